@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "synth.h"
+
+namespace soundgen {
+
+/// The bytes of a mono 16-bit WAV file.
+std::string EncodeWav(const Samples& samples);
+
+}  // namespace soundgen
