@@ -1,0 +1,28 @@
+# One test program for each folder of tests/, and one test for each script in tests/play/.
+
+enable_testing()
+
+hearthward_library(test_support tests/support)
+target_link_libraries(test_support PUBLIC engine GTest::gmock GTest::gtest_main)
+
+file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*)
+list(REMOVE_ITEM folders support)
+foreach(folder ${folders})
+  if(folder STREQUAL "engine")
+    set(tested engine)
+  elseif(folder MATCHES "^(platform|server)$")
+    set(tested server)
+  else()
+    set(tested driver)
+  endif()
+  hearthward_program(${folder}_tests "tests/${folder}/*.cpp" test_support ${tested})
+  if(TARGET ${folder}_tests)
+    add_test(NAME ${folder} COMMAND ${folder}_tests --gtest_brief=1)
+  endif()
+endforeach()
+
+file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script ${scripts})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME play/${name} COMMAND playtest ${script})
+endforeach()

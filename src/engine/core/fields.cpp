@@ -1,0 +1,179 @@
+#include "engine/core/fields.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+
+namespace engine {
+namespace {
+
+template <class T, std::size_t Count>
+std::array<T, Count> ReadNumbers(const Json& json) {
+    if (json.Items().size() != Count) throw JsonError(fmt::format("expected a list of {} numbers", Count));
+    std::array<T, Count> numbers{};
+    for (std::size_t i = 0; i < Count; ++i) FromJson(json.Items()[i], numbers[i]);
+    return numbers;
+}
+
+std::optional<int> ParseInteger(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+}  // namespace
+
+Fields::Fields(const Json& source, const ReadOptions& options) : _source(&source), _options(options) {
+    const std::size_t count = source.Members().size();
+    if (options.strict) _seen.resize(count);
+}
+
+void Fields::Visit(std::string_view key, void* value, Reader read, Writer write, bool required) {
+    if (!IsReading()) {
+        if (Json json = write(value); !json.IsNull()) _target->Members().push_back({std::string(key), std::move(json)});
+        return;
+    }
+    Ignore(key);
+    const Json& json = (*_source)[key];
+    try {
+        if (!json.IsNull()) {
+            read(json, value, _options);
+        } else if (required) {
+            throw JsonError("is missing");
+        }
+    } catch (JsonError& error) {
+        error.PrependPath(key);
+        throw;
+    }
+}
+
+void Fields::Check(bool condition, std::string_view problem) const {
+    if (IsReading() && !condition) throw JsonError(std::string(problem));
+}
+
+void Fields::Ignore(std::string_view key) {
+    for (std::size_t i = 0; i < _seen.size(); ++i) {
+        if (_source->Members()[i].key != key) continue;
+        _seen[i] = true;
+        return;
+    }
+}
+
+void Fields::Finish() const {
+    for (std::size_t i = 0; i < _seen.size(); ++i) {
+        if (!_seen[i]) throw JsonError(fmt::format("unknown or repeated key \"{}\"", _source->Members()[i].key));
+    }
+}
+
+int detail::ReadEnum(const Json& json, const EnumTable& table) {
+    if (!json.IsString()) {
+        int value = 0;
+        FromJson(json, value);
+        return value;
+    }
+    if (const auto value = table.ValueOf(json.AsString())) return *value;
+    // A map key without a name is written as its number.
+    if (const auto value = ParseInteger(json.AsString())) return *value;
+    throw JsonError(fmt::format("unknown name \"{}\"", json.AsString()));
+}
+
+int detail::ReadIntegerKey(const std::string& key) {
+    if (const auto value = ParseInteger(key)) return *value;
+    throw JsonError(fmt::format("the key \"{}\" is not a whole number", key));
+}
+
+void Codec<bool>::Read(const Json& json, bool& value, const ReadOptions&) {
+    value = json.AsBool();
+}
+Json Codec<bool>::Write(const bool& value) {
+    return value;
+}
+
+void Codec<int>::Read(const Json& json, int& value, const ReadOptions&) {
+    const std::int64_t wide = json.AsInt64();
+    if (!std::in_range<int>(wide)) throw JsonError("the number is out of range");
+    value = static_cast<int>(wide);
+}
+Json Codec<int>::Write(const int& value) {
+    return value;
+}
+
+void Codec<std::int64_t>::Read(const Json& json, std::int64_t& value, const ReadOptions&) {
+    value = json.AsInt64();
+}
+Json Codec<std::int64_t>::Write(const std::int64_t& value) {
+    return value;
+}
+
+void Codec<float>::Read(const Json& json, float& value, const ReadOptions&) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    value = static_cast<float>(Clamp(json.AsDouble(), -largest, largest));
+}
+Json Codec<float>::Write(const float& value) {
+    return value;
+}
+
+void Codec<double>::Read(const Json& json, double& value, const ReadOptions&) {
+    value = json.AsDouble();
+}
+Json Codec<double>::Write(const double& value) {
+    return value;
+}
+
+void Codec<std::string>::Read(const Json& json, std::string& value, const ReadOptions&) {
+    value = json.AsString();
+}
+Json Codec<std::string>::Write(const std::string& value) {
+    return value;
+}
+
+void Codec<Json>::Read(const Json& json, Json& value, const ReadOptions&) {
+    value = json;
+}
+Json Codec<Json>::Write(const Json& value) {
+    return value;
+}
+
+void Codec<Vec2>::Read(const Json& json, Vec2& value, const ReadOptions&) {
+    const auto [x, y] = ReadNumbers<float, 2>(json);
+    value = {x, y};
+}
+Json Codec<Vec2>::Write(const Vec2& value) {
+    return Json::Array({value.x, value.y});
+}
+
+void Codec<Cell>::Read(const Json& json, Cell& value, const ReadOptions&) {
+    const auto [x, y] = ReadNumbers<int, 2>(json);
+    value = {x, y};
+}
+Json Codec<Cell>::Write(const Cell& value) {
+    return Json::Array({value.x, value.y});
+}
+
+void Codec<Rect>::Read(const Json& json, Rect& value, const ReadOptions&) {
+    const auto [x, y, width, height] = ReadNumbers<float, 4>(json);
+    value = {x, y, width, height};
+}
+Json Codec<Rect>::Write(const Rect& value) {
+    return Json::Array({value.x, value.y, value.width, value.height});
+}
+
+void Codec<Color>::Read(const Json& json, Color& value, const ReadOptions&) {
+    const auto color = Color::Parse(json.AsString());
+    if (!color) throw JsonError("expected a colour such as \"#f08a3c\"");
+    value = *color;
+}
+Json Codec<Color>::Write(const Color& value) {
+    return fmt::format("#{}{:02X}", value.ToHex(), RoundToInt(Clamp01(value.a) * 255));
+}
+
+void Codec<DateTime>::Read(const Json& json, DateTime& value, const ReadOptions&) {
+    const auto date = DateTime::Parse(json.AsString());
+    if (!date) throw JsonError("expected a date such as \"2026-03-01T12:00:00Z\"");
+    value = *date;
+}
+Json Codec<DateTime>::Write(const DateTime& value) {
+    return value.ToString();
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class Texture;
+
+/// One line of plain, outlined text centred on its object. It stays upright and readable when the object is mirrored.
+class WorldText : public Renderer {
+public:
+    void Describe(Fields& fields) override;
+    void Draw(Canvas& canvas, const View& view) override;
+
+    std::string text;
+    /// The type size in world units.
+    float fontSize = 0.4f;
+
+private:
+    std::shared_ptr<Texture> _texture;
+    std::string _drawnText;
+    int _drawnSize = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/date_time.h"
+#include "engine/core/maths.h"
+
+namespace engine {
+class GameObject;
+}
+namespace game {
+class App;
+}
+
+namespace playtest {
+
+/// The game did not do what a script or test asked of it.
+class Failure : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    /// A temporary folder when empty.
+    std::string dataFolder;
+    /// The game's own when empty.
+    std::string contentFolder;
+    /// The embedded server when empty.
+    std::string serverUrl;
+    std::uint64_t seed = 1;
+    engine::DateTime now = engine::DateTime::FromCivil(2026, 3, 1, 12);
+    engine::Vec2 screenSize{1280, 720};
+    /// Runs before the first service is made, at every launch: the place for `Resources::Define`.
+    std::function<void()> beforeInstall;
+};
+
+/// Plays the whole real game without a window, at 30 frames a game second and as fast as it can. Services are reached
+/// through their `Instance`. An exception that the game logs throws `Failure` out of the call that played that frame.
+class Driver {
+public:
+    static constexpr float FrameSeconds = 1.f / 30;
+
+    /// Launches the game, which then is before its first frame.
+    explicit Driver(Options options = {});
+    ~Driver();
+
+    /// Gets through the login screen by taps, and waits until the hero stands in a scene.
+    void Start();
+    /// Quits as a player would, and waits for the game to end.
+    void Quit();
+    /// Quits, lets that time pass, and launches again on the same data folder, up to but not including `Start`.
+    void Relaunch(engine::TimeSpan away = {});
+    /// The app goes to the background and returns.
+    void Pause();
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    /// Plays on until the condition holds, or fails naming `what`.
+    void Until(const std::string& what, const std::function<bool()>& condition, float maxSeconds = 120);
+    void UntilScene(const std::string& scene);
+    void UntilShown(const std::string& name);
+    void UntilText(const std::string& name, const std::string& text);
+
+    /// A name is an element's ("outer/inner" to scope) or a scene object's. Fails when it is hidden or covered.
+    void Tap(const std::string& name);
+    void Tap(engine::GameObject& object);
+    /// At screen pixels from the lower left.
+    void TapAt(engine::Vec2 point);
+    void Drag(const std::string& from, const std::string& to);
+    void DragBetween(engine::Vec2 from, engine::Vec2 to);
+    void Type(const std::string& text);
+    /// A debug console command.
+    void Console(const std::string& line);
+    /// Changes scene without walking there, and waits until it can be played.
+    void GoTo(const std::string& scene);
+
+    bool IsShown(const std::string& name) const;
+    /// The texts of the element and of what is visible inside it.
+    std::string TextOf(const std::string& name) const;
+    void Shot(const std::string& pngFile);
+    /// The visible elements with their texts, and the scene's objects.
+    std::string Dump() const;
+
+    const std::string& DataFolder() const { return _options.dataFolder; }
+    /// For a test that provokes exceptions on purpose.
+    bool tolerateExceptions = false;
+
+private:
+    void Launch();
+    engine::Vec2 Locate(const std::string& name);
+    engine::Vec2 Locate(engine::GameObject& object);
+
+    Options _options;
+    bool _ownsDataFolder = false;
+    int _exceptionsSeen = 0;
+    std::unique_ptr<game::App> _app;
+};
+
+}  // namespace playtest
