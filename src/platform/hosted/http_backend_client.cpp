@@ -1,0 +1,83 @@
+#include "platform/hosted/http_backend_client.h"
+
+#include "platform/protocol/routes.h"
+
+namespace platform {
+namespace {
+
+using engine::Json;
+
+Json ToJson(const Registration& registration) {
+    return Json::Object(
+        {{"username", registration.username}, {"email", registration.email}, {"password", registration.password}});
+}
+
+}  // namespace
+
+HttpBackendClient::HttpBackendClient(HttpChannel& channel, std::string deviceId)
+    : _channel(channel), _deviceId(std::move(deviceId)) {}
+
+void HttpBackendClient::LoginWithDevice(bool createAccount, Reply<LoginResult> reply) {
+    LogIn(routes::DeviceLogin, Json::Object({{"deviceId", _deviceId}, {"create", createAccount}}), std::move(reply));
+}
+
+void HttpBackendClient::LoginWithEmail(const std::string& email, const std::string& password,
+                                       Reply<LoginResult> reply) {
+    LogIn(routes::EmailLogin, Json::Object({{"email", email}, {"password", password}}), std::move(reply));
+}
+
+void HttpBackendClient::Register(const Registration& registration, Reply<LoginResult> reply) {
+    LogIn(routes::Register, ToJson(registration), std::move(reply));
+}
+
+void HttpBackendClient::ForgetCredentials() {
+    _playerId.clear();
+    _session.clear();
+}
+
+void HttpBackendClient::AddCredentials(const Registration& registration, Reply<> reply) {
+    _channel.Post(routes::AddCredentials, _session, ToJson(registration), std::move(reply));
+}
+
+void HttpBackendClient::LinkDevice(Reply<> reply) {
+    _channel.Post(routes::LinkDevice, _session, Json::Object({{"deviceId", _deviceId}}), std::move(reply));
+}
+
+void HttpBackendClient::GetAccountInfo(Reply<AccountInfo> reply) {
+    _channel.Post(routes::AccountInfo, _session, Json::Object(), std::move(reply),
+                  [](const Json& answer) { return AccountInfo{answer["username"].AsString()}; });
+}
+
+void HttpBackendClient::RequestRecovery(const std::string& email, const std::string& titleId, Reply<> reply) {
+    _channel.Post(routes::Recover, "", Json::Object({{"email", email}, {"titleId", titleId}}), std::move(reply));
+}
+
+void HttpBackendClient::WriteUserData(const std::string& key, std::string value, Reply<> reply) {
+    Json body = Json::Object({{"key", key}});
+    body.Set("value", std::move(value));
+    _channel.Post(routes::WriteUserData, _session, std::move(body), std::move(reply));
+}
+
+void HttpBackendClient::RunFunction(const std::string& name, const std::string& argument, Reply<std::string> reply) {
+    _channel.Post(routes::RunFunction, _session, Json::Object({{"name", name}, {"argument", Json::Parse(argument)}}),
+                  std::move(reply), [](const Json& answer) {
+                      return answer["result"].IsNull() ? std::string() : answer["result"].Dump();
+                  });
+}
+
+void HttpBackendClient::GetRoomToken(const std::string& applicationId, Reply<std::string> reply) {
+    _channel.Post(routes::RoomToken, _session, Json::Object({{"applicationId", applicationId}}), std::move(reply),
+                  [](const Json& answer) { return answer["token"].AsString(); });
+}
+
+void HttpBackendClient::LogIn(const char* route, Json body, Reply<LoginResult> reply) {
+    _channel.Post(route, "", std::move(body), std::move(reply), [this](const Json& answer) {
+        LoginResult login{answer["playerId"].AsString(), {}};
+        for (const auto& [key, value] : answer["userData"].Members()) login.userData[key] = value.AsString();
+        _session = answer["session"].AsString();
+        _playerId = login.playerId;
+        return login;
+    });
+}
+
+}  // namespace platform

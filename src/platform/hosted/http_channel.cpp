@@ -1,0 +1,117 @@
+#include "platform/hosted/http_channel.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <csignal>
+#include <future>
+
+#include "platform/protocol/error_json.h"
+#include "platform/protocol/routes.h"
+
+namespace platform {
+namespace {
+
+using engine::Json;
+using Time = std::chrono::steady_clock::time_point;
+
+constexpr std::chrono::milliseconds ConnectTimeout{3000};
+constexpr std::chrono::milliseconds ShutdownGrace{2000};
+
+ServiceError Unreachable() {
+    return ServiceError::Of(ErrorCode::Unreachable, "The server cannot be reached. Please check your connection.");
+}
+
+}  // namespace
+
+/// Used on the worker's thread, except for `Abandon`.
+class HttpChannel::Connection {
+public:
+    Connection(const ServerAddress& server, const Options& options) : _client(server.Url()), _timeout(options.timeout) {
+        _client.set_connection_timeout(std::min(ConnectTimeout, _timeout));
+        _client.set_read_timeout(_timeout);
+        _client.set_write_timeout(_timeout);
+        _client.set_tcp_nodelay(true);
+        _client.enable_server_certificate_verification(true);
+        if (!options.certificateFile.empty()) _client.set_ca_cert_path(options.certificateFile);
+    }
+
+    Result<Json> Exchange(const char* route, const std::string& token, const Json& body, Time queued) {
+        // Requests that queued up behind a time-out share its fate instead of each waiting for their own.
+        if (_abandoned || queued < _lastTimeout) return Unreachable();
+
+        httplib::Request request;
+        request.method = "POST";
+        request.path = route;
+        request.body = body.Dump();
+        if (request.body.size() > routes::MaxBodyBytes) {
+            return ServiceError::Of(ErrorCode::TooLarge, "The request is too large.");
+        }
+        request.set_header("Content-Type", "application/json");
+        if (!token.empty()) request.set_header("Authorization", "Bearer " + token);
+        std::string answer;
+        request.content_receiver = [&answer](const char* data, std::size_t size, std::uint64_t, std::uint64_t) {
+            return answer.append(data, size).size() <= routes::MaxBodyBytes;
+        };
+
+        const Time started = std::chrono::steady_clock::now();
+        const httplib::Result response = _client.send(request);
+        if (response) return Parse(response->status, answer);
+        const Time ended = std::chrono::steady_clock::now();
+        if (ended - started >= std::min(ConnectTimeout, _timeout)) _lastTimeout = ended;
+        if (response.error() == httplib::Error::SSLServerVerification) {
+            return ServiceError::Of(ErrorCode::Unreachable, "The server's certificate is not trusted.");
+        }
+        return Unreachable();
+    }
+
+    void Abandon() {
+        _abandoned = true;
+        _client.stop();
+    }
+
+private:
+    static Result<Json> Parse(int status, const std::string& answer) {
+        try {
+            Json json = Json::Parse(answer);
+            if (status == 200) return json;
+            return ErrorFromJson(status, json);
+        } catch (const engine::JsonError&) {
+            return Unintelligible();
+        }
+    }
+
+    httplib::Client _client;
+    std::chrono::milliseconds _timeout;
+    Time _lastTimeout;
+    std::atomic<bool> _abandoned = false;
+};
+
+HttpChannel::HttpChannel(const ServerAddress& server, const Options& options)
+    : _connection(std::make_unique<Connection>(server, options)) {
+    // A server that hangs up in the middle of a request must not end the game.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+HttpChannel::~HttpChannel() {
+    std::promise<void> drained;
+    const std::jthread watchdog([this, done = drained.get_future()] {
+        if (done.wait_for(ShutdownGrace) == std::future_status::timeout) _connection->Abandon();
+    });
+    _worker.reset();
+    drained.set_value();
+}
+
+ServiceError HttpChannel::Unintelligible() {
+    return ServiceError::Of(ErrorCode::InternalServerError, "The server's answer could not be read.");
+}
+
+void HttpChannel::Send(const char* route, std::string token, Json body, Reply<Json> reply) {
+    _worker->Run(
+        this,
+        [connection = _connection.get(), route, token = std::move(token), body = std::move(body),
+         queued = std::chrono::steady_clock::now()] { return connection->Exchange(route, token, body, queued); },
+        std::move(reply));
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/core/json.h"
+#include "engine/core/worker.h"
+#include "platform/hosted/server_address.h"
+#include "platform/result.h"
+
+namespace platform {
+
+/// Sends JSON requests to the server one after the other, off the main thread. Each ends in an answer or an error.
+class HttpChannel : public engine::Object {
+public:
+    struct Options {
+        /// Certificates to trust instead of the system's.
+        std::string certificateFile;
+        /// How long the server may stay silent.
+        std::chrono::milliseconds timeout{8000};
+    };
+
+    HttpChannel(const ServerAddress& server, const Options& options);
+    /// Gives the requests still under way a moment to arrive, then abandons them.
+    ~HttpChannel() override;
+
+    /// `read` turns a successful answer into the reply's value, on the main thread.
+    template <typename T, typename Read>
+    void Post(const char* route, const std::string& token, engine::Json body, Reply<T> reply, Read read) {
+        Send(route, token, std::move(body), [reply = std::move(reply), read](const Result<engine::Json>& answer) {
+            const Result<T> result = Interpret<T>(answer, read);
+            if (reply) reply(result);
+        });
+    }
+
+    void Post(const char* route, const std::string& token, engine::Json body, Reply<> reply) {
+        Post(route, token, std::move(body), std::move(reply), [](const engine::Json&) { return Done{}; });
+    }
+
+private:
+    class Connection;
+
+    template <typename T, typename Read>
+    static Result<T> Interpret(const Result<engine::Json>& answer, const Read& read) {
+        if (!answer) return answer.Error();
+        try {
+            return read(*answer);
+        } catch (const engine::JsonError&) {
+            return Unintelligible();
+        }
+    }
+
+    static ServiceError Unintelligible();
+    void Send(const char* route, std::string token, engine::Json body, Reply<engine::Json> reply);
+
+    std::unique_ptr<Connection> _connection;
+    std::unique_ptr<engine::Worker> _worker = std::make_unique<engine::Worker>();
+};
+
+}  // namespace platform

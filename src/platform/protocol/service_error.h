@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+/// Why a request failed. The numbers travel over the wire and the names go to analytics, so neither may change.
+enum class ErrorCode {
+    AccountNotFound = 1001,
+    InvalidEmailOrPassword = 1142,
+    InvalidParams = 2000,
+    EmailAddressNotAvailable = 2001,
+    AccountAlreadyRegistered = 2002,
+    NotAuthenticated = 2003,
+    AccountNotRegistered = 2004,
+    TooLarge = 2005,
+    RateLimited = 2006,
+    UnknownFunction = 2007,
+    InternalServerError = 2008,
+    InvalidAuthCode = 2009,
+    AccountAlreadyLinked = 2010,
+    NotFound = 2011,
+    /// Made by the client when no answer came.
+    Unreachable = 3000,
+};
+
+std::string_view ErrorCodeName(ErrorCode code);
+
+/// The HTTP status that goes with a code. Only `NotAuthenticated` has 401.
+int HttpStatusOf(ErrorCode code);
+
+/// Messages about single fields of a request, such as "Email" or "Password".
+using ErrorDetails = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+/// The failure of one request to the server.
+struct ServiceError {
+    int httpStatus = 0;
+    ErrorCode code = ErrorCode::InternalServerError;
+    std::string message;
+    std::optional<ErrorDetails> details;
+
+    static ServiceError Of(ErrorCode code, std::string message);
+    static ServiceError AboutField(ErrorCode code, std::string field, std::string message);
+
+    /// The first message about a field, or null.
+    const std::string* DetailFor(std::string_view field) const;
+
+    /// The message and all details as one text.
+    std::string Report() const;
+};
+
+}  // namespace platform

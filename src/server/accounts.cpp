@@ -1,0 +1,218 @@
+#include "server/accounts.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/protocol/secrets.h"
+#include "server/passwords.h"
+#include "server/refusal.h"
+
+namespace server {
+namespace {
+
+constexpr int FreeLoginsPerEmail = 5;
+constexpr int FreeLoginsPerOrigin = 30;
+constexpr int FreeRecoveries = 3;
+constexpr std::int64_t MaxKeysPerAccount = 4;
+constexpr std::size_t MaxKeyBytes = 64;
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered;
+}
+
+/// Counts as the game's forms do, in UTF-16 units.
+std::size_t LengthOf(std::string_view text) {
+    std::size_t units = 0;
+    for (const unsigned char byte : text) {
+        if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+bool HasControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; });
+}
+
+void CheckDeviceId(std::string_view deviceId) {
+    if (deviceId.size() < 32 || deviceId.size() > 128) {
+        throw Refusal(ErrorCode::InvalidParams, "DeviceId", "The device id must be 32 to 128 characters long.");
+    }
+}
+
+void CheckPassword(std::string_view password) {
+    if (LengthOf(password) < 6 || LengthOf(password) > 100) {
+        throw Refusal(ErrorCode::InvalidParams, "Password", "The password must be 6 to 100 characters long.");
+    }
+}
+
+void Check(const Registration& registration) {
+    const std::string& email = registration.email;
+    const std::size_t at = email.rfind('@');
+    if (at == std::string::npos || at == 0 || at + 1 == email.size() || LengthOf(email) > 254 ||
+        HasControlCharacter(email)) {
+        throw Refusal(ErrorCode::InvalidParams, "Email", "This is not an email address.");
+    }
+    CheckPassword(registration.password);
+    const std::string& name = registration.username;
+    if (name.size() < 3 || name.size() > 20 ||
+        !std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) != 0; })) {
+        throw Refusal(ErrorCode::InvalidParams, "Username", "The user name must be 3 to 20 letters or digits.");
+    }
+}
+
+}  // namespace
+
+Accounts::Accounts(Database& database, Tokens& tokens, const Clock& clock, std::filesystem::path outbox)
+    : _database(database),
+      _tokens(tokens),
+      _outbox(std::move(outbox)),
+      _loginsByEmail(FreeLoginsPerEmail, clock),
+      _loginsByOrigin(FreeLoginsPerOrigin, clock),
+      _recoveries(FreeRecoveries, clock) {}
+
+Login Accounts::LoginWithDevice(std::string_view deviceId, bool create) {
+    CheckDeviceId(deviceId);
+    Database::Transaction transaction(_database);
+    auto playerId = _database.Text("SELECT account FROM devices WHERE hash = ?", {platform::Fingerprint(deviceId)});
+    if (!playerId) {
+        if (!create) throw Refusal(ErrorCode::AccountNotFound, "No account is linked to this device.");
+        playerId = CreateAccount();
+        LinkDevice(*playerId, deviceId);
+    }
+    Login login = OpenSession(*playerId);
+    transaction.Commit();
+    return login;
+}
+
+Login Accounts::LoginWithEmail(std::string_view email, std::string_view password, const std::string& origin) {
+    const std::string emailKey = platform::Fingerprint(Lowered(email));
+    if (!_loginsByOrigin.TryAttempt(origin) || !_loginsByEmail.TryAttempt(emailKey)) {
+        throw Refusal(ErrorCode::RateLimited, "Too many failed attempts. Please wait a little and try again.");
+    }
+    const auto found = _database.Rows("SELECT id, password_hash FROM accounts WHERE email = ?", {email});
+    if (!PasswordMatches(found.empty() ? std::string() : found[0][1], password)) {
+        throw Refusal(ErrorCode::InvalidEmailOrPassword, "Invalid email address or password.");
+    }
+    _loginsByOrigin.Forgive(origin);
+    _loginsByEmail.Forgive(emailKey);
+    return OpenSession(found[0][0]);
+}
+
+Login Accounts::Register(const Registration& registration) {
+    Check(registration);
+    const std::string hash = HashPassword(registration.password);
+    Database::Transaction transaction(_database);
+    const std::string playerId = CreateAccount();
+    StoreCredentials(playerId, registration, hash);
+    Login login = OpenSession(playerId);
+    transaction.Commit();
+    return login;
+}
+
+std::string Accounts::Authenticate(std::string_view session) {
+    const auto playerId = _tokens.SubjectOf(TokenKind::Session, session);
+    if (!playerId) throw Refusal(ErrorCode::NotAuthenticated, "You are not logged in.");
+    if (!_database.Text("SELECT 1 FROM accounts WHERE id = ?", {*playerId})) {
+        throw Refusal(ErrorCode::AccountNotFound, "This account no longer exists.");
+    }
+    return *playerId;
+}
+
+void Accounts::AddCredentials(std::string_view playerId, const Registration& registration) {
+    Check(registration);
+    const std::string hash = HashPassword(registration.password);
+    Database::Transaction transaction(_database);
+    if (!UsernameOf(playerId).empty()) {
+        throw Refusal(ErrorCode::AccountAlreadyRegistered, "This account is already registered.");
+    }
+    StoreCredentials(playerId, registration, hash);
+    transaction.Commit();
+}
+
+void Accounts::LinkDevice(std::string_view playerId, std::string_view deviceId) {
+    CheckDeviceId(deviceId);
+    _database.Run("INSERT OR REPLACE INTO devices VALUES(?, ?)", {platform::Fingerprint(deviceId), playerId});
+}
+
+std::string Accounts::UsernameOf(std::string_view playerId) {
+    return _database.Text("SELECT username FROM accounts WHERE id = ?", {playerId}).value_or("");
+}
+
+void Accounts::WriteUserData(std::string_view playerId, std::string_view key, std::string_view value) {
+    if (key.empty() || key.size() > MaxKeyBytes) throw Refusal(ErrorCode::InvalidParams, "Key", "Bad key length.");
+    const int written = _database.Run(
+        "INSERT OR REPLACE INTO user_data SELECT ?1, ?2, ?3 "
+        "WHERE (SELECT count(*) FROM user_data WHERE account = ?1 AND key <> ?2) < ?4",
+        {playerId, key, value, MaxKeysPerAccount});
+    if (written == 0) throw Refusal(ErrorCode::TooLarge, "This account holds too many keys.");
+}
+
+std::string Accounts::IssueRoomToken(std::string_view playerId) {
+    if (UsernameOf(playerId).empty()) {
+        throw Refusal(ErrorCode::AccountNotRegistered, "Only registered accounts can meet other players.");
+    }
+    return _tokens.Issue(TokenKind::Room, playerId);
+}
+
+bool Accounts::IsRoomTokenOf(std::string_view playerId, std::string_view token) {
+    return _tokens.SubjectOf(TokenKind::Room, token) == playerId && !UsernameOf(playerId).empty();
+}
+
+void Accounts::RequestRecovery(std::string_view email, std::string_view titleId) {
+    if (titleId.size() > MaxKeyBytes || HasControlCharacter(titleId)) {
+        throw Refusal(ErrorCode::InvalidParams, "TitleId", "This is not a title id.");
+    }
+    const auto found = _database.Rows("SELECT id, email FROM accounts WHERE email = ?", {email});
+    if (found.empty() || !_recoveries.TryAttempt(found[0][0])) return;
+    const std::string token = _tokens.Issue(TokenKind::Recovery, found[0][0]);
+    if (!platform::AppendToPrivateFile(_outbox, fmt::format("{}\t{}\t{}\n", found[0][1], titleId, token))) {
+        throw std::runtime_error("Cannot write to " + _outbox.string());
+    }
+}
+
+std::string Accounts::FinishRecovery(std::string_view token, std::string_view newPassword) {
+    CheckPassword(newPassword);
+    const std::string hash = HashPassword(newPassword);
+    Database::Transaction transaction(_database);
+    const auto playerId = _tokens.Consume(TokenKind::Recovery, token);
+    if (!playerId || _database.Run("UPDATE accounts SET password_hash = ? WHERE id = ?", {hash, *playerId}) == 0) {
+        throw Refusal(ErrorCode::InvalidAuthCode, "The recovery token is unknown, used or expired.");
+    }
+    _tokens.RevokeAll(*playerId);
+    _database.Run("DELETE FROM devices WHERE account = ?", {*playerId});
+    transaction.Commit();
+    return *playerId;
+}
+
+bool Accounts::Delete(std::string_view idOrEmail) {
+    return _database.Run("DELETE FROM accounts WHERE id = ?1 OR email = ?1", {idOrEmail}) > 0;
+}
+
+std::string Accounts::CreateAccount() {
+    std::string playerId = platform::RandomHex(16);
+    for (char& digit : playerId) digit = static_cast<char>(std::toupper(digit));
+    _database.Run("INSERT INTO accounts(id) VALUES(?)", {playerId});
+    return playerId;
+}
+
+void Accounts::StoreCredentials(std::string_view playerId, const Registration& registration, std::string_view hash) {
+    if (_database.Text("SELECT 1 FROM accounts WHERE email = ?", {registration.email})) {
+        throw Refusal(ErrorCode::EmailAddressNotAvailable, "Email", "This email address is already in use.");
+    }
+    _database.Run("UPDATE accounts SET username = ?, email = ?, password_hash = ? WHERE id = ?",
+                  {registration.username, registration.email, hash, playerId});
+}
+
+Login Accounts::OpenSession(std::string playerId) {
+    Login login{playerId, _tokens.Issue(TokenKind::Session, playerId), {}};
+    for (Database::Row& row : _database.Rows("SELECT key, value FROM user_data WHERE account = ?", {playerId})) {
+        login.userData.emplace_back(std::move(row[0]), std::move(row[1]));
+    }
+    return login;
+}
+
+}  // namespace server

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "server/database.h"
+#include "server/throttle.h"
+#include "server/tokens.h"
+
+namespace server {
+
+struct Login {
+    std::string playerId;
+    std::string session;
+    std::vector<std::pair<std::string, std::string>> userData;
+};
+
+struct Registration {
+    std::string username;
+    std::string email;
+    std::string password;
+};
+
+/// Player accounts: how one gets into them, and the data kept in them. What cannot be done is thrown as a `Refusal`.
+class Accounts {
+public:
+    /// `outbox` is the file that takes the recovery messages.
+    Accounts(Database& database, Tokens& tokens, const Clock& clock, std::filesystem::path outbox);
+
+    Login LoginWithDevice(std::string_view deviceId, bool create);
+    /// `origin` is the caller's network address.
+    Login LoginWithEmail(std::string_view email, std::string_view password, const std::string& origin);
+    Login Register(const Registration& registration);
+
+    /// The player behind a session.
+    std::string Authenticate(std::string_view session);
+
+    void AddCredentials(std::string_view playerId, const Registration& registration);
+    /// Takes the device from any other account.
+    void LinkDevice(std::string_view playerId, std::string_view deviceId);
+    /// Empty for an account that only a device can reach.
+    std::string UsernameOf(std::string_view playerId);
+    void WriteUserData(std::string_view playerId, std::string_view key, std::string_view value);
+
+    std::string IssueRoomToken(std::string_view playerId);
+    bool IsRoomTokenOf(std::string_view playerId, std::string_view token);
+
+    /// Looks the same to the caller whether or not the address has an account.
+    void RequestRecovery(std::string_view email, std::string_view titleId);
+    /// Sets the password and shuts out every session and device. Returns the player id.
+    std::string FinishRecovery(std::string_view token, std::string_view newPassword);
+
+    /// Takes a player id or an e-mail address. False when there is no such account.
+    bool Delete(std::string_view idOrEmail);
+
+private:
+    std::string CreateAccount();
+    void StoreCredentials(std::string_view playerId, const Registration& registration, std::string_view hash);
+    Login OpenSession(std::string playerId);
+
+    Database& _database;
+    Tokens& _tokens;
+    std::filesystem::path _outbox;
+    Throttle _loginsByEmail;
+    Throttle _loginsByOrigin;
+    Throttle _recoveries;
+};
+
+}  // namespace server

@@ -1,0 +1,177 @@
+#include "server/api.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "platform/protocol/error_json.h"
+#include "platform/protocol/room_messages.h"
+#include "platform/protocol/routes.h"
+#include "server/refusal.h"
+
+namespace server {
+namespace {
+
+using engine::Json;
+using platform::ServiceError;
+namespace routes = platform::routes;
+
+constexpr int MaxValuesPerRequest = 1000;
+
+/// A parsed value takes far more memory than its text, so a body of millions of tiny values is refused unparsed.
+bool HasTooManyValues(std::string_view body) {
+    int separators = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        if (body[i] == '\\') {
+            ++i;
+        } else if (body[i] == '"') {
+            quoted = !quoted;
+        } else if (body[i] == ',' && !quoted && ++separators > MaxValuesPerRequest) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const std::string& Text(const Json& body, const char* field) {
+    if (!body[field].IsString()) throw Refusal(ErrorCode::InvalidParams, field, "A text is required.");
+    return body[field].AsString();
+}
+
+Registration RegistrationOf(const Json& body) {
+    return {Text(body, "username"), Text(body, "email"), Text(body, "password")};
+}
+
+Json ToJson(Login login) {
+    Json answer = Json::Object({{"playerId", login.playerId}, {"session", login.session}});
+    Json userData = Json::Object();
+    for (auto& [key, value] : login.userData) userData.Set(key, std::move(value));
+    answer.Set("userData", std::move(userData));
+    return answer;
+}
+
+Json ToJson(const SignIn& signIn) {
+    return Json::Object({{"playerId", signIn.playerId}, {"token", signIn.token}});
+}
+
+}  // namespace
+
+ApiResponse ApiResponse::Failure(const ServiceError& error) {
+    return {error.httpStatus, platform::ErrorToJson(error).Dump()};
+}
+
+Api::Api(Records& records, std::string roomPublicKey) : _records(records), _roomPublicKey(std::move(roomPublicKey)) {
+    AddLoginOperations();
+    AddAccountOperations();
+    AddIdentityOperations();
+}
+
+ApiResponse Api::Handle(const ApiRequest& request) const {
+    try {
+        const auto operation = _operations.find(request.route);
+        if (operation == _operations.end()) throw Refusal(ErrorCode::UnknownFunction, "There is no such operation.");
+        if (HasTooManyValues(request.body)) throw Refusal(ErrorCode::TooLarge, "The request holds too many values.");
+        return {200, operation->second(request, Json::Parse(request.body)).Dump()};
+    } catch (const Refusal& refusal) {
+        return ApiResponse::Failure(refusal.Error());
+    } catch (const engine::JsonError&) {
+        return ApiResponse::Failure(ServiceError::Of(ErrorCode::InvalidParams, "The request is malformed."));
+    } catch (const std::exception& fault) {
+        engine::Log::Error(fmt::format("{} failed: {}", request.route, fault.what()));
+        return ApiResponse::Failure(ServiceError::Of(ErrorCode::InternalServerError, "The server ran into a problem."));
+    }
+}
+
+void Api::AddLoginOperations() {
+    Accounts& accounts = _records.accounts;
+    _operations[routes::DeviceLogin] = [&](const ApiRequest&, const Json& body) {
+        return ToJson(accounts.LoginWithDevice(Text(body, "deviceId"), body["create"].AsBool()));
+    };
+    _operations[routes::EmailLogin] = [&](const ApiRequest& request, const Json& body) {
+        return ToJson(accounts.LoginWithEmail(Text(body, "email"), Text(body, "password"), request.origin));
+    };
+    _operations[routes::Register] = [&](const ApiRequest&, const Json& body) {
+        return ToJson(accounts.Register(RegistrationOf(body)));
+    };
+    _operations[routes::Recover] = [&](const ApiRequest&, const Json& body) {
+        accounts.RequestRecovery(Text(body, "email"), Text(body, "titleId"));
+        return Json::Object();
+    };
+}
+
+void Api::AddAccountOperations() {
+    Accounts& accounts = _records.accounts;
+    ForAccount(routes::AddCredentials, [&](const std::string& playerId, const Json& body) {
+        accounts.AddCredentials(playerId, RegistrationOf(body));
+        return Json::Object();
+    });
+    ForAccount(routes::LinkDevice, [&](const std::string& playerId, const Json& body) {
+        accounts.LinkDevice(playerId, Text(body, "deviceId"));
+        return Json::Object();
+    });
+    ForAccount(routes::AccountInfo, [&](const std::string& playerId, const Json&) {
+        return Json::Object({{"username", accounts.UsernameOf(playerId)}});
+    });
+    ForAccount(routes::WriteUserData, [&](const std::string& playerId, const Json& body) {
+        accounts.WriteUserData(playerId, Text(body, "key"), Text(body, "value"));
+        return Json::Object();
+    });
+    ForAccount(routes::RunFunction, [this](const std::string& playerId, const Json& body) {
+        if (Text(body, "name") != "RedeemCoupon")
+            throw Refusal(ErrorCode::UnknownFunction, "There is no such function.");
+        return Json::Object({{"result", _records.coupons.Redeem(playerId, Text(body["argument"], "couponId"))}});
+    });
+    ForAccount(routes::RoomToken, [this](const std::string& playerId, const Json&) {
+        const std::string secret = _records.accounts.IssueRoomToken(playerId);
+        return Json::Object({{"token", secret + platform::room::TokenSeparator + _roomPublicKey}});
+    });
+}
+
+void Api::AddIdentityOperations() {
+    Identities& identities = _records.identities;
+    _operations[routes::GamesAuthCode] = [&](const ApiRequest&, const Json& body) {
+        return Json::Object({{"code", identities.IssueAuthCode(Text(body, "profile"))}});
+    };
+    _operations[routes::SignInAnonymously] = [&](const ApiRequest&, const Json& body) {
+        return ToJson(identities.SignInAnonymously(Text(body, "token")));
+    };
+    _operations[routes::SignInWithCode] = [&](const ApiRequest&, const Json& body) {
+        return ToJson(identities.SignInWithCode(Text(body, "code")));
+    };
+    ForIdentity(routes::LinkCode, [&](const std::string& playerId, const Json& body) {
+        identities.Link(playerId, Text(body, "code"));
+        return Json::Object();
+    });
+    ForIdentity(routes::IdentityInfo, [&](const std::string& playerId, const Json&) {
+        const std::string linked = identities.GamesUserOf(playerId);
+        return Json::Object({{"gamesUserId", linked.empty() ? Json() : Json(linked)}});
+    });
+    ForIdentity(routes::DeleteIdentity, [&](const std::string& playerId, const Json&) {
+        identities.Delete(playerId);
+        return Json::Object();
+    });
+    ForIdentity(routes::DescribeFile, [&](const std::string& playerId, const Json& body) {
+        return Json::Object({{"size", std::ssize(identities.ReadFile(playerId, Text(body, "key")))}});
+    });
+    ForIdentity(routes::ReadFile, [&](const std::string& playerId, const Json& body) {
+        return Json::Object({{"content", identities.ReadFile(playerId, Text(body, "key"))}});
+    });
+    ForIdentity(routes::WriteFile, [&](const std::string& playerId, const Json& body) {
+        identities.WriteFile(playerId, Text(body, "key"), Text(body, "content"));
+        return Json::Object();
+    });
+}
+
+void Api::ForAccount(const char* route, PlayerOperation operation) {
+    _operations[route] = [this, operation = std::move(operation)](const ApiRequest& request, const Json& body) {
+        return operation(_records.accounts.Authenticate(request.token), body);
+    };
+}
+
+void Api::ForIdentity(const char* route, PlayerOperation operation) {
+    _operations[route] = [this, operation = std::move(operation)](const ApiRequest& request, const Json& body) {
+        return operation(_records.identities.Authenticate(request.token), body);
+    };
+}
+
+}  // namespace server

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/json.h"
+#include "server/records.h"
+
+namespace server {
+
+struct ApiRequest {
+    std::string route;
+    /// The bearer token, if one was sent.
+    std::string token;
+    /// The caller's network address.
+    std::string origin;
+    std::string body;
+};
+
+struct ApiResponse {
+    int status = 200;
+    std::string body;
+
+    static ApiResponse Failure(const platform::ServiceError& error);
+};
+
+/// Turns a JSON request into a call on the records, and its outcome into a JSON answer. Any thread may call it.
+class Api {
+public:
+    Api(Records& records, std::string roomPublicKey);
+
+    ApiResponse Handle(const ApiRequest& request) const;
+
+private:
+    using Operation = std::function<engine::Json(const ApiRequest& request, const engine::Json& body)>;
+    using PlayerOperation = std::function<engine::Json(const std::string& playerId, const engine::Json& body)>;
+
+    void AddLoginOperations();
+    void AddAccountOperations();
+    void AddIdentityOperations();
+    void ForAccount(const char* route, PlayerOperation operation);
+    void ForIdentity(const char* route, PlayerOperation operation);
+
+    Records& _records;
+    std::string _roomPublicKey;
+    std::map<std::string, Operation> _operations;
+};
+
+}  // namespace server

@@ -1,0 +1,141 @@
+#include "server/database.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "platform/protocol/secrets.h"
+
+namespace server {
+namespace {
+
+constexpr int BusyTimeoutMs = 5000;
+
+// Sessions outlive their account on purpose: "the account is gone" and "not logged in" are different answers.
+constexpr const char* Schema = R"sql(
+CREATE TABLE accounts(id TEXT PRIMARY KEY, username TEXT, email TEXT UNIQUE COLLATE NOCASE, password_hash TEXT);
+CREATE TABLE devices(hash TEXT PRIMARY KEY, account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE);
+CREATE INDEX devices_by_account ON devices(account);
+CREATE TABLE user_data(account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, key TEXT NOT NULL,
+                       value TEXT NOT NULL, PRIMARY KEY(account, key));
+CREATE TABLE tokens(hash TEXT PRIMARY KEY, kind INTEGER NOT NULL, subject TEXT NOT NULL, expires INTEGER NOT NULL);
+CREATE INDEX tokens_by_subject ON tokens(subject, kind);
+CREATE INDEX tokens_by_expiry ON tokens(expires);
+CREATE TABLE coupons(code TEXT PRIMARY KEY COLLATE NOCASE, rewards TEXT NOT NULL, expires INTEGER NOT NULL);
+CREATE TABLE redemptions(account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+                         code TEXT NOT NULL COLLATE NOCASE, redeemed INTEGER NOT NULL, PRIMARY KEY(account, code));
+CREATE TABLE identities(id TEXT PRIMARY KEY, games_user TEXT UNIQUE);
+CREATE TABLE files(identity TEXT NOT NULL REFERENCES identities ON DELETE CASCADE, key TEXT NOT NULL,
+                   content TEXT NOT NULL, PRIMARY KEY(identity, key));
+CREATE TABLE room_keys(id INTEGER PRIMARY KEY, public_key TEXT NOT NULL, secret_key TEXT NOT NULL);
+PRAGMA user_version = 1;
+)sql";
+
+[[noreturn]] void Fail(sqlite3* connection) {
+    throw std::runtime_error(std::string("Database: ") + sqlite3_errmsg(connection));
+}
+
+int Bind(sqlite3_stmt* statement, int index, const Database::Parameter& parameter) {
+    if (const auto* number = std::get_if<std::int64_t>(&parameter))
+        return sqlite3_bind_int64(statement, index, *number);
+    const auto text = std::get<std::string_view>(parameter);
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+Database::Row ReadRow(sqlite3_stmt* statement) {
+    Database::Row row(static_cast<std::size_t>(sqlite3_column_count(statement)));
+    int column = 0;
+    for (std::string& cell : row) {
+        if (const unsigned char* text = sqlite3_column_text(statement, column)) {
+            cell.assign(text, text + sqlite3_column_bytes(statement, column));
+        }
+        ++column;
+    }
+    return row;
+}
+
+}  // namespace
+
+Database::Transaction::Transaction(Database& database) : _database(database), _lock(database._mutex) {
+    _database.RunScript("BEGIN IMMEDIATE");
+}
+
+Database::Transaction::~Transaction() {
+    if (sqlite3_get_autocommit(_database._connection) == 0) {
+        sqlite3_exec(_database._connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void Database::Transaction::Commit() {
+    _database.RunScript("COMMIT");
+}
+
+Database::Database(const std::filesystem::path& folder, Durability durability) {
+    // SQLite gives its journal files the permissions of this one.
+    const std::filesystem::path file = folder / "server.db";
+    if (!std::filesystem::exists(file) && !platform::AppendToPrivateFile(file, "")) {
+        throw std::runtime_error("Cannot create " + file.string());
+    }
+    try {
+        if (sqlite3_open(file.c_str(), &_connection) != SQLITE_OK) Fail(_connection);
+        sqlite3_busy_timeout(_connection, BusyTimeoutMs);
+        RunScript(durability == Durability::PowerLoss ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+        RunScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+        Migrate();
+    } catch (...) {
+        sqlite3_close(_connection);
+        throw;
+    }
+}
+
+Database::~Database() {
+    sqlite3_close(_connection);
+}
+
+int Database::Run(Sql sql, Parameters parameters) {
+    const std::scoped_lock lock(_mutex);
+    Rows(sql, parameters);
+    return sqlite3_changes(_connection);
+}
+
+std::vector<Database::Row> Database::Rows(Sql sql, Parameters parameters) {
+    const std::scoped_lock lock(_mutex);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(_connection, sql.text, -1, &statement, nullptr) != SQLITE_OK) Fail(_connection);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const Parameter& parameter : parameters) {
+        if (Bind(statement, ++index, parameter) != SQLITE_OK) Fail(_connection);
+    }
+    std::vector<Row> rows;
+    int status = sqlite3_step(statement);
+    for (; status == SQLITE_ROW; status = sqlite3_step(statement)) rows.push_back(ReadRow(statement));
+    if (status != SQLITE_DONE) Fail(_connection);
+    return rows;
+}
+
+std::optional<std::string> Database::Text(Sql sql, Parameters parameters) {
+    std::vector<Row> rows = Rows(sql, parameters);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front().front());
+}
+
+void Database::RunScript(const char* script) {
+    if (sqlite3_exec(_connection, script, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(_connection);
+}
+
+void Database::Migrate() {
+    Transaction transaction(*this);
+    const auto version = Text("PRAGMA user_version");
+    if (version == "0") {
+        RunScript(Schema);
+    } else if (version != "1") {
+        throw std::runtime_error("The database was written by a newer server");
+    }
+    transaction.Commit();
+}
+
+}  // namespace server

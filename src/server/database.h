@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace server {
+
+/// What an acknowledged write survives.
+enum class Durability { ProcessCrash, PowerLoss };
+
+/// The server's SQLite file, shared by its threads and by the operator's commands. Faults are thrown.
+class Database {
+public:
+    using Parameter = std::variant<std::string_view, std::int64_t>;
+    using Parameters = std::initializer_list<Parameter>;
+    /// Every column as text; NULL reads as empty.
+    using Row = std::vector<std::string>;
+
+    /// SQL that is known at compile time, so that no input can end up in it.
+    struct Sql {
+        consteval Sql(const char* literal) : text(literal) {}
+        const char* text;
+    };
+
+    /// Holds the database alone until it ends, and undoes its writes unless committed. Does not nest.
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        void Commit();
+
+    private:
+        Database& _database;
+        std::unique_lock<std::recursive_mutex> _lock;
+    };
+
+    /// Opens the database in a folder, creating both as needed, readable by their owner only.
+    Database(const std::filesystem::path& folder, Durability durability);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// Returns the number of rows changed.
+    int Run(Sql sql, Parameters parameters = {});
+    std::vector<Row> Rows(Sql sql, Parameters parameters = {});
+    /// The first column of the first row.
+    std::optional<std::string> Text(Sql sql, Parameters parameters = {});
+
+private:
+    void RunScript(const char* script);
+    void Migrate();
+
+    sqlite3* _connection = nullptr;
+    std::recursive_mutex _mutex;
+};
+
+}  // namespace server

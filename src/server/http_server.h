@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+class Api;
+
+/// Serves the API over HTTP, or HTTPS when given a certificate, on threads of its own.
+class HttpServer {
+public:
+    struct Options {
+        std::string address;
+        /// 0 takes any free port.
+        int port = 0;
+        std::string certificateFile;
+        std::string keyFile;
+        std::size_t threads = 1;
+    };
+
+    /// Returns when requests are being accepted; throws when they cannot be.
+    HttpServer(const Api& api, const Options& options);
+    /// Finishes the requests under way.
+    ~HttpServer();
+
+    int Port() const { return _port; }
+
+private:
+    void Bind(const Options& options);
+
+    std::unique_ptr<httplib::Server> _server;
+    int _port = 0;
+    std::thread _thread;
+};
+
+}  // namespace server

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "server/database.h"
+#include "server/tokens.h"
+
+namespace server {
+
+struct SignIn {
+    std::string playerId;
+    std::string token;
+};
+
+/// The players of the sign-in service, who are reached through a games profile rather than an account, and their
+/// cloud files. What cannot be done is thrown as a `Refusal`.
+class Identities {
+public:
+    Identities(Database& database, Tokens& tokens);
+
+    /// A short-lived, one-time proof that the caller holds a games profile.
+    std::string IssueAuthCode(std::string_view profileSecret);
+
+    /// Restores the player of a stored token, or creates one when the token is empty.
+    SignIn SignInAnonymously(std::string_view storedToken);
+    SignIn SignInWithCode(std::string_view authCode);
+
+    /// The player behind a token.
+    std::string Authenticate(std::string_view token);
+
+    void Link(std::string_view playerId, std::string_view authCode);
+    /// Empty when no games profile is linked.
+    std::string GamesUserOf(std::string_view playerId);
+    void Delete(std::string_view playerId);
+
+    std::string ReadFile(std::string_view playerId, std::string_view key);
+    void WriteFile(std::string_view playerId, std::string_view key, std::string_view content);
+
+private:
+    std::string CreatePlayer();
+    std::string ConsumeCode(std::string_view authCode);
+
+    Database& _database;
+    Tokens& _tokens;
+};
+
+}  // namespace server

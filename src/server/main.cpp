@@ -1,0 +1,113 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+
+#include "engine/core/files.h"
+#include "platform/hosted/server_address.h"
+#include "server/records.h"
+#include "server/server.h"
+
+namespace {
+
+constexpr int DefaultPort = 7420;
+constexpr int BadUsage = 2;
+
+void Serve(const server::ServerOptions& options) {
+    // Blocked before any thread starts, so that only `sigwait` sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const engine::FolderLock lock(options.dataFolder);
+    const server::Server server(options);
+    if (options.certificateFile.empty() && !platform::IsLoopback(options.address)) {
+        std::cerr << "Without --cert and --key, games on other machines need a TLS proxy in front of this server.\n";
+    }
+    std::cout << "Listening on " << server.Url() << std::endl;
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+server::Coupon CouponOf(const std::string& code, const std::vector<std::string>& rewards, const std::string& expires) {
+    server::Coupon coupon{code, {}, engine::DateTime::Parse(expires)};
+    if (!expires.empty() && !coupon.expires) throw std::invalid_argument("--expires: not a date such as 2027-01-31");
+    for (const std::string& text : rewards) {
+        const std::vector<std::string> parts = CLI::detail::split(text, ':');
+        int amount = 0;
+        if (parts.size() != 3 || !CLI::detail::lexical_cast(parts[2], amount)) {
+            throw std::invalid_argument(fmt::format("\"{}\" is not TYPE:ID:AMOUNT", text));
+        }
+        coupon.rewards.push_back({parts[0], parts[1], amount});
+    }
+    return coupon;
+}
+
+/// Secrets come from standard input, because a command line is visible to every user of the machine.
+std::string Prompt(const char* what) {
+    std::cerr << what << ": ";
+    std::string line;
+    std::getline(std::cin, line);
+    return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("The Hearthward server: accounts, saves, coupons and rooms. Without a command, it serves.");
+    app.fallthrough().require_subcommand(0, 1);
+    server::ServerOptions options{.port = DefaultPort};
+    app.add_option("--data-dir", options.dataFolder, "Folder of the database and the outbox")->required();
+    app.add_option("--listen", options.address, "IPv4 address to listen on")->capture_default_str();
+    app.add_option("--port", options.port, "TCP and UDP port; 0 takes a free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    auto* certificate = app.add_option("--cert", options.certificateFile, "Certificate chain (PEM), for HTTPS");
+    auto* key = app.add_option("--key", options.keyFile, "The certificate's private key (PEM)");
+    certificate->check(CLI::ExistingFile)->needs(key);
+    key->check(CLI::ExistingFile)->needs(certificate);
+    app.add_option("--coupons", options.couponFile, "JSON list of coupons to add")->check(CLI::ExistingFile);
+
+    std::string code, expires, account;
+    std::vector<std::string> rewards;
+    auto* addCoupon = app.add_subcommand("add-coupon", "Add a coupon, or replace one");
+    addCoupon->add_option("code", code, "What the player types")->required();
+    addCoupon->add_option("rewards", rewards, "TYPE:ID:AMOUNT, such as currency:Gem:50")->required();
+    addCoupon->add_option("--expires", expires, "When it stops working, in UTC, such as 2027-01-31");
+    auto* deleteAccount = app.add_subcommand("delete-account", "Delete an account with its save");
+    deleteAccount->add_option("account", account, "Player id or e-mail address")->required();
+    auto* finishRecovery =
+        app.add_subcommand("finish-recovery", "Set a new password; reads the token and the password, a line each");
+
+    try {
+        app.parse(argc, argv);
+        if (app.get_subcommands().empty()) {
+            Serve(options);
+            return 0;
+        }
+        server::Records records(options.dataFolder, server::Durability::PowerLoss);
+        if (*addCoupon) {
+            records.coupons.Add(CouponOf(code, rewards, expires));
+            std::cout << "Added the coupon " << code << '\n';
+        } else if (*deleteAccount) {
+            if (!records.accounts.Delete(account)) throw std::runtime_error("There is no account " + account);
+            std::cout << "Deleted the account " << account << '\n';
+        } else if (*finishRecovery) {
+            const std::string token = Prompt("Token");
+            const std::string playerId = records.accounts.FinishRecovery(token, Prompt("New password"));
+            std::cout << "Changed the password of " << playerId << '\n';
+        }
+        return 0;
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const std::exception& error) {
+        std::cerr << "hearthward-server: " << error.what() << '\n';
+        const bool misused =
+            dynamic_cast<const CLI::ParseError*>(&error) || dynamic_cast<const std::invalid_argument*>(&error);
+        return misused ? BadUsage : 1;
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/protocol/secrets.h"
+#include "server/accounts.h"
+#include "server/coupons.h"
+#include "server/identities.h"
+
+namespace server {
+
+/// Everything the server keeps in its data folder. The operator's commands open it while the server is running.
+struct Records {
+    Records(const std::filesystem::path& folder, Durability durability, const Clock& clock = SystemClock);
+
+    /// Made once and kept, so that room tokens outlast a restart.
+    platform::SealKeys RoomKeys();
+
+    Database database;
+    Tokens tokens;
+    Accounts accounts;
+    Coupons coupons;
+    Identities identities;
+};
+
+}  // namespace server

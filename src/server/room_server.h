@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/protocol/secrets.h"
+
+namespace server {
+
+/// Carries the lobby's messages over UDP on a thread of its own, and admits only players with a room token.
+class RoomServer {
+public:
+    struct Options {
+        std::string address;
+        int port = 0;
+        std::size_t maxConnections = 0;
+        platform::SealKeys keys;
+        /// Called on the server's thread.
+        std::function<bool(const std::string& userId, const std::string& token)> isValidToken;
+    };
+
+    /// Null when the port cannot be bound.
+    static std::unique_ptr<RoomServer> Start(Options options);
+
+    virtual ~RoomServer() = default;
+};
+
+}  // namespace server

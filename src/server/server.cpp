@@ -1,0 +1,70 @@
+#include "server/server.h"
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "platform/hosted/server_address.h"
+#include "server/api.h"
+#include "server/http_server.h"
+#include "server/room_server.h"
+
+namespace server {
+namespace {
+
+struct Capacity {
+    std::size_t httpThreads;
+    std::size_t roomConnections;
+    Durability durability;
+};
+
+constexpr Capacity Embedded{2, 16, Durability::ProcessCrash};
+constexpr Capacity Standalone{32, 1024, Durability::PowerLoss};
+constexpr int PortAttempts = 20;
+
+void AddCoupons(Records& records, const std::string& file) {
+    const auto text = engine::ReadFile(file);
+    if (!text) throw std::runtime_error("There is no coupon file " + file);
+    std::vector<Coupon> coupons;
+    try {
+        engine::FromJson(engine::Json::Parse(*text), coupons, {.strict = true});
+    } catch (const engine::JsonError& error) {
+        throw std::runtime_error(file + ": " + error.what());
+    }
+    Database::Transaction transaction(records.database);
+    for (const Coupon& coupon : coupons) records.coupons.Add(coupon);
+    transaction.Commit();
+}
+
+}  // namespace
+
+Server::Server(const ServerOptions& options) {
+    const Capacity capacity = options.embedded ? Embedded : Standalone;
+    _records = std::make_unique<Records>(options.dataFolder, capacity.durability, options.clock);
+    if (!options.couponFile.empty()) AddCoupons(*_records, options.couponFile);
+    const platform::SealKeys roomKeys = _records->RoomKeys();
+    _api = std::make_unique<Api>(*_records, roomKeys.publicKey);
+
+    const auto isValidToken = [this](const std::string& userId, const std::string& token) {
+        bool valid = false;
+        engine::Guarded([&] { valid = _records->accounts.IsRoomTokenOf(userId, token); });
+        return valid;
+    };
+    // A port that was free for TCP may be taken for UDP.
+    for (int attempt = 1; !_rooms; ++attempt) {
+        _http = std::make_unique<HttpServer>(
+            *_api, HttpServer::Options{options.address, options.port, options.certificateFile, options.keyFile,
+                                       capacity.httpThreads});
+        _rooms = RoomServer::Start({options.address, Port(), capacity.roomConnections, roomKeys, isValidToken});
+        if (!_rooms && (options.port != 0 || attempt == PortAttempts)) {
+            throw std::runtime_error(fmt::format("Cannot use UDP port {} of {}", Port(), options.address));
+        }
+    }
+    _url = platform::ServerAddress{!options.certificateFile.empty(), options.address, Port()}.Url();
+}
+
+Server::~Server() = default;
+
+int Server::Port() const {
+    return _http->Port();
+}
+
+}  // namespace server

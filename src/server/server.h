@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "server/clock.h"
+
+namespace server {
+
+class Api;
+class HttpServer;
+class RoomServer;
+struct Records;
+
+struct ServerOptions {
+    std::string dataFolder;
+    std::string address = "127.0.0.1";
+    /// The TCP port of the API and the UDP port of the rooms. 0 takes any free one.
+    int port = 0;
+    std::string certificateFile;
+    std::string keyFile;
+    /// A JSON list of coupons to add at the start; may be empty.
+    std::string couponFile;
+    /// Inside the game it serves one player, whose own save file already covers a power cut, so it is kept light.
+    bool embedded = false;
+    Clock clock = SystemClock;
+};
+
+/// The whole service. It is ready when constructed and throws when it cannot be; destroying it stops it.
+class Server {
+public:
+    explicit Server(const ServerOptions& options);
+    ~Server();
+
+    const std::string& Url() const { return _url; }
+    int Port() const;
+    Records& GetRecords() { return *_records; }
+
+private:
+    std::unique_ptr<Records> _records;
+    std::unique_ptr<Api> _api;
+    std::unique_ptr<HttpServer> _http;
+    std::unique_ptr<RoomServer> _rooms;
+    std::string _url;
+};
+
+}  // namespace server
