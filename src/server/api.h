@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/json.h"
+#include "platform/protocol/service_error.h"
 #include "server/records.h"
 
 namespace server {

@@ -59,7 +59,7 @@ std::string Prompt(const char* what) {
 
 int main(int argc, char** argv) {
     CLI::App app("The Hearthward server: accounts, saves, coupons and rooms. Without a command, it serves.");
-    app.fallthrough().require_subcommand(0, 1);
+    app.fallthrough()->require_subcommand(0, 1);
     server::ServerOptions options{.port = DefaultPort};
     app.add_option("--data-dir", options.dataFolder, "Folder of the database and the outbox")->required();
     app.add_option("--listen", options.address, "IPv4 address to listen on")->capture_default_str();
