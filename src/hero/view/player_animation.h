@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/enum_names.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+/// Each is also the name of a state in the hero's controllers.
+NAMED_ENUM(HeroAnimation, Run_Unarmed = 0, Attack_Unarmed = 2, Climb_Unarmed = 5, Idle_Unarmed = 6, Die = 8);
+
+/// What the hero is drawn holding: the values of the animators' "weaponType". `WeaponType` has the same numbers.
+namespace WeaponPose {
+inline constexpr int Keep = -1000;
+inline constexpr int Unarmed = -1, Sword = 0, Bow = 1, Staff = 2, Longsword = 3, Pickaxe = 4, Axe = 5;
+}  // namespace WeaponPose
+
+/// Drives a hero's body, weapon and wings animators in step.
+class PlayerAnimation : public engine::Component {
+public:
+    using Animation = HeroAnimation;
+
+    void Describe(engine::Fields& f) override;
+    void Validate(engine::Problems& problems) override;
+
+    /// An uninterruptible state locks out all but forced ones until its clip has played; only then does the pose
+    /// become `returnToWeaponType`.
+    void Play(Animation state, bool uninterruptable = false, bool forced = false,
+              int returnToWeaponType = WeaponPose::Keep);
+    /// Call it on each physics step of standing: now and then it also lets the wings taunt.
+    void PlayIdle();
+    /// Plays the state through in that pose, and then goes back to the present one.
+    void PlayWeaponAnimation(Animation state, int weaponType);
+    void SetWeaponType(int weaponType);
+
+    bool CanPlay() const { return _canPlay; }
+    Animation CurrentAnimationState() const { return _currentAnimationState; }
+    int CurrentWeaponType() const { return _currentWeaponType; }
+
+    bool WingsHaveTaunt = false;
+
+protected:
+    void Awake() override;
+
+private:
+    void Update() override;
+    void SortWings(Animation next);
+    engine::Routine HoldFor(float seconds, int returnToWeaponType);
+    engine::Routine Taunt();
+
+    engine::Handle<engine::Animator> _animator, weaponAnimator, wingsAnimator;
+    Animation _currentAnimationState = Animation::Run_Unarmed;
+    int _currentWeaponType = WeaponPose::Unarmed;
+    float _idleTime = 0;
+    bool _isTaunting = false;
+    bool _canPlay = true;
+};
+
+}  // namespace game
