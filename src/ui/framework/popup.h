@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+#include "ui/framework/preseter.h"
+
+namespace engine::ui {
+class Element;
+class Label;
+}  // namespace engine::ui
+
+namespace game {
+
+class IState;
+
+/// A pop-up with a close button and, if its layout has them, an action button and a text that code can set.
+class Popup : public engine::Component, public IPreseter {
+public:
+    Popup();
+    ~Popup() override;
+
+    /// Raised by the action button. The pop-up stays open unless a handler hides it.
+    engine::Event<> action;
+
+    void CustomAwake() override;
+    void Show(const std::string& dynamicText = {}, bool enableButton = true);
+    void Hide();
+
+private:
+    void Start() override;
+    void OnButtonAction() { action.Raise(); }
+
+    std::shared_ptr<IState> _state;
+    engine::ui::Element* _root = nullptr;
+    engine::ui::Element* _popup = nullptr;
+    engine::ui::Element* _actionBtn = nullptr;
+    engine::ui::Label* _dynamicContent = nullptr;
+    bool _isOpen = false;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ui/ui_document.h"
+#include "ui/framework/window_base.h"
+
+namespace game {
+
+/// What a view shows. Derived models add the data.
+struct UIModelBase {
+    /// Raised each time the view has finished showing.
+    engine::Event<> Showed;
+};
+
+/// A view on the `UIDocument` of its own object. Its first "buttonClose" hides it.
+template <class TModel>
+class UIDocViewBase : public engine::Component, public IWindowBase {
+public:
+    void Describe(engine::Fields& fields) override { fields.Required("layer", _layer); }
+
+    bool IsShow() const override { return _root->IsDisplayed(); }
+    EWindowLayer Layer() const override { return _layer; }
+    void Show() override {
+        _root->SetDisplay(true);
+        GetObject().SetActive(true);
+        _model.Showed.Raise();
+    }
+    void Hide() override { _root->SetDisplay(false); }
+
+protected:
+    void Awake() override {
+        _root = RequireComponent<engine::ui::UIDocument>().Root();
+        _root->SetDisplay(false);
+        _root->Require(engine::ui::ByClass("buttonClose"))->OnClick(this, [this] { Hide(); });
+    }
+
+    engine::ui::Element* _root = nullptr;
+    TModel _model;
+
+private:
+    EWindowLayer _layer = EWindowLayer::Main;
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+
+#include "engine/assets/resources.h"
+#include "engine/core/service.h"
+#include "engine/scene/prefab.h"
+#include "ui/framework/window_base.h"
+
+namespace game {
+
+/// Keeps at most one view open on each layer. A view is made on first use from its template under "Prefabs/Views", and
+/// then lasts for the whole run.
+class UIService : public engine::Service, public engine::Published<UIService> {
+public:
+    /// Opens the view in place of its layer's, or closes it when it is the one open.
+    template <class T>
+    T& ChangeWindow() {
+        T* view = RootCanvas().GetComponentInChildren<T>(true);
+        if (!view)
+            view = &MakeView([](engine::GameObject& top) {
+                        return top.GetComponent<T>() != nullptr;
+                    }).template RequireComponent<T>();
+        Toggle(*view);
+        return *view;
+    }
+
+    void ShowWindowAsync(IWindowBase& window);
+    /// Hides whatever the window's layer shows.
+    void Hide(const IWindowBase& window);
+
+private:
+    engine::GameObject& RootCanvas();
+    engine::GameObject& MakeView(bool (*isWanted)(engine::GameObject& top));
+    void Toggle(IWindowBase& window);
+
+    std::map<EWindowLayer, engine::Handle<IWindowBase>> _mapWindow;
+    engine::Handle<engine::GameObject> _rootCanvas;
+};
+
+}  // namespace game
