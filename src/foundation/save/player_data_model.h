@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/save/account_models.h"
+#include "foundation/save/hero_model.h"
+
+namespace game {
+
+/// All progress of one account. Services change their part in place, and it is always written whole.
+struct PlayerDataModel {
+    HeroesModel Heroes;
+    InventoryModel InventoryProfile;
+    CurrencyModel Currency;
+    MetaModel Meta;
+    EventsModel Events;
+    PetsModel Pets;
+    AchievementsModel Achievement;
+    FlagsModel Flags;
+    InfinityTowerData InfinityTower;
+    TowerData Tower;
+    game::ProcessingData ProcessingData;
+    ProgressProfileModel ProgressProfile;
+    PurchasesModel Purchases;
+    BonfireData Bonfire;
+    SettingsModel Settings;
+
+    /// Throws `engine::JsonError` for a text that is no save.
+    static std::shared_ptr<PlayerDataModel> FromJson(std::string_view text);
+    std::string ToJson() const;
+    void Describe(engine::Fields& f);
+};
+
+}  // namespace game

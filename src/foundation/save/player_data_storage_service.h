@@ -1,0 +1,81 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/event.h"
+#include "engine/core/published.h"
+#include "engine/core/routine.h"
+#include "engine/core/service.h"
+#include "foundation/save/player_data_model.h"
+
+namespace game {
+
+class DataFileHandlerService;
+class FileDataHandler;
+class NtpTimeService;
+class ScenesWithoutSaveConfig;
+
+/// Owns the save. It reads the device's copy when it is made, chooses between that and a cloud copy, tells every
+/// service to read its part, and writes the file and the cloud copies.
+class PlayerDataStorageService : public engine::Service, public engine::Published<PlayerDataStorageService> {
+public:
+    static constexpr char CloudSaveName[] = "PlayerData";
+    static constexpr char OldNameFile[] = "save";
+    static constexpr float TimeSoftSave = 5;
+    static constexpr float CloudSaveInterval = 60;
+
+    PlayerDataStorageService(NtpTimeService& clock, DataFileHandlerService& files, FileDataHandler& otherStores,
+                             const ScenesWithoutSaveConfig& sceneLists);
+
+    /// The live model. A load replaces it, so keep no reference to it or its records beyond the next `Loaded`.
+    PlayerDataModel& Model() const { return *_model; }
+    HeroModel& CurrentHero() const { return _model->Heroes.CurrentHero(); }
+    const std::shared_ptr<PlayerDataModel>& LocalPlayerDataModel() const { return _local; }
+    /// The copy in the online file store; null when none was fetched.
+    const std::shared_ptr<PlayerDataModel>& UnityPlayerDataModel() const { return _online; }
+    /// The device held no save.
+    bool IsFirst() const { return _isFirst; }
+    bool IsLoaded() const { return _isLoaded; }
+    /// True while some save is unfinished, which holds up quitting.
+    bool Saving() const { return _unfinishedSaves > 0; }
+
+    /// Sets the backend's copy against the device's and loads one, or lets the player choose.
+    void TapToStart();
+    /// The same with the online file store's copy.
+    void StartLoadingUnity();
+    void ApplyPlayerDataAndLoad(std::shared_ptr<PlayerDataModel> model);
+    /// Fetches the online file store's copy, then raises `UnitySaveLoaded` whatever came of it.
+    void LoadUnitySaveAsync();
+    /// Announces the model again after the selected hero changed.
+    void Reload();
+    /// `isForceSave` ignores the few seconds' rest after a save; `isForceCloud` ignores the cloud interval.
+    void Save(bool isForceSave = false, bool isForceCloud = false);
+    /// Forgets the fetched copies and starts from an empty one.
+    void RemoveSaves();
+    std::string GetLocalSaveString() const { return _local->ToJson(); }
+
+    void Tick() override;
+
+    engine::Event<> UnitySaveLoaded, ValidatingDataBeforeLoad, Loaded, SavePrepare;
+
+private:
+    void LoadLocal();
+    void CheckDataDiff(std::shared_ptr<PlayerDataModel> cloud);
+    void RefuseToLoad(const std::string& reason);
+    bool MaySave(bool isForceSave) const;
+    engine::Routine FetchOnlineCopy();
+    engine::Routine WriteCloudCopies();
+    engine::Routine RunCloudSteps();
+
+    DataFileHandlerService& _files;
+    FileDataHandler& _otherStores;
+    const ScenesWithoutSaveConfig& _sceneLists;
+    std::shared_ptr<PlayerDataModel> _model, _local, _online;
+    bool _isFirst = false, _isLoaded = false;
+    int _unfinishedSaves = 0;
+    engine::RoutineHandle _cloudSteps;
+    float _saveTimeout = TimeSoftSave;
+    float _saveCloudInterval = CloudSaveInterval;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/published.h"
+#include "engine/core/service.h"
+#include "foundation/util/interval_tween.h"
+
+namespace game {
+
+class ScenesWithoutSaveConfig;
+
+/// Saves every minute, on pause and on exit, and is how game code asks for an ordinary save.
+class SavingService : public engine::Service, public engine::Published<SavingService> {
+public:
+    explicit SavingService(const ScenesWithoutSaveConfig& sceneLists);
+
+    void Initialize() override;
+    /// A request that a recent save, or the tutorial's first scene, turns down.
+    void SaveGame();
+    /// Writes the file and the cloud copies now.
+    void ForceSave();
+
+private:
+    const ScenesWithoutSaveConfig& _sceneLists;
+    IntervalTween _autoSave;
+};
+
+}  // namespace game

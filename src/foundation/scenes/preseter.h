@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+/// A screen that needs a one-time set-up when the "_init" scene starts, after all of that scene's `Awake` steps.
+class IPreseter {
+public:
+    virtual ~IPreseter() = default;
+    virtual void CustomAwake() = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/fields.h"
+#include "engine/core/log.h"
+
+namespace game {
+
+/// An ordered list of pairs with hashed look-ups. Content writes it as an object.
+template <class K, class V>
+class DictList {
+public:
+    /// Keeps the earlier value of a key that is already there.
+    void Add(K key, V value) {
+        if (!_indices.emplace(key, _pairs.size()).second) {
+            return engine::Log::Info(fmt::format("Already Contains {}", key));
+        }
+        _pairs.emplace_back(std::move(key), std::move(value));
+    }
+    /// The default value for an unknown key.
+    V GetValue(const K& key) const {
+        const auto found = _indices.find(key);
+        return found == _indices.end() ? V{} : _pairs[found->second].second;
+    }
+    /// The first key with that value, or the default key.
+    K FindKey(const V& wanted) const {
+        for (const auto& [key, value] : _pairs) {
+            if (value == wanted) return key;
+        }
+        return {};
+    }
+    void Clear() { *this = {}; }
+
+    auto begin() const { return _pairs.begin(); }
+    auto end() const { return _pairs.end(); }
+
+private:
+    std::vector<std::pair<K, V>> _pairs;
+    std::unordered_map<K, std::size_t> _indices;
+};
+
+}  // namespace game
+
+template <class K, class V>
+struct engine::Codec<game::DictList<K, V>> {
+    static void Read(const Json& json, game::DictList<K, V>& list, const ReadOptions& options) {
+        OrderedMap<K, V> pairs;
+        FromJson(json, pairs, options);
+        list.Clear();
+        for (auto& [key, value] : pairs) list.Add(key, value);
+    }
+};

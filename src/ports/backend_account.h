@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/published.h"
+
+namespace game {
+
+/// The player's account at the backend.
+class IBackendAccount : public engine::Published<IBackendAccount> {
+public:
+    virtual ~IBackendAccount() = default;
+
+    virtual bool HasPlayFabAuth() const = 0;
+    /// Goes into every save. Empty when nobody is logged in.
+    virtual std::string AccountId() const = 0;
+    /// The JSON of the save that the backend gave at login, if it had one.
+    virtual std::optional<std::string> CloudCopy() const = 0;
+    /// Calls `done` once the backend has answered, whether with success or an error.
+    virtual void UpdateCloud(const std::string& json, const std::string& key, std::function<void()> done) = 0;
+    /// Answers through `OnAnonymousChecked`.
+    virtual void CheckIfAnonymous() = 0;
+
+    engine::Event<bool> OnAnonymousChecked;
+};
+
+}  // namespace game

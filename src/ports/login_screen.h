@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/published.h"
+
+namespace game {
+
+/// The login screen, which exists only until the first gameplay scene.
+class ILoginScreen : public engine::Published<ILoginScreen> {
+public:
+    virtual ~ILoginScreen() = default;
+
+    /// The save was written by a newer version, or cannot be read by this one.
+    virtual void VersionError() = 0;
+    /// The network clock has tried to sync, with or without success.
+    virtual void NtpReady() = 0;
+};
+
+}  // namespace game
