@@ -1,0 +1,48 @@
+#pragma once
+
+#include "economy/items/item.h"
+#include "economy/items/weapon_type.h"
+#include "economy/stats/stat_modification.h"
+
+namespace game {
+
+class EnhanceConfig;
+enum class EquipmentType;
+
+/// An item that is worn in one slot and changes the player's stats while it is.
+class EquippableItem : public Item {
+public:
+    void Describe(engine::Fields& f) override;
+    TradableDescription GetDescription(int tier) const override;
+
+    /// What it gives at an enhancement level.
+    virtual std::vector<StatModification> GetStats(int /*level*/) const { return itemStats; }
+    void Equip(int level) const;
+    void Unequip() const;
+    /// Belts, amulets and rings, which have no durability and are enhanced with a copy of themselves.
+    bool IsJewelry() const;
+
+    EquipmentType equipmentType{};
+    WeaponType weaponType = WeaponType::OneHandedSword;
+    std::vector<StatModification> itemStats;
+    /// Of an axe or a pickaxe.
+    int ToolTier = 0;
+};
+
+/// Equipment whose main stat grows with its enhancement level.
+class UpgradableItem : public EquippableItem {
+public:
+    void Describe(engine::Fields& f) override;
+    TradableDescription GetDescription(int tier) const override;
+    std::vector<StatModification> GetStats(int level) const override;
+    /// The main stat, scaled for the level.
+    StatModification CalculateStat(int level) const;
+
+    EnhanceConfig* enhanceConfig = nullptr;
+    StatModification primaryStat;
+
+private:
+    bool IsMainStat(const StatModification& modification) const;
+};
+
+}  // namespace game
