@@ -26,3 +26,6 @@ foreach(script ${scripts})
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME play/${name} COMMAND playtest ${script})
 endforeach()
+
+# These run the server's program as an operator would.
+add_dependencies(server_tests hearthward-server)

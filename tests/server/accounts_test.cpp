@@ -1,0 +1,159 @@
+#include <filesystem>
+
+#include "engine/core/files.h"
+#include "server/fixture.h"
+#include "server/refusal.h"
+
+namespace server_tests {
+namespace {
+
+using engine::Json;
+using AccountsTest = ServerTest;
+
+TEST_F(AccountsTest, ADeviceFindsItsAccountAndItsLatestSaveAcrossRestarts) {
+    Device device(url);
+    const auto unknown = device.LogIn(false);
+    ASSERT_EQ(CodeOf(unknown), ErrorCode::AccountNotFound);
+    EXPECT_NE(unknown.Error().httpStatus, 401);
+    EXPECT_FALSE(unknown.Error().details);
+
+    const std::string id = device.LogIn(true)->playerId;
+    Restart();
+    for (int i = 0; i < 20; ++i) device.backend.WriteUserData("PlayerData", std::to_string(i), {});
+    const std::string save = "'); DROP TABLE accounts; -- \"ünï\"\n" + std::string(2'000'000, ',');
+    ASSERT_TRUE(device.Save(save));
+
+    const auto again = device.LogIn(true);
+    EXPECT_EQ(again->playerId, id);
+    EXPECT_TRUE(again->userData.at("PlayerData") == save);
+    EXPECT_TRUE(Device(url).LogIn(true)->userData.empty());
+}
+
+TEST_F(AccountsTest, RegisteringKeepsTheAccountAndOpensItToOtherDevices) {
+    Device phone(url), tablet(url);
+    const std::string id = phone.LogIn(true)->playerId;
+    phone.Save("progress");
+    const auto username = [&] {
+        return Await<platform::AccountInfo>([&](auto reply) { phone.backend.GetAccountInfo(reply); })->username;
+    };
+    const auto addCredentials = [&](const std::string& email) {
+        return Await([&](auto reply) { phone.backend.AddCredentials({"abc123", email, "secret!"}, reply); });
+    };
+    EXPECT_EQ(username(), "");
+    EXPECT_EQ(CodeOf(phone.RoomToken()), ErrorCode::AccountNotRegistered);
+    ASSERT_TRUE(addCredentials("ann@example.com"));
+    EXPECT_EQ(username(), "abc123");
+    EXPECT_EQ(CodeOf(addCredentials("thief@example.com")), ErrorCode::AccountAlreadyRegistered);
+
+    EXPECT_NE(tablet.LogIn(true)->playerId, id);
+    EXPECT_EQ(tablet.LogIn("ANN@example.com", "secret!")->userData.at("PlayerData"), "progress");
+    ASSERT_TRUE(Await([&](auto reply) { tablet.backend.LinkDevice(reply); }));
+    EXPECT_EQ(tablet.LogIn(false)->playerId, id);
+}
+
+TEST_F(AccountsTest, BadRegistrationsNameTheField) {
+    Device device(url);
+    ASSERT_TRUE(device.Register("a@b"));
+    EXPECT_TRUE(device.Register("A@B").Error().DetailFor("Email"));
+    EXPECT_TRUE(device.Register("nobody").Error().DetailFor("Email"));
+    EXPECT_TRUE(device.Register("c@d\nforged").Error().DetailFor("Email"));
+    EXPECT_TRUE(device.Register("c@d", "short").Error().DetailFor("Password"));
+    EXPECT_TRUE(device.Register("c@d", std::string(101, 'x')).Error().DetailFor("Password"));
+}
+
+TEST_F(AccountsTest, GuessingPasswordsIsSlowedAndTellsNothing) {
+    Device device(url);
+    device.Register("ann@example.com", "secret!");
+    EXPECT_EQ(CodeOf(device.LogIn("nobody@example.com", "secret!")), ErrorCode::InvalidEmailOrPassword);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(CodeOf(device.LogIn("ann@example.com", "guess!")), ErrorCode::InvalidEmailOrPassword);
+    }
+    EXPECT_EQ(CodeOf(device.LogIn("Ann@example.com", "secret!")), ErrorCode::RateLimited);
+    now += 10;
+    EXPECT_TRUE(device.LogIn("ann@example.com", "secret!"));
+}
+
+TEST_F(AccountsTest, AWriteTellsALostSessionFromALostAccount) {
+    Device device(url);
+    EXPECT_EQ(device.Save("x").Error().httpStatus, 401);
+    ASSERT_TRUE(server->GetRecords().accounts.Delete(device.LogIn(true)->playerId));
+    EXPECT_EQ(CodeOf(device.Save("x")), ErrorCode::AccountNotFound);
+    EXPECT_EQ(CodeOf(device.LogIn(false)), ErrorCode::AccountNotFound);
+}
+
+TEST_F(AccountsTest, ARecoveryTokenWorksOnceAndNotForLong) {
+    Device device(url);
+    device.Register("ann@example.com", "old secret");
+    const auto request = [&](const std::string& email) {
+        EXPECT_TRUE(Await([&](auto reply) { device.backend.RequestRecovery(email, "title", reply); }));
+        const std::string outbox = engine::ReadFile(folder.Path() + "/outbox.tsv").value_or("");
+        return outbox.empty() ? "" : outbox.substr(outbox.rfind('\t') + 1, 64);
+    };
+    server::Accounts& accounts = server->GetRecords().accounts;
+    EXPECT_EQ(request("nobody@example.com"), "");
+
+    const std::string stale = request("ann@example.com");
+    now += 2 * 3600;
+    EXPECT_THROW(accounts.FinishRecovery(stale, "new secret"), server::Refusal);
+
+    const std::string token = request("ann@example.com");
+    accounts.FinishRecovery(token, "new secret");
+    EXPECT_THROW(accounts.FinishRecovery(token, "newer secret"), server::Refusal);
+    EXPECT_EQ(CodeOf(device.Save("x")), ErrorCode::NotAuthenticated);
+    EXPECT_FALSE(device.LogIn("ann@example.com", "old secret"));
+    EXPECT_TRUE(device.LogIn("ann@example.com", "new secret"));
+}
+
+TEST_F(AccountsTest, NoSecretIsStoredInTheClearOrReadableByOthers) {
+    namespace fs = std::filesystem;
+    Device device(url);
+    device.LogIn(true);
+    device.Register("ann@example.com", "correct horse");
+    const std::string deviceId = *engine::ReadFile(device.folder.Path() + "/device-id");
+    const std::string roomToken = device.RoomToken()->substr(0, 64);
+    const std::string session = server->GetRecords().accounts.LoginWithDevice(deviceId, false).session;
+
+    std::string stored;
+    for (const auto& file : fs::directory_iterator(folder.Path())) {
+        stored += *engine::ReadFile(file.path());
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+    }
+    EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
+    for (const std::string& secret : {std::string("correct horse"), deviceId, roomToken, session}) {
+        EXPECT_EQ(stored.find(secret), std::string::npos);
+    }
+}
+
+TEST_F(AccountsTest, ACouponPaysEachAccountOnceEvenInARace) {
+    server::Coupons& coupons = server->GetRecords().coupons;
+    coupons.Add({"GIFT", {{"currency", "Gem", 50}}, engine::DateTime::FromUnixSeconds(now + 100.0)});
+    const auto redeem = [](Device& device, const std::string& code) {
+        const std::string argument = Json::Object({{"couponId", code}}).Dump();
+        return Json::Parse(
+            *Await<std::string>([&](auto reply) { device.backend.RunFunction("RedeemCoupon", argument, reply); }));
+    };
+
+    Device other(url);
+    other.LogIn(true);
+    EXPECT_FALSE(redeem(other, "nothing")["success"].AsBool());
+    EXPECT_EQ(redeem(other, " gift")["rewards"].Dump(), R"([{"type":"currency","id":"Gem","amount":50}])");
+
+    Device(url).Register("ann@example.com");
+    std::list<Device> racers;
+    for (int i = 0; i < 4; ++i) racers.emplace_back(url).LogIn("ann@example.com", "correct horse");
+    int granted = 0;
+    for (Device& racer : racers) {
+        racer.backend.RunFunction("RedeemCoupon", R"({"couponId":"GIFT"})",
+                                  [&](const auto& result) { granted += Json::Parse(*result)["success"].AsBool(); });
+    }
+    EXPECT_FALSE(redeem(other, "GIFT")["success"].AsBool());
+    EXPECT_EQ(granted, 1);
+
+    now += 101;
+    Device late(url);
+    late.LogIn(true);
+    EXPECT_EQ(redeem(late, "GIFT")["error"].AsString(), "This coupon has expired.");
+}
+
+}  // namespace
+}  // namespace server_tests

@@ -1,0 +1,114 @@
+#include <httplib.h>
+#include <openssl/pem.h>
+
+#include "platform/hosted/server_address.h"
+#include "platform/protocol/routes.h"
+#include "server/fixture.h"
+
+namespace server_tests {
+namespace {
+
+using namespace std::chrono_literals;
+namespace routes = platform::routes;
+using TransportTest = ServerTest;
+
+/// Writes a key and a self-signed certificate into one file.
+void WriteCertificate(const std::string& file, const char* host) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(host), -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509_set_pubkey(certificate, key);
+    X509_sign(certificate, key, EVP_sha256());
+    FILE* out = std::fopen(file.c_str(), "w");
+    PEM_write_X509(out, certificate);
+    PEM_write_PrivateKey(out, key, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(out);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+}
+
+TEST_F(TransportTest, HostileRequestsAreRefusedAndTheServerLivesOn) {
+    httplib::Client client(url);
+    std::string manyValues = "[";
+    for (int i = 0; i < 100'000; ++i) manyValues += "0,";
+    const std::pair<std::string, int> bodies[] = {
+        {"", 400},
+        {"{\"deviceId\":", 400},
+        {"[1]", 400},
+        {R"({"deviceId":7,"create":true})", 400},
+        {R"({"deviceId":"guessable","create":true})", 400},
+        {"{\"deviceId\":\"\xff\xfe\"}", 400},
+        {std::string(1'000'000, '['), 400},
+        {manyValues + "0]", 413},
+    };
+    for (const auto& [body, status] : bodies) {
+        EXPECT_EQ(client.Post(routes::DeviceLogin, body, "application/json")->status, status) << body.substr(0, 40);
+    }
+    // The server may hang up before the answer to these can be read.
+    const auto refused = [](const httplib::Result& result) { return !result || result->status >= 400; };
+    EXPECT_TRUE(
+        refused(client.Post(routes::DeviceLogin, std::string(routes::MaxBodyBytes + 1, ' '), "application/json")));
+    EXPECT_TRUE(refused(client.Post(routes::DeviceLogin, {{"Content-Encoding", "gzip"}}, "{}", "application/json")));
+    EXPECT_TRUE(refused(client.Post("/v1/" + std::string(8000, 'a'), "{}", "application/json")));
+    EXPECT_TRUE(refused(client.Get("/../server.db")));
+
+    std::string ranges = "bytes=0-1";
+    while (ranges.size() < 8000) ranges += ",900-901";
+    client.Get(routes::Health, {{"Range", ranges}});
+    client.Get(routes::Health, {{"Range", "bytes=" + std::string(8000, '9') + "-"}});
+    client.Get(routes::Health, {{"Range", "bytes=500-"}});
+    EXPECT_EQ(client.Get(routes::Health)->status, 200);
+}
+
+TEST_F(TransportTest, TwoServersNeverShareAPort) {
+    const support::TemporaryFolder other;
+    EXPECT_THROW(server::Server({.dataFolder = other.Path(), .port = server->Port()}), std::runtime_error);
+}
+
+TEST(Transport, OnlyATrustedCertificateForTheRightHostIsAccepted) {
+    const support::TemporaryFolder folder;
+    const std::string pem = folder.Path() + "/server.pem";
+    WriteCertificate(pem, "localhost");
+    const server::Server server(
+        {.dataFolder = folder.Path(), .certificateFile = pem, .keyFile = pem, .embedded = true});
+    const std::string url = "https://localhost:" + std::to_string(server.Port());
+    EXPECT_TRUE(Device(url, pem).LogIn(true));
+    EXPECT_FALSE(Device(url).LogIn(true));
+    EXPECT_FALSE(Device(server.Url(), pem).LogIn(true));
+}
+
+TEST(Transport, PlainHttpStaysOnThisMachine) {
+    for (const char* url : {"http://127.0.0.1:80", "http://localhost:9/", "https://example.com"}) {
+        EXPECT_NO_THROW(platform::ServerAddress::Parse(url)) << url;
+    }
+    for (const char* url : {"http://example.com", "http://127.0.0.1.example.com", "http://localhost:1@example.com",
+                            "http://10.0.0.1", "localhost", "https://", "https://a:0", "https://a/path"}) {
+        EXPECT_THROW(platform::ServerAddress::Parse(url), std::invalid_argument) << url;
+    }
+}
+
+TEST(Transport, ASilentServerCostsOneTimeOutHoweverManyRequestsWait) {
+    httplib::Server silent;
+    const int port = silent.bind_to_any_port("127.0.0.1");
+    const support::TemporaryFolder folder;
+    platform::PlatformServices services({.dataFolder = folder.Path(),
+                                         .serverUrl = "http://127.0.0.1:" + std::to_string(port),
+                                         .requestTimeout = 200ms});
+    int unreachable = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < 50; ++i) {
+        services.Backend().WriteUserData(
+            "PlayerData", "x", [&](const auto& result) { unreachable += CodeOf(result) == ErrorCode::Unreachable; });
+    }
+    engine::Worker::WaitUntilAllIdle();
+    engine::Worker::DeliverResults();
+    EXPECT_EQ(unreachable, 50);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+}
+
+}  // namespace
+}  // namespace server_tests

@@ -1,0 +1,123 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <list>
+#include <thread>
+
+#include "platform/hosted/http_backend_client.h"
+#include "platform/hosted/udp_room_client.h"
+#include "server/records.h"
+#include "server/server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Stopwatch = std::chrono::steady_clock;
+
+/// The server as an operator runs it, in a folder that is removed afterwards.
+struct ScratchServer {
+    ~ScratchServer() {
+        server.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("hearthward-" + platform::RandomHex(12));
+    std::optional<server::Server> server{server::ServerOptions{.dataFolder = folder}};
+    platform::ServerAddress address = platform::ServerAddress::Parse(server->Url());
+};
+
+void AwaitAnswers() {
+    engine::Worker::WaitUntilAllIdle();
+    engine::Worker::DeliverResults();
+}
+
+/// Target: 500 saves a second.
+void ServerSavesOf50KB(benchmark::State& state) {
+    constexpr int Players = 8;
+    constexpr int SavesEach = 25;
+    struct Player {
+        explicit Player(const platform::ServerAddress& address) : channel(address, {}) {}
+        platform::HttpChannel channel;
+        platform::HttpBackendClient backend{channel, platform::NewSecret()};
+    };
+
+    const ScratchServer scratch;
+    std::list<Player> players;
+    for (int i = 0; i < Players; ++i) players.emplace_back(scratch.address).backend.LoginWithDevice(true, {});
+    AwaitAnswers();
+    std::string save;
+    while (save.size() < 50'000) save += R"({"key":"CopperOre","amount":1234},)";
+
+    int stored = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < SavesEach; ++i) {
+            for (Player& player : players) {
+                player.backend.WriteUserData("PlayerData", save + std::to_string(i),
+                                             [&](const platform::Result<>& result) { stored += result ? 1 : 0; });
+            }
+        }
+        AwaitAnswers();
+    }
+    if (stored != state.iterations() * Players * SavesEach) state.SkipWithError("A save was refused");
+    state.counters["saves"] = benchmark::Counter(stored, benchmark::Counter::kIsRate);
+}
+BENCHMARK(ServerSavesOf50KB)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+
+/// 200 players in 20 rooms, each calling the nine others ten times a second. Target: under 20 ms at the 99th
+/// percentile.
+void ServerRoomRelay(benchmark::State& state) {
+    constexpr int Players = 200;
+    constexpr int RoomSize = 10;
+    constexpr int Calls = Players * 30;
+    constexpr auto CallInterval = 100'000us / Players;
+
+    ScratchServer scratch;
+    server::Records& records = scratch.server->GetRecords();
+    const Stopwatch::time_point start = Stopwatch::now();
+    const auto microseconds = [start] { return static_cast<std::int32_t>((Stopwatch::now() - start) / 1us); };
+    const engine::Object owner;
+    std::vector<std::int32_t> delays;
+    std::vector<std::unique_ptr<platform::RoomClient>> clients;
+    for (int i = 0; i < Players; ++i) {
+        // Straight into the table, since hashing 200 passwords is not what is measured.
+        const std::string id = "player" + std::to_string(i);
+        records.database.Run("INSERT INTO accounts(id, username) VALUES(?1, ?1)", {id});
+        platform::RoomClient& client = *clients.emplace_back(platform::MakeUdpRoomClient(scratch.address));
+        client.OnConnectedToMaster.Subscribe(
+            &owner, [&client, i] { client.JoinOrCreateRoom("room" + std::to_string(i / RoomSize), {RoomSize}); });
+        client.OnRemoteCall.Subscribe(&owner, [&](const platform::RemoteCall& call) {
+            delays.push_back(microseconds() - std::get<std::int32_t>(call.arguments.at(0)));
+        });
+        client.Connect(
+            id, records.accounts.IssueRoomToken(id) + platform::room::TokenSeparator + records.RoomKeys().publicKey);
+    }
+    const auto pumpUntil = [&](const auto& done) {
+        const auto deadline = Stopwatch::now() + 20s;
+        while (!done() && Stopwatch::now() < deadline) {
+            for (const auto& client : clients) client->Update();
+            std::this_thread::sleep_for(200us);
+        }
+    };
+    pumpUntil([&] { return std::ranges::all_of(clients, [](const auto& client) { return client->InRoom(); }); });
+
+    constexpr std::size_t Deliveries = Calls * (RoomSize - 1);
+    for (auto _ : state) {
+        const Stopwatch::time_point begun = Stopwatch::now();
+        int sent = 0;
+        pumpUntil([&] {
+            for (; sent < Calls && begun + sent * CallInterval <= Stopwatch::now(); ++sent) {
+                clients[sent % Players]->Call("", 1000, "Move", {microseconds()});
+            }
+            return delays.size() == Deliveries;
+        });
+    }
+    if (delays.size() != Deliveries) return state.SkipWithError("Calls went missing");
+    std::ranges::sort(delays);
+    state.counters["median_ms"] = delays[Deliveries / 2] / 1000.0;
+    state.counters["p99_ms"] = delays[Deliveries * 99 / 100] / 1000.0;
+}
+BENCHMARK(ServerRoomRelay)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
