@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/date_time.h"
+#include "engine/core/event.h"
+
+namespace game {
+
+class BonfireConfig;
+class ItemDetail;
+struct BonfireBurnerData;
+
+/// The bonfire's fuel, burn rate, heat and ash. It works on the saved record in place, in steps of one second.
+class BonfireFuelBurner : public engine::Object {
+public:
+    BonfireFuelBurner(const BonfireConfig& config, BonfireBurnerData& model);
+
+    engine::Event<float> OnFuelChanged;
+    engine::Event<float> OnHeatChanged;
+    engine::Event<float> OnRateChanged;
+
+    /// From 0 to 1.
+    float Rate() const;
+    /// A fire without fuel can only be set to 0. Fuel use and heat follow at the next step.
+    void SetRate(float rate);
+    float Fuel() const;
+    float MaxFuel() const { return _maxFuel; }
+    /// What the last step used.
+    float FuelConsumption() const { return _fuelConsumption; }
+    /// A whole number.
+    float Heat() const;
+
+    std::string FuelReadable() const;
+    std::string RateReadable() const;
+    std::string TimeToEmptyString() const;
+    std::string FormattedT1Chance() const;
+
+    void AddFuel(float amount);
+    /// Spends the stack from the inventory.
+    void AddFuel(const ItemDetail& stack);
+    void EnableAsh(bool enabled) { _ashEnabled = enabled; }
+    /// One step. `tierIndex` is the bonfire's tier less one.
+    void Burn(int tierIndex);
+    /// Catches up on time away, at the bonfire's tier.
+    void AddProgress(engine::TimeSpan span, int tier);
+
+private:
+    void CalculateMaxFuel();
+    void CalculateFuelConsumed(int tierIndex);
+    void CalculateHeat(int tierIndex);
+    void SetHeat(float heat);
+    /// Whether the roll for ash succeeds.
+    bool RollAsh() const;
+    void CalculateAshChance();
+
+    const BonfireConfig& _config;
+    BonfireBurnerData& _model;
+    bool _ashEnabled = false;
+    double _ashT1Chance = 0;
+    float _heat = 0;
+    float _maxFuel = 0;
+    float _fuelConsumption = 0;
+};
+
+}  // namespace game
