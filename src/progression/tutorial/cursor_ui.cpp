@@ -1,0 +1,106 @@
+#include "progression/tutorial/cursor_ui.h"
+
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/ui_document.h"
+#include "world/layout_check.h"
+
+namespace game {
+
+namespace {
+
+using engine::ui::Prop;
+using engine::ui::Px;
+
+/// The side of the fade element, whose border is the shade and whose middle is the hole.
+constexpr float FadeSize = 5000;
+constexpr float HoleMargin = 5;
+constexpr int FirstTapDelayMs = 1000;
+/// How far from the panel's sides the hand's and the instruction's middles are kept.
+constexpr float HandInset = 60, InstructionsInset = 300;
+/// The room that the hand and the instruction take above or below the target.
+constexpr float PointerHeight = 220;
+
+void Place(engine::ui::Element& element, const engine::Rect& box) {
+    element.SetStyle(Prop::Left, Px(box.x));
+    element.SetStyle(Prop::Top, Px(box.y));
+    element.SetStyle(Prop::Width, Px(box.width));
+    element.SetStyle(Prop::Height, Px(box.height));
+}
+
+void SetBorders(engine::ui::Element& element, float horizontal, float vertical) {
+    element.SetStyle(Prop::BorderLeftWidth, Px(horizontal));
+    element.SetStyle(Prop::BorderRightWidth, Px(horizontal));
+    element.SetStyle(Prop::BorderTopWidth, Px(vertical));
+    element.SetStyle(Prop::BorderBottomWidth, Px(vertical));
+}
+
+}  // namespace
+
+void CursorUI::Validate(engine::Problems& problems) {
+    RequireElements(*this, problems,
+                    {"container", "fade", "pointer", "cursor", "instructions", "blocker-top", "blocker-bottom",
+                     "blocker-left", "blocker-right"});
+}
+
+void CursorUI::Awake() {
+    const engine::ui::Element& root = *RequireComponent<engine::ui::UIDocument>().Root();
+    _fadeContainer = root.Require("container");
+    _fade = _fadeContainer->Require("fade");
+    _pointer = root.Require("pointer");
+    _cursor = root.Require("cursor");
+    _instructions = root.Require<engine::ui::Label>("instructions");
+    _blockerTop = root.Require("blocker-top");
+    _blockerBottom = root.Require("blocker-bottom");
+    _blockerLeft = root.Require("blocker-left");
+    _blockerRight = root.Require("blocker-right");
+}
+
+void CursorUI::Start() {
+    const auto changePose = [this] { _cursor->EnableClass("tapRotateDown", !_cursor->HasClass("tapRotateDown")); };
+    _cursor->OnTransitionEnd(this, [changePose](std::string_view property) {
+        if (property == "translate") changePose();
+    });
+    _cursor->Schedule(FirstTapDelayMs, changePose);
+}
+
+void CursorUI::Show(const engine::Rect& target, const PointerStyle& style) {
+    _fadeContainer->SetStyle(Prop::Left, Px(target.Center().x));
+    _fadeContainer->SetStyle(Prop::Top, Px(target.Center().y));
+    _fadeContainer->EnableClass("blocking", style.blocking);
+    _fadeContainer->AddClass("active");
+
+    const float vertical = (FadeSize - target.height) * 0.5f - HoleMargin;
+    const float horizontal = (FadeSize - target.width) * 0.5f - HoleMargin;
+    SetBorders(*_fade, horizontal, vertical);
+
+    // The blockers' frame starts at the target's top left corner.
+    _blockerTop->Parent()->SetTranslate(target.Size() * -0.5f);
+    Place(*_blockerTop, {-horizontal, -vertical, FadeSize, vertical});
+    Place(*_blockerBottom, {-horizontal, target.height, FadeSize, vertical});
+    Place(*_blockerLeft, {-horizontal, -vertical, horizontal, FadeSize});
+    Place(*_blockerRight, {target.width, -vertical, horizontal, FadeSize});
+
+    PlacePointer(target, style.atTop);
+    if (!style.instructions.empty()) _instructions->SetText(style.instructions);
+    _instructions->SetDisplay(!style.instructions.empty());
+}
+
+// The hand stays on the screen even when its target does not, and so shows which way to go.
+void CursorUI::PlacePointer(const engine::Rect& target, bool atTop) {
+    const engine::Vec2 panel = engine::ui::PanelSize();
+    const engine::Vec2 center = target.Center();
+    const engine::Vec2 tip{engine::Clamp(center.x, HandInset, panel.x - HandInset),
+                           atTop ? engine::Clamp(target.y, PointerHeight, panel.y)
+                                 : engine::Clamp(target.Max().y, 0.f, panel.y - PointerHeight)};
+    _pointer->EnableClass("atTop", atTop);
+    _pointer->SetTranslate(tip - center);
+    _instructions->SetTranslate({engine::Clamp(tip.x, InstructionsInset, panel.x - InstructionsInset) - tip.x, 0});
+}
+
+void CursorUI::Stop() {
+    SetBorders(*_fade, 0, 0);
+    _fadeContainer->RemoveClass("active");
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace engine::ui {
+class Element;
+class Label;
+}  // namespace engine::ui
+
+namespace game {
+
+/// How the pointer presents its target.
+struct PointerStyle {
+    /// Empty for no text.
+    std::string instructions;
+    /// The hand and the text are above the target, not below it.
+    bool atTop = false;
+    /// Taps outside the target are blocked.
+    bool blocking = false;
+};
+
+/// The tutorial's overlay: it darkens all but one rectangle, and shows a tapping hand and an instruction beside it.
+class CursorUI : public engine::Component {
+public:
+    void Validate(engine::Problems& problems) override;
+
+    /// The rectangle is in panel units.
+    void Show(const engine::Rect& target, const PointerStyle& style);
+    void Stop();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void PlacePointer(const engine::Rect& target, bool atTop);
+
+    engine::ui::Element* _fadeContainer = nullptr;
+    engine::ui::Element* _fade = nullptr;
+    engine::ui::Element* _pointer = nullptr;
+    engine::ui::Element* _cursor = nullptr;
+    engine::ui::Label* _instructions = nullptr;
+    engine::ui::Element* _blockerTop = nullptr;
+    engine::ui::Element* _blockerBottom = nullptr;
+    engine::ui::Element* _blockerLeft = nullptr;
+    engine::ui::Element* _blockerRight = nullptr;
+};
+
+}  // namespace game
