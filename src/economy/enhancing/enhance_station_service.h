@@ -12,7 +12,7 @@ namespace game {
 class EnhanceConfig;
 class EquippableItem;
 class Item;
-class ItemDetail;
+struct ItemDetail;
 class PlayerDataStorageService;
 class PlayerInventoryService;
 

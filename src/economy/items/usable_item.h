@@ -4,7 +4,7 @@
 
 namespace game {
 
-class ItemDetail;
+struct ItemDetail;
 
 /// An item with a Use button.
 class UsableItem : public Item {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class ItemDetail;
+struct ItemDetail;
 class UnlockTriggerBase;
 
 /// Turns items into others: at once at a crafting station, or over time in the smeltery.

@@ -11,7 +11,7 @@
 namespace game {
 
 class IItemGrid;
-class ItemDetail;
+struct ItemDetail;
 class PlayerDataStorageService;
 
 /// A fixed row of slots in the save, of which the first are open and more can be bought. It keeps its grid in step.

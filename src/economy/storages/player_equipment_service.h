@@ -13,7 +13,7 @@
 namespace game {
 
 class EquippableItem;
-class ItemDetail;
+struct ItemDetail;
 class PlayerDataStorageService;
 enum class EquipmentType;
 
