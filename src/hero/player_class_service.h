@@ -3,7 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/core/published.h"
 #include "engine/core/service.h"
-#include "foundation/save/player_class.h"
+#include "foundation/enums.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ public:
     engine::Event<> ClassSelected;
 
 private:
-    void EnhancementManagerOnOnChange(TradableBase& changed);
+    void EnhancementManagerOnOnChange(TradableBase* changed);
 
     SavingService& _dataPersistenceService;
     PlayerDataStorageService& _playerDataStorageService;

@@ -40,7 +40,8 @@ struct SkillModel {
 
 struct StatusEffectSerializable {
     std::string uid;
-    float duration = 0;
+    /// A double, since a float cannot take one frame off a week.
+    double duration = 0;
     float value = 0;
 
     void Describe(engine::Fields& f);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/containers/object_pool.h"
+#include "foundation/pools/object_pool.h"
 #include "hero/movement/interactable.h"
 
 namespace engine {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "foundation/audio/clip.h"
 #include "hero/damage/attack.h"
 #include "hero/movement/interactable.h"
 
@@ -10,6 +9,8 @@ class Collider;
 }
 
 namespace game {
+
+enum class Clip;
 
 /// A physical attack with the local hero's stats.
 std::shared_ptr<Attack> MakeHeroAttack(float damage, float multiplier);
@@ -32,7 +33,7 @@ public:
     float timeBeforeStart = 0;
     /// Seconds for which a hit box stays on.
     float activeTime = 0;
-    Clip soundEffect = Clip::WeaponSwing;
+    Clip soundEffect{};
     float maxRange = 0;
 
 protected:

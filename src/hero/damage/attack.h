@@ -2,38 +2,38 @@
 
 #include <memory>
 
-#include "economy/stats/character_stat.h"
+#include "economy/stats/stat_map.h"
 
 namespace game {
 
-/// One hit on its way to an `AttackReceiver`. It reads the attacker's live stats, whose owner must outlive it.
+/// One hit on its way to an `AttackReceiver`. It reads the attacker's stats when it arrives.
 class Attack {
 public:
-    Attack(const StatMap* stats, float attackDamage, float damagePercent)
-        : AttackDamage(attackDamage), DamagePercent(damagePercent), Stats(stats) {}
+    Attack(SharedStats stats, float attackDamage, float damagePercent)
+        : AttackDamage(attackDamage), DamagePercent(damagePercent), Stats(std::move(stats)) {}
     virtual ~Attack() = default;
 
     /// Before the target's defences.
     virtual float GetDamage(bool crit) const = 0;
-    virtual float GetReducedDamage(float damage, const StatMap& target) const = 0;
+    virtual float GetReducedDamage(float damage, const StatMap<Stat>& target) const = 0;
     /// 0 for an attack without stats.
     virtual float GetStat(Stat stat) const;
 
     float AttackDamage;
     /// 1 is 100 %.
     float DamagePercent;
-    const StatMap* Stats;
+    SharedStats Stats;
 };
 
 /// An attack that grows with one stat of the attacker and is lessened by one defence of the target.
 class DefendedAttack : public Attack {
 public:
     float GetDamage(bool crit) const override;
-    float GetReducedDamage(float damage, const StatMap& target) const override;
+    float GetReducedDamage(float damage, const StatMap<Stat>& target) const override;
 
 protected:
-    DefendedAttack(const StatMap& stats, float attackDamage, float damagePercent, Stat power, Stat defence)
-        : Attack(&stats, attackDamage, damagePercent), _power(power), _defence(defence) {}
+    DefendedAttack(SharedStats stats, float attackDamage, float damagePercent, Stat power, Stat defence)
+        : Attack(std::move(stats), attackDamage, damagePercent), _power(power), _defence(defence) {}
 
 private:
     Stat _power, _defence;
@@ -41,22 +41,22 @@ private:
 
 class PhysicalAttack : public DefendedAttack {
 public:
-    PhysicalAttack(const StatMap& stats, float damage, float damagePercent)
-        : DefendedAttack(stats, damage, damagePercent, Stat::PAtk, Stat::PDef) {}
+    PhysicalAttack(SharedStats stats, float damage, float damagePercent)
+        : DefendedAttack(std::move(stats), damage, damagePercent, Stat::PAtk, Stat::PDef) {}
 };
 
 class MagicAttack : public DefendedAttack {
 public:
-    MagicAttack(const StatMap& stats, float attackDamage, float damagePercent)
-        : DefendedAttack(stats, attackDamage, damagePercent, Stat::MAtk, Stat::Mdef) {}
+    MagicAttack(SharedStats stats, float attackDamage, float damagePercent)
+        : DefendedAttack(std::move(stats), attackDamage, damagePercent, Stat::MAtk, Stat::Mdef) {}
 };
 
 /// Takes a fraction of the target's maximum health, whatever its defences.
 class PercentAttack : public Attack {
 public:
-    PercentAttack(const StatMap& stats, float percentDamage) : Attack(&stats, percentDamage, 0) {}
+    PercentAttack(SharedStats stats, float percentDamage) : Attack(std::move(stats), percentDamage, 0) {}
     float GetDamage(bool) const override { return 0; }
-    float GetReducedDamage(float damage, const StatMap& target) const override;
+    float GetReducedDamage(float damage, const StatMap<Stat>& target) const override;
 };
 
 /// A fixed amount, whatever the target's defences.
@@ -64,7 +64,7 @@ class FlatAttack : public Attack {
 public:
     explicit FlatAttack(float attackDamage) : Attack(nullptr, attackDamage, 0) {}
     float GetDamage(bool) const override { return AttackDamage; }
-    float GetReducedDamage(float, const StatMap&) const override { return AttackDamage; }
+    float GetReducedDamage(float, const StatMap<Stat>&) const override { return AttackDamage; }
 };
 
 /// Whatever can hit.
@@ -78,7 +78,7 @@ public:
 class IDamagable {
 public:
     virtual ~IDamagable() = default;
-    virtual const StatMap& GetStats() = 0;
+    virtual SharedStats GetStats() = 0;
     virtual void TakeDamage(float damage) = 0;
 };
 

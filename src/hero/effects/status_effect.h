@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/stats/stat_modification.h"
+#include "economy/stats/stat_modifier.h"
 #include "engine/assets/asset.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ public:
 
 /// An effect at one strength, ready to be added to the hero.
 struct StatusEffect {
-    engine::OrderedMap<Stat, std::shared_ptr<StatModifier>> Effects;
+    engine::OrderedMap<Stat, StatModifier> Effects;
     std::string Uid;
     float Value = 0;
 };

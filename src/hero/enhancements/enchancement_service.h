@@ -15,7 +15,7 @@ struct HeroChangedSignal;
 class EnchancementService : public engine::Service, public engine::Published<EnchancementService> {
 public:
     /// For each grant, removal and re-application after a load; not for a change of hero.
-    static inline engine::Event<TradableBase&> OnChange;
+    static inline engine::Event<TradableBase*> OnChange;
 
     EnchancementService(PlayerDataStorageService& storage, CurrencyService& currencyService);
 

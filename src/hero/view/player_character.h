@@ -23,7 +23,7 @@ class PlayerCharacter : public engine::Component, public IDamagable, public engi
 public:
     void Describe(engine::Fields& f) override;
 
-    const StatMap& GetStats() override;
+    SharedStats GetStats() override;
     void TakeDamage(float damage) override;
     /// 1 faces right, -1 left.
     void Scale(int facing);
