@@ -8,7 +8,7 @@
 namespace game {
 
 class BonfireConfig;
-class ItemDetail;
+struct ItemDetail;
 struct BonfireBurnerData;
 
 /// The bonfire's fuel, burn rate, heat and ash. It works on the saved record in place, in steps of one second.

@@ -8,7 +8,7 @@
 namespace game {
 
 class DailyRewardsConfig;
-class MarketLot;
+struct MarketLot;
 class PlayerDataStorageService;
 
 /// The rewards of a new account's first days: one for each game day on which the player claims it.
