@@ -67,9 +67,10 @@ protected:
 private:
     void Advance(float seconds);
     void Enter(const AnimationState& state, float time);
-    bool TakeTransition();
+    void RaiseEvents();
+    void TakeTransition(bool atEnd);
+    float Parameter(std::string_view name, float unset) const;
     void ShowController();
-    void Call(const std::string& name);
 
     AnimatorController* _controller = nullptr;
     const AnimationState* _state = nullptr;

@@ -59,6 +59,7 @@ Constructor DefaultConstructor() {
         return nullptr;
     }
 }
+void ReadFields(Content& content, const Json& json, const ReadOptions& options);
 std::unique_ptr<Content> ReadPart(const Json& json, const ReadOptions& options, TypeTest fits, Constructor fallback);
 }  // namespace detail
 

@@ -57,7 +57,6 @@ private:
     void Release(int channel);
     void Play(int channel, const AudioClip& clip, bool loop, float volume);
     void SetVolume(int channel, float volume);
-    void ForgetIdleMusic();
 
     std::string _soundFolder;
     bool _open = false;

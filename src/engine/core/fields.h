@@ -29,6 +29,12 @@ struct ReadOptions {
 template <class T>
 struct Codec;
 
+/// References to assets and scene objects are only ever read.
+template <class T>
+concept Writable = requires(const T& value) {
+    Codec<T>::Write(value);
+};
+
 /// The one declaration of a type's fields, which serves for reading, writing and checking:
 ///     void Describe(engine::Fields& f) { f("name", name); f.Required("icon", icon); }
 /// A missing or null key keeps the field's value, and an empty optional or pointer is not written.
@@ -66,7 +72,7 @@ private:
     }
     template <class T>
     static Json WriteAs(const void* value) {
-        if constexpr (requires { &Codec<T>::Write; }) {
+        if constexpr (Writable<T>) {
             return Codec<T>::Write(*static_cast<const T*>(value));
         } else {
             return {};
@@ -161,7 +167,9 @@ struct Codec<std::optional<T>> {
         if (json.IsNull()) return value.reset();
         Codec<T>::Read(json, value.emplace(), options);
     }
-    static Json Write(const std::optional<T>& value) { return value ? Codec<T>::Write(*value) : Json(); }
+    static Json Write(const std::optional<T>& value) requires Writable<T> {
+        return value ? Codec<T>::Write(*value) : Json();
+    }
 };
 
 /// A shared record, held in place. For a choice of types, see `engine/assets/content.h`.
@@ -171,7 +179,9 @@ struct Codec<std::shared_ptr<T>> {
         value = json.IsNull() ? nullptr : std::make_shared<T>();
         if (value) Codec<T>::Read(json, *value, options);
     }
-    static Json Write(const std::shared_ptr<T>& value) { return value ? Codec<T>::Write(*value) : Json(); }
+    static Json Write(const std::shared_ptr<T>& value) requires Writable<T> {
+        return value ? Codec<T>::Write(*value) : Json();
+    }
 };
 
 template <class T>
@@ -185,8 +195,7 @@ struct Codec<std::vector<T>> {
             values.push_back(std::move(value));
         }
     }
-    static Json Write(const std::vector<T>& values) requires requires { &Codec<T>::Write; }
-    {
+    static Json Write(const std::vector<T>& values) requires Writable<T> {
         Json json = Json::Array();
         for (const T& value : values) json.Push(Codec<T>::Write(value));
         return json;
@@ -209,7 +218,7 @@ struct Codec<OrderedMap<K, V>> {
             detail::ReadInside(item, map[key], options, name);
         }
     }
-    static Json Write(const OrderedMap<K, V>& map) requires(!std::is_pointer_v<K> && requires { &Codec<V>::Write; }) {
+    static Json Write(const OrderedMap<K, V>& map) requires(!std::is_pointer_v<K> && Writable<V>) {
         Json json = Json::Object();
         for (const auto& [key, value] : map) json.Members().push_back({KeyName(key), Codec<V>::Write(value)});
         return json;

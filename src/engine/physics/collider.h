@@ -38,6 +38,9 @@ protected:
 
 class BoxCollider : public Collider {
 public:
+    BoxCollider() = default;
+    BoxCollider(Vec2 center, Vec2 size) : size(size) { offset = center; }
+
     void Describe(Fields& fields) override;
     Shape LocalShape() const override;
 

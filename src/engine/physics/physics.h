@@ -26,6 +26,8 @@ public:
     };
 
     static constexpr float Gravity = -9.81f;
+    /// Solid colliders this close are touching.
+    static constexpr float RestingGap = 0.025f;
 
     Physics();
     ~Physics();

@@ -36,6 +36,8 @@ private:
     b2Body* _body = nullptr;
     /// The solid collider that the body was made with.
     const Component* _shapeOwner = nullptr;
+    /// The colliders' change count when that was last looked for.
+    unsigned _shapeVersion = 0;
 };
 
 }  // namespace engine

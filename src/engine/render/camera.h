@@ -13,6 +13,7 @@ struct PostEffects {
     /// From 0 to 1.
     float chromaticAberration = 0;
 
+    void Apply(Canvas& canvas) const;
     bool operator==(const PostEffects&) const = default;
 };
 

@@ -85,6 +85,7 @@ public:
     Rect Clip() const;
 
     Bitmap ReadPixels() const;
+    void WritePixels(const Bitmap& picture);
 
     class Backend;
 

@@ -48,13 +48,18 @@ public:
     /// Not cached.
     Bitmap Rasterize(int piece, int width, int height) const;
 
+    static Raster Trimmed(const Bitmap& bitmap);
     /// Forgets the rasters that have not been drawn lately. The runtime calls it once a drawn frame.
     static void TrimCaches();
 
 private:
     struct Cache;
 
-    std::string _header, _whole;
+    /// `shown` is how much of the view box, from its corner, the pixels cover.
+    Bitmap Render(int piece, int width, int height, Vec2 shown) const;
+
+    /// What follows the size in the opening tag, with the shared definitions.
+    std::string _header;
     std::vector<std::string> _pieceMarkup;
     std::vector<Piece> _pieces;
     Rect _viewBox;

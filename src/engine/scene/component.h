@@ -10,7 +10,8 @@
 namespace engine {
 
 /// A behaviour on a scene object. Its life, in order:
-/// - `Awake`, once, when its object is first active, whether or not the component is enabled;
+/// - `Awake`, once, when its object is first active, enabled or not, and before any `OnEnable` of its scene or
+/// template;
 /// - `OnEnable` and `OnDisable`, whenever it starts or stops being enabled on an active object;
 /// - `Start`, once, before its first update, and after every `Awake` of its scene or template;
 /// - `FixedUpdate`, `Update` and `LateUpdate` while enabled;
@@ -76,8 +77,10 @@ private:
 
     enum Step : unsigned { FixedStep = 1, FrameStep = 2, LateStep = 4 };
 
-    /// Runs the callbacks that bring it in line with its flags.
-    void Refresh();
+    /// Runs the callbacks that bring the components in line with their flags: every `Awake` first, then the rest.
+    static void RefreshAll(const std::vector<Handle<Component>>& components);
+    void WakeIfActive();
+    void RefreshRunning();
 
     GameObject* _object = nullptr;
     unsigned _steps = FixedStep | FrameStep | LateStep;

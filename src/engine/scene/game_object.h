@@ -114,6 +114,7 @@ public:
 private:
     friend class Component;
     friend class World;
+    friend class Prefab;
     friend class ObjectReader;
     enum class Reach { Self, ActiveDescendants, AllDescendants, Ancestors };
 
@@ -151,7 +152,7 @@ private:
     /// Null for a top object, whose holder is one of the world's two hidden roots.
     GameObject* _parent = nullptr;
     GameObject* _holder = nullptr;
-    bool _isRoot = false;
+    bool _isRoot = false, _isTemplateTop = false;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
 };

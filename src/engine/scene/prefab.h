@@ -20,18 +20,18 @@ public:
     /// A copy that is in no scene and never wakes, for reading the template's values.
     GameObject& Peek();
 
-protected:
-    const Json& Definition() const { return _definition; }
-
 private:
+    friend class World;
+
+    std::unique_ptr<GameObject> Build();
+    GameObject& Place(GameObject* parent);
+
     Json _definition;
     std::unique_ptr<GameObject> _dormant;
 };
 
 /// A scene: a template under "Scenes/" whose children become the top objects. Its name is its file's.
-class SceneAsset : public Prefab {
-    friend class World;
-};
+class SceneAsset : public Prefab {};
 
 /// A field that refers to a template whose top object has a `T`.
 template <class T>

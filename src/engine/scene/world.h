@@ -79,8 +79,8 @@ private:
     static void Wake(const std::vector<GameObject*>& objects);
     void RunStep(std::vector<Handle<Component>>& components, Component::Step step, void (Component::*call)());
     void DestroyChildren(GameObject& root);
-    static void DestroyNow(GameObject& object);
-    static void Retire(Component& component);
+    static void DestroyNow(const std::vector<GameObject*>& objects);
+    static void Retire(const std::vector<Component*>& components);
 
     std::unique_ptr<GameObject> _scene, _lasting;
     std::string _sceneName;

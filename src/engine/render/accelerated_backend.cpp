@@ -1,0 +1,129 @@
+#include <SDL.h>
+
+#include "engine/render/canvas_backend.h"
+
+namespace engine {
+namespace {
+
+SDL_Color ToSdl(Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+SDL_Rect ToSdl(const PixelBox& box) {
+    return {box.left, box.top, box.Width(), box.Height()};
+}
+
+/// A texture's copies on the graphics card. The renderer frees them itself if it ends first.
+struct Upload {
+    ~Upload() {
+        if (renderer.expired()) return;
+        for (SDL_Texture* texture : {picture, silhouette}) {
+            if (texture) SDL_DestroyTexture(texture);
+        }
+    }
+
+    std::weak_ptr<void> renderer;
+    SDL_Texture* picture = nullptr;
+    /// All white, for flashes.
+    SDL_Texture* silhouette = nullptr;
+};
+
+class AcceleratedBackend : public Canvas::Backend {
+public:
+    explicit AcceleratedBackend(SDL_Renderer* renderer) : _renderer(renderer) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+
+    Vec2 Size() const override {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(_renderer, &width, &height);
+        return {static_cast<float>(width), static_cast<float>(height)};
+    }
+
+    void Fill(const PixelBox& box, Color color) override {
+        const SDL_Color c = ToSdl(color);
+        const SDL_Rect area = ToSdl(box);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(_renderer, &area);
+    }
+
+    void Draw(Texture::Data& texture, const PixelBox& source, const Affine& placement, const DrawStyle& style,
+              const PixelBox& clip) override {
+        auto* upload = static_cast<Upload*>(texture.uploaded.get());
+        if (!upload || upload->renderer.expired()) {
+            texture.uploaded = std::make_shared<Upload>();
+            upload = static_cast<Upload*>(texture.uploaded.get());
+            upload->renderer = _alive;
+            upload->picture = Send(texture.bitmap);
+        }
+        const SDL_Rect area = ToSdl(clip);
+        SDL_RenderSetClipRect(_renderer, &area);
+        DrawQuad(upload->picture, texture.bitmap, source, placement, style.tint);
+        if (!(style.flash.a > 0)) return;
+
+        if (!upload->silhouette) {
+            Bitmap white = texture.bitmap;
+            for (std::uint32_t& pixel : white.pixels) pixel = (pixel >> 24) * 0x01010101;
+            upload->silhouette = Send(white);
+        }
+        DrawQuad(upload->silhouette, texture.bitmap, source, placement, style.flash * style.tint);
+    }
+
+    Bitmap ReadPixels() const override {
+        Bitmap picture(ToInt(Size().x), ToInt(Size().y));
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(), picture.width * 4);
+        for (std::uint32_t& pixel : picture.pixels) pixel |= 0xff000000;
+        return picture;
+    }
+
+    void WritePixels(const Bitmap& picture) override {
+        SDL_Texture* texture = Send(picture);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, texture, nullptr, nullptr);
+        SDL_DestroyTexture(texture);
+    }
+
+private:
+    SDL_Texture* Send(const Bitmap& bitmap) const {
+        SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                 bitmap.width, bitmap.height);
+        SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        constexpr auto rest = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        SDL_SetTextureBlendMode(texture, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, rest, SDL_BLENDOPERATION_ADD,
+                                                                    SDL_BLENDFACTOR_ONE, rest, SDL_BLENDOPERATION_ADD));
+        return texture;
+    }
+
+    void DrawQuad(SDL_Texture* texture, const Bitmap& bitmap, const PixelBox& source, Affine placement,
+                  Color tint) const {
+        if (!texture) return;
+        // On whole pixels, an upright copy stays sharp.
+        if (std::abs(std::abs(placement.xAxis.x) - 1) < 1e-4f && std::abs(placement.yAxis.y - 1) < 1e-4f) {
+            placement.origin = {std::floor(placement.origin.x + 0.5f), std::floor(placement.origin.y + 0.5f)};
+        }
+        const SDL_Color color = ToSdl(tint * Color{tint.a, tint.a, tint.a, 1});
+        SDL_Vertex corners[4];
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 local{static_cast<float>(i % 2 * source.Width()), static_cast<float>(i / 2 * source.Height())};
+            const Vec2 at = placement * local;
+            corners[i] = {
+                {at.x, at.y}, color, {(source.left + local.x) / bitmap.width, (source.top + local.y) / bitmap.height}};
+        }
+        constexpr int triangles[] = {0, 1, 2, 2, 1, 3};
+        SDL_RenderGeometry(_renderer, texture, corners, 4, triangles, 6);
+    }
+
+    SDL_Renderer* _renderer;
+    std::shared_ptr<void> _alive = std::make_shared<bool>();
+};
+
+}  // namespace
+
+std::unique_ptr<Canvas::Backend> MakeAcceleratedBackend(SDL_Renderer* renderer) {
+    return std::make_unique<AcceleratedBackend>(renderer);
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/render/font.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+
+#include "engine/core/files.h"
+#include "engine/render/surface.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view FontFolder = "/usr/share/fonts/truetype/lato/";
+
+/// The glyphs' coverage in one colour.
+void Paint(Bitmap& bitmap, Color color) {
+    const auto byte = [](float channel) { return static_cast<std::uint32_t>(RoundToInt(Clamp01(channel) * 255)); };
+    const std::uint32_t rgb = byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b), alpha = byte(color.a);
+    for (std::uint32_t& pixel : bitmap.pixels) pixel = (pixel >> 24) * alpha / 255 << 24 | rgb;
+}
+
+/// The glyphs grown by a round pen.
+Bitmap Grown(const Bitmap& glyphs, int radius) {
+    Bitmap grown(glyphs.width + 2 * radius, glyphs.height + 2 * radius);
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const auto pen = static_cast<std::uint32_t>(Clamp01(radius + 1.f - std::hypot(1.f * dx, 1.f * dy)) * 256);
+            for (int y = 0; pen > 0 && y < glyphs.height; ++y) {
+                const std::uint32_t* source = glyphs.pixels.data() + y * glyphs.width;
+                std::uint32_t* target = &grown.At(radius + dx, y + radius + dy);
+                for (int x = 0; x < glyphs.width; ++x)
+                    target[x] = std::max(target[x], (source[x] >> 24) * pen >> 8 << 24);
+            }
+        }
+    }
+    return grown;
+}
+
+}  // namespace
+
+struct Font::Face {
+    TTF_Font* font;
+};
+
+Font::Font(FontWeight weight, int pixelSize) {
+    const std::string file =
+        std::string(FontFolder) + (weight == FontWeight::Black ? "Lato-Black.ttf" : "Lato-Bold.ttf");
+    TTF_Font* font = TTF_WasInit() || TTF_Init() == 0 ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
+    if (!font) throw FileError("Cannot open " + file + "; is the package fonts-lato installed?");
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    _face = std::make_unique<Face>(font);
+}
+
+Font::~Font() {
+    TTF_CloseFont(_face->font);
+}
+
+const Font& Font::Get(FontWeight weight, int pixelSize) {
+    static std::map<std::pair<FontWeight, int>, std::unique_ptr<Font>> fonts;
+    pixelSize = Clamp(pixelSize, 1, 512);
+    auto& font = fonts[{weight, pixelSize}];
+    if (!font) font.reset(new Font(weight, pixelSize));
+    return *font;
+}
+
+float Font::Ascent() const {
+    return static_cast<float>(TTF_FontAscent(_face->font));
+}
+
+float Font::LineHeight() const {
+    return static_cast<float>(TTF_FontHeight(_face->font));
+}
+
+float Font::Measure(std::string_view text) const {
+    int width = 0;
+    if (!text.empty()) TTF_SizeUTF8(_face->font, std::string(text).c_str(), &width, nullptr);
+    return static_cast<float>(width);
+}
+
+Bitmap Font::Render(std::string_view text, Color color, int outline, Color outlineColor) const {
+    if (text.empty()) return {};
+    Bitmap glyphs = TakeSurface(TTF_RenderUTF8_Blended(_face->font, std::string(text).c_str(), {255, 255, 255, 255}));
+    if (outline <= 0) {
+        Paint(glyphs, color);
+        return glyphs;
+    }
+    Bitmap outlined = Grown(glyphs, outline);
+    Paint(outlined, outlineColor);
+    Paint(glyphs, color);
+    outlined.Blend(glyphs, outline, outline);
+    return outlined;
+}
+
+}  // namespace engine

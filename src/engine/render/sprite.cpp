@@ -1,0 +1,189 @@
+#include "engine/render/sprite.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <pugixml.hpp>
+#include <set>
+#include <sstream>
+
+#include "engine/assets/resources.h"
+#include "engine/render/surface.h"
+
+namespace engine {
+namespace {
+
+/// In drawn frames: how long an unused raster is kept, and how often that is looked at.
+constexpr unsigned KeptFrames = 300, TrimInterval = 60;
+constexpr int LargestSide = 8192;
+unsigned drawnFrames = 0;
+
+std::string Markup(pugi::xml_node node) {
+    std::ostringstream text;
+    node.print(text, "", pugi::format_raw);
+    return text.str();
+}
+
+std::optional<Vec2> ReadPivot(pugi::xml_node node) {
+    Vec2 point;
+    std::istringstream text(node.attribute("data-pivot").value());
+    return text >> point.x >> point.y ? std::optional(point) : std::nullopt;
+}
+
+pugi::xml_node FindUndrawable(pugi::xml_node root) {
+    static const std::set<std::string_view> undrawable{"use", "text", "clipPath", "mask", "filter", "style", "image"};
+    return root.find_node([](pugi::xml_node node) { return undrawable.contains(node.name()); });
+}
+
+}  // namespace
+
+Sprite::Raster Sprite::Trimmed(const Bitmap& bitmap) {
+    int left = bitmap.width, right = 0, top = bitmap.height, bottom = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.At(x, y) >> 24 == 0) continue;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            top = std::min(top, y), bottom = y + 1;
+        }
+    }
+    if (right == 0) return {};
+    // A clear rim keeps the edge soft when the piece is turned.
+    Bitmap trimmed(right - left + 2, bottom - top + 2);
+    for (int y = top; y < bottom; ++y) {
+        std::copy_n(bitmap.pixels.data() + y * bitmap.width + left, right - left, &trimmed.At(1, y - top + 1));
+    }
+    return {std::make_shared<Texture>(std::move(trimmed)), {left - 1.f, top - 1.f}};
+}
+
+struct Sprite::Cache {
+    struct Entry {
+        int piece;
+        /// Pixels to the SVG unit for a trimmed raster; otherwise 0, and the size in pixels.
+        float scale;
+        int width, height;
+        Raster raster;
+        unsigned lastUsed = 0;
+    };
+
+    Cache() { all.insert(this); }
+    ~Cache() { all.erase(this); }
+
+    template <class Make>
+    const Raster& Get(int piece, float scale, int width, int height, Make make) {
+        auto entry = std::ranges::find_if(entries, [&](const Entry& e) {
+            return e.piece == piece && e.scale == scale && e.width == width && e.height == height;
+        });
+        if (entry == entries.end()) entry = entries.insert(entry, {piece, scale, width, height, make()});
+        entry->lastUsed = drawnFrames;
+        return entry->raster;
+    }
+
+    static inline std::set<Cache*> all;
+    std::vector<Entry> entries;
+};
+
+Sprite::Sprite(const std::string& file, const std::string& svg) : _cache(std::make_unique<Cache>()) {
+    const auto fail = [&](std::ptrdiff_t offset, const std::string& problem) {
+        const auto line = 1 + std::count(svg.begin(), svg.begin() + Clamp<std::ptrdiff_t>(offset, 0, svg.size()), '\n');
+        throw ContentError(fmt::format("{}:{}: {}", file, line, problem));
+    };
+    pugi::xml_document document;
+    if (const auto result = document.load_buffer(svg.data(), svg.size()); !result)
+        fail(result.offset, result.description());
+    const pugi::xml_node root = document.child("svg");
+    std::istringstream viewBox(root.attribute("viewBox").value());
+    if (!(viewBox >> _viewBox.x >> _viewBox.y >> _viewBox.width >> _viewBox.height) || _viewBox.IsEmpty()) {
+        fail(0, "expected an <svg> with a viewBox");
+    }
+    if (const auto node = FindUndrawable(root))
+        fail(node.offset_debug(), fmt::format("<{}> cannot be drawn", node.name()));
+    _pivot = ReadPivot(root).value_or(_viewBox.Center());
+    _below = Color::Parse(root.attribute("data-below").value());
+
+    static const std::set<std::string_view> geometry{"viewBox", "width", "height", "preserveAspectRatio"};
+    for (const auto& attribute : root.attributes()) {
+        if (!geometry.contains(attribute.name()))
+            _header += fmt::format(" {}=\"{}\"", attribute.name(), attribute.value());
+    }
+    _header += ">";
+
+    std::vector<pugi::xml_node> nodes;
+    for (const pugi::xml_node node : root.children()) {
+        if (node.name() == std::string_view("defs")) {
+            _header += Markup(node);
+        } else if (node.name() == std::string_view("g") && node.attribute("id")) {
+            _pieces.push_back({.id = node.attribute("id").value(), .hidden = node.attribute("data-hidden").as_bool()});
+            _pieceMarkup.push_back(node.first_child() ? Markup(node) : "");
+            nodes.push_back(node);
+        } else {
+            // What lies between pieces is a piece that no clip can name.
+            if (_pieces.empty() || !_pieces.back().id.empty()) {
+                _pieces.emplace_back();
+                _pieceMarkup.emplace_back();
+                nodes.emplace_back();
+            }
+            _pieceMarkup.back() += Markup(node);
+        }
+    }
+
+    for (std::size_t i = 0; i < _pieces.size(); ++i) {
+        const std::string parent = nodes[i].attribute("data-parent").value();
+        if (parent.empty()) continue;
+        const auto found = std::ranges::find(_pieces, parent, &Piece::id);
+        if (found == _pieces.end()) fail(nodes[i].offset_debug(), fmt::format("there is no piece \"{}\"", parent));
+        _pieces[i].parent = static_cast<int>(found - _pieces.begin());
+    }
+    for (std::size_t i = 0; i < _pieces.size(); ++i) {
+        std::optional<Vec2> pivot;
+        std::size_t depth = 0;
+        for (int at = static_cast<int>(i); at >= 0; at = _pieces[at].parent) {
+            if (++depth > _pieces.size()) fail(nodes[i].offset_debug(), "the piece follows itself");
+            if (!pivot) pivot = ReadPivot(nodes[at]);
+        }
+        _pieces[i].pivot = pivot.value_or(_pivot);
+    }
+}
+
+Sprite::~Sprite() = default;
+
+Bitmap Sprite::Render(int piece, int width, int height, Vec2 shown) const {
+    if (width < 1 || height < 1 || width > LargestSide || height > LargestSide) return {};
+    std::string svg = fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})",
+                                  width, height, _viewBox.x, _viewBox.y, shown.x, shown.y, _header);
+    for (int i = 0; i < static_cast<int>(_pieces.size()); ++i) {
+        if (i == piece || (piece < 0 && !_pieces[i].hidden)) svg += _pieceMarkup[i];
+    }
+    svg += "</svg>";
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    Bitmap bitmap = TakeSurface(IMG_LoadSVG_RW(stream));
+    SDL_RWclose(stream);
+    return bitmap;
+}
+
+Bitmap Sprite::Rasterize(int piece, int width, int height) const {
+    return Render(piece, width, height, Size());
+}
+
+std::shared_ptr<Texture> Sprite::TextureAt(int width, int height) const {
+    return _cache
+        ->Get(-1, 0, width, height, [&] { return Raster{std::make_shared<Texture>(Rasterize(-1, width, height))}; })
+        .texture;
+}
+
+Sprite::Raster Sprite::RasterAt(int piece, float scale) const {
+    if (piece >= 0 && _pieceMarkup[piece].empty()) return {};
+    return _cache->Get(piece, scale, 0, 0, [&] {
+        const int width = CeilToInt(Size().x * scale), height = CeilToInt(Size().y * scale);
+        return Trimmed(Render(piece, width, height, {width / scale, height / scale}));
+    });
+}
+
+void Sprite::TrimCaches() {
+    if (++drawnFrames % TrimInterval != 0) return;
+    for (Cache* cache : Cache::all) {
+        std::erase_if(cache->entries,
+                      [](const Cache::Entry& entry) { return drawnFrames - entry.lastUsed > KeptFrames; });
+    }
+}
+
+}  // namespace engine
