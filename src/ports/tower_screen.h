@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/published.h"
+
+namespace game {
+
+class UIControllerBase;
+
+/// The window of the tower's keeper.
+class ITowerScreen : public engine::Published<ITowerScreen> {
+public:
+    virtual ~ITowerScreen() = default;
+    virtual UIControllerBase& Window() = 0;
+};
+
+}  // namespace game

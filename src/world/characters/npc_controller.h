@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "hero/movement/interactable.h"
+#include "world/characters/openable.h"
+
+namespace game {
+
+class InteractableText;
+class UIControllerBase;
+
+/// A friendly character or station: using it opens its window, and walking away closes it.
+class NpcController : public engine::Component, public IInteractable {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    void Interact() override;
+    void StopInteraction() override;
+    bool IsInteracting() const { return _isInteracting; }
+
+    float interactingDistance = 6;
+    /// Its window. Without one, using the character shows nothing.
+    engine::Handle<UIControllerBase> controller;
+
+protected:
+    void Update() override;
+
+private:
+    bool _isInteracting = false;
+};
+
+/// Opens a crafting window.
+class CraftController : public NpcController {};
+
+/// A character who ignores the hero until a condition on the same object opens it.
+class OpenableNpcContoller : public NpcController, public IOpenable {
+public:
+    void Validate(engine::Problems& problems) override;
+
+    void Interact() override;
+    void Open() override;
+    void Close() override { _opened = false; }
+    void SetDescription(const std::string& text) override;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Handle<InteractableText> _interactableText;
+    bool _opened = false;
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/prefab.h"
+
+namespace game {
+
+class BossChest;
+class LootDrop;
+
+/// A timed scene: the hero enters at full health and fights until the countdown ends, when all enemies vanish.
+class TimedEventLevel : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+    float SecondsLeft() const { return _timer; }
+
+    /// Before the time that the event's upgrades add.
+    float timerSeconds = 0;
+
+protected:
+    /// Runs once, when the fighting has stopped.
+    virtual void Finish() = 0;
+
+private:
+    void Start() override;
+    void Update() override;
+    void EndLevel();
+
+    float _timer = 0;
+};
+
+/// Ends with a free chest and the way out.
+class HarvestGameLevel : public TimedEventLevel {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    engine::Template<BossChest> bossChestPrefab;
+    LootDrop* chestDrop = nullptr;
+
+private:
+    void Finish() override;
+};
+
+/// Ends by collecting the loot on the ground and showing the victory view.
+class EasterGameLevel : public TimedEventLevel {
+    void Finish() override;
+};
+
+}  // namespace game
