@@ -54,6 +54,8 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
     void SetSpawn(EnemySpawner* spawner);
+    /// Takes `card` as `config`, and loads its stats into the object's own stat collection.
+    void AdoptCard(EnemyCard* card);
 
     bool movementEnabled = true;
     bool giveRewardsOnDeath = true;
@@ -93,8 +95,6 @@ protected:
     virtual void OnDeath() {}
     virtual engine::Routine FadeOut();
 
-    /// Takes `card` as `config`, and loads its stats into the object's own stat collection.
-    void AdoptCard(EnemyCard* card);
     engine::Routine Die();
     void Turn();
     /// Gives back the place that the spawner counted for this enemy, if it did.

@@ -55,7 +55,6 @@ private:
     engine::Routine SpawnLoop();
     void ChooseEnemy();
     bool CanSpawnAt(int index) const;
-    int RandomPointIndex() const;
     engine::Vec2 PositionNear(int index) const;
     void Admit(EnemyNpcController& enemy);
 

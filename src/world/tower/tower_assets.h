@@ -15,7 +15,6 @@ class GrowthRate;
 class FloorRewardScriptable : public engine::Asset {
 public:
     void Describe(engine::Fields& fields) override;
-    void Validate(engine::Problems& problems) override;
 
     std::vector<MarketLot> lots;
 };

@@ -1,0 +1,56 @@
+#include "world/characters/npc_controller.h"
+
+#include "hero/hero_service.h"
+#include "ui/framework/ui_controller_base.h"
+#include "world/characters/interactable_text.h"
+
+namespace game {
+
+using namespace engine;
+
+void NpcController::Describe(Fields& f) {
+    Component::Describe(f);
+    f("interactingDistance", interactingDistance);
+    f("controller", controller);
+}
+
+void NpcController::Interact() {
+    // Showing a window ends every interaction, this one included, so the mark comes second.
+    if (controller) controller->ShowUiWindow();
+    _isInteracting = true;
+}
+
+void NpcController::StopInteraction() {
+    _isInteracting = false;
+    if (controller) controller->HideUiWindow();
+    InteractionComplete.Raise();
+}
+
+void NpcController::Update() {
+    if (_isInteracting && Distance(Position(), HeroService::Instance->Position()) > interactingDistance) {
+        StopInteraction();
+    }
+}
+
+void OpenableNpcContoller::Validate(Problems& problems) {
+    if (!GetComponent<InteractableText>()) problems.Add(ObjectName() + " needs an InteractableText");
+}
+
+void OpenableNpcContoller::Awake() {
+    _interactableText = &RequireComponent<InteractableText>();
+}
+
+void OpenableNpcContoller::Interact() {
+    if (_opened) NpcController::Interact();
+}
+
+void OpenableNpcContoller::Open() {
+    _interactableText->Hide();
+    _opened = true;
+}
+
+void OpenableNpcContoller::SetDescription(const std::string& text) {
+    _interactableText->Set(text);
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "world/characters/portal.h"
+
+#include "engine/animation/animator.h"
+#include "engine/scene/world.h"
+#include "foundation/game_service.h"
+#include "foundation/scenes/positioner_service.h"
+#include "world/characters/interactable_text.h"
+
+namespace game {
+
+using namespace engine;
+
+void Portal::Describe(Fields& f) {
+    Component::Describe(f);
+    f("sceneName", sceneName);
+    f("opened", opened);
+    f("haveFrame", haveFrame);
+}
+
+void Portal::Validate(Problems& problems) {
+    if (!sceneName.empty() && !World::HasScene(sceneName)) problems.Add("a portal leads to no scene: " + sceneName);
+    if (!GetComponent<Animator>() || !GetComponent<InteractableText>()) {
+        problems.Add("a portal needs an Animator and an InteractableText");
+    }
+}
+
+void Portal::Start() {
+    if (opened || GameService::Instance->IsDebug()) Open();
+    RequireComponent<Animator>().SetBool("haveFrame", haveFrame);
+}
+
+void Portal::Open() {
+    opened = true;
+    RequireComponent<InteractableText>().Hide();
+    RequireComponent<Animator>().SetBool("opened", true);
+}
+
+void Portal::Close() {
+    if (GameService::Instance->IsDebug()) return;
+    opened = false;
+    RequireComponent<InteractableText>().Show();
+    RequireComponent<Animator>().SetBool("opened", false);
+}
+
+void Portal::SetDescription(const std::string& text) {
+    RequireComponent<InteractableText>().Set(text);
+}
+
+void Portal::Interact() {
+    if (!opened) return;
+    InteractionComplete.Raise();
+    PositionerService::Instance->TryChangeScene(sceneName, false);
+}
+
+}  // namespace game

@@ -1,0 +1,160 @@
+#include "world/enemies/enemy_spawner.h"
+
+#include <numeric>
+
+#include "economy/stats/base_stats_collection.h"
+#include "economy/stats/character_stats_collection.h"
+#include "economy/stats/stats_collection_services.h"
+#include "engine/core/random.h"
+#include "engine/scene/world.h"
+#include "progression/cards/enemy_card.h"
+#include "world/enemies/enemy_npc_controller.h"
+#include "world/events/elites.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+void CollectSpawnPoints(const GameObject& object, std::vector<Vec2>& points) {
+    if (object.Tag() == "SpawnPoint") points.push_back(object.Position());
+    for (const GameObject* child : object.Children()) CollectSpawnPoints(*child, points);
+}
+
+int RandomIndex(std::size_t count) {
+    return Random::Range(0, static_cast<int>(count));
+}
+
+}  // namespace
+
+void EnemySpawner::Describe(Fields& f) {
+    Component::Describe(f);
+    f("spawnEntities", spawnEntities);
+    f("spawnIndefinetly", spawnIndefinetly);
+    f("spawnRandomEnemy", spawnRandomEnemy);
+    f("maxEnemies", maxEnemies);
+    f("spawnCooldown", spawnCooldown);
+    f("useEasterSpawnRate", useEasterSpawnRate);
+    f("overrideEnemyStats", overrideEnemyStats);
+    f("baseStatsForTower", baseStatsForTower);
+    f.Check(!overrideEnemyStats || baseStatsForTower, "overrideEnemyStats needs baseStatsForTower");
+}
+
+void EnemySpawner::Validate(Problems& problems) {
+    if (!GetComponent<CharacterStatsCollection>()) problems.Add("a spawner needs a CharacterStatsCollection");
+    for (const EnemyCard* card : spawnEntities) {
+        if (!card->Template()) problems.Add(card->Path() + " has no template to spawn");
+    }
+}
+
+void EnemySpawner::Awake() {
+    StatsCollection = &RequireComponent<CharacterStatsCollection>();
+    if (overrideEnemyStats) {
+        StatsCollection->SetStats(*baseStatsForTower);
+    } else if (!spawnEntities.empty()) {
+        StatsCollection->SetStats(*spawnEntities.front()->Stats());
+    }
+    CollectSpawnPoints(GetObject(), _spawnPoints);
+}
+
+void EnemySpawner::Start() {
+    if (spawnIndefinetly) StartSpawning(-1);
+}
+
+EnemyCard* EnemySpawner::CurrentEnemy() const {
+    return spawnEntities.empty() ? nullptr : spawnEntities[_currentEnemyIndex];
+}
+
+void EnemySpawner::StartSpawning(int mobsToKill) {
+    _coroutine.Stop();
+    _numberOfEnemiesToSpawn = mobsToKill;
+    _spawnedEnemiesCount = 0;
+    _notYetSpawnedEnemies.resize(spawnEntities.size());
+    std::iota(_notYetSpawnedEnemies.begin(), _notYetSpawnedEnemies.end(), 0);
+    SpawnNumber(mobsToKill > 0 ? std::min(mobsToKill, maxEnemies) : maxEnemies);
+    _coroutine = StartRoutine(SpawnLoop());
+}
+
+Routine EnemySpawner::SpawnLoop() {
+    while (true) {
+        SpawnAtRandomPoint();
+        const float rate = useEasterSpawnRate
+                               ? EventStatsCollectionService::Instance->GetValue(EventStat::EasterSpawnRate)
+                               : PlayerStatsCollectionService::Instance->GetValue(Stat::MobSpawn);
+        co_await Seconds(spawnCooldown * std::max(0.f, rate));
+    }
+}
+
+void EnemySpawner::SpawnNumber(int count) {
+    const int inOrder = std::min(count, static_cast<int>(_spawnPoints.size()));
+    for (int i = 0; i < inOrder; ++i) SpawnAtSpawnPoint(i);
+    for (int i = inOrder; i < count; ++i) SpawnAtRandomPoint();
+}
+
+void EnemySpawner::SpawnAtRandomPoint() {
+    const bool withinBudget = _numberOfEnemiesToSpawn <= 0 || _spawnedEnemiesCount < _numberOfEnemiesToSpawn;
+    if (withinBudget && std::ssize(_occupants) < maxEnemies) SpawnAtSpawnPoint(RandomIndex(_spawnPoints.size()));
+}
+
+void EnemySpawner::SpawnAtSpawnPoint(int index) {
+    if (!CanSpawnAt(index)) return;
+    ChooseEnemy();
+    EnemyCard* card = CurrentEnemy();
+    auto& enemy = Template<EnemyNpcController>(card->Template()).Instantiate(PositionNear(index));
+    enemy.config = card;
+    enemy.StatCollection = StatsCollection;
+    Admit(enemy);
+}
+
+void EnemySpawner::SpawnEliteAtSpawnPoint(int index, bool respawn) {
+    if (!CanSpawnAt(index) || !Elites::Instance) return;
+    Elite& elite = Elites::Instance->elitePrefab.Instantiate(PositionNear(index));
+    elite.isReplica = respawn;
+    elite.thisZoneMobHealth = CurrentEnemy()->Stats()->GetValue(Stat::MaxHp);
+    elite.AdoptCard(Elites::Instance->eliteConfig);
+    Admit(elite);
+}
+
+void EnemySpawner::RespawnElite() {
+    SpawnEliteAtSpawnPoint(RandomIndex(_spawnPoints.size()), true);
+}
+
+// Each kind comes once before any repeats; after that the choice is plain chance.
+void EnemySpawner::ChooseEnemy() {
+    if (!spawnRandomEnemy) return;
+    if (_notYetSpawnedEnemies.empty()) {
+        _currentEnemyIndex = RandomIndex(spawnEntities.size());
+        return;
+    }
+    const auto drawn = _notYetSpawnedEnemies.begin() + RandomIndex(_notYetSpawnedEnemies.size());
+    _currentEnemyIndex = *drawn;
+    _notYetSpawnedEnemies.erase(drawn);
+}
+
+bool EnemySpawner::CanSpawnAt(int index) const {
+    return !spawnEntities.empty() && index >= 0 && index < std::ssize(_spawnPoints);
+}
+
+Vec2 EnemySpawner::PositionNear(int index) const {
+    const Vec2 point = _spawnPoints[index];
+    return {Random::Range(point.x - 1, point.x + 1), static_cast<float>(RoundToInt(point.y))};
+}
+
+void EnemySpawner::Admit(EnemyNpcController& enemy) {
+    enemy.SetSpawn(this);
+    _occupants.emplace_back(&enemy);
+    ++_spawnedEnemiesCount;
+}
+
+void EnemySpawner::KillEnemy(const EnemyNpcController& enemy) {
+    std::erase(_occupants, &enemy);
+}
+
+void EnemySpawner::RemoveAllEnemies() {
+    _coroutine.Stop();
+    for (EnemyNpcController* enemy : World::FindAll<EnemyNpcController>()) enemy->GetObject().Destroy();
+    _occupants.clear();
+}
+
+}  // namespace game

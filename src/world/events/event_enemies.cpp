@@ -1,0 +1,74 @@
+#include "world/events/event_enemies.h"
+
+#include "economy/loot/event_loot_service.h"
+#include "economy/loot/loot_drop.h"
+#include "economy/loot/loot_item.h"
+#include "economy/stats/stats_collection_services.h"
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/scene/world.h"
+#include "progression/cards/enemy_card.h"
+#include "world/events/seasonal_event_config.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 DropOffset{0, 1};
+
+float EventValue(EventStat stat) {
+    return EventStatsCollectionService::Instance->GetValue(stat);
+}
+
+}  // namespace
+
+void EventEnemy::Describe(Fields& f) {
+    EnemyNpcController::Describe(f);
+    f.Required("eventLootDropPrefab", eventLootDropPrefab);
+}
+
+void EventEnemy::TryDrop(Vec2 position) {
+    const SeasonalEventConfig* event = EventLootService::Instance->ActiveEvent();
+    if (!event) return;
+    const auto lying = std::ranges::count_if(World::FindAll<LootItem>(), [&](const LootItem* pickup) {
+        return pickup->item == event->loot && !pickup->Picked && !pickup->Marked;
+    });
+    if (EventLootService::Instance->ShouldDrop(static_cast<int>(lying))) {
+        LootItem::Spawn(eventLootDropPrefab, position + DropOffset, event->loot, 1);
+    }
+}
+
+void HarvestEnemy::DropLoot() {
+    if (config->Drop()) config->Drop()->SpawnDrop(Position(), DropOffset, 0, 1);
+    TryDrop(Position());
+}
+
+void EasterCardEnemy::Describe(Fields& f) {
+    EventEnemy::Describe(f);
+    f.Required("cardPartsLootDrop", cardPartsLootDrop);
+}
+
+void EasterCardEnemy::Start() {
+    EventEnemy::Start();
+    // TODO(world): find the boss.
+    Animator->SetInteger("Shirt", Random::Range(0, static_cast<int>(Shirt::Count)));
+}
+
+float EasterCardEnemy::FullHealth() const {
+    return EventEnemy::FullHealth() * EventValue(EventStat::EasterEnemyBuffHp);
+}
+
+void EasterCardEnemy::DropLoot() {
+    TryDrop(Position());
+    const float bonus = EventValue(EventStat::EasterEnemyBuffDrop) * 100 - 100;
+    cardPartsLootDrop->SpawnDrop(Position(), DropOffset, EventValue(EventStat::EasterDropRate) + bonus, dropAttempts);
+}
+
+void EasterCardEnemy::OnDeath() {
+    if (!_boss || !_boss->alive) return;
+    _boss->ReceiveAttack(std::make_shared<FlatAttack>(EventValue(EventStat::EasterBossDamage)));
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "world/events/event_levels.h"
+
+#include "economy/loot/loot_drop.h"
+#include "economy/loot/loot_item.h"
+#include "economy/stats/stats_collection_services.h"
+#include "engine/core/frame_time.h"
+#include "engine/scene/world.h"
+#include "hero/combat/auto_attacker.h"
+#include "hero/hero_service.h"
+#include "ports/event_level_screen.h"
+#include "world/characters/portal.h"
+#include "world/enemies/enemy_spawner.h"
+
+namespace game {
+
+using namespace engine;
+
+void TimedEventLevel::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("timerSeconds", timerSeconds);
+}
+
+void TimedEventLevel::Start() {
+    HeroService::Instance->HealToFull();
+    _timer = timerSeconds + EventStatsCollectionService::Instance->GetValue(EventStat::EasterAdditionalTime);
+}
+
+void TimedEventLevel::Update() {
+    if (_timer <= 0) return;
+    _timer = std::max(0.f, _timer - Time::Delta());
+    if (auto* screen = IEventLevelScreen::Instance) screen->SetTimer(_timer);
+    if (_timer <= 0) EndLevel();
+}
+
+void TimedEventLevel::EndLevel() {
+    HeroService::Instance->StopAutoFight();
+    if (auto* attacker = HeroService::Instance->AutoAttacker()) attacker->StopAttacking();
+    for (EnemySpawner* spawner : World::FindAll<EnemySpawner>()) spawner->RemoveAllEnemies();
+    Finish();
+}
+
+void HarvestGameLevel::Describe(Fields& f) {
+    TimedEventLevel::Describe(f);
+    f.Required("bossChestPrefab", bossChestPrefab);
+    f.Required("chestDrop", chestDrop);
+}
+
+void HarvestGameLevel::Finish() {
+    // TODO(world): place the chest.
+    for (Portal* portal : World::FindAll<Portal>(true)) portal->GetObject().SetActive(true);
+}
+
+void EasterGameLevel::Finish() {
+    for (LootItem* pickup : World::FindAll<LootItem>()) pickup->Collect(true);
+    if (auto* screen = IEventLevelScreen::Instance) screen->EndLevel();
+}
+
+}  // namespace game
