@@ -1,0 +1,51 @@
+#include "online/login/account_info_popup.h"
+
+#include "engine/scene/runtime.h"
+#include "engine/ui/ui.h"
+#include "foundation/save/player_data_storage_service.h"
+#include "online/login/login_popup.h"
+#include "online/login/playfab_service.h"
+#include "ports/menu_window.h"
+
+namespace game {
+
+using engine::ui::Label;
+
+void AccountInfoPopup::Describe(engine::Fields& f) {
+    UIControllerBase::Describe(f);
+    f.Required("loginPopup", _loginPopup);
+}
+
+void AccountInfoPopup::ShowUiWindow() {
+    UIControllerBase::ShowUiWindow();
+    const PlayfabService& account = *PlayfabService::Instance;
+    Root->Require("no-cloud-saves")->SetDisplay(account.IsAnonymous);
+    Root->Require("yes-cloud-saves")->SetDisplay(!account.IsAnonymous);
+    Root->Require("uid-container")->SetVisible(account.HasPlayFabAuth());
+    Root->Require<Label>("uid-label")->SetText(account.PlayFabId());
+    Root->Require("copied")->SetDisplay(false);
+    SetRegistrationGemsReceived(PlayerDataStorageService::Instance->Model().Flags.registrationGemsReceived);
+}
+
+void AccountInfoPopup::SetRegistrationGemsReceived(bool received) {
+    Root->Require("btn-claim-gems")->SetDisplay(!received);
+    Root->Require("btn-email-linked")->SetDisplay(received);
+}
+
+void AccountInfoPopup::RegisterCallbacks() {
+    UIControllerBase::RegisterCallbacks();
+    Root->Require("button-register")->OnClick(this, [this] {
+        HideUiWindow();
+        _loginPopup->Show();
+    });
+    Root->Require("uid-container")->OnClick(this, [this] {
+        PlayClickSound();
+        engine::Runtime::Instance->GetDesktop().SetClipboard(Root->Require<Label>("uid-label")->Text());
+        Root->Require("copied")->SetDisplay(true);
+    });
+    Root->Require("btn-claim-gems")->OnClick(this, [] {
+        if (IMenuWindow::Instance) IMenuWindow::Instance->RegistrationGems();
+    });
+}
+
+}  // namespace game

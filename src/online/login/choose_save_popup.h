@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+#include "ports/choose_save_popup.h"
+
+namespace engine::ui {
+class Element;
+}
+
+namespace game {
+
+class IState;
+
+/// Shows the cloud's and the device's copy of the save side by side, and loads the one that the player picks.
+class ChooseSavePopup : public engine::Component, public IChooseSavePopup {
+public:
+    void Show(std::shared_ptr<PlayerDataModel> cloud, std::shared_ptr<PlayerDataModel> local) override;
+
+private:
+    void Awake() override;
+    void Load(const char* logLine, std::shared_ptr<PlayerDataModel> chosen);
+
+    engine::ui::Element* _root = nullptr;
+    std::shared_ptr<IState> _state;
+    std::shared_ptr<PlayerDataModel> _newCloudData, _newLocalData;
+};
+
+}  // namespace game

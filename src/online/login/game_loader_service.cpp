@@ -1,0 +1,160 @@
+#include "online/login/game_loader_service.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/runtime.h"
+#include "foundation/save/player_data_storage_service.h"
+#include "online/login/login_events.h"
+#include "online/login/login_screen_ui_controller.h"
+#include "online/login/playfab_service.h"
+#include "online/login/unity_game_services.h"
+
+namespace game {
+namespace {
+
+/// Null once the game has left the login screen, which answers that come late must allow for.
+LoginScreenUiController* Screen() {
+    return LoginScreenUiController::Instance;
+}
+
+bool BelongsToAnother(const std::shared_ptr<PlayerDataModel>& save, const std::string& playerId) {
+    return save && !save->Meta.playFabId.empty() && save->Meta.playFabId != playerId;
+}
+
+}  // namespace
+
+GameLoaderService::GameLoaderService(PlayfabService& playfab, PlayerDataStorageService& storage,
+                                     UnityGameServices& gameServices)
+    : _playfabService(playfab), _storage(storage), _gameServices(gameServices) {
+    playfab.OnDoneAuth.Subscribe(this, &GameLoaderService::OnPlayFabDoneCachedAuth);
+    playfab.OnAccountCreated.Subscribe(this, &GameLoaderService::OnPlayFabAccountCreated);
+    playfab.OnManualLogin.Subscribe(this, &GameLoaderService::OnPlayFabManualLogin);
+    playfab.OnMailNewGame.Subscribe(this, &GameLoaderService::OnPlayFabMailNewGame);
+    gameServices.OnGpgsAuthCompleted.Subscribe(this, &GameLoaderService::OnGpgsAuthCompleted);
+    storage.UnitySaveLoaded.Subscribe(this, &GameLoaderService::UnitySaveLoaded);
+    storage.Loaded.Subscribe(this, &GameLoaderService::Loaded);
+    engine::Runtime::Instance->GetDesktop().KeepScreenAwake(true);
+}
+
+void GameLoaderService::Init() {
+    engine::Log::Info("Starting firebase dependencies check");
+    if (_storage.IsFirst()) {
+        LogLoginEvent("no_local_save");
+        if (Screen()) Screen()->FirstOpen();
+    } else if (_storage.LocalPlayerDataModel()->Meta.playFabId.empty()) {
+        LogLoginEvent("local_save_playfabID_null");
+        _gameServices.StartGpgsAuth();
+    } else {
+        LogLoginEvent("local_save_have_playfabId");
+        _playfabService.StartCachedLogin();
+    }
+    if (Screen()) Screen()->FirebaseReady();
+}
+
+void GameLoaderService::StartLoadingGame() {
+    if (_storage.IsLoaded()) return;
+    LogLoginEvent("start_loading_game");
+    _storage.TapToStart();
+}
+
+void GameLoaderService::NewGame() {
+    LogLoginEvent("first_open_new_game_pressed");
+    _playfabService.CreateAnonymousAccountFromLocalSave();
+}
+
+void GameLoaderService::Retry() {
+    LogLoginEvent("playfab_retry_button_pressed");
+    _playfabService.StartCachedLogin();
+}
+
+void GameLoaderService::OnPlayFabDoneCachedAuth(const platform::ServiceError* error) {
+    if (error && error->code == platform::ErrorCode::AccountNotFound) {
+        LogOut("playfab_cached_id_fine");
+    } else if (error) {
+        AnalyticsEvent event("playfab_cached_id_error", 1.f);
+        event.AddParameter("playfab_error", std::string(platform::ErrorCodeName(error->code)));
+        AnalyticsSystem::Log(std::move(event), false);
+        if (Screen()) Screen()->PlayFabError();
+    } else if (BelongsToAnother(_storage.LocalPlayerDataModel(), _playfabService.PlayFabId())) {
+        LogOut("playfab_cached_id_not_local");
+    } else if (BelongsToAnother(_storage.UnityPlayerDataModel(), _playfabService.PlayFabId())) {
+        LogOut("playfab_cached_id_not_unity");
+    } else {
+        ShowLoggedIn("playfab_cached_login_fine");
+    }
+}
+
+void GameLoaderService::OnPlayFabAccountCreated() {
+    ShowLoggedIn("playfab_anonymous_account_created");
+    if (_storage.IsFirst() && !_storage.IsLoaded()) _storage.TapToStart();
+}
+
+void GameLoaderService::OnPlayFabManualLogin(const platform::ServiceError* error) {
+    if (!error) return ShowLoggedIn("playfab_manual_sign_in_successful");
+    LogLoginEvent("playfab_manual_sign_in_error");
+    if (Screen()) Screen()->ManualPlayFabError(*error);
+}
+
+void GameLoaderService::OnPlayFabMailNewGame(const platform::ServiceError* error) {
+    if (!error) return ShowLoggedIn("playfab_manual_register_successful");
+    LogLoginEvent("playfab_manual_register_error");
+    if (Screen()) Screen()->RegistrationPlayFabError(*error);
+}
+
+void GameLoaderService::OnGpgsAuthCompleted(bool manual) {
+    LogLoginEvent("gpgs_manual_auth_completed");
+    _gpgsAuthManual = manual;
+    _storage.LoadUnitySaveAsync();
+}
+
+void GameLoaderService::UnitySaveLoaded() {
+    LogLoginEvent("unity_save_loaded");
+    if (Screen()) Screen()->SetUnityId(_gameServices.PlayerId());
+
+    const PlayerDataModel* save = _storage.UnityPlayerDataModel().get();
+    if (save && save->Meta.playFabId.empty()) {
+        LoadGamesSave(_gpgsAuthManual ? "manual_unity_save_playfab_id_null" : "unity_save_playfab_id_null");
+    } else if (_gpgsAuthManual && save) {
+        RefuseGamesSave("manual_unity_save_already_migrated",
+                        "Google Play Services save already migrated. Please login via Email", false);
+    } else if (_gpgsAuthManual) {
+        RefuseGamesSave("manual_unity_save_null",
+                        "Google Play Services save doesn't exist. Please login via Email or Start New Game", true);
+    } else if (save) {
+        LogLoginEvent("unity_save_playfab_id_not_null");
+        _playfabService.StartCachedLogin();
+    } else {
+        LogLoginEvent("unity_save_null");
+        _playfabService.CreateAnonymousAccountFromLocalSave();
+    }
+}
+
+void GameLoaderService::Loaded() {
+    engine::Runtime::Instance->SetTargetFrameRate(_storage.Model().Settings.fps60 ? 60 : 30);
+}
+
+void GameLoaderService::ShowLoggedIn(const char* eventName) {
+    LogLoginEvent(eventName);
+    if (Screen()) Screen()->PlayFabLoadedFine(_playfabService.PlayFabId());
+}
+
+void GameLoaderService::LogOut(const char* eventName) {
+    LogLoginEvent(eventName);
+    _playfabService.Logout();
+    if (Screen()) Screen()->SetLoggedOut(true);
+}
+
+void GameLoaderService::RefuseGamesSave(const char* eventName, const char* message, bool offerNewGame) {
+    LogLoginEvent(eventName);
+    if (!Screen()) return;
+    Screen()->SetError(message);
+    Screen()->SetLoggedOut(offerNewGame);
+}
+
+void GameLoaderService::LoadGamesSave(const char* eventName) {
+    if (_storage.IsLoaded()) return;
+    LogLoginEvent(eventName);
+    _playfabService.Logout();
+    _storage.StartLoadingUnity();
+}
+
+}  // namespace game

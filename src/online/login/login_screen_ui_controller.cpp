@@ -1,0 +1,238 @@
+#include "online/login/login_screen_ui_controller.h"
+
+#include "engine/scene/runtime.h"
+#include "engine/ui/ui.h"
+#include "online/links.h"
+#include "online/login/game_loader_service.h"
+#include "online/login/login_events.h"
+#include "online/login/playfab_service.h"
+#include "online/login/unity_game_services.h"
+#include "ui/framework/ui_controller_base.h"
+
+namespace game {
+
+using namespace engine::ui;
+
+void LoginScreenUiController::CustomAwake() {
+    _root = RequireComponent<UIDocument>().Root();
+    _status = _root->Require("connecting-container")->Require<Label>();
+    _root->Require<Label>("version")->SetText("ver. " + engine::Runtime::Instance->AppVersion());
+    _loginVisual.emplace(*_root->Require("login-container"), static_cast<ILoginVisualHandler&>(*this));
+    _signUpVisual.emplace(*_root->Require("sign-up-container"), static_cast<IRegisterVisualHandler&>(*this));
+    SetDisplay({"btn-login", "btn-login-gpgs", "btn-logout", "user-info-container", "tap-awaiter"}, false);
+    RegisterAccountButtons();
+    RegisterOtherButtons();
+}
+
+void LoginScreenUiController::FirebaseReady() {
+    SetDisplay({"firebase"}, false);
+}
+
+void LoginScreenUiController::NtpReady() {
+    SetDisplay({"ntp"}, false);
+}
+
+void LoginScreenUiController::UnityNotReady() {
+    StopAwaitingForTap("Connecting");
+}
+
+void LoginScreenUiController::FirstOpen() {
+    SetDisplay({"btn-logout", "user-info-container"}, false);
+    SetDisplay({"btn-login", "btn-login-gpgs"}, true);
+    _bypassSignUp = true;
+    _status->SetText("");
+    SetShown("new-game-container", true);
+}
+
+void LoginScreenUiController::PlayFabLoadedFine(const std::string& playerId) {
+    _loginVisual->Hide();
+    _signUpVisual->Hide();
+    SetDisplay({"btn-login", "btn-login-gpgs", "copied"}, false);
+    SetDisplay({"user-info-container", "btn-logout"}, true);
+    SetShown("new-game-container", false);
+    _root->Require<Label>("user-info")->SetText(playerId);
+    AwaitForTap();
+}
+
+void LoginScreenUiController::PlayFabError() {
+    StopAwaitingForTap("");
+    SetShown("retry-container", true);
+    SetDisplay({"btn-logout", "user-info-container", "btn-login"}, false);
+}
+
+void LoginScreenUiController::SetLoggedOut(bool showNewGame) {
+    StopAwaitingForTap("");
+    SetDisplay({"btn-logout", "user-info-container"}, false);
+    SetDisplay({"btn-login"}, true);
+    if (!showNewGame) return;
+    _bypassSignUp = false;
+    SetShown("new-game-container", true);
+}
+
+void LoginScreenUiController::SetUnityId(const std::string& id) {
+    _root->Require<Label>("unity-user-info")->SetText(id);
+    SetDisplay({"unity-user-info"}, true);
+}
+
+void LoginScreenUiController::SetError(const std::string& text) {
+    _root->Require<Label>("error-msg")->SetText(text);
+    SetDisplay({"error-msg"}, !text.empty());
+}
+
+void LoginScreenUiController::VersionError() {
+    _root->Require<Label>("error-h1")->SetText("Cannot load a save");
+    _root->Require<Label>("error-h2")->SetText("Save has newer game's version. Please update your game");
+    SetDisplay({"network-error"}, true);
+    StopAwaitingForTap("");
+}
+
+void LoginScreenUiController::PasswordRecoverySent() {
+    _root->Require("button-send-reset-password")->SetEnabled(true);
+    SetDisplay({"password-popup"}, false);
+    SetDisplay({"password-sent"}, true);
+}
+
+void LoginScreenUiController::ManualPlayFabError(const platform::ServiceError& error) {
+    _loginVisual->AddPlayFabError(error);
+    _signUpVisual->AddPlayFabError(error);
+}
+
+void LoginScreenUiController::RegistrationPlayFabError(const platform::ServiceError& error) {
+    _signUpVisual->AddPlayFabError(error);
+}
+
+void LoginScreenUiController::ShowForgotPassword(const std::string& email) {
+    _tempEmail = email;
+    SetDisplay({"password-popup"}, true);
+}
+
+void LoginScreenUiController::HandleLoginAttempt(const std::string& email, const std::string& password) {
+    PlayfabService::Instance->SignInMail(email, password);
+}
+
+void LoginScreenUiController::HandleRegistrationRequest(const std::string& email, const std::string& password) {
+    PlayfabService::Instance->SignUpMail(email, password, false);
+}
+
+void LoginScreenUiController::RegisterAccountButtons() {
+    _root->Require("new-game-button")->OnClick(this, &LoginScreenUiController::OnNewGameClicked);
+    OnButton("tap-awaiter", "tapAwaiter_clicked", [this] { StartLoadingSave(); });
+    OnButton("retry-button", "retry_clicked", [this] {
+        SetShown("retry-container", false);
+        StopAwaitingForTap("Connecting");
+        GameLoaderService::Instance->Retry();
+    });
+    OnButton("btn-login", "login_clicked", [this] {
+        SetShown("new-game-container", false);
+        _signUpVisual->Hide();
+        _loginVisual->Show();
+    });
+    OnButton("btn-login-gpgs", "gpgs_migrate_clicked", [this] { SetDisplay({"gpgs-popup"}, true); });
+    OnButton("ButtonClose", "gpgs_close_clicked", [this] { SetDisplay({"gpgs-popup"}, false); });
+    OnButton("button-sign-in-gpgs", "gpgs_login_clicked", [this] {
+        SetDisplay({"gpgs-popup"}, false);
+        LeaveFirstChoices();
+        StartRoutine(UnityGameServices::Instance->ManualAuth());
+    });
+    OnButton("btn-logout", "playfab_logout_clicked", [this] {
+        PlayfabService::Instance->Logout();
+        SetLoggedOut(true);
+        SetDisplay({"btn-login-gpgs"}, true);
+    });
+    OnButton("button-send-reset-password", "reset_password_reset_clicked", [this] {
+        _root->Require("button-send-reset-password")->SetEnabled(false);
+        PlayfabService::Instance->ResetPassword(_tempEmail);
+    });
+}
+
+void LoginScreenUiController::RegisterOtherButtons() {
+    OnButton("button-ok", "version_update_clicked", [this] {
+        SetDisplay({"network-error"}, false);
+        Links::OpenStorePage();
+    });
+    OnButton("user-info-container", "user_info_clicked", [this] {
+        PlayClickSound();
+        engine::Runtime::Instance->GetDesktop().SetClipboard(_root->Require<Label>("user-info")->Text());
+        SetDisplay({"copied"}, true);
+    });
+    OnButton("btn-discord", "discord_clicked", Links::OpenChat);
+    OnButton("btn-email", "email_clicked", Links::WriteToSupport);
+    OnButton("btn-support", "email_clicked", Links::WriteToSupport);
+
+    _root->Require("button-close-sent-popup")->OnClick(this, [this] { SetDisplay({"password-sent"}, false); });
+    _root->Require("button-close-password-popup")->OnClick(this, [this] { SetDisplay({"password-popup"}, false); });
+    for (Element* back : _root->QAll("button-close-form")) {
+        back->OnClick(this, [this] {
+            _loginVisual->Hide();
+            _signUpVisual->Hide();
+            SetShown("new-game-container", true);
+        });
+    }
+}
+
+void LoginScreenUiController::OnButton(const char* name, const char* eventName, std::function<void()> action) {
+    _root->Require(name)->OnClick(this, [eventName, action = std::move(action)] {
+        LogLoginEvent(eventName);
+        action();
+    });
+}
+
+void LoginScreenUiController::OnNewGameClicked() {
+    if (_bypassSignUp) {
+        LogLoginEvent("new_game_first_open_clicked");
+        LeaveFirstChoices();
+        GameLoaderService::Instance->NewGame();
+    } else {
+        LogLoginEvent("new_game_clicked");
+        SetShown("new-game-container", false);
+        _loginVisual->Hide();
+        _signUpVisual->Show(false);
+    }
+}
+
+void LoginScreenUiController::StartLoadingSave() {
+    if (!_awaitingForTap) return;
+    SetDisplay({"btn-login"}, false);
+    StopAwaitingForTap("Loading save");
+    GameLoaderService::Instance->StartLoadingGame();
+}
+
+void LoginScreenUiController::LeaveFirstChoices() {
+    SetDisplay({"btn-login", "btn-login-gpgs"}, false);
+    SetShown("new-game-container", false);
+    StopAwaitingForTap("Loading save");
+}
+
+void LoginScreenUiController::AwaitForTap() {
+    if (std::exchange(_awaitingForTap, true)) return;
+    SetDisplay({"tap-awaiter"}, true);
+    _status->SetText("Tap to continue");
+    _pulse = StartRoutine(Pulse());
+}
+
+void LoginScreenUiController::StopAwaitingForTap(const char* status) {
+    _pulse.Stop();
+    _awaitingForTap = false;
+    SetDisplay({"tap-awaiter"}, false);
+    _status->RemoveClass("enlarge");
+    _status->SetText(status);
+}
+
+engine::Routine LoginScreenUiController::Pulse() {
+    while (true) {
+        _status->AddClass("enlarge");
+        co_await engine::Seconds(0.5f);
+        _status->RemoveClass("enlarge");
+        co_await engine::Seconds(1);
+    }
+}
+
+void LoginScreenUiController::SetDisplay(std::initializer_list<const char*> names, bool displayed) {
+    for (const char* name : names) _root->Require(name)->SetDisplay(displayed);
+}
+
+void LoginScreenUiController::SetShown(const char* name, bool shown) {
+    _root->Require(name)->EnableClass("shown", shown);
+}
+
+}  // namespace game

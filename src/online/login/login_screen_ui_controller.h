@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "online/login/credentials_form.h"
+#include "ports/login_screen.h"
+#include "ui/framework/preseter.h"
+
+namespace engine::ui {
+class Label;
+}
+
+namespace game {
+
+/// The title screen. It holds no account logic: it shows what the start sequence tells it, and passes on the player's
+/// choices.
+class LoginScreenUiController : public engine::Component,
+                                public engine::Published<LoginScreenUiController>,
+                                public ILoginScreen,
+                                public IPreseter,
+                                private ILoginVisualHandler,
+                                private IRegisterVisualHandler {
+public:
+    using engine::Published<LoginScreenUiController>::Instance;
+
+    void CustomAwake() override;
+
+    void FirebaseReady();
+    void NtpReady() override;
+    /// The games sign-in has begun.
+    void UnityNotReady();
+
+    /// There is no save on this device.
+    void FirstOpen();
+    /// Logged in: shows the id and waits for the tap.
+    void PlayFabLoadedFine(const std::string& playerId);
+    /// Offers to try again.
+    void PlayFabError();
+    void SetLoggedOut(bool showNewGame);
+    void SetUnityId(const std::string& id);
+    /// An empty text hides the error.
+    void SetError(const std::string& text);
+    void VersionError() override;
+    void PasswordRecoverySent();
+    void ManualPlayFabError(const platform::ServiceError& error);
+    void RegistrationPlayFabError(const platform::ServiceError& error);
+
+private:
+    void ShowSignUp(bool hideSwitchToLogin) override { _signUpVisual->Show(hideSwitchToLogin); }
+    void ShowLogin() override { _loginVisual->Show(); }
+    void ShowForgotPassword(const std::string& email) override;
+    void HandleLoginAttempt(const std::string& email, const std::string& password) override;
+    void HandleRegistrationRequest(const std::string& email, const std::string& password) override;
+
+    void RegisterAccountButtons();
+    void RegisterOtherButtons();
+    void OnButton(const char* name, const char* eventName, std::function<void()> action);
+    void OnNewGameClicked();
+    void StartLoadingSave();
+    void LeaveFirstChoices();
+
+    void AwaitForTap();
+    void StopAwaitingForTap(const char* status);
+    engine::Routine Pulse();
+    void SetDisplay(std::initializer_list<const char*> names, bool displayed);
+    void SetShown(const char* name, bool shown);
+
+    engine::ui::Element* _root = nullptr;
+    engine::ui::Label* _status = nullptr;
+    std::optional<LoginVisual> _loginVisual;
+    std::optional<SignUpVisual> _signUpVisual;
+    engine::RoutineHandle _pulse;
+    /// The address whose password is to be recovered.
+    std::string _tempEmail;
+    bool _awaitingForTap = false;
+    /// On a first start a new game needs no registration.
+    bool _bypassSignUp = false;
+};
+
+}  // namespace game
