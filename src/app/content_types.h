@@ -2,7 +2,7 @@
 
 namespace game {
 
-/// Teaches the running engine every type and file format that the game's content uses.
+/// Teaches the running engine every type that the game's content names. The `UISystem` must exist.
 void RegisterContentTypes();
 
 }  // namespace game

@@ -17,7 +17,7 @@ public:
     virtual ~TimeSocket() = default;
 
     /// Looks the host up, then connects, sends and receives, each step within `stepTimeout`. The reply is written over
-    /// the request's bytes, so it has the same size. An error's message says which step failed.
+    /// the request's bytes, and is cut to what came. An error's message says which step failed.
     virtual void Exchange(const std::string& host, int port, Datagram request, std::chrono::milliseconds stepTimeout,
                           Reply<Datagram> reply) = 0;
 };

@@ -2,7 +2,7 @@
 
 namespace game {
 
-/// A screen that needs a one-time set-up when the "_init" scene starts, after all of that scene's `Awake` steps.
+/// A screen that needs a one-time set-up when the "_init" scene starts, ahead of its own `Awake`.
 class IPreseter {
 public:
     virtual ~IPreseter() = default;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/published.h"
-#include "ui/framework/preseter.h"
+#include "foundation/scenes/preseter.h"
 #include "ui/framework/ui_controller_base.h"
 
 namespace game {

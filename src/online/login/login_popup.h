@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "foundation/scenes/preseter.h"
 #include "online/login/credentials_form.h"
-#include "ui/framework/preseter.h"
 #include "ui/framework/ui_controller_base.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "foundation/scenes/preseter.h"
 #include "online/login/credentials_form.h"
 #include "ports/login_screen.h"
-#include "ui/framework/preseter.h"
 
 namespace engine::ui {
 class Label;

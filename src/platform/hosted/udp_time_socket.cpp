@@ -54,7 +54,9 @@ Result<Datagram> Ask(const std::string& host, int port, Datagram buffer, millise
     if (!socket.WaitFor(POLLOUT, timeout, cancelled)) return Failure("Send operation timed out");
     if (::send(socket.descriptor, buffer.data(), buffer.size(), 0) < 0) return SystemFailure();
     if (!socket.WaitFor(POLLIN, timeout, cancelled)) return Failure("Receive operation timed out");
-    if (::recv(socket.descriptor, buffer.data(), buffer.size(), 0) < 0) return SystemFailure();
+    const ssize_t received = ::recv(socket.descriptor, buffer.data(), buffer.size(), 0);
+    if (received < 0) return SystemFailure();
+    buffer.resize(received);
     return buffer;
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
-#include "ui/framework/preseter.h"
+#include "foundation/scenes/preseter.h"
 
 namespace engine::ui {
 class Element;

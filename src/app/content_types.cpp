@@ -1,0 +1,35 @@
+#include "app/content_types.h"
+
+#include "app/installers.h"
+#include "economy/content_types.h"
+#include "engine/assets/resources.h"
+#include "foundation/content_types.h"
+#include "hero/content_types.h"
+#include "progression/content_types.h"
+
+namespace game {
+
+void RegisterContentTypes() {
+    engine::ContentTypes& types = engine::Resources::Instance->Types();
+    RegisterFoundationTypes(types);
+
+    // TODO(economy): RegisterEconomyTypes(types);
+
+    // TODO(hero): RegisterHeroTypes(types);
+
+    // TODO(world): RegisterWorldTypes(types);
+
+    // TODO(bosses): RegisterBossTypes(types);
+
+    // TODO(progression): RegisterProgressionTypes(types);
+
+    // TODO(ui): RegisterUiTypes(types);
+
+    // TODO(online): RegisterOnlineTypes(types);
+
+    types.Add<EverySceneInstaller>("EverySceneInstaller");
+    types.Add<FirebaseInstaller>("FirebaseInstaller");
+    types.Add<SceneInstaller>("SceneInstaller");
+}
+
+}  // namespace game

@@ -1,0 +1,160 @@
+#include "app/project_installer.h"
+
+#include "economy/configs.h"
+#include "engine/scene/runtime.h"
+#include "foundation/analytics/analytics_strategies.h"
+#include "foundation/analytics/crash_reporting.h"
+#include "foundation/analytics/facebook_sdk_service.h"
+#include "foundation/analytics/special_events_service.h"
+#include "foundation/app_signal_emitter_service.h"
+#include "foundation/config/app_settings.h"
+#include "foundation/config/configs.h"
+#include "foundation/config/database_registry.h"
+#include "foundation/config/game_config.h"
+#include "foundation/config/scenes_without_save_config.h"
+#include "foundation/game_service.h"
+#include "foundation/save/data_file_handler_service.h"
+#include "foundation/save/file_data_handler.h"
+#include "foundation/save/player_data_storage_service.h"
+#include "foundation/save/saving_service.h"
+#include "foundation/scenes/didori_links.h"
+#include "foundation/scenes/positioner_service.h"
+#include "foundation/scenes/scene_portal_cache.h"
+#include "foundation/state/game_state_context_service.h"
+#include "foundation/time/daily_reset_service.h"
+#include "foundation/time/ntp_time_service.h"
+#include "platform/platform_services.h"
+
+namespace game {
+
+ProjectInstaller::ProjectInstaller(engine::Container& services, std::string serverUrl, bool syncTime)
+    : _services(services), _serverUrl(std::move(serverUrl)), _syncTime(syncTime) {}
+
+template <class T, class... Args>
+T& ProjectInstaller::Add(Args&&... args) {
+    return _services.Add<T>(std::forward<Args>(args)...);
+}
+
+template <class T>
+T& ProjectInstaller::Get() const {
+    T* service = _services.Find<T>();
+    if (!service) throw std::logic_error(SimpleTypeName(typeid(T)) + " is needed before it is constructed");
+    return *service;
+}
+
+void ProjectInstaller::InstallBindings() {
+    InstallPlatform();
+    InstallPersistence();
+    InstallHero();
+    InstallSceneFlow();
+    InstallPossessions();
+    InstallActivities();
+    InstallWorld();
+    InstallUI();
+}
+
+void ProjectInstaller::InstallPlatform() {
+    platform::PlatformSettings settings;
+    settings.dataFolder = engine::Runtime::Instance->DataFolder();
+    settings.serverUrl = _serverUrl;
+    settings.installedVersion = engine::Runtime::Instance->AppVersion();
+    settings.openStorePage = [] { engine::Runtime::Instance->OpenUrl(AppSettings::Instance->Link("storePage")); };
+    auto& outside = Add<platform::PlatformServices>(settings);
+
+    Add<CrashReporting>(outside.Crashes());
+    auto& analytics = Add<AnalyticsSystem>();
+    analytics.AddStrategy(std::make_unique<FirebaseAnalyticsStrategy>(outside.Analytics()));
+    analytics.AddStrategy(std::make_unique<FacebookAnalyticsStrategy>(outside.Social()));
+    analytics.AddStrategy(
+        std::make_unique<AdjustAnalyticsStrategy>(outside.Attribution(), AppSettings::Instance->attributionToken));
+    Add<FacebookSDKService>(outside.Social());
+
+    Add<AppSignalEmitterService>();
+    Add<DatabaseRegistry>();
+    Add<ScenePortalCache>();
+    Add<DidoriService>();
+}
+
+void ProjectInstaller::InstallPersistence() {
+    auto& outside = Get<platform::PlatformServices>();
+    const AppSettings& settings = *AppSettings::Instance;
+    const std::string& dataFolder = engine::Runtime::Instance->DataFolder();
+    const auto& sceneLists = Config<ScenesWithoutSaveConfig>();
+
+    // Loading these publishes them, and the save's records find their assets through them while they are read.
+    // TODO(economy): Config<ItemsConfig>(); Config<LootDropConfig>();
+
+    // TODO(hero): Config<StatusEffectConfig>();
+
+    // TODO(online): PlayfabService, UnityGameServices
+
+    auto& clock = Add<NtpTimeService>(outside.Time(), _syncTime ? settings.timeServer : "", settings.timeServerPort);
+    auto& files = Add<DataFileHandlerService>(dataFolder);
+    auto& otherStores = Add<FileDataHandler>(dataFolder, outside.Files());
+    auto& storage = Add<PlayerDataStorageService>(clock, files, otherStores, sceneLists);
+    Add<GameStateContextService>(storage);
+    Add<SavingService>(sceneLists);
+    Add<SpecialEventsService>(storage);
+}
+
+void ProjectInstaller::InstallHero() {
+    [[maybe_unused]] auto& storage = Get<PlayerDataStorageService>();
+
+    // TODO(economy): PlayerStatsCollectionService, AccountStatsCollectionService, EventStatsCollectionService,
+    // CurrencyService
+
+    // TODO(hero): PostEffectService, TargetArrowService, HeroService, TargetControlService, EnchancementService,
+    // PlayerClassService
+}
+
+void ProjectInstaller::InstallSceneFlow() {
+    auto& storage = Get<PlayerDataStorageService>();
+
+    // TODO(progression): OfflineProgressService, QuestsService
+
+    Add<GameService>(storage, Config<GameConfig>(), Config<ScenesWithoutSaveConfig>());
+
+    // TODO(online): PhotonService, NetPlayerCashService
+
+    Add<PositionerService>(storage);
+
+    // TODO(hero): PathFinderService
+}
+
+void ProjectInstaller::InstallPossessions() {
+    [[maybe_unused]] auto& storage = Get<PlayerDataStorageService>();
+
+    // TODO(hero): SpellService
+
+    // TODO(progression): AlternativeCharactersService, MtxService, AccountOfflineProgressService, PetService,
+    // CardsService
+
+    // TODO(economy): UpgradeShopService, GroceryStoreService, PlayerSkillsService, PlayerInventoryService,
+    // EnhanceStationService, PlayerEquipmentService, StashService
+}
+
+void ProjectInstaller::InstallActivities() {
+    auto& storage = Get<PlayerDataStorageService>();
+    Add<DailyResetService>(storage);
+
+    // TODO(economy): DailyGemCardService, VendorService, PurchasingService, ProductionService, SmelteryService,
+    // EventLootService, GatheringService
+
+    // TODO(hero): StatusEffectService, TalentResetService
+
+    // TODO(progression): DailyQuestsService, AchievementService, NotificationFlagsModel, DailyRewardsService,
+    // BonfireService, EnemyOnKillRewarderService
+}
+
+void ProjectInstaller::InstallWorld() {
+    // TODO(world): EasterEventService, DefaultFloorFactory, TowerSceneLoader, RandomSceneLayoutSelector,
+    // NewTowerService, TowerEssenceGeneratorService; TowerInstaller goes into installers.h
+}
+
+void ProjectInstaller::InstallUI() {
+    // TODO(ui): UIService, the window models and their views
+
+    // TODO(online): RedeemableCouponsService, IAPService, UiOfferService, PlayerByScenePresenter, GameLoaderService
+}
+
+}  // namespace game

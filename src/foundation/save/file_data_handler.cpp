@@ -1,0 +1,89 @@
+#include "foundation/save/file_data_handler.h"
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "foundation/save/legacy/legacy_conversion.h"
+#include "platform/cloud_files.h"
+
+namespace game {
+
+using engine::Log;
+using platform::ErrorCode;
+using platform::Result;
+
+FileDataHandler::FileDataHandler(const std::string& dataFolder, platform::CloudFiles& cloud)
+    : _legacyPath(dataFolder + "/save.quelt"), _cloud(cloud) {}
+
+std::shared_ptr<PlayerDataModel> FileDataHandler::LoadLocal() const {
+    try {
+        const auto text = engine::ReadFile(_legacyPath);
+        return text && !text->empty() ? ConvertLegacySave(*text) : nullptr;
+    } catch (const std::exception& error) {
+        Log::Warning(fmt::format("Failed to load data file. Attempting to roll back.\n{}", error.what()));
+        return AttemptRollback();
+    }
+}
+
+std::shared_ptr<PlayerDataModel> FileDataHandler::AttemptRollback() const {
+    const std::string backupPath = _legacyPath + ".bak";
+    const auto logFailure = [&](const char* reason) {
+        Log::Error(fmt::format("Error occured when trying to roll back to backup file at: {}\n{}", backupPath, reason));
+    };
+    if (!engine::FileExists(backupPath)) {
+        logFailure("Tried to roll back, but no backup file exists to roll back to.");
+        return nullptr;
+    }
+
+    // The backup replaces the file only once it has proved to be a save.
+    std::string text;
+    std::shared_ptr<PlayerDataModel> model;
+    try {
+        text = engine::ReadFile(backupPath).value_or("");
+        model = ConvertLegacySave(text);
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Error occured when trying to load file at path: {} and backup did not work.\n{}",
+                               _legacyPath, error.what()));
+        return nullptr;
+    }
+    try {
+        engine::MoveAside(_legacyPath, "damaged");
+        engine::WriteFileSafely(_legacyPath, text);
+        Log::Warning("Had to roll back to backup file at: " + backupPath);
+    } catch (const engine::FileError& error) {
+        logFailure(error.what());
+    }
+    return model;
+}
+
+engine::Task<SaveCheckResult> FileDataHandler::CheckCloud(std::string key) {
+    engine::Completion<Result<platform::CloudFileInfo>> answer;
+    _cloud.Describe(key, answer);
+    const auto file = co_await answer.Result();
+    if (file) co_return file->size > 0 ? SaveCheckResult::Exists : SaveCheckResult::Empty;
+    Log::Info(file.Error().Report());
+    co_return file.Error().code == ErrorCode::NotFound ? SaveCheckResult::NotExists : SaveCheckResult::Error;
+}
+
+engine::Task<std::optional<std::string>> FileDataHandler::LoadCloud(std::string key) {
+    engine::Completion<Result<std::string>> answer;
+    _cloud.Read(key, answer);
+    const auto text = co_await answer.Result();
+    if (text && !text->empty()) co_return *text;
+    if (text || text.Error().code == ErrorCode::NotFound) {
+        Log::Info("Save not found");
+    } else {
+        Log::Error(text.Error().Report());
+    }
+    co_return std::nullopt;
+}
+
+engine::Task<bool> FileDataHandler::SaveCloud(std::string json, std::string key) {
+    if (!_cloud.IsSignedIn()) co_return true;
+    engine::Completion<Result<>> answer;
+    _cloud.Write(key, std::move(json), answer);
+    const auto written = co_await answer.Result();
+    if (!written) Log::Error("The cloud save was not written: " + written.Error().Report());
+    co_return static_cast<bool>(written);
+}
+
+}  // namespace game

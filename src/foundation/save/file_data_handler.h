@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/routine.h"
+#include "engine/core/service.h"
+
+namespace platform {
+class CloudFiles;
+}
+
+namespace game {
+
+struct PlayerDataModel;
+
+enum class SaveCheckResult { Exists, NotExists, Empty, Error };
+
+/// The two other places that can hold a save: the legacy file, which is never saved to, and the online file store.
+class FileDataHandler : public engine::Service {
+public:
+    FileDataHandler(const std::string& dataFolder, platform::CloudFiles& cloud);
+
+    /// The legacy file, or else its backup, converted. Null when neither gives a save.
+    std::shared_ptr<PlayerDataModel> LoadLocal() const;
+
+    engine::Task<SaveCheckResult> CheckCloud(std::string key);
+    /// None when the file is missing or empty, or could not be fetched.
+    engine::Task<std::optional<std::string>> LoadCloud(std::string key);
+    /// False, with the reason logged, when the store fails. Writes nothing, successfully, when nobody is signed in.
+    engine::Task<bool> SaveCloud(std::string json, std::string key);
+
+private:
+    std::shared_ptr<PlayerDataModel> AttemptRollback() const;
+
+    std::string _legacyPath;
+    platform::CloudFiles& _cloud;
+};
+
+}  // namespace game

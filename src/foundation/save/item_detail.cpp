@@ -1,0 +1,57 @@
+#include "foundation/save/item_detail.h"
+
+#include "economy/configs.h"
+#include "economy/items/equippable_item.h"
+#include "foundation/enums.h"
+#include "foundation/save/record_fields.h"
+
+namespace game {
+
+ItemDetail::ItemDetail(game::Item* item, int amount, int enhancementLevel)
+    : Item(item), Amount(amount), EnhancementLevel(enhancementLevel) {
+    ApplyDurabilityRule();
+}
+
+void ItemDetail::AddCount(int amount) {
+    Amount = engine::ToInt(static_cast<double>(Amount) + amount);
+}
+
+void ItemDetail::ApplyDurabilityRule() {
+    const auto* gear = dynamic_cast<const UpgradableItem*>(Item);
+    if (!gear) return;
+    Durability = IsJewellery(gear->equipmentType) ? std::nullopt : std::optional(Durability.value_or(MaxDurability));
+}
+
+void ItemDetail::Describe(engine::Fields& f) {
+    if (f.IsReading() && f.Source().Find("item")) {
+        Amount = 1;
+        f.Required("item", Item);
+        f("amount", Amount);
+        f("enhancementLevel", EnhancementLevel);
+        return ApplyDurabilityRule();
+    }
+
+    if (Item) itemGuid = Item->guid;
+    f("Amount", Amount);
+    OmitEmpty(f, "itemGuid", itemGuid);
+    f("Level", Level);
+    f("EnhancementLevel", EnhancementLevel);
+    f("Durability", Durability);
+    if (f.IsReading()) {
+        Item = ItemsConfig::Instance->GetItemByKey(itemGuid);
+        ApplyDurabilityRule();
+    }
+}
+
+std::shared_ptr<ItemDetail> InventoryExtensions::GetItemByCondition(
+    const ItemSlots& slots, const std::function<bool(const ItemDetail*)>& condition) {
+    const auto found = std::ranges::find_if(slots, [&](const auto& stack) { return condition(stack.get()); });
+    return found == slots.end() ? nullptr : *found;
+}
+
+void InventoryExtensions::RemoveItemFromInventory(ItemSlots& slots, std::shared_ptr<ItemDetail> stack) {
+    if (stack->Item && stack->Item->stackable && stack->Amount > 1) return stack->AddCount(-1);
+    if (const auto slot = std::ranges::find(slots, stack); slot != slots.end()) *slot = nullptr;
+}
+
+}  // namespace game

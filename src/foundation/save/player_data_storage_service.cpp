@@ -1,0 +1,225 @@
+#include "foundation/save/player_data_storage_service.h"
+
+#include "engine/core/files.h"
+#include "engine/core/frame_time.h"
+#include "engine/core/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/world.h"
+#include "foundation/config/scenes_without_save_config.h"
+#include "foundation/game_service.h"
+#include "foundation/save/data_file_handler_service.h"
+#include "foundation/save/file_data_handler.h"
+#include "foundation/save/legacy/legacy_conversion.h"
+#include "foundation/save/version_migration.h"
+#include "foundation/signals.h"
+#include "foundation/time/ntp_time_service.h"
+#include "foundation/util/logger.h"
+#include "ports/backend_account.h"
+#include "ports/choose_save_popup.h"
+#include "ports/games_account.h"
+#include "ports/login_screen.h"
+#include "progression/offline/account_offline_progress_service.h"
+
+namespace game {
+
+using engine::Log;
+
+namespace {
+
+constexpr char FileName[] = "data.sav";
+/// A local copy that is ahead of the cloud's by less than this merely missed its last cloud write.
+constexpr double SecondsWorthAsking = 60;
+
+bool IsNewerVersion(const PlayerDataModel& model) {
+    return VersionMigration::VersionOf(model) > engine::Version::Parse(engine::Runtime::Instance->AppVersion());
+}
+
+}  // namespace
+
+PlayerDataStorageService::PlayerDataStorageService(NtpTimeService& clock, DataFileHandlerService& files,
+                                                   FileDataHandler& otherStores,
+                                                   const ScenesWithoutSaveConfig& sceneLists)
+    : _files(files), _otherStores(otherStores), _sceneLists(sceneLists), _model(std::make_shared<PlayerDataModel>()) {
+    SavePrepare.Subscribe(this, [this] {
+        const std::string id = IBackendAccount::Instance ? IBackendAccount::Instance->AccountId() : "";
+        if (!id.empty()) _model->Meta.playFabId = id;
+    });
+    clock.SetPlayerDataStorageService(*this);
+    engine::SignalBus::Instance->Subscribe<AppPausedSignal>(this, [this](const AppPausedSignal& signal) {
+        if (signal.IsPaused) Save();
+    });
+    engine::Runtime::Instance->WantsToQuit.Subscribe(this, [this](bool& mayQuit) {
+        if (Saving()) mayQuit = false;
+    });
+    LoadLocal();
+}
+
+void PlayerDataStorageService::LoadLocal() {
+    if (!_files.IsExist(FileName)) {
+        _local = _otherStores.LoadLocal();
+    } else {
+        try {
+            _local = _files.Load(FileName);
+            if (!VersionMigration::VersionOf(*_local)) throw std::runtime_error("Its version is no version number");
+        } catch (const std::exception& error) {
+            _local = nullptr;
+            const std::string keptAs = engine::MoveAside(_files.GetTotalPath(FileName), "damaged");
+            Log::Error(fmt::format("The save cannot be read, and is kept as {}. {}", keptAs, error.what()));
+        }
+    }
+    _isFirst = !_local;
+    if (_isFirst) _local = std::make_shared<PlayerDataModel>();
+}
+
+void PlayerDataStorageService::TapToStart() {
+    const auto json = IBackendAccount::Instance ? IBackendAccount::Instance->CloudCopy() : std::nullopt;
+    std::shared_ptr<PlayerDataModel> backend;
+    try {
+        backend = PlayerDataModel::FromJson(json ? *json : GetLocalSaveString());
+    } catch (const engine::JsonError& error) {
+        return RefuseToLoad(fmt::format("The backend's copy cannot be read. {}", error.what()));
+    }
+    if (backend->Meta.playFabId == _local->Meta.playFabId) {
+        CheckDataDiff(backend);
+    } else {
+        ApplyPlayerDataAndLoad(backend);
+    }
+}
+
+void PlayerDataStorageService::StartLoadingUnity() {
+    CheckDataDiff(_online ? _online : _local);
+}
+
+void PlayerDataStorageService::CheckDataDiff(std::shared_ptr<PlayerDataModel> cloud) {
+    const auto cloudTime = engine::DateTime::FromBinary(cloud->Meta.lastUpdated);
+    const auto localTime = engine::DateTime::FromBinary(_local->Meta.lastUpdated);
+    Log::Info("Cloud save time: " + cloudTime.ToString());
+    Log::Info("Local save time: " + localTime.ToString());
+    if (localTime <= cloudTime) return ApplyPlayerDataAndLoad(cloud);
+
+    if ((localTime - cloudTime).TotalSeconds() < SecondsWorthAsking) {
+        Log::Info("Local save newer that cloud less than 30sec. prob wasn't saved on quit. Loading local save");
+    } else if (IChooseSavePopup::Instance) {
+        Log::Info("Local save newer that cloud. Choose which to load");
+        return IChooseSavePopup::Instance->Show(cloud, _local);
+    }
+    ApplyPlayerDataAndLoad(_local);
+}
+
+void PlayerDataStorageService::ApplyPlayerDataAndLoad(std::shared_ptr<PlayerDataModel> model) {
+    const auto version = VersionMigration::VersionOf(*model);
+    if (!version) return RefuseToLoad(fmt::format("\"{}\" is no version number.", model->Meta.version));
+    if (IsNewerVersion(*model)) return RefuseToLoad(fmt::format("It is of the newer version {}.", model->Meta.version));
+    // A cloud copy has won over a file that only a later version can read.
+    if (IsNewerVersion(*_local) && _files.IsExist(FileName)) engine::MoveAside(_files.GetTotalPath(FileName), "newer");
+
+    VersionMigration::Migrate(*model, *version);
+    // Services may still point into the model that goes, until they have heard `Loaded`.
+    const auto previous = std::exchange(_model, std::move(model));
+    _saveTimeout = TimeSoftSave;
+    _isLoaded = true;
+    ValidatingDataBeforeLoad.Raise();
+    GameService::Instance->StartGame();
+    Loaded.Raise();
+    if (AccountOfflineProgressService::Instance) AccountOfflineProgressService::Instance->Gain();
+}
+
+void PlayerDataStorageService::RefuseToLoad(const std::string& reason) {
+    Log::Error("The save is not loaded. " + reason);
+    _isLoaded = false;
+    if (ILoginScreen::Instance) ILoginScreen::Instance->VersionError();
+}
+
+void PlayerDataStorageService::LoadUnitySaveAsync() {
+    StartRoutine(FetchOnlineCopy());
+}
+
+engine::Routine PlayerDataStorageService::FetchOnlineCopy() {
+    _online = nullptr;
+    if (IGamesAccount::Instance && IGamesAccount::Instance->HasGamesToken()) {
+        std::string key = CloudSaveName;
+        SaveCheckResult check = co_await _otherStores.CheckCloud(key);
+        // After a mere error the current copy may well exist, and the stale one must not take its place.
+        if (check == SaveCheckResult::NotExists || check == SaveCheckResult::Empty) {
+            key = OldNameFile;
+            check = co_await _otherStores.CheckCloud(key);
+        }
+        if (check == SaveCheckResult::Exists) {
+            const auto json = co_await _otherStores.LoadCloud(key);
+            try {
+                if (json) _online = key == OldNameFile ? ConvertLegacySave(*json) : PlayerDataModel::FromJson(*json);
+            } catch (const engine::JsonError& error) {
+                Log::Error(fmt::format("The cloud save \"{}\" cannot be read. {}", key, error.what()));
+            }
+        }
+    }
+    UnitySaveLoaded.Raise();
+}
+
+void PlayerDataStorageService::Reload() {
+    ValidatingDataBeforeLoad.Raise();
+    GameService::Instance->ResumeHero(scenes::Outskirts);
+    Loaded.Raise();
+}
+
+void PlayerDataStorageService::RemoveSaves() {
+    _online = nullptr;
+    _local = std::make_shared<PlayerDataModel>();
+}
+
+bool PlayerDataStorageService::MaySave(bool isForceSave) const {
+    const HeroesModel& heroes = _model->Heroes;
+    return _isLoaded && (isForceSave || _saveTimeout <= 0) && heroes.HasHero(0) &&
+           heroes.Heroes[0]->Progress.HasVisited(scenes::Town) &&
+           !_sceneLists.IsWithoutSave(engine::World::SceneName());
+}
+
+void PlayerDataStorageService::Save(bool isForceSave, bool isForceCloud) {
+    if (!MaySave(isForceSave)) return;
+    Logger::Log("PlayerDataStorageService Save");
+    _saveTimeout = TimeSoftSave;
+    _model->Meta.version = engine::Runtime::Instance->AppVersion();
+    SavePrepare.Raise();
+    try {
+        _files.SaveModel(*_model, FileName);
+    } catch (const engine::FileError& error) {
+        Log::Error(fmt::format("The game could not be saved. {}", error.what()));
+    }
+
+    if (!isForceCloud && _saveCloudInterval > 0) return;
+    _saveCloudInterval = CloudSaveInterval;
+    ++_unfinishedSaves;
+    if (!_cloudSteps.IsRunning()) _cloudSteps = StartRoutine(RunCloudSteps());
+}
+
+// One write at a time, so that they arrive in order. The next one serves all saves made meanwhile.
+engine::Routine PlayerDataStorageService::RunCloudSteps() {
+    while (const int saves = _unfinishedSaves) {
+        try {
+            co_await WriteCloudCopies();
+        } catch (...) {
+            Log::CurrentException();
+        }
+        _unfinishedSaves -= saves;
+    }
+}
+
+engine::Routine PlayerDataStorageService::WriteCloudCopies() {
+    if (_online && _isLoaded) {
+        engine::Task<bool> writing = _otherStores.SaveCloud(_model->ToJson(), CloudSaveName);
+        const bool written = co_await writing;
+        if (!written) co_return;
+    }
+    IBackendAccount* backend = IBackendAccount::Instance;
+    if (!_isLoaded || !backend || !backend->HasPlayFabAuth()) co_return;
+    engine::Completion<bool> answered;
+    backend->UpdateCloud(_model->ToJson(), CloudSaveName, [answered] { answered.Set(true); });
+    co_await answered.Result();
+}
+
+void PlayerDataStorageService::Tick() {
+    if (_saveTimeout > 0) _saveTimeout -= engine::Time::Delta();
+    if (_saveCloudInterval > 0) _saveCloudInterval -= engine::Time::Delta();
+}
+
+}  // namespace game

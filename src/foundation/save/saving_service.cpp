@@ -1,0 +1,38 @@
+#include "foundation/save/saving_service.h"
+
+#include "engine/scene/world.h"
+#include "foundation/config/scenes_without_save_config.h"
+#include "foundation/save/player_data_storage_service.h"
+#include "foundation/signals.h"
+
+namespace game {
+
+namespace {
+constexpr float AutoSaveTimeSeconds = 60;
+}
+
+SavingService::SavingService(const ScenesWithoutSaveConfig& sceneLists) : _sceneLists(sceneLists) {
+    engine::SignalBus::Instance->Subscribe<AppExitSignal>(this, &SavingService::ForceSave);
+    engine::SignalBus::Instance->Subscribe<AppPausedSignal>(this, [this](const AppPausedSignal& signal) {
+        if (signal.IsPaused) ForceSave();
+    });
+}
+
+void SavingService::Initialize() {
+    // Subscribed this late so that the save follows the services that record the new scene.
+    engine::SignalBus::Instance->Subscribe<AppLoadedSceneSignal>(this, [](const AppLoadedSceneSignal& signal) {
+        if (!signal.IsInitsScene()) PlayerDataStorageService::Instance->Save(true, false);
+    });
+    _autoSave.StartInterval([this] { SaveGame(); }, AutoSaveTimeSeconds);
+}
+
+void SavingService::SaveGame() {
+    const std::string& scene = engine::World::SceneName();
+    if (!_sceneLists.IsInitScene(scene) && !scene.starts_with('0')) PlayerDataStorageService::Instance->Save();
+}
+
+void SavingService::ForceSave() {
+    if (!_sceneLists.IsInitScene(engine::World::SceneName())) PlayerDataStorageService::Instance->Save(true, true);
+}
+
+}  // namespace game

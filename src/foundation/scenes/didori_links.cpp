@@ -1,0 +1,16 @@
+#include "foundation/scenes/didori_links.h"
+
+#include "ui/framework/popup.h"
+
+namespace game {
+
+void DidoriLinks::Describe(engine::Fields& f) {
+    f("talentResetPopup", talentResetPopup);
+    f("resetPopup", resetPopup);
+}
+
+void DidoriLinks::Awake() {
+    GetObject().KeepAcrossScenes();
+}
+
+}  // namespace game
