@@ -6,6 +6,7 @@
 #include "foundation/content_types.h"
 #include "hero/content_types.h"
 #include "progression/content_types.h"
+#include "world/content_types.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void RegisterContentTypes() {
 
     // TODO(hero): RegisterHeroTypes(types);
 
-    // TODO(world): RegisterWorldTypes(types);
+    RegisterWorldTypes(types);
 
     // TODO(bosses): RegisterBossTypes(types);
 

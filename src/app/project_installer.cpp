@@ -1,6 +1,7 @@
 #include "app/project_installer.h"
 
 #include "economy/configs.h"
+#include "economy/currencies/currency_service.h"
 #include "engine/scene/runtime.h"
 #include "foundation/analytics/analytics_strategies.h"
 #include "foundation/analytics/crash_reporting.h"
@@ -24,6 +25,11 @@
 #include "foundation/time/daily_reset_service.h"
 #include "foundation/time/ntp_time_service.h"
 #include "platform/platform_services.h"
+#include "world/events/easter_event_service.h"
+#include "world/tower/floor_generation.h"
+#include "world/tower/new_tower_service.h"
+#include "world/tower/tower_assets.h"
+#include "world/tower/tower_essence_generator_service.h"
 
 namespace game {
 
@@ -147,8 +153,16 @@ void ProjectInstaller::InstallActivities() {
 }
 
 void ProjectInstaller::InstallWorld() {
-    // TODO(world): EasterEventService, DefaultFloorFactory, TowerSceneLoader, RandomSceneLayoutSelector,
-    // NewTowerService, TowerEssenceGeneratorService; TowerInstaller goes into installers.h
+    auto& storage = Get<PlayerDataStorageService>();
+    auto& currency = Get<CurrencyService>();
+    Add<EasterEventService>(currency, storage);
+
+    const auto& layout = Config<TowerLayout>();
+    auto& floorFactory = Add<DefaultFloorFactory>(layout);
+    auto& sceneLoader = Add<TowerSceneLoader>();
+    auto& sceneSelector = Add<RandomSceneLayoutSelector>(Config<SceneLayoutConfig>());
+    Add<NewTowerService>(floorFactory, sceneSelector, sceneLoader, storage, layout);
+    Add<TowerEssenceGeneratorService>(storage, Config<TowerEssenceGeneratorConfig>(), currency);
 }
 
 void ProjectInstaller::InstallUI() {

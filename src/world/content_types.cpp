@@ -19,6 +19,7 @@
 #include "world/events/event_levels.h"
 #include "world/tower/level_controller.h"
 #include "world/tower/tower_assets.h"
+#include "world/tower/tower_installer.h"
 
 namespace game {
 
@@ -65,6 +66,7 @@ void RegisterWorldTypes(engine::ContentTypes& types) {
     types.Add<SceneLayoutConfig>("SceneLayoutConfig");
     types.Add<TowerUpgradesScriptable>("TowerUpgradesScriptable");
     types.Add<TowerEssenceGeneratorConfig>("TowerEssenceGeneratorConfig");
+    types.Add<TowerInstaller>("TowerInstaller");
     types.Add<TowerBootstrapper>("TowerBootstrapper");
 
     types.Add<SeasonalEventConfig>("SeasonalEventConfig");

@@ -50,6 +50,11 @@ void HarvestGameLevel::Finish() {
     for (Portal* portal : World::FindAll<Portal>(true)) portal->GetObject().SetActive(true);
 }
 
+void EasterGameLevel::Start() {
+    TimedEventLevel::Start();
+    if (auto* attacker = HeroService::Instance->AutoAttacker()) attacker->isEaster = true;
+}
+
 void EasterGameLevel::Finish() {
     for (LootItem* pickup : World::FindAll<LootItem>()) pickup->Collect(true);
     if (auto* screen = IEventLevelScreen::Instance) screen->EndLevel();

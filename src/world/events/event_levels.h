@@ -19,11 +19,11 @@ public:
     float timerSeconds = 0;
 
 protected:
+    void Start() override;
     /// Runs once, when the fighting has stopped.
     virtual void Finish() = 0;
 
 private:
-    void Start() override;
     void Update() override;
     void EndLevel();
 
@@ -44,6 +44,7 @@ private:
 
 /// Ends by collecting the loot on the ground and showing the victory view.
 class EasterGameLevel : public TimedEventLevel {
+    void Start() override;
     void Finish() override;
 };
 
