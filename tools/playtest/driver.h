@@ -68,6 +68,9 @@ public:
     /// A name is an element's ("outer/inner" to scope) or a scene object's. Fails when it is hidden or covered.
     void Tap(const std::string& name);
     void Tap(engine::GameObject& object);
+    /// Walks towards a scene object by taps on the ground until it is in sight, then taps it.
+    void Reach(const std::string& name);
+    void Reach(engine::GameObject& object);
     /// At screen pixels from the lower left.
     void TapAt(engine::Vec2 point);
     void Drag(const std::string& from, const std::string& to);
@@ -92,7 +95,8 @@ public:
 private:
     void Launch();
     engine::Vec2 Locate(const std::string& name);
-    engine::Vec2 Locate(engine::GameObject& object);
+    void WaitUntilPlayable();
+    void FailOnException();
 
     Options _options;
     bool _ownsDataFolder = false;

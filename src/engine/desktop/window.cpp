@@ -1,0 +1,169 @@
+#include "engine/desktop/window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/canvas.h"
+
+namespace engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// Minimised, the game wakes this seldom and catches up in frames of the usual length.
+constexpr std::chrono::milliseconds HiddenNap{100};
+constexpr float HiddenFrameSeconds = 1.f / 30;
+
+/// Without a graphics card OpenGL is emulated, at several times the memory and processor time of our own drawing.
+bool HasGraphicsCard() {
+    std::error_code none;
+    for (const auto& device : std::filesystem::directory_iterator("/dev/dri", none)) {
+        if (device.path().filename().native().starts_with("renderD")) return true;
+    }
+    return false;
+}
+
+std::optional<InputEvent> Translate(const SDL_Event& event, float windowHeight) {
+    using enum InputEvent::Kind;
+    const auto at = [windowHeight](int x, int y) { return Vec2{x + 0.5f, windowHeight - y - 0.5f}; };
+    switch (event.type) {
+        case SDL_MOUSEMOTION: return InputEvent{.kind = PointerMove, .position = at(event.motion.x, event.motion.y)};
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return InputEvent{.kind = event.type == SDL_MOUSEBUTTONDOWN ? PointerDown : PointerUp,
+                              .position = at(event.button.x, event.button.y),
+                              .button = event.button.button == SDL_BUTTON_LEFT    ? 0
+                                        : event.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                                  : 2};
+        case SDL_MOUSEWHEEL:
+            return InputEvent{
+                .kind = Wheel, .position = at(event.wheel.mouseX, event.wheel.mouseY), .wheel = event.wheel.preciseY};
+        case SDL_KEYDOWN:
+            return InputEvent{.kind = KeyDown,
+                              .text = SDL_GetKeyName(event.key.keysym.sym),
+                              .control = (event.key.keysym.mod & KMOD_CTRL) != 0};
+        case SDL_TEXTINPUT: return InputEvent{.kind = Text, .text = event.text.text};
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, Vec2 size) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // SDL falls back on a driver that shows nothing; only someone who asks for it wants that.
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!started || (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER"))) {
+        throw std::runtime_error("Cannot open a window: there is no display");
+    }
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt(size.x),
+                               ToInt(size.y), SDL_WINDOW_RESIZABLE);
+    if (!_window) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
+    SDL_SetWindowMinimumSize(_window, 640, 360);
+
+    if (HasGraphicsCard() || SDL_getenv("SDL_RENDER_DRIVER"))
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    if (_renderer) _acceleratedCanvas = std::make_unique<Canvas>(_renderer);
+}
+
+Window::~Window() {
+    _acceleratedCanvas.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Window::Size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+bool Window::IsVisible() const {
+    return !(SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+void Window::Run(Runtime& runtime) {
+    auto lastFrame = SteadyClock::now(), nextFrame = lastFrame;
+    while (!runtime.HasQuit()) {
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, runtime);
+        runtime.SetScreenSize(Size());
+
+        const auto now = SteadyClock::now();
+        const float seconds = std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count();
+        if (IsVisible()) {
+            runtime.Step(seconds);
+            Present(runtime);
+            // A late frame moves the schedule, so that no burst of frames follows it.
+            nextFrame = std::max(
+                now, nextFrame + std::chrono::microseconds(1'000'000 / std::max(1, runtime.TargetFrameRate())));
+        } else {
+            const int frames = Clamp(RoundToInt(seconds / HiddenFrameSeconds), 1, 30);
+            for (int i = 0; i < frames; ++i) runtime.Step(seconds / frames);
+            nextFrame = now + HiddenNap;
+        }
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void Window::Handle(const SDL_Event& event, Runtime& runtime) {
+    if (event.type == SDL_QUIT) {
+        runtime.RequestQuit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) runtime.SetPaused(true);
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            runtime.SetPaused(false);
+        }
+    } else if (const auto input = Translate(event, Size().y); input && !_console.Take(*input)) {
+        Input::Instance->Queue(*input);
+    }
+}
+
+void Window::Present(Runtime& runtime) {
+    const auto draw = [&](Canvas& canvas) {
+        runtime.Draw(canvas);
+        _console.Draw(canvas);
+    };
+    if (_renderer) {
+        draw(*_acceleratedCanvas);
+        return SDL_RenderPresent(_renderer);
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    if (!surface) throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
+    if (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        Canvas canvas(surface);
+        draw(canvas);
+    } else {
+        Canvas canvas(surface->w, surface->h);
+        draw(canvas);
+        SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, canvas.ReadPixels().pixels.data(),
+                          surface->w * 4, surface->format->format, surface->pixels, surface->pitch);
+    }
+    SDL_UpdateWindowSurface(_window);
+}
+
+void Window::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
+}
+
+void Window::SetClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+std::string Window::Clipboard() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void Window::KeepScreenAwake(bool awake) {
+    awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/desktop/console_view.h"
+#include "engine/scene/runtime.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+/// The game's resizable window, and the loop that plays a runtime in it. The mouse is the finger.
+class Window : public Desktop {
+public:
+    /// Throws, with one line for the player, when there is no display.
+    Window(const std::string& title, Vec2 size);
+    Window(const Window&) = delete;
+    ~Window() override;
+
+    Vec2 Size() const;
+    /// Plays until the runtime has quit, which closing the window, SIGINT and SIGTERM all ask it to.
+    /// Minimised, it stops drawing and plays on.
+    void Run(Runtime& runtime);
+
+    void OpenUrl(const std::string& url) override;
+    void SetClipboard(const std::string& text) override;
+    std::string Clipboard() override;
+    void KeepScreenAwake(bool awake) override;
+
+private:
+    void Handle(const SDL_Event& event, Runtime& runtime);
+    void Present(Runtime& runtime);
+    bool IsVisible() const;
+
+    SDL_Window* _window = nullptr;
+    /// Null when drawing on the processor.
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<Canvas> _acceleratedCanvas;
+    ConsoleView _console;
+};
+
+}  // namespace engine

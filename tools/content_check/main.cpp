@@ -1,0 +1,46 @@
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "app/content_types.h"
+#include "engine/assets/content_check.h"
+#include "engine/assets/resources.h"
+#include "engine/core/command_line.h"
+#include "engine/core/files.h"
+#include "engine/core/random.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/ui_system.h"
+
+namespace {
+
+int Check(const engine::RuntimeOptions& options) {
+    engine::Runtime runtime(options);
+    const engine::ui::UISystem interface(*engine::Resources::Instance);
+    game::RegisterContentTypes();
+
+    const std::vector<std::string> problems = engine::CheckContent();
+    for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
+    fmt::print("{} assets, {} problems\n", engine::Resources::Instance->PathsUnder("").size(), problems.size());
+    runtime.Shutdown();
+    return problems.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::RuntimeOptions options{.contentFolder = engine::BesidePrograms("content")};
+    engine::CommandLine commandLine("Loads all of Hearthward's content and reports what is wrong with it");
+    commandLine.Add("--content", options.contentFolder, "Another content folder");
+    if (const auto status = commandLine.Parse(argc, argv)) return *status;
+
+    options.dataFolder = std::filesystem::temp_directory_path() / ("hearthward-" + engine::SecureRandomHex(12));
+    int status = 1;
+    try {
+        status = Check(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(options.dataFolder, ignored);
+    return status;
+}

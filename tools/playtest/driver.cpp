@@ -1,0 +1,249 @@
+#include "playtest/driver.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "app/app.h"
+#include "engine/core/clock.h"
+#include "engine/core/console.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
+#include "foundation/scenes/positioner_service.h"
+#include "playtest/sight.h"
+
+namespace playtest {
+
+using namespace engine;
+using enum InputEvent::Kind;
+
+namespace {
+
+bool IsPlayable() {
+    const std::string& scene = World::SceneName();
+    return !scene.empty() && !scene.starts_with('_') && !game::PositionerService::Instance->IsChanging();
+}
+
+std::optional<Vec2> ElementTapPoint(const std::string& name) {
+    for (ui::Element* element : ui::FindAllShown(name)) {
+        ui::ScrollIntoView(*element);
+        if (const auto point = ui::TapPoint(*element)) return point;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Driver::Driver(Options options) : _options(std::move(options)), _ownsDataFolder(_options.dataFolder.empty()) {
+    if (_ownsDataFolder)
+        _options.dataFolder = std::filesystem::temp_directory_path() / ("hearthward-" + SecureRandomHex(12));
+    if (_options.contentFolder.empty()) _options.contentFolder = BesidePrograms("content");
+    Launch();
+}
+
+Driver::~Driver() {
+    _app.reset();
+    std::error_code ignored;
+    if (_ownsDataFolder) std::filesystem::remove_all(_options.dataFolder, ignored);
+}
+
+void Driver::Launch() {
+    _exceptionsSeen = Log::ExceptionCount();
+    _app = std::make_unique<game::App>(game::AppOptions{.runtime = {.contentFolder = _options.contentFolder,
+                                                                    .dataFolder = _options.dataFolder,
+                                                                    .seed = _options.seed,
+                                                                    .simulatedStart = _options.now,
+                                                                    .screenSize = _options.screenSize,
+                                                                    .debug = true},
+                                                        .serverUrl = _options.serverUrl,
+                                                        .syncTime = false,
+                                                        .beforeInstall = _options.beforeInstall});
+}
+
+void Driver::Start() {
+    for (int second = 0; !IsPlayable(); ++second) {
+        if (second == 240) throw Failure("The game did not start:\n" + Dump());
+        for (const char* button : {"new-game-button", "tap-awaiter"}) {
+            if (const auto point = ElementTapPoint(button)) {
+                TapAt(*point);
+                break;
+            }
+        }
+        Step(5);
+    }
+    WaitUntilPlayable();
+}
+
+void Driver::WaitUntilPlayable() {
+    Until("the scene to be ready", IsPlayable);
+    // The screen is still clearing, and the scene's objects have not had their first frames.
+    Wait(0.6f);
+}
+
+void Driver::Quit() {
+    if (!_app) return;
+    _app->GetRuntime().RequestQuit();
+    Until("the game to quit", [this] { return _app->GetRuntime().HasQuit(); });
+    _options.now = Clock::UtcNow();
+    _app.reset();
+    FailOnException();
+}
+
+void Driver::Relaunch(TimeSpan away) {
+    Quit();
+    _options.now = _options.now + away;
+    ++_options.seed;
+    Launch();
+}
+
+void Driver::Pause() {
+    _app->GetRuntime().SetPaused(true);
+    Step();
+    _app->GetRuntime().SetPaused(false);
+    Step();
+}
+
+void Driver::Step(int frames) {
+    if (!_app) throw Failure("The game has quit");
+    for (int i = 0; i < frames; ++i) {
+        _app->GetRuntime().Step(FrameSeconds);
+        FailOnException();
+    }
+}
+
+void Driver::FailOnException() {
+    if (std::exchange(_exceptionsSeen, Log::ExceptionCount()) != Log::ExceptionCount() && !tolerateExceptions) {
+        throw Failure("The game logged an exception");
+    }
+}
+
+void Driver::Wait(float seconds) {
+    Step(RoundToInt(seconds / FrameSeconds));
+}
+
+void Driver::Until(const std::string& what, const std::function<bool()>& condition, float maxSeconds) {
+    for (int frames = RoundToInt(maxSeconds / FrameSeconds); !condition(); Step()) {
+        if (frames-- == 0) throw Failure(fmt::format("Waited {} s in vain for {}", maxSeconds, what));
+    }
+}
+
+void Driver::UntilScene(const std::string& scene) {
+    Until("the scene " + scene, [&] { return World::SceneName() == scene; });
+    if (!scene.starts_with('_')) WaitUntilPlayable();
+}
+
+void Driver::UntilShown(const std::string& name) {
+    Until(name + " to show", [&] { return IsShown(name); });
+}
+
+void Driver::UntilText(const std::string& name, const std::string& text) {
+    Until(fmt::format("{} to read \"{}\"", name, text), [&] { return TextOf(name).find(text) != std::string::npos; });
+}
+
+Vec2 Driver::Locate(const std::string& name) {
+    if (const auto point = ElementTapPoint(name)) return *point;
+    for (const GameObject* object : ObjectsNamed(name)) {
+        if (const auto point = TapPoint(*object)) return *point;
+    }
+    throw Failure(name + (IsShown(name) ? " is covered or off the screen" : " is not shown"));
+}
+
+void Driver::Tap(const std::string& name) {
+    TapAt(Locate(name));
+}
+
+void Driver::Tap(GameObject& object) {
+    const auto point = TapPoint(object);
+    if (!point) throw Failure(object.Name() + " is covered or off the screen");
+    TapAt(*point);
+}
+
+void Driver::Reach(const std::string& name) {
+    const std::vector<GameObject*> objects = ObjectsNamed(name);
+    if (objects.empty()) throw Failure("There is no " + name + " in the scene");
+    const auto inSight =
+        std::ranges::find_if(objects, [](const GameObject* object) { return TapPoint(*object).has_value(); });
+    Reach(inSight == objects.end() ? *objects.front() : **inSight);
+}
+
+void Driver::Reach(GameObject& object) {
+    const Handle<GameObject> goal = &object;
+    const std::string name = object.Name();
+    for (int tries = 0; tries < 120 && goal; ++tries) {
+        if (const auto point = TapPoint(*goal)) return TapAt(*point);
+        const auto ground = GroundTowards(goal->Position());
+        if (!ground) break;
+        TapAt(*ground);
+        for (int frame = 0; frame < 45 && goal && !TapPoint(*goal); ++frame) Step();
+    }
+    throw Failure("Cannot get " + name + " into sight");
+}
+
+void Driver::TapAt(Vec2 point) {
+    // In one frame, so that whatever moves is still under the finger.
+    Input::Instance->Queue({.kind = PointerDown, .position = point});
+    Input::Instance->Queue({.kind = PointerUp, .position = point});
+    Step(2);
+}
+
+void Driver::Drag(const std::string& from, const std::string& to) {
+    const Vec2 start = Locate(from);
+    DragBetween(start, Locate(to));
+}
+
+void Driver::DragBetween(Vec2 from, Vec2 to) {
+    constexpr int moves = 10;
+    Input::Instance->Queue({.kind = PointerDown, .position = from});
+    Step();
+    for (int move = 1; move <= moves; ++move) {
+        Input::Instance->Queue({.kind = PointerMove, .position = Lerp(from, to, static_cast<float>(move) / moves)});
+        Step();
+    }
+    Step();
+    Input::Instance->Queue({.kind = PointerUp, .position = to});
+    Step(2);
+}
+
+void Driver::Type(const std::string& text) {
+    Input::Instance->Queue({.kind = Text, .text = text});
+    Step();
+}
+
+void Driver::Console(const std::string& line) {
+    if (!engine::Console::Instance->Execute(line)) throw Failure("The console refused: " + line);
+    Step();
+}
+
+void Driver::GoTo(const std::string& scene) {
+    if (!World::HasScene(scene)) throw Failure("There is no scene " + scene);
+    game::PositionerService::Instance->TryChangeScene(scene, true);
+    Step();
+    UntilScene(scene);
+}
+
+bool Driver::IsShown(const std::string& name) const {
+    return ui::FindShown(name) || !ObjectsNamed(name).empty();
+}
+
+std::string Driver::TextOf(const std::string& name) const {
+    ui::Element* element = ui::FindShown(name);
+    return element ? ui::TextWithin(*element) : "";
+}
+
+void Driver::Shot(const std::string& pngFile) {
+    Canvas canvas(ToInt(_options.screenSize.x), ToInt(_options.screenSize.y));
+    _app->GetRuntime().Draw(canvas);
+    canvas.ReadPixels().SavePng(pngFile);
+    FailOnException();
+}
+
+std::string Driver::Dump() const {
+    return ui::DumpShown() + DumpScene();
+}
+
+}  // namespace playtest
