@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "engine/core/files.h"
-#include "platform/hosted/server_address.h"
+#include "platform/protocol/server_address.h"
 #include "server/records.h"
 #include "server/server.h"
 

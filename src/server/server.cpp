@@ -2,7 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
-#include "platform/hosted/server_address.h"
+#include "platform/protocol/server_address.h"
 #include "server/api.h"
 #include "server/http_server.h"
 #include "server/room_server.h"

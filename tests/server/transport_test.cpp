@@ -1,8 +1,8 @@
 #include <httplib.h>
 #include <openssl/pem.h>
 
-#include "platform/hosted/server_address.h"
 #include "platform/protocol/routes.h"
+#include "platform/protocol/server_address.h"
 #include "server/fixture.h"
 
 namespace server_tests {

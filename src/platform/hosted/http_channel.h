@@ -6,7 +6,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/worker.h"
-#include "platform/hosted/server_address.h"
+#include "platform/protocol/server_address.h"
 #include "platform/result.h"
 
 namespace platform {

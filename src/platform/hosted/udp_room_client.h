@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/hosted/server_address.h"
+#include "platform/protocol/server_address.h"
 #include "platform/room_client.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/hosted/server_address.h"
+#include "platform/protocol/server_address.h"
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
