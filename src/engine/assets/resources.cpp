@@ -10,7 +10,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view PackSuffix = ".pack.json";
-constexpr std::string_view SettingsFile = "settings.json";
 
 void MergeOver(Json& base, const Json& changes) {
     for (const auto& [key, value] : changes.Members()) {
@@ -54,7 +53,7 @@ void Resources::IndexFolder() {
     const std::filesystem::path root = std::filesystem::path(_folder) / "";
     for (const auto& item : std::filesystem::recursive_directory_iterator(root)) {
         const std::string file = item.path().native().substr(root.native().size());
-        if (!item.is_regular_file() || file == SettingsFile || item.path().filename().native()[0] == '.') continue;
+        if (!item.is_regular_file() || item.path().filename().native()[0] == '.') continue;
         if (!file.ends_with(PackSuffix)) {
             AddEntry(file.substr(0, file.rfind('.')), file);
             continue;
