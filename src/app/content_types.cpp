@@ -6,6 +6,7 @@
 #include "foundation/content_types.h"
 #include "hero/content_types.h"
 #include "progression/content_types.h"
+#include "world/bosses/content_types.h"
 #include "world/content_types.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void RegisterContentTypes() {
 
     RegisterWorldTypes(types);
 
-    // TODO(bosses): RegisterBossTypes(types);
+    RegisterBossTypes(types);
 
     // TODO(progression): RegisterProgressionTypes(types);
 

@@ -1,0 +1,49 @@
+#include "world/bosses/chomper/attacks.h"
+
+#include "engine/animation/animator.h"
+
+namespace game::chomper {
+
+engine::Routine RootAttack::DoAttack(float telegraphTimer) {
+    co_await engine::Seconds(telegraphTimer);
+    GetAnimator().SetTrigger("Attack");
+    SetHarmful(true);
+    co_await engine::Seconds(StrikeSeconds);
+    SetHarmful(false);
+    GetObject().Destroy();
+}
+
+engine::Routine GasCloud::StartAttack() {
+    co_await engine::Seconds(0.364f);
+    SetHarmful(true);
+}
+
+engine::Routine GasCloud::StopAttack() {
+    SetHarmful(false);
+    GetAnimator().SetTrigger("Stop");
+    co_await engine::Seconds(0.909f);
+    GetAnimator().ResetTrigger("Stop");  // A cloud that is stopped twice uses only the first.
+    GetObject().SetActive(false);
+}
+
+void GasAttackController::Describe(engine::Fields& f) {
+    f.Required("gasClouds", _gasClouds);
+    f("baseRotationTick", _baseRotationTick);
+}
+
+engine::Routine GasAttackController::SpawnGas() {
+    for (const auto& cloud : _gasClouds) {
+        cloud->GetObject().SetActive(true);
+        StartRoutine(cloud->StartAttack());
+        co_await engine::Seconds(_baseRotationTick);
+    }
+}
+
+void GasAttackController::DespawnGas() {
+    StopAllRoutines();
+    for (const auto& cloud : _gasClouds) {
+        if (cloud->GetObject().IsActiveSelf()) StartRoutine(cloud->StopAttack());
+    }
+}
+
+}  // namespace game::chomper

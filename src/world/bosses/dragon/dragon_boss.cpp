@@ -1,0 +1,36 @@
+#include "world/bosses/dragon/dragon_boss.h"
+
+#include "engine/scene/world.h"
+#include "world/bosses/dragon/states.h"
+
+namespace game::dragon {
+
+void DragonBoss::Describe(engine::Fields& f) {
+    BossBase::Describe(f);
+    f.Required("meleeRange", meleeRange);
+    f.Required("rangeRange", rangeRange);
+    f.Required("clawAttack", clawAttack);
+    f.Required("fireBreathAttack", fireBreathAttack);
+}
+
+void DragonBoss::Awake() {
+    BossBase::Awake();
+    columnsController = engine::World::FindFirst<FireColumnsController>();
+    columnsController->SetBoss(*this);
+}
+
+void DragonBoss::Start() {
+    BossBase::Start();
+    SwitchTo<IdleState>(*this);
+}
+
+void DragonBoss::TakeDamage(float damage) {
+    if (!invincible) BossBase::TakeDamage(damage);
+}
+
+engine::Routine DragonBoss::AnimateDeath() {
+    Animator->SetBool(HashAnimatorParams::IsDead, true);
+    co_await engine::Seconds(DeathSeconds);
+}
+
+}  // namespace game::dragon

@@ -1,0 +1,94 @@
+#include "world/bosses/jotunn/jotunn_arm.h"
+
+#include "economy/stats/base_stats_collection.h"
+#include "economy/stats/character_stats_collection.h"
+#include "engine/core/frame_time.h"
+#include "engine/scene/world.h"
+#include "world/bosses/jotunn/draurg.h"
+#include "world/bosses/jotunn/states.h"
+
+namespace game::jotunn {
+
+void JotunnFist::Describe(engine::Fields& f) {
+    EnemyNpcController::Describe(f);
+    f.Required("boss", boss);
+    f("bossHpPercent", bossHpPercent);
+    f("fistType", fistType);
+}
+
+void JotunnFist::Start() {
+    StatCollection = boss->StatCollection;
+    EnemyNpcController::Start();
+}
+
+float JotunnFist::FullHealth() const {
+    return boss->FullHealth() * bossHpPercent;
+}
+
+void JotunnFist::UpdateHealthBar() {
+    auto& bar = fistType == FistType::Left ? boss->HealthbarUI->LeftBar : boss->HealthbarUI->RightBar;
+    bar.UpdateHealthBar(CurrentHealth / FullHealth());
+}
+
+void JotunnFist::EnableColliders(bool enabled) {
+    for (const auto& collider : Colliders) collider->SetEnabled(enabled);
+}
+
+void JotunnFist::Stop() const {
+    DropHeroTarget(*this);
+}
+
+void JotunnFist::OnDeath() {
+    InterruptWith<IdleState>(*boss);
+    Animator->SetTrigger("Dead");
+    GetComponentInParent<JotunnArm>()->Die();
+    boss->TakeDamage(FullHealth());
+}
+
+void JotunnArm::Describe(engine::Fields& f) {
+    f("alive", alive);
+    f.Required("shoulderAnimator", shoulderAnimator);
+    f.Required("fistAnimator", _fistAnimator);
+    f.Required("geode", _geode);
+    f.Required("geodeSpawnPosition", _geodeSpawnPosition);
+    f.Required("geodeStats", _geodeStats);
+    f.Required("geodeTimer", geodeTimer);
+}
+
+void JotunnArm::Die() {
+    alive = false;
+    OnDeath.Raise();
+    shoulderAnimator->GetObject().SetActive(true);
+}
+
+void JotunnArm::Update() {
+    if (alive) return;
+    if (_spawnTimer < geodeTimer) {
+        _spawnTimer += engine::Time::Delta();
+    } else {
+        _spawnTimer = 0;
+        ShedGeode();
+    }
+}
+
+void JotunnArm::ShedGeode() const {
+    const engine::Vec2 landing = _geodeSpawnPosition->Position();
+    Draurg& geode = _geode.Instantiate({0, -8});
+    if (landing.x > 0) geode.GetObject().SetScale({-1, 1});
+    // Stats of its own, since it walks on after the arm is gone.
+    geode.StatCollection = &geode.RequireComponent<CharacterStatsCollection>();
+    geode.StatCollection->SetStats(*_geodeStats);
+    geode.Spawn(landing);
+}
+
+void AnimationSync::Awake() {
+    auto& animator = RequireComponent<engine::Animator>();
+    animator.On("Sync").Subscribe(this, [&animator] {
+        const engine::GameObject* body = engine::World::FindByName("boss-jotunn");
+        if (!body) return;
+        const float time = body->RequireComponent<engine::Animator>().NormalizedTime();
+        animator.SetFloat("Offset", time - std::floor(time));
+    });
+}
+
+}  // namespace game::jotunn

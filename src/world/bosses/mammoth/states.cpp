@@ -1,0 +1,131 @@
+#include "world/bosses/mammoth/states.h"
+
+#include "foundation/config/growth_rate.h"
+#include "hero/effects/status_effect_service.h"
+#include "hero/hero_service.h"
+#include "ui/elements/floating_combat_text.h"
+
+namespace game::mammoth {
+
+namespace {
+
+using engine::Routine;
+using engine::Seconds;
+
+Routine Tusk(MammothBoss* boss) {
+    co_await Seconds(2.1f);
+    co_await ActivateFor(boss->tuskAttack, 0.3f);
+    co_await Seconds(0.163f);
+    SwitchTo<IdleState>(*boss);
+}
+
+Routine Punch(MammothBoss* boss) {
+    co_await Seconds(2.4f);
+    co_await ActivateFor(&boss->punchAttack->GetObject(), 0.1f);
+    boss->punchAoeAttack->GetObject().SetActive(true);
+    SwitchTo<IdleState>(*boss);
+    boss->StartRoutine(boss->punchAoeAttack->Cast());
+}
+
+Routine Slam(MammothBoss* boss) {
+    co_await Seconds(1.8f);
+    co_await ActivateFor(&boss->slamAttack->GetObject(), 0.2f);
+    boss->StartRoutine(boss->icicleController->DropIcicles());
+    SwitchTo<IdleState>(*boss);
+}
+
+void ChillHero(float amount) {
+    HeroService& hero = *HeroService::Instance;
+    if (hero.isDead || !hero.View()) return;
+    const std::string text = std::to_string(engine::RoundToInt(amount)) + " (Chill)";
+    FloatingCombatText::Show({0, 1, 1, 1}, text, hero.Transform(), {0, 3.5f}, 18);
+    hero.TakeDamage(amount);
+}
+
+Routine Chill(MammothBoss* boss) {
+    for (int tick = 0;; ++tick) {
+        ChillHero(boss->chillDamageRate->GetGrowthValue(static_cast<float>(tick)));
+        co_await Seconds(0.7f);
+    }
+}
+
+template <class State>
+Routine SwitchAfter(MammothBoss* boss, float seconds) {
+    co_await Seconds(seconds);
+    SwitchTo<State>(*boss);
+}
+
+Routine Charge(MammothBoss* boss) {
+    const engine::Vec2 home = boss->Position(), farLeft{-30, home.y}, farRight{40, home.y};
+    boss->bodyAttack->SetEnabled(false);
+    boss->runningAttack->GetObject().SetActive(true);
+    co_await Glide(&boss->GetObject(), home, farLeft, 2);
+    co_await Seconds(2);
+    co_await Glide(&boss->GetObject(), farRight, home, 3);
+    boss->bodyAttack->SetEnabled(true);
+    boss->runningAttack->GetObject().SetActive(false);
+    SwitchTo<IdleState>(*boss);
+}
+
+}  // namespace
+
+void IdleState::Update() {
+    BossState::Update();
+    if (!IdleIsOver(TimeInState)) return;
+    StateChoice choice;
+    choice.Add<TuskState>(Boss, 100, Boss.PlayerInMelee());
+    choice.Add<PunchState>(Boss, 100, Boss.PlayerInRange());
+    choice.Add<SlamState>(Boss, 60 / (2 * Boss.availableNodes + 1));
+    choice.Add<RoarState>(Boss, 40, Boss.availableNodes >= 2);
+    choice.Add<HoofState>(Boss, 40, Boss.availableNodes >= 2);
+    choice.Add<IdleState>(Boss, 40);
+    choice.Take();
+}
+
+void BreakableState::Interrupt() {
+    _routine.Stop();
+    if (_strike) _strike->SetActive(false);
+}
+
+TuskState::TuskState(MammothBoss& boss) : BreakableState(boss, "IsTusking") {
+    _strike = boss.tuskAttack;
+    _routine = boss.StartRoutine(Tusk(&boss));
+}
+
+PunchState::PunchState(MammothBoss& boss) : BreakableState(boss, "IsPunching") {
+    _strike = &boss.punchAttack->GetObject();
+    _routine = boss.StartRoutine(Punch(&boss));
+}
+
+SlamState::SlamState(MammothBoss& boss) : BreakableState(boss, "IsSlamming") {
+    boss.availableNodes = 3;
+    _strike = &boss.slamAttack->GetObject();
+    _routine = boss.StartRoutine(Slam(&boss));
+}
+
+RoarState::RoarState(MammothBoss& boss) : BreakableState(boss, "IsRoaring") {
+    --boss.availableNodes;
+    _routine = boss.StartRoutine(Chill(&boss));
+    _statusEffect = StatusEffectStorage::GetEffect("MammothSlow", -50);
+    StatusEffectService::Instance->AddEffect(_statusEffect, 30, false);
+}
+
+void RoarState::OnExit() {
+    StatusEffectService::Instance->DeleteEffect(_statusEffect);
+    BreakableState::OnExit();
+}
+
+HoofState::HoofState(MammothBoss& boss) : BreakableState(boss, "IsHoofing") {
+    --boss.availableNodes;
+    _routine = boss.StartRoutine(SwitchAfter<RunState>(&boss, 6));
+}
+
+RunState::RunState(MammothBoss& boss) : PlainBossState(boss, "IsRunning") {
+    boss.StartRoutine(Charge(&boss));
+}
+
+StunState::StunState(MammothBoss& boss) : PlainBossState(boss, "IsStunned") {
+    boss.StartRoutine(SwitchAfter<IdleState>(&boss, 3));
+}
+
+}  // namespace game::mammoth
