@@ -29,10 +29,10 @@ void Place(engine::ui::Element& element, const engine::Rect& box) {
 }
 
 void SetBorders(engine::ui::Element& element, float horizontal, float vertical) {
-    element.SetStyle(Prop::BorderLeftWidth, Px(horizontal));
-    element.SetStyle(Prop::BorderRightWidth, Px(horizontal));
-    element.SetStyle(Prop::BorderTopWidth, Px(vertical));
-    element.SetStyle(Prop::BorderBottomWidth, Px(vertical));
+    element.SetStyle(Prop::BorderLeft, Px(horizontal));
+    element.SetStyle(Prop::BorderRight, Px(horizontal));
+    element.SetStyle(Prop::BorderTop, Px(vertical));
+    element.SetStyle(Prop::BorderBottom, Px(vertical));
 }
 
 }  // namespace

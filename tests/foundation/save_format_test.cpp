@@ -1,0 +1,188 @@
+#include "economy/items/equippable_item.h"
+#include "engine/assets/resources.h"
+#include "engine/core/clock.h"
+#include "fixtures.h"
+#include "foundation/save/legacy/legacy_conversion.h"
+#include "foundation/save/version_migration.h"
+
+namespace game {
+
+namespace {
+
+using engine::DateTime;
+using engine::Json;
+using testing::ElementsAre;
+
+/// Gives the game a helmet and a ring whose guids the tests' saves can name.
+playtest::Options WithTestGear(playtest::Options options = {}) {
+    options.beforeInstall = [] {
+        for (const auto* slot : {"Helmet", "Ring"}) {
+            for (UpgradableItem* gear : engine::Resources::LoadAll<UpgradableItem>("Items")) {
+                if (engine::EnumName(gear->equipmentType) != slot) continue;
+                engine::Resources::Instance->Define(
+                    fmt::format("Items/Test{}", slot),
+                    fmt::format(R"({{"extends": "{}", "guid": "{}"}})", gear->Path(), slot));
+                break;
+            }
+        }
+    };
+    return options;
+}
+
+TEST(SaveFormat, ScramblesEachByteToTwoDigits) {
+    EXPECT_EQ(DataFileHandlerService::Crypt("abc"), "9E9D9C");
+    EXPECT_EQ(DataFileHandlerService::UnCrypt("9e9D9c"), "abc");
+    for (const char* broken : {"848", "84G2", "-1", "8 "}) EXPECT_ANY_THROW(DataFileHandlerService::UnCrypt(broken));
+}
+
+TEST(SaveFormat, ANewModelHasExactlyTheseKeys) {
+    const auto model = PlayerDataModel::FromJson("{}");
+    model->Heroes.CurrentHero();
+    const Json expected = Json::Parse(R"({
+        "Heroes": {"LastSelectedHero": 0, "SlotsAvailable": 1, "Heroes": [{
+            "Name": "Gamer", "Health": 10, "Mana": 10, "Enhancements": {}, "Currencies": [], "HeroClass": 0,
+            "skillModels": [], "activeEffects": [], "equipment": {}, "inventorySlotsOpened": 0,
+            "inventoryWeightAdded": 0, "tempStorage": [],
+            "Progress": {"scene": "0", "visitedScenes": [], "activeQuests": {}, "completedQuests": [],
+                         "killStatistics": {}},
+            "OfflineProgress": {"lastUpdated": 0, "LastSkill": 0},
+            "EquippedMtx": [], "talentResetVersion": "0.0.0", "LastVisited": 0}]},
+        "InventoryProfile": {"stash": [], "stashSlotsOpened": 0},
+        "Currency": {"Currencies": [], "cards": {}, "failstacks": 0, "vendorBoughtItemsList": {}},
+        "Meta": {"lastUpdated": 0, "version": "", "timeCheater": false},
+        "Events": {"sentEvents": [], "eventLootedToday": 0, "ticketsBoughtToday": 0},
+        "Pets": {"PetsBoughtSlots": 0, "petSaveData": [], "lastPetEggUtc": 0, "unlockedSkinGuids": []},
+        "Achievement": {"AchievementStates": {}, "ActiveDailyQuests": {}, "CompletedDailyQuests": []},
+        "Flags": {"discordBaitedGems": false, "rewards7duration": 7, "rewards7claimed": false,
+                  "playerAskedForReview": false, "dailyGemCardClaimed": false, "registrationGemsReceived": false,
+                  "offersReceived": []},
+        "InfinityTower": {"currentLevel": 0, "currency": 0},
+        "Tower": {"lastCompletedFloor": 0, "entranceTickets": 10, "essence": 0},
+        "ProcessingData": {"queuesCollections": [], "savedSmeltery": {"outputCount": {}}},
+        "ProgressProfile": {"thisDayActivity": 0, "thisDayClaimedRewards": 0, "lastAccountOfflineUpdated": 0,
+                            "Enhancements": {}},
+        "Purchases": {"RiVavorHunterDiscount": 0, "MtxIds": [], "purchasedBundles": []},
+        "Bonfire": {"burner": {"rate": 0, "fuel": 0}, "lit": false},
+        "Settings": {"mutedFx": false, "mutedSound": false, "tapControls": false, "fps60": false,
+                     "hiddenOtherPlayers": false}})");
+    EXPECT_EQ(Json::Parse(model->ToJson()).Dump(), expected.Dump());
+}
+
+TEST(SaveFormat, AFileWrittenByHandLoadsAndPlays) {
+    support::TemporaryFolder folder;
+    folder.Write("data.sav", DataFileHandlerService::Crypt(R"({
+        "Unknown": 1,
+        "Heroes": {"LastSelectedHero": 9, "Heroes": [null, {
+            "Name": "Wren", "HeroClass": 2, "Currencies": [{"name": 0, "current": 12.5, "total": 40}],
+            "equipment": {"Helmet": {"Amount": 1, "itemGuid": "Helmet", "EnhancementLevel": 2}, "Boots": null,
+                          "Ring": {"Amount": 1, "itemGuid": "Ring", "Durability": 37}},
+            "tempStorage": [{"Amount": 3, "itemGuid": "retired"}],
+            "Progress": {"scene": "1.3", "visitedScenes": ["1.0", "1.3"]}}]},
+        "Meta": {"version": "1.0.0", "lastUpdated": 5250765618427387905}})"));
+    playtest::Driver game(WithTestGear(InFolder(folder)));
+    EXPECT_THAT(Storage().GetLocalSaveString(), testing::HasSubstr(R"("itemGuid":"retired")"));
+    EXPECT_EQ(Storage().LocalPlayerDataModel()->Meta.lastUpdated, 5250765618427387905);
+
+    game.Start();
+    game.UntilScene("1.3");
+    const HeroModel& hero = Storage().CurrentHero();
+    EXPECT_EQ(hero.Name, "Wren");
+    EXPECT_EQ(hero.HeroClass, PlayerClass::Mage);
+    EXPECT_EQ(hero.Currencies.at(0)->current, 12.5f);
+    EXPECT_EQ(hero.equipment.At(EquipmentType::Helmet)->Durability, 100);
+    EXPECT_EQ(hero.equipment.At(EquipmentType::Ring)->Durability, std::nullopt);
+}
+
+std::string LegacySave(const std::string& version) {
+    return R"({"$type": "DataPersistence.GameData, Game", "version": )" + version + R"(,
+        "lastUpdated": 638500000000000000, "scene": "1.3", "visitedScenes": ["1.0"], "currencies": [
+            {"$type": "CurrencyData, Game", "name": 0, "current": 102694, "total": 513470}, {"name": 4, "current": 7}],
+        "talents": [{"Level": 2, "_talentSystemGuid": "fdef63a0-c5d3-487c-9a9d-5e81f3d96ae2"}],
+        "enhancements": {"$type": "System.Collections.Generic.Dictionary`2[[System.String],[System.Int32]], lib",
+                         "retired": 4, "wings0": 1},
+        "playerSkills": {"$type": "System.Collections.Generic.List`1[[Skill]], lib", "$values": [
+            {"$type": "Player.Skills.MiningSkill, Game", "currentLevel": 6, "currentXp": 3}]},
+        "inventory": [null, {"itemGuid": "Helmet", "Amount": 1, "Level": 7}],
+        "equipmentItems": [{"itemGuid": "Helmet"}, {"itemGuid": "Helmet"}, {"itemGuid": "retired"}],
+        "petSaveData": [{"petName": "Beeb", "tier": 0, "petSlot": -1}, {"petName": "Beeb", "isUnlocked": false}],
+        "activePetName": "Beeb"})";
+}
+
+TEST(LegacySave, ConvertsAndMigratesFromEveryVersion) {
+    playtest::Driver game(WithTestGear());
+    static_cast<engine::ManualClock*>(engine::Clock::Instance)->utcOffset = engine::TimeSpan::FromHours(2);
+    const struct {
+        const char* version;
+        bool wallTime, sharesHunterLevel, movesToHero;
+    } cases[] = {
+        {R"("0.99")", true, true, true},      {R"("0.134")", true, true, true},
+        {R"("0.135")", false, true, true},    {"null", false, true, true},
+        {R"("0.202.0")", false, false, true}, {R"("0.203.9")", false, false, true},
+        {R"("0.204")", false, false, false},  {R"("0.206.0")", false, false, false},
+    };
+    for (const auto& [version, wallTime, sharesHunterLevel, movesToHero] : cases) {
+        SCOPED_TRACE(version);
+        const auto model = ConvertLegacySave(LegacySave(version));
+        VersionMigration::Migrate(*model, *VersionMigration::VersionOf(*model));
+        HeroModel& hero = model->Heroes.CurrentHero();
+
+        EXPECT_EQ(hero.Name, "Gamer");
+        EXPECT_EQ(DateTime::FromBinary(model->Meta.lastUpdated),
+                  DateTime{638500000000000000}.AddHours(wallTime ? -2 : 0));
+        EXPECT_EQ(model->ProgressProfile.Enhancements.Contains("RiVavor_MoveSpeed"), sharesHunterLevel);
+        EXPECT_EQ((movesToHero ? hero.Enhancements : model->ProgressProfile.Enhancements).GetOr("Talent_Health"), 2);
+        EXPECT_EQ((movesToHero ? hero.Currencies : model->Currency.Currencies).at(0)->current, 2);
+        EXPECT_EQ(model->Currency.Currencies.back()->current, 7);
+    }
+}
+
+TEST(LegacySave, IsRepairedAndPlayable) {
+    support::TemporaryFolder folder;
+    folder.Write("save.quelt", LegacySave(R"("0.140")"));
+    playtest::Driver game(WithTestGear(InFolder(folder)));
+    game.Start();
+    game.UntilScene("1.3");
+
+    const auto saved = SavedIn(folder.Path());
+    HeroModel& hero = saved->Heroes.CurrentHero();
+    EXPECT_EQ(hero.GetSkillModel(SkillName::Mining).currentLevel, 6);
+    EXPECT_EQ(hero.inventory.at(1)->EnhancementLevel, 2);
+    EXPECT_GE(hero.inventory.size(), 100u);
+    EXPECT_GE(saved->InventoryProfile.stash.size(), 125u);
+    EXPECT_EQ(hero.equipment.At(EquipmentType::Helmet)->itemGuid, "Helmet");
+    EXPECT_FALSE(saved->ProgressProfile.Enhancements.Contains("retired"));
+    EXPECT_THAT(saved->Purchases.MtxIds, ElementsAre("icy-wings"));
+    ASSERT_EQ(saved->Pets.petSaveData.size(), 1u);
+    EXPECT_EQ(saved->Pets.petSaveData[0]->tier, 5);
+    EXPECT_EQ(saved->Pets.petSaveData[0]->characterId, 0);
+    EXPECT_TRUE(saved->Settings.fps60);
+}
+
+TEST(LegacySave, FallsBackOnItsBackupOnlyWhenThatIsSound) {
+    const std::string forbidden = R"({"$type": "System.Diagnostics.Process, lib"})";
+    for (const std::string backup : {R"({"scene": "1.4"})", "{"}) {
+        support::TemporaryFolder folder;
+        folder.Write("save.quelt", forbidden);
+        folder.Write("save.quelt.bak", backup);
+        playtest::Driver game(InFolder(folder));
+        const bool sound = backup != "{";
+        EXPECT_EQ(Storage().IsFirst(), !sound);
+        EXPECT_EQ(engine::ReadFile(folder.Path() + "/save.quelt"), sound ? backup : forbidden);
+    }
+}
+
+TEST(VersionMigration, SharesTheHuntersLevelAndSlotsButLeavesNamesAlone) {
+    playtest::Driver game;
+    const auto model = PlayerDataModel::FromJson(R"({
+        "Heroes": {"LastSelectedHero": 1, "Heroes": [{"Name": "Wren", "inventorySlotsOpened": 5}, {"Name": "MainHero"}]},
+        "ProgressProfile": {"Enhancements": {"RiVavor_A": 3, "RiVavor_B": 5}}})");
+    VersionMigration::Migrate(*model, VersionMigration::Unversioned);
+    EXPECT_EQ(engine::ToJson(model->ProgressProfile.Enhancements).Dump(),
+              R"({"RiVavor_A":5,"RiVavor_B":5,"RiVavor_MoveSpeed":5})");
+    EXPECT_EQ(model->Heroes.Heroes[0]->Name, "Wren");
+    EXPECT_EQ(model->Heroes.Heroes[1]->inventorySlotsOpened, 5);
+}
+
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/scene/world.h"
+#include "fixtures.h"
+#include "foundation/save/saving_service.h"
+
+namespace game {
+
+namespace {
+
+TEST(Storage, SavesFromTheFirstArrivalInTownAndRestsBetweenSaves) {
+    playtest::Driver game;
+    game.Start();
+    game.Pause();
+    EXPECT_EQ(SavedIn(game.DataFolder()), nullptr);
+
+    game.GoTo("1.0");
+    EXPECT_EQ(SavedIn(game.DataFolder())->Heroes.CurrentHero().Progress.scene, "1.0");
+    EXPECT_EQ(SavedIn(game.DataFolder())->Meta.version, "1.0.0");
+
+    const auto isSaved = [&] {
+        return SavedIn(game.DataFolder())->Currency.failstacks == Storage().Model().Currency.failstacks;
+    };
+    ++Storage().Model().Currency.failstacks;
+    SavingService::Instance->SaveGame();
+    EXPECT_FALSE(isSaved());
+    game.Until("the autosave", isSaved, 61);
+    ++Storage().Model().Currency.failstacks;
+    game.Pause();
+    EXPECT_TRUE(isSaved());
+}
+
+TEST(Storage, OfTwoCopiesTheLaterWinsAndABigGapIsThePlayersChoice) {
+    for (const int localLead : {0, 59, 60}) {
+        SCOPED_TRACE(localLead);
+        playtest::Driver game;
+        game.Start();
+        game.GoTo("1.0");
+        game.Relaunch();
+        PlayerDataModel& local = *Storage().LocalPlayerDataModel();
+        local.Meta.lastUpdated += localLead * engine::TimeSpan::TicksPerSecond;
+        local.Currency.failstacks = 1;
+        if (localLead < 60) {
+            game.Start();
+            EXPECT_EQ(Storage().Model().Currency.failstacks, localLead == 0 ? 0 : 1);
+        } else {
+            EXPECT_THROW(game.Start(), playtest::Failure);
+            EXPECT_FALSE(Storage().IsLoaded());
+            EXPECT_TRUE(game.IsShown("ChooseSavePopup"));
+        }
+    }
+}
+
+TEST(Storage, ADamagedFileIsKeptAsideAndTheGameStarts) {
+    using Files = DataFileHandlerService;
+    for (const std::string& damaged : {std::string("848"), Files::Crypt(R"({"Heroes": 3})"),
+                                       Files::Crypt(R"({"Meta": {"version": "soon"}})"), std::string()}) {
+        support::TemporaryFolder folder;
+        folder.Write("data.sav", damaged);
+        playtest::Driver game(InFolder(folder));
+        EXPECT_TRUE(Storage().IsFirst());
+        EXPECT_EQ(engine::ReadFile(folder.Path() + "/data.sav.damaged"), damaged);
+    }
+}
+
+TEST(Storage, ANewerSaveIsNeitherLoadedNorWrittenOver) {
+    const std::string newer = DataFileHandlerService::Crypt(
+        R"({"Meta": {"version": "1.0.1"}, "Heroes": {"Heroes": [{"Progress": {"visitedScenes": ["1.0"]}}]}})");
+    support::TemporaryFolder folder;
+    folder.Write("data.sav", newer);
+    playtest::Driver game(InFolder(folder));
+    game.Wait(1);
+    Storage().TapToStart();
+    game.Wait(1);
+    EXPECT_EQ(engine::World::SceneName(), "_init");
+    EXPECT_THAT(game.Dump(), testing::HasSubstr("Cannot load a save"));
+    game.Pause();
+    game.Quit();
+    EXPECT_EQ(engine::ReadFile(folder.Path() + "/data.sav"), newer);
+}
+
+TEST(Storage, AFullDiskLeavesTheLastGoodSave) {
+    playtest::Driver game;
+    game.Start();
+    game.GoTo("1.0");
+    const auto good = engine::ReadFile(game.DataFolder() + "/data.sav");
+
+    support::CapturedLog log;
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit halfAFile{good->size() / 2, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &halfAFile);
+    Storage().Save(true, false);
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_TRUE(log.Contains("could not be saved"));
+    EXPECT_EQ(engine::ReadFile(game.DataFolder() + "/data.sav"), good);
+    EXPECT_FALSE(Storage().Saving());
+}
+
+TEST(Storage, ALocalSaveDoesNotHideAPendingCloudWrite) {
+    playtest::Driver game;
+    game.Start();
+    game.GoTo("1.0");
+    Storage().Save(true, true);
+    Storage().Save(true, false);
+    EXPECT_TRUE(Storage().Saving());
+    game.Until(
+        "the cloud write", [] { return !Storage().Saving(); }, 5);
+}
+
+}  // namespace
+
+}  // namespace game
