@@ -39,11 +39,16 @@ void BossChest::Drop(int openings) {
     if (auto* animator = GetComponent<engine::Animator>()) animator->SetTrigger("open");
 }
 
+BossChest& PlaceChest(const engine::Template<BossChest>& prefab, float x) {
+    constexpr float Height = -2, Tilt = -4.9f;
+    BossChest& chest = prefab.Instantiate({x, Height});
+    chest.GetObject().SetRotation(Tilt);
+    return chest;
+}
+
 void DropBossChest(const engine::Template<BossChest>& prefab, const EnemyNpcController& boss,
                    const std::optional<MarketLot>& key, bool bulk) {
-    constexpr float Height = -2, Tilt = -4.9f;
-    BossChest& chest = prefab.Instantiate({boss.Position().x, Height});
-    chest.GetObject().SetRotation(Tilt);
+    BossChest& chest = PlaceChest(prefab, boss.Position().x);
     chest.EnableBulk(bulk);
     const float magicFind = PlayerStatsCollectionService::Instance->GetValue(Stat::MagicFind);
     chest.SetLoot(boss.config->Drop(), magicFind, boss.dropAttempts, key);

@@ -31,6 +31,9 @@ private:
     std::optional<MarketLot> _openCon;
 };
 
+/// Lets an empty chest fall at that x, from a height that is the same in every scene.
+BossChest& PlaceChest(const engine::Template<BossChest>& prefab, float x);
+
 /// Lets a chest with the boss's drop table fall into the arena.
 void DropBossChest(const engine::Template<BossChest>& prefab, const EnemyNpcController& boss,
                    const std::optional<MarketLot>& key, bool bulk);

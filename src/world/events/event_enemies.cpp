@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "progression/cards/enemy_card.h"
+#include "world/bosses/easter/easter_boss.h"
 #include "world/events/seasonal_event_config.h"
 
 namespace game {
@@ -52,7 +53,7 @@ void EasterCardEnemy::Describe(Fields& f) {
 
 void EasterCardEnemy::Start() {
     EventEnemy::Start();
-    // TODO(world): find the boss.
+    _boss = World::FindFirst<easter::EasterBoss>();
     Animator->SetInteger("Shirt", Random::Range(0, static_cast<int>(Shirt::Count)));
 }
 

@@ -8,6 +8,7 @@
 #include "hero/combat/auto_attacker.h"
 #include "hero/hero_service.h"
 #include "ports/event_level_screen.h"
+#include "world/bosses/boss_chest.h"
 #include "world/characters/portal.h"
 #include "world/enemies/enemy_spawner.h"
 
@@ -46,7 +47,7 @@ void HarvestGameLevel::Describe(Fields& f) {
 }
 
 void HarvestGameLevel::Finish() {
-    // TODO(world): place the chest.
+    PlaceChest(bossChestPrefab, Position().x).SetLoot(chestDrop, 0, 1, std::nullopt);
     for (Portal* portal : World::FindAll<Portal>(true)) portal->GetObject().SetActive(true);
 }
 

@@ -1,0 +1,190 @@
+#include "economy/items/item.h"
+#include "economy/loot/event_loot_service.h"
+#include "economy/loot/loot_item.h"
+#include "economy/stats/base_stats_collection.h"
+#include "economy/stats/stats_collection_services.h"
+#include "foundation/config/configs.h"
+#include "foundation/config/growth_rate.h"
+#include "foundation/time/daily_reset_service.h"
+#include "hero/enhancements/enchancement_service.h"
+#include "hero/enhancements/enhancement_config.h"
+#include "world/bosses/boss_chest.h"
+#include "world/characters/portal.h"
+#include "world/events/anniversary.h"
+#include "world/events/easter_event_service.h"
+#include "world/events/elites.h"
+#include "world/events/event_enemies.h"
+#include "world/events/event_levels.h"
+#include "world_fixture.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+class Events : public WorldTest {
+protected:
+    void SetUp() override {
+        Boot("1.0");
+        Combat().currentLevel = 20;
+    }
+
+    /// Makes it the running event, with an item that always drops.
+    static SeasonalEventConfig& Run(const std::string& name) {
+        auto& event = Resources::Require<SeasonalEventConfig>("Events/" + name);
+        for (auto* other : Config<SeasonalEventListConfig>().seasonalEvents) other->active = other == &event;
+        event.lootGrowthRate = &Resources::Create<GrowthRate>();
+        event.lootGrowthRate->linearIntercept = 1;
+        return event;
+    }
+
+    static void Set(EventStat stat, float value) {
+        auto& stats = *EventStatsCollectionService::Instance;
+        stats.AddModifier(stat, StatModifier(value - stats.GetValue(stat), StatModType::Flat, std::string("test")));
+    }
+
+    static long Lying(const Item* item) {
+        return std::ranges::count_if(World::FindAll<LootItem>(),
+                                     [&](LootItem* pickup) { return pickup->item == item && !pickup->Picked; });
+    }
+};
+
+TEST_F(Events, TicketsStartAtTwoAndThenComeOneADayFromTheNextRunOn) {
+    EasterEventService::Instance->SetTicketsBoughtToday(3);
+    DailyResetService::Instance->SimulateDayReset();
+    EXPECT_EQ(Amount(CurrencyType::EventTicket), 2);
+    EXPECT_EQ(EasterEventService::Instance->TicketsBoughtToday(), 0);
+
+    game->Relaunch(TimeSpan::FromDays(3));
+    game->Start();
+    game->Wait(1);
+    EXPECT_EQ(Amount(CurrencyType::EventTicket), 3);
+}
+
+TEST_F(Events, TheHarvestDropsItsItemUpToTheCapAndEndsWithAChestAndTheWayOut) {
+    SeasonalEventConfig& event = Run("Harvest");
+    event.lootPerDay = 5;
+    Card("Pumpkin").drop = nullptr;
+    EventLootService::Instance->SetCollectedToday(3);
+    Set(EventStat::EasterAdditionalTime, 15);
+    game->GoTo("1.event.harvest");
+    const auto& level = *World::FindFirst<HarvestGameLevel>();
+    EXPECT_NEAR(level.SecondsLeft(), level.timerSeconds + 15, 2);
+    EXPECT_EQ(World::FindFirst<Portal>(), nullptr);
+    for (int i = 0; i < 4; ++i) Kill(*Living().back());
+    EXPECT_EQ(Lying(event.loot), 2);
+
+    FightUntil("the level's end", [] { return World::FindFirst<Portal>() != nullptr; });
+    const auto kills = GameService::Instance->GetAllKills();
+    game->Wait(10);
+    EXPECT_EQ(level.SecondsLeft(), 0);
+    EXPECT_FALSE(HeroService::Instance->IsAutoFighting);
+    EXPECT_TRUE(World::FindAll<EnemyNpcController>().empty());
+    EXPECT_EQ(GameService::Instance->GetAllKills(), kills);
+    EXPECT_EQ(World::FindAll<BossChest>().size(), 1u);
+}
+
+TEST_F(Events, ACountdownThatLandsExactlyOnZeroEnds) {
+    const Handle<EnemyNpcController> enemy = (game->GoTo("1.2"), Living().front());
+    Make(R"({"type": "Prefab", "components": {"EasterGameLevel": {"timerSeconds": 1}}})")
+        .RequireComponent<EasterGameLevel>()
+        .timerSeconds = playtest::Driver::FrameSeconds;
+    game->Step(3);
+    EXPECT_FALSE(enemy);
+}
+
+TEST_F(Events, InTheEasterLevelOnlyEventStatsCountAndKillsHurtTheBoss) {
+    const SeasonalEventConfig& event = Run("Easter");
+    Set(EventStat::EasterDamage, 2);
+    Set(EventStat::EasterCritChance, -1);
+    Set(EventStat::EasterEnemyBuffHp, 10);
+    Set(EventStat::EasterBossDamage, 7);
+    game->GoTo("1.event.easter");
+    EasterCardEnemy& bunny = *Living<EasterCardEnemy>().front();
+    const float full = 10 * Card("Bunny").Stats()->GetValue(Stat::MaxHp);
+    bunny.ReceiveAttack(std::make_shared<PercentAttack>(bunny.GetStats(), 100.f));
+    EXPECT_FLOAT_EQ(bunny.CurrentHealth, full - 2);
+
+    const auto& boss = World::FindByName("Boss")->RequireComponent<EnemyNpcController>();
+    const float bossHealth = boss.CurrentHealth;
+    Kill(bunny);
+    EXPECT_FLOAT_EQ(boss.CurrentHealth, bossHealth - 7);
+    EXPECT_GE(Lying(event.loot), 1);
+
+    FightUntil("the level's end", [] { return World::FindFirst<EasterGameLevel>()->SecondsLeft() == 0; });
+    game->Step(2);
+    EXPECT_TRUE(Living().empty());
+    EXPECT_EQ(Lying(event.loot), 0);
+    EXPECT_GE(EventLootService::Instance->CollectedToday(), 1);
+}
+
+TEST_F(Events, AnEliteShrinksAndVanishesWithoutRewards) {
+    Run("Summer");
+    Set(EventStat::SummerHpReduction, 0.2f);
+    game->GoTo("1.event.summer");
+    const Handle<Elite> elite = World::FindFirst<Elite>();
+    EXPECT_FLOAT_EQ(elite->CurrentHealth, elite->thisZoneMobHealth * Elites::Instance->baseHealthMultiplier * 0.8f);
+    EXPECT_EQ(elite->GetObject().Scale().y, 1.5f);
+    float lastSize = 0;
+    game->Until("the elite's end", [&] {
+        HeroService::Instance->HealToFull();
+        if (elite) lastSize = elite->GetObject().Scale().y;
+        return !elite;
+    });
+    EXPECT_NEAR(lastSize, 0.5f, 0.01f);
+    EXPECT_EQ(GameService::Instance->GetAllKills(), 0);
+}
+
+TEST_F(Events, AnEliteKilledInItsLastMomentIsRewardedAndItsReplicaClearsTheScene) {
+    Run("Summer");
+    Set(EventStat::SummerRespawnChance, 1);
+    game->GoTo("1.event.summer");
+    EnchancementService::Instance->AddEnhancement(Resources::Require<EnhancementConfig>("Talents/summer_killall"), 1);
+    Elite& elite = *World::FindFirst<Elite>();
+    elite.aliveTime = 0;
+    Kill(elite);
+    EXPECT_EQ(Elites::Instance->TodayKills(), 1);
+    ASSERT_EQ(Living().size(), 1u);
+
+    Elite& replica = *Living<Elite>().at(0);
+    replica.Spawner = nullptr;
+    Kill(replica);
+    EXPECT_EQ(Elites::Instance->TodayReplicaKills(), 1);
+    EXPECT_TRUE(Living<Elite>().empty()) << "no spawner, no replica";
+
+    game->GoTo("1.0");
+    game->GoTo("1.event.summer");
+    EXPECT_EQ(Elites::Instance->TodayKills(), 1);
+    DailyResetService::Instance->SimulateDayReset();
+    EXPECT_EQ(Elites::Instance->TodayKills(), 0);
+}
+
+TEST_F(Events, TheStatueStandsOnlyAtTheAnniversaryAndEachFightFixesTheBugs) {
+    Run("Winter");
+    game->GoTo("1.1");
+    EXPECT_EQ(World::FindFirst<AnniversaryStatue>(), nullptr);
+
+    auto& event = dynamic_cast<AnniversaryEvent&>(Run("Anniversary"));
+    game->GoTo("1.0");
+    game->GoTo("1.1");
+    auto& statue = *World::FindFirst<AnniversaryStatue>();
+    for (int fight = 1; fight <= 2; ++fight) {
+        statue.Spawn();
+        game->Step();
+        EXPECT_FALSE(statue.RequireComponent<Collider>().IsEnabled());
+        GlitchEnemy& glitch = *Living<GlitchEnemy>().at(0);
+        const float health = glitch.CurrentHealth;
+        glitch.TakeDamage(1000);
+        EXPECT_EQ(glitch.CurrentHealth, health - 1);
+
+        FightUntil(
+            "the fix", [&] { return event.CurrentPhaseState == AnniversaryEvent::PhaseState::BugsFixed; }, 200);
+        EXPECT_EQ(GameService::Instance->GetAllKills(), fight * statue.bugsToSpawn);
+        EXPECT_TRUE(statue.RequireComponent<Collider>().IsEnabled());
+        event.IncrementPhase();
+        statue.SetState(event.Phase);
+    }
+}
+
+}  // namespace
+}  // namespace game
