@@ -4,7 +4,7 @@
 
 namespace game {
 
-class ItemDetail;
+struct ItemDetail;
 
 /// An item or a reward in a frame, with its amount and name. It starts hidden, until `ShowAnimation`.
 class ItemVisual : public engine::ui::Element {

@@ -13,12 +13,14 @@ class Label;
 namespace game {
 
 class IState;
+class UIControllerBase;
 
 /// A pop-up with a close button and, if its layout has them, an action button and a text that code can set.
 class Popup : public engine::Component, public IPreseter {
 public:
     Popup();
     ~Popup() override;
+    void Describe(engine::Fields& fields) override;
 
     /// Raised by the action button. The pop-up stays open unless a handler hides it.
     engine::Event<> action;
@@ -29,8 +31,10 @@ public:
 
 private:
     void Start() override;
-    void OnButtonAction() { action.Raise(); }
+    void OnButtonAction();
 
+    /// A window that the action button opens in the pop-up's place, if any.
+    engine::Handle<UIControllerBase> _opens;
     std::shared_ptr<IState> _state;
     engine::ui::Element* _root = nullptr;
     engine::ui::Element* _popup = nullptr;

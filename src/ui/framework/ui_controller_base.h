@@ -25,6 +25,7 @@ public:
 
     /// Ends every character's interaction and hides every window.
     static void CloseAllWindows();
+    static bool IsAnyOpen() { return _lastShown && _lastShown->IsOpen(); }
 
     virtual void ShowUiWindow();
     virtual void HideUiWindow();
@@ -45,6 +46,9 @@ protected:
 
     /// A `UIWindowOpenState`, unless a constructor puts another kind here.
     std::shared_ptr<IState> _state;
+
+private:
+    static inline engine::Handle<UIControllerBase> _lastShown;
 };
 
 /// The sound of a button.

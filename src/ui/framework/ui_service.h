@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "engine/assets/resources.h"
+#include "engine/core/published.h"
 #include "engine/core/service.h"
-#include "engine/scene/prefab.h"
+#include "engine/scene/game_object.h"
 #include "ui/framework/window_base.h"
 
 namespace game {

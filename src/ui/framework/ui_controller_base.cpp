@@ -1,0 +1,75 @@
+#include "ui/framework/ui_controller_base.h"
+
+#include "engine/scene/world.h"
+#include "engine/ui/ui_document.h"
+#include "foundation/audio/audio_service.h"
+#include "foundation/state/game_state_context_service.h"
+#include "foundation/util/logger.h"
+#include "progression/tutorial/states.h"
+#include "world/characters/npc_controller.h"
+
+namespace game {
+
+void PlayClickSound() {
+    if (AudioService::Instance) AudioService::Instance->Play(Clip::UIAction);
+}
+
+UIControllerBase::UIControllerBase() : _state(std::make_shared<UIWindowOpenState>()) {}
+
+UIControllerBase::~UIControllerBase() = default;
+
+void UIControllerBase::Awake() {
+    Document = &RequireComponent<engine::ui::UIDocument>();
+    Root = Document->Root();
+}
+
+void UIControllerBase::Start() {
+    HideUiWindow();
+    RegisterCallbacks();
+}
+
+void UIControllerBase::RegisterCallbacks() {
+    for (auto* button : Root->QAll(engine::ui::ByClass("buttonClose"))) {
+        button->OnClick(this, &UIControllerBase::CloseButtonCallback);
+    }
+}
+
+void UIControllerBase::CloseButtonCallback() {
+    PlayClickSound();
+    HideUiWindow();
+}
+
+void UIControllerBase::CloseAllWindows() {
+    for (auto* character : engine::World::FindAll<NpcController>()) character->StopInteraction();
+    for (auto* window : engine::World::FindAll<UIControllerBase>()) window->HideUiWindow();
+}
+
+void UIControllerBase::ShowUiWindow() {
+    Document->SetSortingOrder(Document->SortingOrder());  // Puts it on top of its equals.
+    CloseAllWindows();
+    GameStateContextService::Instance->AddState(_state);
+    Root->SetDisplay(true);
+    _lastShown = this;
+    OnStateChanged.Raise(true);
+}
+
+void UIControllerBase::HideUiWindow() {
+    GameStateContextService::Instance->RemoveState(_state);
+    if (!Root) return Logger::Log("window: " + ObjectName(), engine::Color::Rgb(255, 228, 196));
+    Root->SetDisplay(false);
+    OnStateChanged.Raise(false);
+}
+
+void UIControllerBase::ToggleUi() {
+    if (IsOpen()) {
+        HideUiWindow();
+    } else {
+        ShowUiWindow();
+    }
+}
+
+bool UIControllerBase::IsOpen() const {
+    return Root && Root->IsDisplayed();
+}
+
+}  // namespace game

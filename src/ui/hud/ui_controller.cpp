@@ -1,0 +1,117 @@
+#include "ui/hud/ui_controller.h"
+
+#include "economy/currencies/currency.h"
+#include "economy/currencies/currency_service.h"
+#include "engine/core/preferences.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_document.h"
+#include "foundation/config/configs.h"
+#include "foundation/save/player_data_storage_service.h"
+#include "foundation/scene_names.h"
+#include "ports/backend_account.h"
+#include "progression/heroes/alternative_characters_service.h"
+#include "ui/framework/ui_controller_base.h"
+#include "ui/hud/buff_watch_ui.h"
+
+namespace game {
+namespace {
+
+/// From here on a guest has enough to lose to be warned.
+constexpr char Bog[] = "1.6";
+
+// TODO(ui): find by type once the screens exist.
+UIControllerBase* FindWindow(std::string_view type) {
+    for (auto* window : engine::World::FindAll<UIControllerBase>()) {
+        if (SimpleTypeName(typeid(*window)) == type) return window;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void UIController::Describe(engine::Fields& fields) {
+    fields.Required("oldUIDocument", _oldUIDocument);
+    fields.Required("newUIDocument", _newUIDocument);
+}
+
+void UIController::CustomAwake() {
+    _windows = {.inventory = FindWindow("ItemManagementUI"),
+                .talents = FindWindow("TalentsUi"),
+                .menu = FindWindow("OfflineProgressUIController"),
+                .map = FindWindow("MapUi"),
+                .gemShop = FindWindow("GemShopUi"),
+                .cards = FindWindow("CardsUI"),
+                .alts = FindWindow("AltsUI")};
+    SwitchUI();
+    PlayerDataStorageService::Instance->Loaded.Subscribe(this, &UIController::Loaded);
+    CurrencyService::OnChange.Subscribe(this, &UIController::OnCurrencyChanged);
+    engine::World::SceneLoaded.Subscribe(this, &UIController::OnSceneLoaded);
+    AlternativeCharactersService::Instance->OnRenameSuccess.Subscribe(this, &UIController::ShowName);
+    if (IBackendAccount::Instance) IBackendAccount::Instance->OnAnonymousChecked.Subscribe(this, [this] { CheckClouded(true); });
+}
+
+void UIController::ToggleNewUI(bool useNewUI) {
+    if (std::exchange(_useNewUI, useNewUI) != useNewUI) SwitchUI();
+    engine::Preferences::SetInt("UseNewUI", useNewUI ? 1 : 0);
+    engine::Preferences::Save();
+}
+
+void UIController::SwitchUI() {
+    _oldUIDocument->GetObject().SetActive(!_useNewUI);
+    _newUIDocument->GetObject().SetActive(_useNewUI);
+    _root = (_useNewUI ? _newUIDocument : _oldUIDocument)->Root();
+    RequireComponent<BuffWatchUI>().Init(*_root);
+    _noCloud = _root->Require("no-cloud-saves");
+    _noCloud->OnClick(this, &UIController::OnClickNoCloud);
+
+    const auto* oldName = std::exchange(_playerName, _root->Require("PlayerInfo")->Require<engine::ui::Label>("Name"));
+    const auto oldBars = std::exchange(_characterHud, std::make_unique<CharacterHUD>(*_root));
+    const auto oldButtons = std::exchange(_buttonControl, std::make_unique<BarButtonControl>(*_root, _windows));
+    if (!_isLoaded) return;
+    _playerName->SetText(oldName->Text());
+    _characterHud->TakeOver(*oldBars);
+    _buttonControl->TakeOver(*oldButtons);
+    CheckClouded(true);
+}
+
+void UIController::Update() {
+    if (!_isLoaded) return;
+    _root->EnableClass("window-open", UIControllerBase::IsAnyOpen());
+    _buttonControl->Update();
+    CheckClouded(false);
+}
+
+void UIController::Loaded() {
+    CheckClouded(true);
+    _isLoaded = true;
+    ShowName();
+}
+
+void UIController::ShowName() {
+    _playerName->SetText(PlayerDataStorageService::Instance->CurrentHero().Name);
+}
+
+void UIController::OnCurrencyChanged(TradableBase* tradable) {
+    const auto* currency = dynamic_cast<Currency*>(tradable);
+    if (!currency || currency->currencyName != CurrencyType::TalentPoint) return;
+    ShowNotification(BarButton::Talents, CurrencyService::Instance->Get(*currency) > 0);
+}
+
+void UIController::OnSceneLoaded(const std::string& scene) {
+    if (!scenes::IsStartUp(scene)) _buttonControl->SceneLoaded();
+    if (scene == Bog) CheckClouded(true);
+}
+
+void UIController::CheckClouded(bool force) {
+    if (!MainHeroHasVisited(Bog)) return _noCloud->SetDisplay(false);
+    const bool clouded = true;  // TODO(ui): PlayfabService::IsAnonymous
+    if (std::exchange(_clouded, clouded) == clouded && !force && _noCloud->IsDisplayed() != clouded) return;
+    ShowNotification(BarButton::Menu, !clouded);
+    _noCloud->SetDisplay(!clouded);
+}
+
+void UIController::OnClickNoCloud() {
+    // TODO(ui): AccountInfoPopup
+}
+
+}  // namespace game

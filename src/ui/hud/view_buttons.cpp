@@ -1,0 +1,61 @@
+#include "ui/hud/view_buttons.h"
+
+#include <algorithm>
+
+#include "foundation/game_service.h"
+#include "foundation/scene_names.h"
+#include "ui/framework/notification_flags_model.h"
+#include "ui/framework/ui_controller_base.h"
+#include "ui/framework/ui_service.h"
+#include "ui/windows/patch_notes_view.h"
+#include "ui/windows/week_day_login_view.h"
+
+namespace game {
+
+bool MainHeroHasVisited(std::string_view scene) {
+    const auto& visited = GameService::Instance->MainHeroVisitedScenes();
+    return std::ranges::find(visited, scene) != visited.end();
+}
+
+BarNewButtonBase::BarNewButtonBase(engine::ui::Element& root) : _root(root) {
+    _root.OnClick(this, [this] {
+        if (!IsAvalable()) return;
+        PlayClickSound();
+        OnClick();
+    });
+}
+
+NewButtonDailyRewards::NewButtonDailyRewards(engine::ui::Element& root) : BarNewButtonBase(root) {
+    GameService::Instance->OnChangedScene.Subscribe(this, [this](const std::string& scene) {
+        if (!scenes::IsStartUp(scene)) UpdateAvaiabling();
+    });
+    NotificationFlagsModel::Instance->FirstWeekCliamedFlag.OnChanged.Subscribe(this, &NewButtonDailyRewards::UpdateDot);
+}
+
+bool NewButtonDailyRewards::IsAvalable() const {
+    return NotificationFlagsModel::Instance->HaveRewardsFlag.Value() && MainHeroHasVisited(scenes::Town);
+}
+
+void NewButtonDailyRewards::UpdateAvaiabling() {
+    _root.EnableClass("blocked", !IsAvalable());
+    _root.SetDisplay(IsAvalable());
+    UpdateDot();
+}
+
+void NewButtonDailyRewards::UpdateDot() {
+    _root.Require("Notification")->SetDisplay(!NotificationFlagsModel::Instance->FirstWeekCliamedFlag.Value() && IsAvalable());
+}
+
+void NewButtonDailyRewards::OnClick() {
+    UIService::Instance->ChangeWindow<WeekDayLoginView>();
+}
+
+bool ButtonPatchNotes::IsAvalable() const {
+    return MainHeroHasVisited(scenes::Town);
+}
+
+void ButtonPatchNotes::OnClick() {
+    UIService::Instance->ChangeWindow<PatchNotesView>();
+}
+
+}  // namespace game
