@@ -8,6 +8,7 @@
 #include "progression/content_types.h"
 #include "world/bosses/content_types.h"
 #include "world/content_types.h"
+#include "ui/content_types.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void RegisterContentTypes() {
 
     // TODO(progression): RegisterProgressionTypes(types);
 
-    // TODO(ui): RegisterUiTypes(types);
+    RegisterUiTypes(types);
 
     // TODO(online): RegisterOnlineTypes(types);
 

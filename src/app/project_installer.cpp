@@ -30,6 +30,7 @@
 #include "world/tower/new_tower_service.h"
 #include "world/tower/tower_assets.h"
 #include "world/tower/tower_essence_generator_service.h"
+#include "ui/framework/ui_service.h"
 
 namespace game {
 
@@ -166,7 +167,7 @@ void ProjectInstaller::InstallWorld() {
 }
 
 void ProjectInstaller::InstallUI() {
-    // TODO(ui): UIService, the window models and their views
+    Add<UIService>();
 
     // TODO(online): RedeemableCouponsService, IAPService, UiOfferService, PlayerByScenePresenter, GameLoaderService
 }

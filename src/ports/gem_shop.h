@@ -20,6 +20,9 @@ class IGemShop : public engine::Published<IGemShop> {
 public:
     virtual ~IGemShop() = default;
 
+    /// Opens the window on the pane with that key.
+    virtual void ShowPane(const std::string& pane = "grocery-store") = 0;
+
     /// Once, when the store's prices have arrived.
     virtual void SetItems(const std::vector<platform::Product>& products, const IAPConfig& catalogue,
                           const GemSaleConfig& sale) = 0;

@@ -11,6 +11,10 @@
 #include "progression/pets/pet_service.h"
 #include "progression/quests/quests_service.h"
 #include "ui/framework/ui_controller_base.h"
+#include "foundation/save/player_data_storage_service.h"
+#include "foundation/util/string_extensions.h"
+#include "online/store/iap_lot.h"
+#include "online/store/iap_service.h"
 
 namespace game {
 namespace {
@@ -38,6 +42,13 @@ bool MayTeleport() {
 bool HasACollection() {
     return MainHeroHasVisited(Hills) || CardsService::Instance->TotalCards() > 0 || IsDone(QuestsNames::Q12gotown) ||
            (PetService::Instance->HaveUnlockedPets() && !QuestsService::Instance->CompletedQuests().empty());
+}
+
+/// Of the timed bundles that are on sale, only those of the lowest priority have their button.
+bool LeadsTheSale(const IAPLot& lot, const std::vector<IAPLot*>& timed) {
+    const auto isOnSale = [](const IAPLot& bundle) { return IAPService::Instance->PackAvailable(bundle.productId); };
+    return PlayerDataStorageService::Instance->CurrentHero().Progress.HasVisited(scenes::Town) && isOnSale(lot) &&
+           std::ranges::none_of(timed, [&](const IAPLot* other) { return other->priority < lot.priority && isOnSale(*other); });
 }
 
 }  // namespace
@@ -72,8 +83,16 @@ void BarButtonControl::AddFixedButtons(Element& root, const BarWindows& windows)
     _buttons[AutoSpells] = std::make_unique<ButtonAutoSpells>(*root.Require("AutoSpells"), HasLearntToFight);
 }
 
-void BarButtonControl::SetGemShopButtons(Element&, UIControllerBase*) {
-    // TODO(ui): bundles
+void BarButtonControl::SetGemShopButtons(Element& root, UIControllerBase* gemShop) {
+    std::vector<IAPLot*> timed = engine::Resources::LoadAll<IAPLot>("Bundles");
+    std::erase_if(timed, [](const IAPLot* lot) { return !lot->enabled || lot->priority <= 0; });
+    for (const IAPLot* lot : timed) {
+        Element* element = root.Q(lot->productId);
+        if (!element) continue;
+        _bundleButtons.push_back(std::make_unique<ButtonGemshopTab>(
+            *element, [lot, timed] { return LeadsTheSale(*lot, timed); }, gemShop, lot->productId,
+            [lot] { return StringExtensions::ToProcessTimeString(IAPService::Instance->BundleTimeLeft(lot->productId)); }));
+    }
 }
 
 void BarButtonControl::Update() {

@@ -1,7 +1,7 @@
 #include "ui/hud/bar_buttons.h"
 
 #include "hero/hero_service.h"
-#include "ports/gem_shop_screen.h"
+#include "ports/gem_shop.h"
 #include "ports/hud.h"
 #include "ui/framework/ui_controller_base.h"
 
@@ -87,7 +87,7 @@ void ButtonGemshopTab::Update() {
 }
 
 void ButtonGemshopTab::OnClick() {
-    if (IGemShopScreen::Instance) IGemShopScreen::Instance->ShowUiWindow(_gemshopTab);
+    if (IGemShop::Instance) IGemShop::Instance->ShowPane(_gemshopTab);
 }
 
 }  // namespace game

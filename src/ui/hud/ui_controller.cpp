@@ -12,6 +12,8 @@
 #include "progression/heroes/alternative_characters_service.h"
 #include "ui/framework/ui_controller_base.h"
 #include "ui/hud/buff_watch_ui.h"
+#include "online/login/account_info_popup.h"
+#include "online/login/playfab_service.h"
 
 namespace game {
 namespace {
@@ -104,14 +106,14 @@ void UIController::OnSceneLoaded(const std::string& scene) {
 
 void UIController::CheckClouded(bool force) {
     if (!MainHeroHasVisited(Bog)) return _noCloud->SetDisplay(false);
-    const bool clouded = true;  // TODO(ui): PlayfabService::IsAnonymous
+    const bool clouded = !PlayfabService::Instance->IsAnonymous;
     if (std::exchange(_clouded, clouded) == clouded && !force && _noCloud->IsDisplayed() != clouded) return;
     ShowNotification(BarButton::Menu, !clouded);
     _noCloud->SetDisplay(!clouded);
 }
 
 void UIController::OnClickNoCloud() {
-    // TODO(ui): AccountInfoPopup
+    AccountInfoPopup::Instance->ShowUiWindow();
 }
 
 }  // namespace game

@@ -6,17 +6,20 @@
 #include "engine/core/frame_time.h"
 #include "engine/core/signal_bus.h"
 #include "engine/scene/runtime.h"
-#include "foundation/config/app_settings.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/save/saving_service.h"
 #include "foundation/signals.h"
-#include "ports/gem_shop_screen.h"
+#include "ports/gem_shop.h"
 #include "progression/offline/offline_progress_service.h"
 #include "ui/framework/rewards_ui.h"
 #include "ui/hud/ui_controller.h"
 #include "ui/windows/developer_console_window.h"
 #include "ui/windows/offline_progress_popup.h"
 #include "ui/windows/offline_rates_panel.h"
+#include "online/links.h"
+#include "online/login/account_info_popup.h"
+#include "online/login/playfab_service.h"
+#include "online/presence/net_player_cash_service.h"
 
 namespace game {
 namespace {
@@ -60,7 +63,7 @@ void OfflineProgressUIController::RegisterCallbacks() {
     Root->Require("Quit")->OnClick(this, &Self::QuitGame);
     Root->Require("Discord")->OnClick(this, &Self::Discord);
     Root->Require("Shop")->OnClick(this, [] {
-        if (IGemShopScreen::Instance) IGemShopScreen::Instance->ShowUiWindow();
+        if (IGemShop::Instance) IGemShop::Instance->ShowPane();
     });
     Root->Require("Redeem")->OnClick(this, [this] { _redeemPopup->ShowUiWindow(); });
     Root->Require("connected")->OnClick(this, &Self::OnAccountClicked);
@@ -82,7 +85,7 @@ void OfflineProgressUIController::RegisterSwitches() {
         Settings().fps60 = !Settings().fps60;
         ChangeFps();
     });
-    onSwitch("SettingHideOtherPlayers", [] { /* TODO(ui): SetHiddenOtherPlayers */ });
+    onSwitch("SettingHideOtherPlayers", [] { NetPlayerCashService::Instance->SetHiddenOtherPlayers(!Settings().hiddenOtherPlayers); });
     onSwitch("SettingNewUI", [this] { _hud->ToggleNewUI(!_hud->UseNewUI()); });
 }
 
@@ -109,7 +112,7 @@ void OfflineProgressUIController::ChangeFps() {
 }
 
 void OfflineProgressUIController::ShowUiWindow() {
-    const bool anonymous = true;  // TODO(ui): IsAnonymous
+    const bool anonymous = PlayfabService::Instance->IsAnonymous;
     Root->Require("Redeem")->SetDisplay(!anonymous);
     const engine::ui::Element& account = *Root->Require("connected");
     account.Require("Notification")->SetDisplay(anonymous);
@@ -130,18 +133,19 @@ void OfflineProgressUIController::QuitGame() {
 void OfflineProgressUIController::Discord() {
     if (!std::exchange(Flags().discordBaitedGems, true)) Trader::Add(_discordBaitReward.Goods(), true);
     UpdateSwitchStates();
-    engine::Runtime::Instance->OpenUrl(AppSettings::Instance->Link("community"));
+    OpenChat();
 }
 
 void OfflineProgressUIController::OnAccountClicked() {
-    // TODO(ui): AccountInfoPopup
+    AccountInfoPopup::Instance->SetRegistrationGemsReceived(Flags().registrationGemsReceived);
+    AccountInfoPopup::Instance->ShowUiWindow();
 }
 
 void OfflineProgressUIController::RegistrationGems() {
     if (std::exchange(Flags().registrationGemsReceived, true)) return;
     Trader::Add(_registrationReward.Goods(), true);
     RewardsUI::Instance->Show(_registrationReward.Goods());
-    // TODO(ui): SetRegistrationGemsReceived
+    AccountInfoPopup::Instance->SetRegistrationGemsReceived(true);
 }
 
 void OfflineProgressUIController::OnFlagClicked() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text_field.h"
 #include "progression/heroes/alternative_characters_service.h"
+#include "online/store/redeemable_coupons_service.h"
 
 namespace game {
 
@@ -45,11 +46,12 @@ void TextEntryPopup::OnFailure(const std::string& reason) {
 
 void RedeemPopup::RegisterCallbacks() {
     TextEntryPopup::RegisterCallbacks();
-    // TODO(ui): coupon events
+    RedeemableCouponsService::Instance->OnRedeemSuccess.Subscribe(this, &RedeemPopup::OnSuccess);
+    RedeemableCouponsService::Instance->OnRedeemFailure.Subscribe(this, &RedeemPopup::OnFailure);
 }
 
-void RedeemPopup::Submit(const std::string& /*code*/) {
-    // TODO(ui): coupon check
+void RedeemPopup::Submit(const std::string& code) {
+    RedeemableCouponsService::Instance->Check(code);
     _codeTextField->SetValue("");
 }
 
