@@ -19,6 +19,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/engine_types.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,7 @@ struct Runtime::Systems {
     Physics physics;
     Scheduler scheduler;
     Resources resources;
+    ui::UISystem interface{resources};
     World world;
     Container services;
 };

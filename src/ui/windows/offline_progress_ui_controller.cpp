@@ -133,7 +133,7 @@ void OfflineProgressUIController::QuitGame() {
 void OfflineProgressUIController::Discord() {
     if (!std::exchange(Flags().discordBaitedGems, true)) Trader::Add(_discordBaitReward.Goods(), true);
     UpdateSwitchStates();
-    OpenChat();
+    Links::OpenChat();
 }
 
 void OfflineProgressUIController::OnAccountClicked() {

@@ -7,6 +7,8 @@
 
 namespace game {
 
+using namespace EnumExtensions;
+
 void StatPanel::CustomAwake() {
     Awake();
     _primaryStats = Root->Require("Primary");
