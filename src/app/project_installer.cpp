@@ -25,12 +25,12 @@
 #include "foundation/time/daily_reset_service.h"
 #include "foundation/time/ntp_time_service.h"
 #include "platform/platform_services.h"
+#include "ui/framework/ui_service.h"
 #include "world/events/easter_event_service.h"
 #include "world/tower/floor_generation.h"
 #include "world/tower/new_tower_service.h"
 #include "world/tower/tower_assets.h"
 #include "world/tower/tower_essence_generator_service.h"
-#include "ui/framework/ui_service.h"
 
 namespace game {
 

@@ -20,16 +20,19 @@ engine::Color ColorOf(HitResult result) {
 
 }  // namespace
 
-void FloatingCombatText::Show(engine::Color color, const std::string& text, const engine::GameObject& over, engine::Vec2 offset, float fontSize) {
+void FloatingCombatText::Show(engine::Color color, const std::string& text, const engine::GameObject& over,
+                              engine::Vec2 offset, float fontSize) {
     FloatingText& floating = *ObjectPoolFactory::GetPool<FloatingText>().GetObject();
     floating.SetPosition(over.Position());
     floating.SetText(text, fontSize, color);
     floating.SetOffset(offset);
 }
 
-void FloatingCombatText::Show(const AttackResult& result, const engine::GameObject& over, engine::Vec2 offset, bool incoming) {
+void FloatingCombatText::Show(const AttackResult& result, const engine::GameObject& over, engine::Vec2 offset,
+                              bool incoming) {
     const engine::Color color = ColorOf(result.Result);
-    const std::string text = result.Result == HitResult::Miss ? "Miss!" : std::to_string(engine::ToInt64(std::nearbyint(result.Damage)));
+    const std::string text =
+        result.Result == HitResult::Miss ? "Miss!" : std::to_string(engine::ToInt64(std::nearbyint(result.Damage)));
     Show(incoming ? IncomingColor : color, text, over, offset, DamageFontSize);
 }
 

@@ -5,16 +5,16 @@
 #include "foundation/config/configs.h"
 #include "foundation/config/scenes_without_save_config.h"
 #include "foundation/quests_names.h"
+#include "foundation/save/player_data_storage_service.h"
 #include "foundation/scene_names.h"
+#include "foundation/util/string_extensions.h"
 #include "hero/hero_service.h"
+#include "online/store/iap_lot.h"
+#include "online/store/iap_service.h"
 #include "progression/cards/cards_service.h"
 #include "progression/pets/pet_service.h"
 #include "progression/quests/quests_service.h"
 #include "ui/framework/ui_controller_base.h"
-#include "foundation/save/player_data_storage_service.h"
-#include "foundation/util/string_extensions.h"
-#include "online/store/iap_lot.h"
-#include "online/store/iap_service.h"
 
 namespace game {
 namespace {
@@ -48,7 +48,8 @@ bool HasACollection() {
 bool LeadsTheSale(const IAPLot& lot, const std::vector<IAPLot*>& timed) {
     const auto isOnSale = [](const IAPLot& bundle) { return IAPService::Instance->PackAvailable(bundle.productId); };
     return PlayerDataStorageService::Instance->CurrentHero().Progress.HasVisited(scenes::Town) && isOnSale(lot) &&
-           std::ranges::none_of(timed, [&](const IAPLot* other) { return other->priority < lot.priority && isOnSale(*other); });
+           std::ranges::none_of(
+               timed, [&](const IAPLot* other) { return other->priority < lot.priority && isOnSale(*other); });
 }
 
 }  // namespace
@@ -91,7 +92,9 @@ void BarButtonControl::SetGemShopButtons(Element& root, UIControllerBase* gemSho
         if (!element) continue;
         _bundleButtons.push_back(std::make_unique<ButtonGemshopTab>(
             *element, [lot, timed] { return LeadsTheSale(*lot, timed); }, gemShop, lot->productId,
-            [lot] { return StringExtensions::ToProcessTimeString(IAPService::Instance->BundleTimeLeft(lot->productId)); }));
+            [lot] {
+                return StringExtensions::ToProcessTimeString(IAPService::Instance->BundleTimeLeft(lot->productId));
+            }));
     }
 }
 

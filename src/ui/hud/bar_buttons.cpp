@@ -10,7 +10,8 @@ namespace game {
 using engine::ui::Element;
 using engine::ui::Label;
 
-BarButtonBase::BarButtonBase(Element& root, VisibilityCondition condition) : _root(root), _condition(std::move(condition)) {
+BarButtonBase::BarButtonBase(Element& root, VisibilityCondition condition)
+    : _root(root), _condition(std::move(condition)) {
     _root.OnClick(this, [this] {
         if (!_isEnabled) return;
         PlayClickSound();

@@ -26,7 +26,8 @@ void SkillXpUi::ShowSkill(SkillName name) {
     _currentSkillName = name;
     // TODO(ui): PlayerByScenePresenter::UpdateStrtgSim
     std::string text = engine::EnumName(name);
-    _skillNameLabel->SetText(name == SkillName::Combat ? engine::EnumName(PlayerClassService::Instance->CurrentClass()) : text);
+    _skillNameLabel->SetText(name == SkillName::Combat ? engine::EnumName(PlayerClassService::Instance->CurrentClass())
+                                                       : text);
     for (char& letter : text) letter = static_cast<char>(std::tolower(letter));
     _infoContainer->ClearClasses();
     _infoContainer->AddClass(text);
@@ -43,7 +44,8 @@ void SkillXpUi::Redraw() {
     _levelText->SetText(std::to_string(skill.currentLevel));
 }
 
-CharacterHUD::CharacterHUD(Element& root) : SkillXp(root), _health(*root.Require("HealthBar")), _mana(*root.Require("ManaBar")) {}
+CharacterHUD::CharacterHUD(Element& root)
+    : SkillXp(root), _health(*root.Require("HealthBar")), _mana(*root.Require("ManaBar")) {}
 
 void CharacterHUD::TakeOver(const CharacterHUD& previous) {
     if (const auto& health = previous._health.shown) SetHealth(health->first, health->second);

@@ -8,12 +8,12 @@
 #include "foundation/config/configs.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/scene_names.h"
+#include "online/login/account_info_popup.h"
+#include "online/login/playfab_service.h"
 #include "ports/backend_account.h"
 #include "progression/heroes/alternative_characters_service.h"
 #include "ui/framework/ui_controller_base.h"
 #include "ui/hud/buff_watch_ui.h"
-#include "online/login/account_info_popup.h"
-#include "online/login/playfab_service.h"
 
 namespace game {
 namespace {
@@ -49,7 +49,8 @@ void UIController::CustomAwake() {
     CurrencyService::OnChange.Subscribe(this, &UIController::OnCurrencyChanged);
     engine::World::SceneLoaded.Subscribe(this, &UIController::OnSceneLoaded);
     AlternativeCharactersService::Instance->OnRenameSuccess.Subscribe(this, &UIController::ShowName);
-    if (IBackendAccount::Instance) IBackendAccount::Instance->OnAnonymousChecked.Subscribe(this, [this] { CheckClouded(true); });
+    if (IBackendAccount::Instance)
+        IBackendAccount::Instance->OnAnonymousChecked.Subscribe(this, [this] { CheckClouded(true); });
 }
 
 void UIController::ToggleNewUI(bool useNewUI) {

@@ -43,7 +43,8 @@ void NewButtonDailyRewards::UpdateAvaiabling() {
 }
 
 void NewButtonDailyRewards::UpdateDot() {
-    _root.Require("Notification")->SetDisplay(!NotificationFlagsModel::Instance->FirstWeekCliamedFlag.Value() && IsAvalable());
+    _root.Require("Notification")
+        ->SetDisplay(!NotificationFlagsModel::Instance->FirstWeekCliamedFlag.Value() && IsAvalable());
 }
 
 void NewButtonDailyRewards::OnClick() {

@@ -30,7 +30,8 @@ void DeveloperConsoleWindow::Redraw() {
     constexpr std::size_t LinesShown = 200;
     const std::vector<std::string>& output = engine::Console::Instance->Output();
     std::string text;
-    for (std::size_t i = output.size() - std::min(output.size(), LinesShown); i < output.size(); ++i) text += output[i] + "\n";
+    for (std::size_t i = output.size() - std::min(output.size(), LinesShown); i < output.size(); ++i)
+        text += output[i] + "\n";
     auto* label = Root->Require<Label>("Output");
     label->SetText(text);
     Root->Require<ScrollView>()->SetOffset(label->Size());

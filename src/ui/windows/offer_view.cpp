@@ -17,13 +17,15 @@ void OfferView::Show() {
     UIDocViewBase::Show();
     _model.CurrentOffer = Config<OfferDatabase>().GetCurrentOffer();
     if (!_model.CurrentOffer) return Hide();
-    _root->Require<engine::ui::Label>("content-label")->SetText("Until " + _model.CurrentOffer->Expiration().ToString("MM/dd/yyyy"));
+    _root->Require<engine::ui::Label>("content-label")
+        ->SetText("Until " + _model.CurrentOffer->Expiration().ToString("MM/dd/yyyy"));
 }
 
 void OfferView::ShopBtnOnClick() {
     const OfferScriptable& offer = *_model.CurrentOffer;
     Hide();  // It would otherwise cover the shop.
-    if (IGemShop::Instance) IGemShop::Instance->ShowPane(offer.iapLot ? offer.iapLot->productId : offer.gemTabNameFallback);
+    if (IGemShop::Instance)
+        IGemShop::Instance->ShowPane(offer.iapLot ? offer.iapLot->productId : offer.gemTabNameFallback);
 }
 
 }  // namespace game

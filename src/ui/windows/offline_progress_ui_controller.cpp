@@ -9,6 +9,10 @@
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/save/saving_service.h"
 #include "foundation/signals.h"
+#include "online/links.h"
+#include "online/login/account_info_popup.h"
+#include "online/login/playfab_service.h"
+#include "online/presence/net_player_cash_service.h"
 #include "ports/gem_shop.h"
 #include "progression/offline/offline_progress_service.h"
 #include "ui/framework/rewards_ui.h"
@@ -16,10 +20,6 @@
 #include "ui/windows/developer_console_window.h"
 #include "ui/windows/offline_progress_popup.h"
 #include "ui/windows/offline_rates_panel.h"
-#include "online/links.h"
-#include "online/login/account_info_popup.h"
-#include "online/login/playfab_service.h"
-#include "online/presence/net_player_cash_service.h"
 
 namespace game {
 namespace {
@@ -85,7 +85,8 @@ void OfflineProgressUIController::RegisterSwitches() {
         Settings().fps60 = !Settings().fps60;
         ChangeFps();
     });
-    onSwitch("SettingHideOtherPlayers", [] { NetPlayerCashService::Instance->SetHiddenOtherPlayers(!Settings().hiddenOtherPlayers); });
+    onSwitch("SettingHideOtherPlayers",
+             [] { NetPlayerCashService::Instance->SetHiddenOtherPlayers(!Settings().hiddenOtherPlayers); });
     onSwitch("SettingNewUI", [this] { _hud->ToggleNewUI(!_hud->UseNewUI()); });
 }
 

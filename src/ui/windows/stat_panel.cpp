@@ -42,7 +42,8 @@ void StatPanel::UpdateStats() {
         engine::ui::Element* row = _secondaryStats->Add(darker ? "secondaryStat darker" : "secondaryStat");
         const std::string unit = GetUnit(stat);
         row->Add<engine::ui::Label>(GetDescription(stat), "description");
-        row->Add<engine::ui::Label>(engine::format::Trimmed(stats->GetValue(stat) * (unit == "%" ? 100.f : 1.f), 2) + unit);
+        row->Add<engine::ui::Label>(engine::format::Trimmed(stats->GetValue(stat) * (unit == "%" ? 100.f : 1.f), 2) +
+                                    unit);
     }
 }
 

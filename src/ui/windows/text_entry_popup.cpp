@@ -1,8 +1,8 @@
 #include "ui/windows/text_entry_popup.h"
 
 #include "engine/ui/text_field.h"
-#include "progression/heroes/alternative_characters_service.h"
 #include "online/store/redeemable_coupons_service.h"
+#include "progression/heroes/alternative_characters_service.h"
 
 namespace game {
 
@@ -16,7 +16,8 @@ void TextEntryPopup::CustomAwake() {
 void TextEntryPopup::RegisterCallbacks() {
     UIControllerBase::RegisterCallbacks();
     _confirmButton->OnClick(this, &TextEntryPopup::Confirm);
-    _codeTextField->Changed.Subscribe(this, [this](const std::string& value) { _codeTextField->EnableClass("field-filled", !value.empty()); });
+    _codeTextField->Changed.Subscribe(
+        this, [this](const std::string& value) { _codeTextField->EnableClass("field-filled", !value.empty()); });
 }
 
 void TextEntryPopup::HideUiWindow() {

@@ -20,7 +20,9 @@ void WeekDayLoginView::Awake() {
         _rewards[day] = _root->Require("reward-" + std::to_string(day + 1));
         if (day >= lots.size()) continue;
         _rewards[day]->Require(ByClass("icon"))->SetImage(lots[day].acquiarable->GetSprite());
-        _rewards[day]->Require<Label>(ByClass("quantity"))->SetText(StringExtensions::ToReadableFormat(engine::FloorToInt(lots[day].amount)));
+        _rewards[day]
+            ->Require<Label>(ByClass("quantity"))
+            ->SetText(StringExtensions::ToReadableFormat(engine::FloorToInt(lots[day].amount)));
     }
     _root->Require("claim-btn")->OnClick(this, [] { DailyRewardsService::Instance->Claim(); });
     NotificationFlagsModel::Instance->FirstWeekCliamedFlag.OnChanged.Subscribe(this, &WeekDayLoginView::UpdateUI);
@@ -55,7 +57,9 @@ void WeekDayLoginView::SetDay(int daysLeft, bool claimedToday) {
 }
 
 void WeekDayLoginView::UpdateTime() {
-    _root->Require("next-btn")->Require<Label>()->SetText(DailyResetService::Instance->GetTimeUntilReset().ToClockString());
+    _root->Require("next-btn")
+        ->Require<Label>()
+        ->SetText(DailyResetService::Instance->GetTimeUntilReset().ToClockString());
 }
 
 }  // namespace game
