@@ -6,9 +6,9 @@
 #include "foundation/content_types.h"
 #include "hero/content_types.h"
 #include "progression/content_types.h"
+#include "ui/content_types.h"
 #include "world/bosses/content_types.h"
 #include "world/content_types.h"
-#include "ui/content_types.h"
 
 namespace game {
 
