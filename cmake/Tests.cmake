@@ -27,5 +27,6 @@ foreach(script ${scripts})
   add_test(NAME play/${name} COMMAND playtest ${script})
 endforeach()
 
-# These run the server's program as an operator would.
+# These run the programs as an operator or a player would.
 add_dependencies(server_tests hearthward-server)
+add_dependencies(app_tests hearthward)

@@ -1,5 +1,3 @@
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -11,6 +9,7 @@
 #include "foundation/time/ntp_time_service.h"
 #include "foundation/time/sntp.h"
 #include "platform/hosted/udp_time_socket.h"
+#include "support/process.h"
 
 namespace game {
 
@@ -65,38 +64,17 @@ TEST(Sntp, BelievesOnlyAWholeAnswerOfAServerThatKnowsTheTime) {
     EXPECT_FALSE(sntp::TransmitTime(reply));
 }
 
-/// A real time server on loopback, which leaves the system clock alone.
-class TimeServer {
-public:
-    TimeServer() {
-        _folder.Write("chrony.conf", fmt::format("port {}\nbindaddress 127.0.0.1\nallow 127.0.0.1\nlocal stratum 8\n"
-                                                 "cmdport 0\nbindcmdaddress /\npidfile {}/pid\n",
-                                                 port, _folder.Path()));
-        const std::string configuration = _folder.Path() + "/chrony.conf";
-        const char* words[] = {"/usr/sbin/chronyd", "-4xUd", "-L2", "-t30", "-f", configuration.c_str(), nullptr};
-        if (posix_spawn(&_process, words[0], nullptr, nullptr, const_cast<char**>(words), environ) != 0) {
-            throw std::runtime_error("The package chrony is not installed");
-        }
-    }
-    ~TimeServer() {
-        kill(_process, SIGTERM);
-        waitpid(_process, nullptr, 0);
-    }
-
-    const int port = 20000 + getpid() % 10000;
-
-private:
-    support::TemporaryFolder _folder;
-    pid_t _process = 0;
-};
-
 TEST(NetworkClock, TakesTheServersTimeAndIgnoresTheDevices) {
     support::Sandbox sandbox;
     support::CapturedLog log;
     DeviceClock().utc = DateTime::FromCivil(2001, 1, 1);
     platform::UdpTimeSocket socket;
-    auto server = std::make_unique<TimeServer>();
-    NtpTimeService clock(socket, "127.0.0.1", server->port);
+    const int port = 20000 + getpid() % 10000;
+    // A real time server on loopback. With -x it leaves the system clock alone.
+    support::Process server({"/usr/sbin/chronyd", "-4xUd", fmt::format("port {}", port), "bindaddress 127.0.0.1",
+                             "allow 127.0.0.1", "local stratum 8", "cmdport 0", "bindcmdaddress /",
+                             "pidfile " + sandbox.data.Path() + "/pid"});
+    NtpTimeService clock(socket, "127.0.0.1", port);
     EXPECT_FALSE(clock.CurrentNtpTime());
     for (int attempt = 0; attempt < 200 && !clock.CurrentNtpTime(); ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -106,7 +84,7 @@ TEST(NetworkClock, TakesTheServersTimeAndIgnoresTheDevices) {
     const auto error = [&] { return clock.CurrentNtpTime().value().ToUnixSeconds() - std::time(nullptr); };
     EXPECT_NEAR(error(), 0, 3);
 
-    server.reset();
+    server.End(SIGTERM);
     log.lines.clear();
     DeviceClock().utc = DeviceClock().utc.AddDays(30);
     EXPECT_NEAR(error(), 0, 3);

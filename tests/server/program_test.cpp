@@ -1,63 +1,30 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <filesystem>
 
 #include "engine/core/files.h"
 #include "server/fixture.h"
+#include "support/process.h"
 
 namespace server_tests {
 namespace {
 
 /// `hearthward-server` as an operator runs it.
-class Program {
+class Program : public support::Process {
 public:
-    Program(const std::string& folder, std::vector<std::string> arguments, const std::string& input = {}) {
-        const std::string path = std::filesystem::read_symlink("/proc/self/exe").replace_filename("hearthward-server");
-        arguments.insert(arguments.begin(), {path, "--data-dir", folder});
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0 || write(in[1], input.data(), input.size()) < 0) std::abort();
-        close(in[1]);
-        _process = fork();
-        if (_process == 0) {
-            dup2(in[0], STDIN_FILENO);
-            dup2(out[1], STDOUT_FILENO);
-            dup2(out[1], STDERR_FILENO);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        _output = out[0];
-    }
-    ~Program() {
-        if (_process > 0) End(SIGKILL);
-        close(_output);
-    }
+    Program(const std::string& folder, std::vector<std::string> arguments, const std::string& input = {})
+        : Process(CommandLine(folder, std::move(arguments)), input) {}
 
     /// The last word of its first line.
     std::string Url() const {
-        std::string line;
-        for (char c = 0; read(_output, &c, 1) == 1 && c != '\n';) line += c;
+        const std::string line = ReadLine();
         return line.substr(line.rfind(' ') + 1);
     }
 
-    /// The exit status, after the signal if one is given.
-    int End(int signal = 0) {
-        kill(_process, signal);
-        int status = 0;
-        waitpid(std::exchange(_process, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
 private:
-    pid_t _process = 0;
-    int _output = -1;
+    static std::vector<std::string> CommandLine(const std::string& folder, std::vector<std::string> words) {
+        words.insert(words.begin(), {engine::BesidePrograms("bin/hearthward-server"), "--data-dir", folder});
+        return words;
+    }
 };
 
 TEST(ServerProgram, AnAcknowledgedWriteSurvivesAKill) {
