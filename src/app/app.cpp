@@ -17,6 +17,7 @@ namespace {
 std::unique_ptr<server::Server> StartEmbeddedServer(const engine::RuntimeOptions& runtime) {
     server::ServerOptions options;
     options.dataFolder = runtime.dataFolder + "/server";
+    options.couponFile = runtime.contentFolder + "/coupons.json";
     options.embedded = true;
     return std::make_unique<server::Server>(options);
 }

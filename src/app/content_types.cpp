@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "foundation/content_types.h"
 #include "hero/content_types.h"
+#include "online/content_types.h"
 #include "progression/content_types.h"
 #include "ui/content_types.h"
 #include "world/bosses/content_types.h"
@@ -28,7 +29,7 @@ void RegisterContentTypes() {
 
     RegisterUiTypes(types);
 
-    // TODO(online): RegisterOnlineTypes(types);
+    RegisterOnlineTypes(types);
 
     types.Add<EverySceneInstaller>("EverySceneInstaller");
     types.Add<FirebaseInstaller>("FirebaseInstaller");

@@ -5,13 +5,13 @@
 #include "engine/scene/world.h"
 #include "foundation/analytics/analytics_system.h"
 #include "foundation/analytics/crash_reporting.h"
-#include "foundation/save/player_data_storage_service.h"
 #include "foundation/scene_names.h"
 #include "foundation/scenes/didori_links.h"
 #include "foundation/scenes/preseter.h"
 #include "foundation/scenes/scene_portal_cache.h"
 #include "foundation/time/ntp_time_service.h"
 #include "foundation/util/logger.h"
+#include "online/login/game_loader_service.h"
 #include "platform/platform_services.h"
 #include "world/characters/portal.h"
 
@@ -49,8 +49,7 @@ void SceneInstaller::Awake() {
 
 void SceneInstaller::Start() {
     NtpTimeService::Instance->InitAsync();
-    // TODO(online): GameLoaderService::Instance->Init(), in place of going straight into the save.
-    PlayerDataStorageService::Instance->TapToStart();
+    GameLoaderService::Instance->Init();
 }
 
 void EverySceneInstaller::Install() {

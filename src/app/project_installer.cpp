@@ -24,6 +24,16 @@
 #include "foundation/state/game_state_context_service.h"
 #include "foundation/time/daily_reset_service.h"
 #include "foundation/time/ntp_time_service.h"
+#include "online/links.h"
+#include "online/login/game_loader_service.h"
+#include "online/login/playfab_service.h"
+#include "online/login/unity_game_services.h"
+#include "online/presence/net_player_cash_service.h"
+#include "online/presence/photon_service.h"
+#include "online/presence/player_by_scene_presenter.h"
+#include "online/store/gem_sale.h"
+#include "online/store/iap_service.h"
+#include "online/store/redeemable_coupons_service.h"
 #include "platform/platform_services.h"
 #include "ui/framework/ui_service.h"
 #include "world/events/easter_event_service.h"
@@ -65,7 +75,8 @@ void ProjectInstaller::InstallPlatform() {
     settings.dataFolder = engine::Runtime::Instance->DataFolder();
     settings.serverUrl = _serverUrl;
     settings.installedVersion = engine::Runtime::Instance->AppVersion();
-    settings.openStorePage = [] { engine::Runtime::Instance->OpenUrl(AppSettings::Instance->Link("storePage")); };
+    settings.openStorePage = Links::OpenStorePage;
+    settings.latestVersion = AppSettings::Instance->latestVersion;
     auto& outside = Add<platform::PlatformServices>(settings);
 
     Add<CrashReporting>(outside.Crashes());
@@ -93,7 +104,8 @@ void ProjectInstaller::InstallPersistence() {
 
     // TODO(hero): Config<StatusEffectConfig>();
 
-    // TODO(online): PlayfabService, UnityGameServices
+    Add<PlayfabService>(outside.Backend(), settings.titleId);
+    Add<UnityGameServices>(outside.Games(), outside.Identity(), settings.environment);
 
     auto& clock = Add<NtpTimeService>(outside.Time(), _syncTime ? settings.timeServer : "", settings.timeServerPort);
     auto& files = Add<DataFileHandlerService>(dataFolder);
@@ -121,7 +133,11 @@ void ProjectInstaller::InstallSceneFlow() {
 
     Add<GameService>(storage, Config<GameConfig>(), Config<ScenesWithoutSaveConfig>());
 
-    // TODO(online): PhotonService, NetPlayerCashService
+    auto& outside = Get<platform::PlatformServices>();
+    Add<PhotonService>(outside.Rooms(), outside.Backend(), Get<PlayfabService>(), storage,
+                       Config<ScenesWithoutSaveConfig>(), AppSettings::Instance->roomApplicationId);
+    Add<NetPlayerCashService>(outside.Rooms(), storage,
+                              engine::Resources::Require<engine::Prefab>("Prefabs/Hero/Player"));
 
     Add<PositionerService>(storage);
 
@@ -169,7 +185,13 @@ void ProjectInstaller::InstallWorld() {
 void ProjectInstaller::InstallUI() {
     Add<UIService>();
 
-    // TODO(online): RedeemableCouponsService, IAPService, UiOfferService, PlayerByScenePresenter, GameLoaderService
+    auto& outside = Get<platform::PlatformServices>();
+    auto& storage = Get<PlayerDataStorageService>();
+    Add<RedeemableCouponsService>(outside.Backend());
+    Add<IAPService>(Config<GemSaleConfig>(), Config<IAPConfig>(), storage, outside.Store());
+    // TODO(online): UiOfferService
+    Add<PlayerByScenePresenter>(outside.Rooms(), Get<NetPlayerCashService>());
+    Add<GameLoaderService>(Get<PlayfabService>(), storage, Get<UnityGameServices>());
 }
 
 }  // namespace game

@@ -14,12 +14,14 @@
 #include "foundation/scenes/didori_links.h"
 #include "foundation/scenes/scene_portal_cache.h"
 #include "foundation/scenes/transition_ui.h"
+#include "foundation/util/clientside_verification.h"
 
 namespace game {
 
 void RegisterFoundationTypes(engine::ContentTypes& types) {
     types.Add<AppSettings>("AppSettings");
     types.Add<AudioConfig>("AudioConfig");
+    types.Add<ForbiddenWords>("ForbiddenWords");
     types.Add<GameConfig>("GameConfig");
     types.Add<GrowthRate>("GrowthRate");
     types.Add<ScenesWithoutSaveConfig>("ScenesWithoutSaveConfig");

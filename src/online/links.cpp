@@ -6,8 +6,6 @@
 namespace game::Links {
 namespace {
 
-constexpr char AppIdentifier[] = "hearthward";
-
 void Open(const std::string& url) {
     engine::Runtime::Instance->OpenUrl(url);
 }
@@ -15,11 +13,11 @@ void Open(const std::string& url) {
 }  // namespace
 
 void OpenStorePage() {
-    Open(AppSettings::Instance->Link("store") + AppIdentifier);
+    Open(AppSettings::Instance->Link("storePage"));
 }
 
 void OpenChat() {
-    Open(AppSettings::Instance->Link("chat"));
+    Open(AppSettings::Instance->Link("community"));
 }
 
 void WriteToSupport() {

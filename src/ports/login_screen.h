@@ -11,6 +11,8 @@ public:
 
     /// The save was written by a newer version, or cannot be read by this one.
     virtual void VersionError() = 0;
+    /// The account's save could not be had: offers to try again.
+    virtual void PlayFabError() = 0;
     /// The network clock has tried to sync, with or without success.
     virtual void NtpReady() = 0;
 };

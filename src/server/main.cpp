@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     auto* key = app.add_option("--key", options.keyFile, "The certificate's private key (PEM)");
     certificate->check(CLI::ExistingFile)->needs(key);
     key->check(CLI::ExistingFile)->needs(certificate);
-    app.add_option("--coupons", options.couponFile, "JSON list of coupons to add")->check(CLI::ExistingFile);
+    app.add_option("--coupons", options.couponFile, "JSON file of coupons to add")->check(CLI::ExistingFile);
 
     std::string code, expires, account;
     std::vector<std::string> rewards;

@@ -25,7 +25,7 @@ void AddCoupons(Records& records, const std::string& file) {
     if (!text) throw std::runtime_error("There is no coupon file " + file);
     std::vector<Coupon> coupons;
     try {
-        engine::FromJson(engine::Json::Parse(*text), coupons, {.strict = true});
+        engine::FromJson(engine::Json::Parse(*text)["coupons"], coupons, {.strict = true});
     } catch (const engine::JsonError& error) {
         throw std::runtime_error(file + ": " + error.what());
     }

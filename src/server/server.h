@@ -19,7 +19,7 @@ struct ServerOptions {
     int port = 0;
     std::string certificateFile;
     std::string keyFile;
-    /// A JSON list of coupons to add at the start; may be empty.
+    /// A JSON file whose "coupons" are added at the start; may be empty.
     std::string couponFile;
     /// Inside the game it serves one player, whose own save file already covers a power cut, so it is kept light.
     bool embedded = false;

@@ -133,16 +133,6 @@ void Runtime::Draw(Canvas& canvas) {
     Sprite::TrimCaches();
 }
 
-const std::string& Runtime::DeviceId() {
-    if (_deviceId.empty()) {
-        const std::string path = _options.dataFolder + "/device-id";
-        std::string id = ReadFile(path).value_or("");
-        if (id.empty()) WriteFileSafely(path, id = SecureRandomHex(32));
-        _deviceId = id;
-    }
-    return _deviceId;
-}
-
 void Runtime::OpenUrl(const std::string& url) {
     if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:")) {
         _options.desktop->OpenUrl(url);

@@ -67,8 +67,6 @@ public:
     const std::string& DataFolder() const { return _options.dataFolder; }
     const std::string& AppVersion() const { return _options.version; }
     bool IsDebug() const { return _options.debug; }
-    /// Random, made on first use and kept in the data folder. It is a credential: never log it.
-    const std::string& DeviceId();
 
     /// In pixels.
     Vec2 ScreenSize() const { return _options.screenSize; }
@@ -100,7 +98,6 @@ private:
     RuntimeOptions _options;
     Desktop _noDesktop;
     std::unique_ptr<Systems> _systems;
-    std::string _deviceId;
     double _unsteppedSeconds = 0;
     int _targetFrameRate = 60;
     bool _paused = false;

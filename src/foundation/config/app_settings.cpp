@@ -6,6 +6,9 @@ void AppSettings::Describe(engine::Fields& f) {
     f("timeServer", timeServer);
     f("timeServerPort", timeServerPort);
     f("titleId", titleId);
+    f("roomApplicationId", roomApplicationId);
+    f("environment", environment);
+    f("latestVersion", latestVersion);
     f("attributionToken", attributionToken);
 
     // An override replaces only the links that it names.

@@ -17,6 +17,11 @@ public:
     int timeServerPort = 123;
     /// The game's id at the backend.
     std::string titleId;
+    std::string roomApplicationId;
+    /// Of the sign-in service.
+    std::string environment;
+    /// The newest published version of the game; a newer one than this build prompts for an update.
+    std::string latestVersion;
     /// What the attribution service calls a purchase.
     std::string attributionToken;
 

@@ -34,6 +34,16 @@ bool IsNewerVersion(const PlayerDataModel& model) {
     return VersionMigration::VersionOf(model) > engine::Version::Parse(engine::Runtime::Instance->AppVersion());
 }
 
+/// Tells a save that this version cannot read yet from a damaged one.
+bool ClaimsNewerVersion(const std::string& json) {
+    try {
+        return engine::Version::Parse(engine::Json::Parse(json)["Meta"]["version"].AsString()) >
+               engine::Version::Parse(engine::Runtime::Instance->AppVersion());
+    } catch (const engine::JsonError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 PlayerDataStorageService::PlayerDataStorageService(NtpTimeService& clock, DataFileHandlerService& files,
@@ -77,7 +87,14 @@ void PlayerDataStorageService::TapToStart() {
     try {
         backend = PlayerDataModel::FromJson(json ? *json : GetLocalSaveString());
     } catch (const engine::JsonError& error) {
-        return RefuseToLoad(fmt::format("The backend's copy cannot be read. {}", error.what()));
+        if (json && ClaimsNewerVersion(*json)) return RefuseToLoad("The backend's copy is of a newer version.");
+        Log::Error(fmt::format("The backend's copy cannot be read. {}", error.what()));
+        if (!json || _local->Meta.playFabId == IBackendAccount::Instance->AccountId()) {
+            ApplyPlayerDataAndLoad(_local);
+        } else if (ILoginScreen::Instance) {
+            ILoginScreen::Instance->PlayFabError();
+        }
+        return;
     }
     if (backend->Meta.playFabId == _local->Meta.playFabId) {
         CheckDataDiff(backend);
@@ -182,6 +199,7 @@ void PlayerDataStorageService::Save(bool isForceSave, bool isForceCloud) {
     SavePrepare.Raise();
     try {
         _files.SaveModel(*_model, FileName);
+        SaveWritten.Raise();
     } catch (const engine::FileError& error) {
         Log::Error(fmt::format("The game could not be saved. {}", error.what()));
     }

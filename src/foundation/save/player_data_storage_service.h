@@ -57,6 +57,8 @@ public:
     void Tick() override;
 
     engine::Event<> UnitySaveLoaded, ValidatingDataBeforeLoad, Loaded, SavePrepare;
+    /// The file now holds all that the model does.
+    engine::Event<> SaveWritten;
 
 private:
     void LoadLocal();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/runtime.h"
 #include "engine/ui/ui.h"
+#include "foundation/save/player_data_storage_service.h"
 #include "online/links.h"
 #include "online/login/game_loader_service.h"
 #include "online/login/login_events.h"
@@ -13,6 +14,18 @@ namespace game {
 
 using namespace engine::ui;
 
+namespace {
+
+/// The scenery is drawn for 16:9, so on a wider screen the view zooms in to stay filled.
+void KeepFilled(const engine::Object* owner, WorldView* stage) {
+    stage->OnGeometryChanged(owner, [stage, fullHeight = stage->halfHeight] {
+        const engine::Vec2 size = stage->Size();
+        if (size.x > 0) stage->halfHeight = fullHeight * std::min(1.f, 16 * size.y / (9 * size.x));
+    });
+}
+
+}  // namespace
+
 void LoginScreenUiController::CustomAwake() {
     _root = RequireComponent<UIDocument>().Root();
     _status = _root->Require("connecting-container")->Require<Label>();
@@ -20,6 +33,7 @@ void LoginScreenUiController::CustomAwake() {
     _loginVisual.emplace(*_root->Require("login-container"), static_cast<ILoginVisualHandler&>(*this));
     _signUpVisual.emplace(*_root->Require("sign-up-container"), static_cast<IRegisterVisualHandler&>(*this));
     SetDisplay({"btn-login", "btn-login-gpgs", "btn-logout", "user-info-container", "tap-awaiter"}, false);
+    KeepFilled(this, _root->Require<WorldView>("stage"));
     RegisterAccountButtons();
     RegisterOtherButtons();
 }
@@ -135,6 +149,7 @@ void LoginScreenUiController::RegisterAccountButtons() {
         StartRoutine(UnityGameServices::Instance->ManualAuth());
     });
     OnButton("btn-logout", "playfab_logout_clicked", [this] {
+        if (PlayerDataStorageService::Instance->IsLoaded()) return;
         PlayfabService::Instance->Logout();
         SetLoggedOut(true);
         SetDisplay({"btn-login-gpgs"}, true);

@@ -36,8 +36,7 @@ public:
     void FirstOpen();
     /// Logged in: shows the id and waits for the tap.
     void PlayFabLoadedFine(const std::string& playerId);
-    /// Offers to try again.
-    void PlayFabError();
+    void PlayFabError() override;
     void SetLoggedOut(bool showNewGame);
     void SetUnityId(const std::string& id);
     /// An empty text hides the error.

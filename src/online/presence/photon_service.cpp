@@ -1,0 +1,155 @@
+#include "online/presence/photon_service.h"
+
+#include "engine/core/log.h"
+#include "engine/core/signal_bus.h"
+#include "engine/core/tween.h"
+#include "engine/scene/world.h"
+#include "foundation/analytics/crash_reporting.h"
+#include "foundation/config/scenes_without_save_config.h"
+#include "foundation/save/player_data_storage_service.h"
+#include "foundation/scenes/positioner_service.h"
+#include "foundation/signals.h"
+#include "online/login/playfab_service.h"
+#include "online/presence/player_by_scene_presenter.h"
+#include "platform/room_client.h"
+
+namespace game {
+namespace {
+
+using engine::SignalBus;
+using platform::RoomInfo;
+using platform::RoomPlayer;
+
+constexpr float RepairSeconds = 5;
+constexpr float SecondsAfterRefusal = 1;
+constexpr int RoomsPerScene = 100;
+constexpr int PlayersInTown = 10;
+constexpr int PlayersElsewhere = 5;
+
+std::string RoomPrefix(const std::string& scene) {
+    return scene + "_Room";
+}
+
+template <class Signal>
+void Announce(const RoomPlayer& player) {
+    SignalBus::Instance->Fire(Signal{&player});
+}
+
+}  // namespace
+
+PhotonService::PhotonService(platform::RoomClient& rooms, platform::BackendClient& backend, PlayfabService& account,
+                             PlayerDataStorageService& storage, const ScenesWithoutSaveConfig& sceneLists,
+                             std::string applicationId)
+    : _rooms(rooms),
+      _backend(backend),
+      _storage(storage),
+      _sceneLists(sceneLists),
+      _applicationId(std::move(applicationId)) {
+    SignalBus::Instance->Subscribe<AppLoadedSceneSignal>(this, &PhotonService::OnSceneLoaded);
+    SignalBus::Instance->Subscribe<AppPausedSignal>(this, [this] { _needChecking = true; });
+    account.OnAnonymousChecked.Subscribe(this, &PhotonService::OnPlayFabAnonymousChecked);
+    SubscribeToRooms();
+    TryRepair();
+}
+
+void PhotonService::LeaveRoomForSceneChange() {
+    if (!_rooms.InRoom()) return;
+    _readyToEntering = true;
+    PlayerByScenePresenter::Instance->ResetPos();
+    CentralLeaveRoom();
+}
+
+bool PhotonService::HasRooms(std::string_view scene) {
+    return scene != scenes::Outskirts && scene != scenes::FirstBoss && scene.find("boss") == std::string::npos &&
+           scene.find("tower") == std::string::npos;
+}
+
+std::string PhotonService::GetRoomName(const std::string& scene, const std::vector<RoomInfo>& rooms) {
+    for (int number = 0; number < RoomsPerScene; ++number) {
+        const std::string name = RoomPrefix(scene) + std::to_string(number);
+        const auto room = std::ranges::find(rooms, name, &RoomInfo::name);
+        if (room == rooms.end() || room->playerCount < room->maxPlayers) return name;
+    }
+    return RoomPrefix(scene);
+}
+
+void PhotonService::SubscribeToRooms() {
+    _rooms.OnConnectedToMaster.Subscribe(this, [this] { _rooms.JoinLobby(); });
+    _rooms.OnRoomList.Subscribe(this, &PhotonService::ProcessRoomList);
+    _rooms.OnJoinedRoom.Subscribe(this, &PhotonService::HandleJoinedRoom);
+    _rooms.OnJoinRefused.Subscribe(this, &PhotonService::HandleJoinRefused);
+    _rooms.OnLeftRoom.Subscribe(this, [this] { _canLeaving = true; });
+    _rooms.OnDisconnected.Subscribe(this, &PhotonService::HandleDisconnected);
+    _rooms.OnPlayerEntered.Subscribe(this, Announce<PlayerJoinedSignal>);
+    _rooms.OnPlayerLeft.Subscribe(this, Announce<PlayerLeftSignal>);
+    _rooms.OnPlayerPropertiesChanged.Subscribe(this, Announce<PlayerPropertiesUpdatedSignal>);
+}
+
+void PhotonService::OnPlayFabAnonymousChecked(bool isAnonymous) {
+    if (IsTimeCheater()) return;
+    engine::Log::Info("PlayFab authenticated. Requesting photon token...");
+    if (isAnonymous) return;
+    _backend.GetRoomToken(_applicationId, [this](const platform::Result<std::string>& token) {
+        if (!token) return CrashReporting::ReportNonFatal(token.Error().Report());
+        if (IsTimeCheater()) return;
+        engine::Log::Info("The room token was acquired");
+        _rooms.Connect(_backend.PlayerId(), *token);
+    });
+}
+
+void PhotonService::ProcessRoomList(const std::vector<RoomInfo>& rooms) {
+    const std::string& scene = engine::World::SceneName();
+    // While a scene is loading there is no hero to show; the list is asked for again afterwards.
+    if (IsTimeCheater() || !HasRooms(scene) || !PositionerService::Instance->NetReady()) return;
+    if (_rooms.IsConnectedAndReady() && std::exchange(_readyToEntering, false)) {
+        const int limit = _sceneLists.IsTownScene(scene) ? PlayersInTown : PlayersElsewhere;
+        _rooms.JoinOrCreateRoom(GetRoomName(scene, rooms), {.maxPlayers = limit});
+    } else {
+        _needChecking = true;
+    }
+}
+
+void PhotonService::HandleJoinedRoom() {
+    engine::Log::Info("✅ Successfully joined room: " + _rooms.CurrentRoom()->name);
+    CompareSceneAndRoomName();
+}
+
+void PhotonService::HandleJoinRefused() {
+    _readyToEntering = true;
+    engine::Tween::Delay(this, SecondsAfterRefusal, [this] { _rooms.JoinLobby(); });
+}
+
+void PhotonService::HandleDisconnected() {
+    _needChecking = true;
+    _readyToEntering = true;
+    _canLeaving = true;
+}
+
+void PhotonService::OnSceneLoaded() {
+    if (IsTimeCheater()) return;
+    CompareSceneAndRoomName();
+    _rooms.JoinLobby();
+}
+
+void PhotonService::CompareSceneAndRoomName() {
+    const platform::Room* room = _rooms.CurrentRoom();
+    if (room && room->name.starts_with(RoomPrefix(engine::World::SceneName()))) return;
+    _readyToEntering = true;
+    CentralLeaveRoom();
+}
+
+void PhotonService::CentralLeaveRoom() {
+    if (_canLeaving && _rooms.LeaveRoom()) _canLeaving = false;
+}
+
+void PhotonService::TryRepair() {
+    if (IsTimeCheater()) return;
+    if (!_rooms.IsConnected() && std::exchange(_needChecking, false)) _rooms.Reconnect();
+    engine::Tween::Delay(this, RepairSeconds, [this] { TryRepair(); });
+}
+
+bool PhotonService::IsTimeCheater() const {
+    return _storage.Model().Meta.timeCheater;
+}
+
+}  // namespace game

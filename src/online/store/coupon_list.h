@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "server/coupons.h"
+
+namespace game {
+
+/// The coupons that the embedded server starts with. The server reads the file itself; as an asset it gets checked.
+class CouponList : public engine::Asset {
+public:
+    void Describe(engine::Fields& f) override { f.Required("coupons", coupons); }
+
+    std::vector<server::Coupon> coupons;
+};
+
+}  // namespace game
