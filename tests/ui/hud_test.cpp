@@ -1,0 +1,97 @@
+#include "ports/hud.h"
+#include "economy/skills/player_skills_service.h"
+#include "hero/hero_service.h"
+#include "ports/buff_row.h"
+#include "progression/quests/quest_config.h"
+#include "progression/quests/quests_service.h"
+#include "ui/game_fixture.h"
+
+namespace game {
+namespace {
+
+using Hud = UiFixture;
+using engine::ui::FindShown;
+using engine::ui::PanelToScreen;
+using engine::ui::PickAtScreen;
+
+TEST_F(Hud, ButtonsUnlockByProgressAndKeepTheirDotsUntilThen) {
+    IHud::Instance->ShowNotification(BarButton::Menu, true);
+    game.Tap("Hud/Menu");
+    EXPECT_FALSE(game.IsShown("MenuWindow") || game.IsShown("Hud/Menu/Notification"));
+    const std::pair<const char*, std::vector<std::string>> unlocks[] = {
+        {"1.0", {"Inventory", "Talents", "AutoFight", "AutoSpells", "Menu", "Shop"}},
+        {"1.7", {"Map", "Alts"}},
+        {"1.8", {"VazezOzu"}}};
+    game.GoTo("1.2");
+    for (const auto& [scene, buttons] : unlocks) {
+        for (const std::string& button : buttons) EXPECT_TRUE(Has("Hud/" + button, "blocked")) << button;
+        Visit(scene);
+        for (const std::string& button : buttons) EXPECT_FALSE(Has("Hud/" + button, "blocked")) << button;
+    }
+    EXPECT_TRUE(game.IsShown("Hud/Menu/Notification"));
+    game.Tap("Hud/Menu");
+    EXPECT_TRUE(Has("Hud/Menu", "selected"));
+    game.Tap("Hud/Map");
+    EXPECT_TRUE(Has("Hud/Map", "selected") && !Has("Hud/Menu", "selected"));
+}
+
+TEST_F(Hud, OnlyItsControlsAndOpenWindowsStopATap) {
+    const engine::Vec2 world[] = {{960, 540}, {100, 1040}, {1850, 1050}, {800, 60}, {60, 600}, {1700, 60}};
+    for (const engine::Vec2 point : world)
+        EXPECT_EQ(PickAtScreen(PanelToScreen(point)), nullptr) << point.x << " " << point.y;
+    OpenMenu();
+    for (const engine::Vec2 point : world) EXPECT_NE(PickAtScreen(PanelToScreen(point)), nullptr);
+}
+
+TEST_F(Hud, BarsRoundUpAndUnknownBuffsAreSkipped) {
+    IHud::Instance->SetHealth(12.2f, 100);
+    EXPECT_EQ(game.TextOf("HealthBar"), "13/100");
+    EXPECT_EQ(FindShown("HealthBar/Fill")->ResolvedStyle()[engine::ui::Prop::Width], engine::ui::Percent(12.2f));
+    IBuffRow::Instance->SetBuffs({{"NoSuchBuff", 5}, {"IceArmorBuff", 61}});
+    EXPECT_EQ(game.TextOf("buff-watch"), "1m 1s");
+    IBuffRow::Instance->SetBuffs({});
+    EXPECT_FALSE(game.IsShown(".buff"));
+}
+
+TEST_F(Hud, SwitchingLayoutsKeepsEverythingAlive) {
+    OpenMenu();
+    game.Tap("Hud/AutoSpells");
+    IHud::Instance->ShowNotification(BarButton::GemShop, true);
+    IHud::Instance->ShowSkill(SkillName::Mining);
+    for (const char* layout : {"modern", "classic"}) {
+        game.Tap("SettingNewUI/Switch");
+        EXPECT_TRUE(Has("Hud", layout));
+        EXPECT_TRUE(Has("Hud/Menu", "selected") && game.IsShown("Hud/Shop/Notification"));
+        EXPECT_EQ(game.TextOf("AutoSpells/indicator-text"), "OFF");
+        game.Tap("Hud/Menu");
+        game.Step();
+        EXPECT_EQ(game.TextOf("PlayerInfo/Name"), Save().Heroes.CurrentHero().Name);
+        EXPECT_THAT(game.TextOf("HealthBar"), testing::HasSubstr("/"));
+        EXPECT_EQ(game.TextOf("skill-text"), "Mining");
+        const std::string before = game.TextOf("xp-text");
+        PlayerSkillsService::Instance->AddExpByName(SkillName::Mining, 1);
+        EXPECT_NE(game.TextOf("xp-text"), before);
+        game.Tap("Hud/Menu");
+    }
+}
+
+TEST_F(Hud, AGuestIsWarnedFromTheBogOn) {
+    Visit("1.0");
+    EXPECT_FALSE(game.IsShown("no-cloud-saves"));
+    Visit("1.6");
+    EXPECT_TRUE(game.IsShown("Hud/Menu/Notification"));
+    game.Tap("no-cloud-saves");
+    EXPECT_FALSE(StackIsClear());
+}
+
+TEST_F(Hud, AFinishedQuestIsClaimedByOneTapOnItsRow) {
+    QuestConfig& first = *QuestsService::Instance->ActiveQuests().at(0);
+    QuestsService::Instance->UpdateQuestProgress(*first.Name(), static_cast<int>(first.goal) + 1);
+    EXPECT_EQ(game.TextOf("QuestTask-Progress"), fmt::format("{}/{}", first.goal + 1, first.goal));
+    game.Tap("ActiveQuest");
+    EXPECT_TRUE(QuestsService::Instance->QuestIsDone(*first.Name()));
+    EXPECT_EQ(game.TextOf("QuestTask-Text"), engine::ui::PlainText(first.nextQuest->questDescription));
+}
+
+}  // namespace
+}  // namespace game
