@@ -5,7 +5,6 @@
 #include "engine/assets/resources.h"
 #include "engine/core/files.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_system.h"
 #include "foundation/config/app_settings.h"
 #include "foundation/scene_names.h"
 #include "server/server.h"
@@ -39,15 +38,11 @@ struct App::Parts {
     explicit Parts(const AppOptions& options)
         : lock(options.runtime.dataFolder),
           server(options.serverUrl.empty() ? StartEmbeddedServer(options.runtime) : nullptr),
-          runtime(options.runtime),
-          ui(*engine::Resources::Instance) {}
-    // The game's objects and services hold documents, so they end ahead of the interface.
-    ~Parts() { runtime.Shutdown(); }
+          runtime(options.runtime) {}
 
     engine::FolderLock lock;
     std::unique_ptr<server::Server> server;
     engine::Runtime runtime;
-    engine::ui::UISystem ui;
 };
 
 App::App(AppOptions options) : _parts(std::make_unique<Parts>(options)) {

@@ -2,7 +2,7 @@
 
 namespace game {
 
-/// Teaches the running engine every type that the game's content names. The `UISystem` must exist.
+/// Teaches the running engine every type that the game's content names.
 void RegisterContentTypes();
 
 }  // namespace game

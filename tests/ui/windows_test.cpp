@@ -157,7 +157,8 @@ TEST_F(Windows, TheOfferViewNeedsARunningOffer) {
     auto& offers = Config<OfferDatabase>().offers;
     offers.clear();
     EXPECT_FALSE(UIService::Instance->ChangeWindow<OfferView>().IsShow());
-    engine::Resources::Instance->Define("Test/Offer", R"({"type": "OfferScriptable", "offerId": "spring", "isTimeSet": true,
+    engine::Resources::Instance->Define("Test/Offer",
+                                        R"({"type": "OfferScriptable", "offerId": "spring", "isTimeSet": true,
         "gemTabNameFallback": "upgrades", "startTime": "2026-02-01T00:00:00Z", "expiration": "2026-04-05T00:00:00Z"})");
     offers.push_back(&engine::Resources::Require<OfferScriptable>("Test/Offer"));
     UIService::Instance->ChangeWindow<OfferView>();
@@ -170,7 +171,8 @@ TEST_F(Windows, TheStatsFollowTheHeroWhileOpen) {
     The<StatPanel>().ShowUiWindow();
     const std::string before = game.TextOf("Secondary");
     EXPECT_THAT(before, testing::Not(HasSubstr(EnumExtensions::GetDescription(Stat::OfflineRate))));
-    PlayerStatsCollectionService::Instance->AddModifier(Stat::MaxHp, StatModifier(1000, StatModType::Flat, std::string("test")));
+    PlayerStatsCollectionService::Instance->AddModifier(Stat::MaxHp,
+                                                        StatModifier(1000, StatModType::Flat, std::string("test")));
     EXPECT_NE(game.TextOf("Secondary"), before);
 }
 

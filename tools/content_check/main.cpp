@@ -9,13 +9,11 @@
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/scene/runtime.h"
-#include "engine/ui/ui_system.h"
 
 namespace {
 
 int Check(const engine::RuntimeOptions& options) {
     engine::Runtime runtime(options);
-    const engine::ui::UISystem interface(*engine::Resources::Instance);
     game::RegisterContentTypes();
 
     const std::vector<std::string> problems = engine::CheckContent();

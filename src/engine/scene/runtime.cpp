@@ -54,7 +54,7 @@ struct Runtime::Systems {
     Physics physics;
     Scheduler scheduler;
     Resources resources;
-    ui::UISystem interface { resources };
+    ui::UISystem overlay{resources};
     World world;
     Container services;
 };
