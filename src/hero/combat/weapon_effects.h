@@ -4,7 +4,6 @@
 #include "hero/movement/interactable.h"
 
 namespace engine {
-class Animator;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -15,6 +14,9 @@ class ArrowSkin;
 /// The bow's arrow: it homes in on its target and delivers the attack on arrival.
 class ArrowProjectile : public Poolable {
 public:
+    /// From the bow to where it starts, and from the target's feet to where it lands.
+    static constexpr engine::Vec2 FlightOffset{0, 1.7f};
+
     void Describe(engine::Fields& f) override;
     void SetSkin(const ArrowSkin* skin);
 

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "hero/damage/attack.h"
 #include "hero/movement/interactable.h"
+#include "hero/view/weapon_pose.h"
 
 namespace engine {
 class Collider;
@@ -42,25 +43,25 @@ protected:
 
 class UnarmedWeapon : public WeaponState {
 public:
-    int GetWeaponType() const override;
+    int GetWeaponType() const override { return WeaponPose::Unarmed; }
 };
 
 class OneHandSwordWeapon : public WeaponState {
 public:
-    int GetWeaponType() const override;
+    int GetWeaponType() const override { return WeaponPose::Sword; }
 };
 
 /// Looses an arrow, which delivers the attack when it arrives.
 class BowWeapon : public WeaponState {
 public:
-    int GetWeaponType() const override;
+    int GetWeaponType() const override { return WeaponPose::Bow; }
     engine::Routine DoAttack(engine::Handle<IAutoAttackable> receiver) override;
 };
 
 /// Hits from afar, with a burst on the target.
 class StaffWeapon : public WeaponState {
 public:
-    int GetWeaponType() const override;
+    int GetWeaponType() const override { return WeaponPose::Staff; }
     engine::Routine DoAttack(engine::Handle<IAutoAttackable> receiver) override;
 };
 
@@ -68,7 +69,7 @@ public:
 class TwoHandSwordWeapon : public WeaponState {
 public:
     void Describe(engine::Fields& f) override;
-    int GetWeaponType() const override;
+    int GetWeaponType() const override { return WeaponPose::Longsword; }
     engine::Routine DoAttack(engine::Handle<IAutoAttackable> receiver) override;
 
 private:
@@ -83,12 +84,12 @@ public:
 
 class PickaxeWeapon : public GatheringTool {
 public:
-    int GetWeaponType() const override;
+    int GetWeaponType() const override { return WeaponPose::Pickaxe; }
 };
 
 class AxeWeapon : public GatheringTool {
 public:
-    int GetWeaponType() const override;
+    int GetWeaponType() const override { return WeaponPose::Axe; }
 };
 
 /// The hero's bare reach: the width of the box collider on its object, and how far ahead a moving target is judged.

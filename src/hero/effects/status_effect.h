@@ -7,6 +7,7 @@
 #include "economy/stats/stat_modification.h"
 #include "economy/stats/stat_modifier.h"
 #include "engine/assets/asset.h"
+#include "engine/core/published.h"
 
 namespace engine {
 class Sprite;
@@ -23,6 +24,20 @@ public:
     bool debuff = false;
     engine::Sprite* icon = nullptr;
     std::vector<StatModification> statModifications;
+};
+
+/// Finds the effects under "Spells/Buffs" by uid.
+class StatusEffectConfig : public engine::Asset, public engine::Published<StatusEffectConfig> {
+public:
+    void Validate(engine::Problems& problems) override;
+
+    /// Null for an unknown uid.
+    StatusEffectScriptable* GetStatusEffectByKey(const std::string& uid);
+
+private:
+    const std::vector<StatusEffectScriptable*>& All();
+
+    std::vector<StatusEffectScriptable*> _effects;
 };
 
 /// An effect at one strength, ready to be added to the hero.

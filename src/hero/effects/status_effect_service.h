@@ -22,8 +22,7 @@ public:
     void DeleteEffect(const std::optional<StatusEffect>& effect);
     /// Seconds left; 0 when it is not running.
     double GetDuration(const std::string& uid) const;
-    /// Null without a hero.
-    std::vector<StatusEffectSerializable>* ActiveEffects() const;
+    std::vector<StatusEffectSerializable>& ActiveEffects() const;
 
 private:
     void Load();
@@ -36,7 +35,8 @@ private:
     PlayerDataStorageService& _playerDataStorageService;
     PlayerStatsCollectionService& _playerStatsCollectionService;
     bool _heroLoaded = false;
-    std::vector<StatusEffect> _runtimeActiveEffects;
+    /// The uids whose modifiers are on the stats now.
+    std::vector<std::string> _runtimeActiveEffects;
 };
 
 }  // namespace game

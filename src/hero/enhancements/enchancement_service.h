@@ -37,7 +37,6 @@ private:
     void HandleHeroChanged(const HeroChangedSignal& signal);
 
     CurrencyService& _currencyService;
-    EnhancementDatabase& _enhancementDatabase;
     EnhancementRepository _repo;
 };
 

@@ -34,8 +34,7 @@ public:
     std::vector<Held> Resolve(const Levels& levels) const;
 
 private:
-    /// Null for a hero's enhancement while there is no hero.
-    Levels* GetDictionary(const EnhancementConfig& config) const;
+    Levels& GetDictionary(const EnhancementConfig& config) const;
 
     EnhancementDatabase& _database;
     PlayerDataStorageService& _playerData;

@@ -54,6 +54,7 @@ private:
     void HandlePlayerViewBind(PlayerCharacter& view);
     void OnPressStarted();
     void OnPressCanceled();
+    void HandleTap(engine::Vec2 point);
     bool TrySelectObjectAt(engine::Vec2 point);
     void WalkToGroundAt(engine::Vec2 point);
     void CollectLootUnderFinger();
@@ -77,6 +78,8 @@ private:
     engine::Handle<engine::GameObject> _targetTransform;
     std::optional<engine::Cell> _movementTarget;
     std::optional<Touch> _touchStart;
+    /// A tapped world point. It waits for `Update`: a physics step in between would count as having arrived.
+    std::optional<engine::Vec2> _pendingTap;
 };
 
 }  // namespace game

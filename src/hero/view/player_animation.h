@@ -2,6 +2,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/scene/component.h"
+#include "hero/view/weapon_pose.h"
 
 namespace engine {
 class Animator;
@@ -12,12 +13,6 @@ namespace game {
 /// Each is also the name of a state in the hero's controllers.
 NAMED_ENUM(HeroAnimation, Run_Unarmed = 0, Attack_Unarmed = 2, Climb_Unarmed = 5, Idle_Unarmed = 6, Die = 8);
 
-/// What the hero is drawn holding: the values of the animators' "weaponType". `WeaponType` has the same numbers.
-namespace WeaponPose {
-inline constexpr int Keep = -1000;
-inline constexpr int Unarmed = -1, Sword = 0, Bow = 1, Staff = 2, Longsword = 3, Pickaxe = 4, Axe = 5;
-}  // namespace WeaponPose
-
 /// Drives a hero's body, weapon and wings animators in step.
 class PlayerAnimation : public engine::Component {
 public:
@@ -27,7 +22,7 @@ public:
     void Validate(engine::Problems& problems) override;
 
     /// An uninterruptible state locks out all but forced ones until its clip has played; only then does the pose
-    /// become `returnToWeaponType`.
+    /// become `returnToWeaponType`. Nothing follows `Die`: a resurrected hero gets a new view.
     void Play(Animation state, bool uninterruptable = false, bool forced = false,
               int returnToWeaponType = WeaponPose::Keep);
     /// Call it on each physics step of standing: now and then it also lets the wings taunt.

@@ -25,6 +25,7 @@ public:
 
     SharedStats GetStats() override;
     void TakeDamage(float damage) override;
+    void PlayLevelUpAnimation();
     /// 1 faces right, -1 left.
     void Scale(int facing);
     /// Moves all of its layers so that the body is drawn at that order.
@@ -51,6 +52,12 @@ public:
 protected:
     void Install() override;
     void OnDestroy() override { Destroyed.Raise(); }
+
+private:
+    engine::Routine PlayLevelUpAnimationCoroutine();
+
+    engine::Handle<engine::Animator> levelUpAnimator;
+    engine::RoutineHandle _levelUp;
 };
 
 /// Starts its scene with auto-fight on.

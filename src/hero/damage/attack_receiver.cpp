@@ -1,0 +1,58 @@
+#include "hero/damage/attack_receiver.h"
+
+#include "engine/core/frame_time.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "hero/view/player_character.h"
+#include "progression/achievements/event_manager.h"
+#include "ui/elements/floating_combat_text.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Vec2 NumberOffset{0, 3};
+}
+
+void AttackReceiver::Describe(engine::Fields& f) {
+    f("immuneTime", immuneTime);
+    f.Check(immuneTime >= 0, "immuneTime is negative");
+}
+
+void AttackReceiver::Awake() {
+    Damagable = GetComponent<IDamagable>();
+    isPlayer = Damagable.As<PlayerCharacter>() != nullptr;
+}
+
+void AttackReceiver::FixedUpdate() {
+    if (!IsImmune) return;
+    _immuneTimer -= engine::Time::Delta();
+    if (_immuneTimer <= 0) IsImmune = false;
+}
+
+void AttackReceiver::Recieve(const std::shared_ptr<Attack>& attack) {
+    if (IsImmune || IsNetPlayer) return;
+    if (!attack) return engine::Log::Error("attack is null");
+    if (!Damagable) return engine::Log::Error("_damagable is null");
+
+    const SharedStats stats = Damagable->GetStats();
+    const bool crit = engine::Random::Value() <= attack->GetStat(Stat::CritChance);
+    const HitResult result = crit ? HitResult::Crit : HitResult::Hit;
+    const float damage = attack->GetReducedDamage(CalculateDamage(result, *attack), *stats);
+    if (damage < 1) return;
+
+    if (!isPlayer) EventManager::TriggerDamageDealt(damage);
+    Damagable->TakeDamage(damage);
+    StartImmunity();
+    FloatingCombatText::Show(AttackResult{result, damage}, GetObject(), NumberOffset, isPlayer);
+}
+
+float AttackReceiver::CalculateDamage(HitResult hitResult, const Attack& attack) {
+    return attack.GetDamage(hitResult == HitResult::Crit);
+}
+
+void AttackReceiver::StartImmunity() {
+    IsImmune = true;
+    _immuneTimer = immuneTime;
+}
+
+}  // namespace game

@@ -1,0 +1,209 @@
+#include "hero/movement/target_control_service.h"
+
+#include "economy/loot/loot_item.h"
+#include "economy/skills/gathering_component.h"
+#include "engine/core/frame_time.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/panel.h"
+#include "foundation/signals.h"
+#include "hero/combat/auto_attacker.h"
+#include "hero/hero_service.h"
+#include "hero/movement/movement_control.h"
+#include "hero/movement/path_finder_service.h"
+#include "hero/movement/target_arrow_service.h"
+#include "hero/view/player_character.h"
+#include "progression/tutorial/fairy_receiver.h"
+#include "world/enemies/enemy_npc_controller.h"
+
+namespace game {
+
+using engine::Cell;
+using engine::Vec2;
+
+namespace {
+
+constexpr float MaxTapTime = 0.2f;
+/// In screen pixels.
+constexpr float MaxTapDistance = 30;
+
+/// The tutorial's overlay lets taps through.
+bool IsOverInterface(Vec2 screenPoint) {
+    const engine::ui::Element* element = engine::ui::PickAtScreen(screenPoint);
+    return element && element->OwnerDocument()->panelName != "TutorialPanelSettings";
+}
+
+std::optional<Vec2> TouchedWorldPoint(Vec2 screenPoint) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera || IsOverInterface(screenPoint)) return {};
+    return camera->ScreenToWorld(screenPoint);
+}
+
+}  // namespace
+
+TargetControlService::TargetControlService(engine::InputActionAsset& actions, TargetArrowService& targetArrowService,
+                                           HeroService& heroService)
+    : _heroService(heroService),
+      _targetArrowService(targetArrowService),
+      _pressAction(actions.FindAction("Main", "TouchPress")),
+      _positionAction(actions.FindAction("Main", "TouchPosition")) {
+    heroService.SetTargetControlService(*this);
+    heroService.OnArrivedAction.Subscribe(this, &TargetControlService::MovementControlOnArrived);
+    engine::SignalBus::Instance->Subscribe<PlayerViewBindSignal>(
+        this, [this](const PlayerViewBindSignal& signal) { HandlePlayerViewBind(*signal.View); });
+    _interactionControl.TargetRemoved.Subscribe(this, [this] { InteractionTarget = nullptr; });
+    _pressAction.Started.Subscribe(this, &TargetControlService::OnPressStarted);
+    _pressAction.Canceled.Subscribe(this, &TargetControlService::OnPressCanceled);
+}
+
+void TargetControlService::HandlePlayerViewBind(PlayerCharacter& view) {
+    _playerMeleeSwing = view.GetComponentInChildren<PlayerMeleeSwing>(true);
+    _playerCollider = _playerMeleeSwing->GetComponent<engine::BoxCollider>();
+}
+
+void TargetControlService::Enable() {
+    _pressAction.Enable();
+    _positionAction.Enable();
+}
+
+void TargetControlService::Disable() {
+    _pressAction.Disable();
+    _positionAction.Disable();
+    _touchStart.reset();
+    _pendingTap.reset();
+}
+
+void TargetControlService::OnPressStarted() {
+    _touchStart = Touch{engine::Time::UnscaledNow(), _positionAction.ReadPosition()};
+}
+
+void TargetControlService::OnPressCanceled() {
+    const std::optional<Touch> start = std::exchange(_touchStart, std::nullopt);
+    if (!start || _heroService.isDead || !_heroService.View()) return;
+    const Vec2 position = _positionAction.ReadPosition();
+    const auto held = static_cast<float>(engine::Time::UnscaledNow() - start->time);
+    if (held > MaxTapTime || engine::Distance(position, start->position) > MaxTapDistance) return;
+    _pendingTap = TouchedWorldPoint(position);
+}
+
+void TargetControlService::HandleTap(Vec2 point) {
+    _heroService.AutoAttacker()->AttackTimerByTarget = 0;
+    if (!TrySelectObjectAt(point)) WalkToGroundAt(point);
+}
+
+bool TargetControlService::TrySelectObjectAt(Vec2 point) {
+    for (const engine::Collider* collider : engine::Physics::OverlapPoint(point, {"NPC", "Enemy"})) {
+        auto* target = collider->GetComponent<IInteractable>();
+        if (!target) continue;
+        InteractionTarget = nullptr;
+        Stop(false);
+        SetTarget(target, false);
+        _targetArrowService.AttachToGameObject(&collider->GetObject());
+        return true;
+    }
+    return false;
+}
+
+void TargetControlService::WalkToGroundAt(Vec2 point) {
+    const LookupType lookup = point.y > _heroService.Position().y ? LookupType::Up : LookupType::Down;
+    const std::optional<Cell> tile = PathFinderService::Instance->GetTileAtPostion(point, lookup);
+    if (!tile) return;
+    InteractionTarget = nullptr;
+    Stop(false);
+    _movementTarget = *tile + Cell{0, 1};
+    _targetArrowService.AttachToWorldPos(*_movementTarget);
+}
+
+void TargetControlService::SetTarget(IInteractable* target, bool automatic) {
+    if (!target) return;
+    _interactionDistance = 0;
+    const bool mayBeReplaced = !InteractionTarget || InteractionTarget.As<EnemyNpcController>() ||
+                               InteractionTarget.As<GatheringComponent>();
+    if (automatic && !mayBeReplaced) return;
+
+    InteractionTarget = target;
+    const AutoAttacker* attacker = _heroService.AutoAttacker();
+    if (attacker && InteractionTarget.As<IAutoAttackable>() && !InteractionTarget.As<GatheringComponent>()) {
+        _interactionDistance = attacker->AttackRange();
+    }
+    const auto* component = InteractionTarget.As<engine::Component>();
+    _targetTransform = &component->GetObject();
+    _interactionTargetCollider = component->GetComponent<engine::Collider>();
+}
+
+void TargetControlService::Update() {
+    const std::optional<Vec2> tap = std::exchange(_pendingTap, std::nullopt);
+    const PlayerCharacter* view = _heroService.View();
+    if (!view) return;
+    if (tap) HandleTap(*tap);
+    if (_pressAction.IsPressed()) CollectLootUnderFinger();
+    if (view->autoAttacker->AttackTimerByTarget > 0) return;
+
+    if (const std::optional<Cell> cell = GetTarget()) {
+        view->movementControl->SetTarget(*cell);
+        ChangedTarget.Raise();
+    }
+}
+
+void TargetControlService::CollectLootUnderFinger() {
+    const std::optional<Vec2> point = TouchedWorldPoint(_positionAction.ReadPosition());
+    if (!point) return;
+    for (const engine::Collider* collider : engine::Physics::OverlapPoint(*point)) {
+        if (auto* loot = collider->GetComponent<LootItem>()) loot->Collect(true);
+    }
+}
+
+std::optional<Cell> TargetControlService::GetTarget() {
+    if (_movementTarget) return _movementTarget;
+    if (!InteractionTarget || !_targetTransform) return {};
+    if (_interactionTargetCollider && CanHit()) {
+        Interact();
+        return {};
+    }
+    const Vec2 position = _targetTransform->Position();
+    return Cell{engine::RoundToInt(position.x), engine::RoundToInt(position.y)};
+}
+
+bool TargetControlService::CanHit() const {
+    const engine::Rect bounds = _interactionTargetCollider->Bounds();
+    const Vec2 hero = _heroService.Position();
+    // The margin keeps a collider that starts exactly at the feet from being rounded down to the row below.
+    if (std::abs(hero.y - std::floor(bounds.y + 0.001f)) > 0.01f) return false;
+
+    const float offset = InteractionTarget->MovementOffset(_playerMeleeSwing->timeBeforeStart);
+    const float reach = _playerCollider->size.x + _interactionDistance - 0.1f;
+    return reach > std::min(std::abs(hero.x - (offset + bounds.Max().x)), std::abs(hero.x - (offset + bounds.x)));
+}
+
+void TargetControlService::Interact() {
+    _heroService.MovementControl().RotateTo(_targetTransform->Position());
+    _interactionControl.Interact(*InteractionTarget);
+    Stop(false);
+}
+
+void TargetControlService::Clear() {
+    _targetArrowService.Disable();
+    InteractionTarget = nullptr;
+    _targetTransform = nullptr;
+    Stop(true);
+}
+
+void TargetControlService::Stop(bool force) {
+    _interactionControl.Stop(InteractionTarget.Get());
+    if (const PlayerCharacter* view = _heroService.View()) view->movementControl->Stop(force);
+    _movementTarget.reset();
+}
+
+void TargetControlService::MovementControlOnArrived() {
+    _movementTarget.reset();
+    _targetArrowService.Disable();
+}
+
+std::optional<std::string> TargetControlService::GetTargetFairyName() const {
+    const auto* component = InteractionTarget.As<engine::Component>();
+    const auto* marker = component ? component->GetComponentInChildren<FairyReceiver>() : nullptr;
+    return marker ? std::optional(marker->uniqueName) : std::nullopt;
+}
+
+}  // namespace game
