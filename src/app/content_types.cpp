@@ -19,7 +19,7 @@ void RegisterContentTypes() {
 
     // TODO(economy): RegisterEconomyTypes(types);
 
-    // TODO(hero): RegisterHeroTypes(types);
+    RegisterHeroTypes(types);
 
     RegisterWorldTypes(types);
 

@@ -34,6 +34,19 @@
 #include "online/store/gem_sale.h"
 #include "online/store/iap_service.h"
 #include "online/store/redeemable_coupons_service.h"
+#include "hero/effects/status_effect_service.h"
+#include "hero/enhancements/enchancement_service.h"
+#include "hero/hero_service.h"
+#include "hero/movement/path_finder_service.h"
+#include "hero/movement/target_arrow_service.h"
+#include "hero/movement/target_control_service.h"
+#include "hero/player_class_service.h"
+#include "hero/spells/spell_service.h"
+#include "hero/talent_reset_service.h"
+#include "hero/view/post_effects.h"
+#include "engine/input/input.h"
+#include "engine/scene/prefab.h"
+#include "economy/stats/stats_collection_services.h"
 #include "platform/platform_services.h"
 #include "ui/framework/ui_service.h"
 #include "world/events/easter_event_service.h"
@@ -102,7 +115,7 @@ void ProjectInstaller::InstallPersistence() {
     // Loading these publishes them, and the save's records find their assets through them while they are read.
     // TODO(economy): Config<ItemsConfig>(); Config<LootDropConfig>();
 
-    // TODO(hero): Config<StatusEffectConfig>();
+    Config<StatusEffectConfig>();
 
     Add<PlayfabService>(outside.Backend(), settings.titleId);
     Add<UnityGameServices>(outside.Games(), outside.Identity(), settings.environment);
@@ -122,8 +135,13 @@ void ProjectInstaller::InstallHero() {
     // TODO(economy): PlayerStatsCollectionService, AccountStatsCollectionService, EventStatsCollectionService,
     // CurrencyService
 
-    // TODO(hero): PostEffectService, TargetArrowService, HeroService, TargetControlService, EnchancementService,
-    // PlayerClassService
+    Add<PostEffectService>();
+    Add<PostEffectController>();
+    auto& arrow = Add<TargetArrowService>(engine::Resources::Load<engine::Prefab>("Prefabs/Hero/TargetArrow"));
+    auto& hero = Add<HeroService>(storage, Get<PlayerStatsCollectionService>());
+    Add<TargetControlService>(Config<engine::InputActionAsset>(), arrow, hero);
+    auto& enhancements = Add<EnchancementService>(storage, Get<CurrencyService>());
+    Add<PlayerClassService>(Get<SavingService>(), storage, enhancements);
 }
 
 void ProjectInstaller::InstallSceneFlow() {
@@ -141,13 +159,13 @@ void ProjectInstaller::InstallSceneFlow() {
 
     Add<PositionerService>(storage);
 
-    // TODO(hero): PathFinderService
+    Add<PathFinderService>();
 }
 
 void ProjectInstaller::InstallPossessions() {
     [[maybe_unused]] auto& storage = Get<PlayerDataStorageService>();
 
-    // TODO(hero): SpellService
+    Add<SpellService>(storage, Get<HeroService>());
 
     // TODO(progression): AlternativeCharactersService, MtxService, AccountOfflineProgressService, PetService,
     // CardsService
@@ -163,7 +181,8 @@ void ProjectInstaller::InstallActivities() {
     // TODO(economy): DailyGemCardService, VendorService, PurchasingService, ProductionService, SmelteryService,
     // EventLootService, GatheringService
 
-    // TODO(hero): StatusEffectService, TalentResetService
+    Add<StatusEffectService>(storage, Get<PlayerStatsCollectionService>());
+    Add<TalentResetService>(storage, Config<TalentResetConfig>(), Get<PlayerClassService>());
 
     // TODO(progression): DailyQuestsService, AchievementService, NotificationFlagsModel, DailyRewardsService,
     // BonfireService, EnemyOnKillRewarderService

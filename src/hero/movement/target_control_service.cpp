@@ -1,7 +1,7 @@
 #include "hero/movement/target_control_service.h"
 
 #include "economy/loot/loot_item.h"
-#include "economy/skills/gathering_component.h"
+#include "world/gathering/gathering_interactable.h"
 #include "engine/core/frame_time.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -119,12 +119,12 @@ void TargetControlService::SetTarget(IInteractable* target, bool automatic) {
     if (!target) return;
     _interactionDistance = 0;
     const bool mayBeReplaced = !InteractionTarget || InteractionTarget.As<EnemyNpcController>() ||
-                               InteractionTarget.As<GatheringComponent>();
+                               InteractionTarget.As<GatheringInteractable>();
     if (automatic && !mayBeReplaced) return;
 
     InteractionTarget = target;
     const AutoAttacker* attacker = _heroService.AutoAttacker();
-    if (attacker && InteractionTarget.As<IAutoAttackable>() && !InteractionTarget.As<GatheringComponent>()) {
+    if (attacker && InteractionTarget.As<IAutoAttackable>() && !InteractionTarget.As<GatheringInteractable>()) {
         _interactionDistance = attacker->AttackRange();
     }
     const auto* component = InteractionTarget.As<engine::Component>();
