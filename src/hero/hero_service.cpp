@@ -122,7 +122,8 @@ void HeroService::Rename() {
 }
 
 void HeroService::ApplyMtxToView() {
-    for (const std::string& id : _playerDataStorageService.CurrentHero().EquippedMtx) MtxService::Instance->EquipMtx(id);
+    for (const std::string& id : _playerDataStorageService.CurrentHero().EquippedMtx)
+        MtxService::Instance->EquipMtx(id);
 }
 
 PlayerCharacter* HeroService::View() const {

@@ -9,8 +9,9 @@ namespace game {
 
 namespace {
 
-constexpr std::pair<std::string_view, PlayerClass> ClassNodes[] = {
-    {"class_1_warrior", PlayerClass::Warrior}, {"class_1_mage", PlayerClass::Mage}, {"class_1_rogue", PlayerClass::Rogue}};
+constexpr std::pair<std::string_view, PlayerClass> ClassNodes[] = {{"class_1_warrior", PlayerClass::Warrior},
+                                                                   {"class_1_mage", PlayerClass::Mage},
+                                                                   {"class_1_rogue", PlayerClass::Rogue}};
 
 }  // namespace
 

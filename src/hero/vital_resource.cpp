@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace game {
 
 VitalResource::VitalResource(Getter getValue, std::function<void(float)> setValue, Getter maxGetter, Getter regenGetter,

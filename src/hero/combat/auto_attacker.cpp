@@ -65,7 +65,8 @@ void AutoAttacker::SetAttack(WeaponState* weapon) {
 }
 
 void AutoAttacker::ReturnToDefaultAttack() {
-    if (!defaultAttack) return CrashReporting::ReportNonFatal("ReturnToDefaultAttack() called but defaultAttack == null!");
+    if (!defaultAttack)
+        return CrashReporting::ReportNonFatal("ReturnToDefaultAttack() called but defaultAttack == null!");
     SetAttack(defaultAttack.Get());
 }
 

@@ -1,6 +1,5 @@
 #include "hero/damage/attack.h"
 
-
 namespace game {
 
 float Attack::GetStat(Stat stat) const {

@@ -15,7 +15,8 @@ void StatusEffectTradable::Describe(engine::Fields& f) {
 }
 
 void StatusEffectTradable::Validate(engine::Problems& problems) {
-    if (!Config<StatusEffectConfig>().GetStatusEffectByKey(effectUid)) problems.Add("no effect has the uid " + effectUid);
+    if (!Config<StatusEffectConfig>().GetStatusEffectByKey(effectUid))
+        problems.Add("no effect has the uid " + effectUid);
 }
 
 }  // namespace game

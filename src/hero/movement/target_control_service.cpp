@@ -1,7 +1,6 @@
 #include "hero/movement/target_control_service.h"
 
 #include "economy/loot/loot_item.h"
-#include "world/gathering/gathering_interactable.h"
 #include "engine/core/frame_time.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -16,6 +15,7 @@
 #include "hero/view/player_character.h"
 #include "progression/tutorial/fairy_receiver.h"
 #include "world/enemies/enemy_npc_controller.h"
+#include "world/gathering/gathering_interactable.h"
 
 namespace game {
 

@@ -60,8 +60,9 @@ TradableDescription IceArmor::Description(int level) const {
 LightningOverload::LightningOverload() : BuffSpell(uids::LightningOverloadBuff, Visual::PlaysOnce) {}
 
 TradableDescription LightningOverload::Description(int level) const {
-    const std::string text = fmt::format(
-        "Gathers lightning around the caster for {} seconds making all attacks deal Critical damage. ", Duration(level));
+    const std::string text =
+        fmt::format("Gathers lightning around the caster for {} seconds making all attacks deal Critical damage. ",
+                    Duration(level));
     const float gain = Gain(&SpellData::duration, level);
     return Compose(text, level, gain, fmt::format("+{} sec duration", engine::format::Fixed(gain, 1)));
 }

@@ -1,6 +1,5 @@
 #include "hero/view/skin_demo_controller.h"
 
-
 namespace game {
 
 void SkinDemoController::Describe(engine::Fields& f) {
