@@ -1,7 +1,6 @@
 #include "world/bosses/boss_base.h"
 
 #include "economy/trading/unlock_trigger_base.h"
-#include "engine/animation/animator.h"
 #include "hero/hero_service.h"
 #include "hero/movement/target_control_service.h"
 #include "progression/cards/enemy_card.h"
@@ -22,9 +21,6 @@ void BossBase::Describe(engine::Fields& f) {
 void BossBase::Awake() {
     EnemyNpcController::Awake();
     AdoptCard(enemyCard);
-    Animator->On("Begin").Subscribe(this, [this] { TriggerFromAnimate(FlowAnimate::Begin); });
-    Animator->On("End").Subscribe(this, [this] { TriggerFromAnimate(FlowAnimate::End); });
-    Animator->On("SpecAct1").Subscribe(this, [this] { TriggerFromAnimate(FlowAnimate::SpecAct1); });
 }
 
 void BossBase::Update() {

@@ -1,5 +1,6 @@
 #include "world/bosses/content_types.h"
 
+#include "world/bosses/animation_trigger_events.h"
 #include "world/bosses/blue_dragon/blue_dragon_boss.h"
 #include "world/bosses/boss.h"
 #include "world/bosses/boss_chest_ui.h"
@@ -23,6 +24,7 @@ void RegisterBossTypes(engine::ContentTypes& types) {
     types.Add<Firebreath>("Firebreath");
     types.Add<AnimatorAttackLauncher>("AnimatorAttackLauncher");
     types.Add<AttackWarning>("AttackWarning");
+    types.Add<AnimationTriggerEvents>("AnimationTriggerEvents");
 
     types.Add<blue_dragon::BlueDragonBoss>("BlueDragonBoss");
     types.Add<blue_dragon::Draugr>("Draugr");

@@ -22,7 +22,6 @@ engine::Routine GasCloud::StopAttack() {
     SetHarmful(false);
     GetAnimator().SetTrigger("Stop");
     co_await engine::Seconds(0.909f);
-    GetAnimator().ResetTrigger("Stop");  // A cloud that is stopped twice uses only the first.
     GetObject().SetActive(false);
 }
 

@@ -65,6 +65,16 @@ void EasterSpear::StopAttack() {
     GetObject().SetActive(false);
 }
 
+bool EasterSpear::Call(const std::string& name) {
+    if (name == "Attack")
+        Attack();
+    else if (name == "StopAttack")
+        StopAttack();
+    else
+        return false;
+    return true;
+}
+
 engine::Routine EasterSpear::DoAttack() {
     co_await engine::Seconds(indicationTime);
     GetAnimator().SetTrigger("start-attack");

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/components/scene_event.h"
 #include "world/bosses/boss_base.h"
 #include "world/bosses/strikes.h"
 
@@ -23,13 +24,15 @@ private:
 };
 
 /// Rises from the ground after a warning. The boss never fires one: that is for the scene to do.
-class EasterSpear : public PercentStrike {
+class EasterSpear : public PercentStrike, public ICallable {
 public:
     EasterSpear() : PercentStrike(0.1f) {}
     void Describe(engine::Fields& f) override;
 
     void Attack();
     void StopAttack();
+    /// "Attack" or "StopAttack".
+    bool Call(const std::string& name) override;
 
     float indicationTime = 3, attackTime = 1.5f;
 
