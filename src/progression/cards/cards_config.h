@@ -12,6 +12,7 @@ class CollectableCard;
 class CardSet : public engine::Asset {
 public:
     void Describe(engine::Fields& fields) override;
+    void Validate(engine::Problems& problems) override;
 
     std::vector<CollectableCard*> cards;
 };

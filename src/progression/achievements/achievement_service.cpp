@@ -1,0 +1,115 @@
+#include "progression/achievements/achievement_service.h"
+
+#include "economy/trading/trader.h"
+#include "foundation/save/player_data_storage_service.h"
+#include "ports/achievements_screen.h"
+#include "progression/achievements/achievement.h"
+#include "progression/achievements/achievement_condition.h"
+#include "progression/achievements/condition_tracker.h"
+#include "progression/contains.h"
+
+namespace game {
+
+namespace {
+
+/// The number of tiers when there is none.
+int FirstUnclaimedTier(const Achievement& achievement, const AchievementSaveData& state, int from = 0) {
+    int tier = from;
+    while (tier < achievement.TierCount() && Contains(state.claimedTiers, tier)) ++tier;
+    return tier;
+}
+
+}  // namespace
+
+AchievementService::AchievementService(PlayerDataStorageService& storage, const AchievementConfig& config)
+    : _storage(storage), _config(config) {
+    storage.Loaded.Subscribe(this, &AchievementService::Loaded);
+}
+
+AchievementService::~AchievementService() = default;
+
+const std::vector<Achievement*>& AchievementService::GetAchievements() const {
+    return _config.allAchievements;
+}
+
+AchievementSaveData* AchievementService::GetSaveData(const std::string& id) const {
+    return _loaded ? _storage.Model().Achievement.AchievementStates.Find(id) : nullptr;
+}
+
+int AchievementService::GetUnlockedTier(const Achievement& achievement) const {
+    const AchievementSaveData* state = GetSaveData(achievement.id);
+    return state && _config.GetAchievementsById(achievement.id) ? state->currentTier : -1;
+}
+
+int AchievementService::GetClaimableTierIndex(const std::string& id) const {
+    const Achievement* achievement = _config.GetAchievementsById(id);
+    const AchievementSaveData* state = GetSaveData(id);
+    if (!achievement || !state) return -1;
+    const int tier = state->currentTier;
+    if (tier < 0 || tier >= achievement->TierCount() || Contains(state->claimedTiers, tier)) return -1;
+    return achievement->tiers[tier].condition->IsMet(*state) ? tier : -1;
+}
+
+bool AchievementService::TryClaimReward(const std::string& id) {
+    const int tier = GetClaimableTierIndex(id);
+    if (tier < 0) return false;
+    Achievement& achievement = *_config.GetAchievementsById(id);
+    AchievementSaveData& state = *GetSaveData(id);
+
+    state.claimedTiers.push_back(tier);
+    // The reward can move this very condition, and with it the current tier.
+    Trader::Add(achievement.tiers[tier].rewards, false);
+    state.currentTier = FirstUnclaimedTier(achievement, state, tier + 1);
+    SubscribeToTier(achievement, state.currentTier);
+
+    if (IAchievementsScreen* screen = IAchievementsScreen::Instance) {
+        screen->UpdateAchievement(achievement, false);
+        screen->MarkNotificationDirty();
+        screen->MarkReorderDirty();
+    }
+    return true;
+}
+
+void AchievementService::CheckCompletion(const std::string& id) {
+    Achievement* achievement = _config.GetAchievementsById(id);
+    AchievementSaveData* state = GetSaveData(id);
+    if (!achievement || !state) return;
+
+    const int tier = FirstUnclaimedTier(*achievement, *state);
+    if (tier != state->currentTier) {
+        state->currentTier = tier;
+        SubscribeToTier(*achievement, tier);
+    }
+    if (IAchievementsScreen* screen = IAchievementsScreen::Instance) {
+        const bool allClaimed = tier == achievement->TierCount();
+        screen->UpdateAchievement(*achievement, allClaimed);
+        if (!allClaimed) screen->MarkNotificationDirty();
+    }
+}
+
+void AchievementService::Loaded() {
+    if (std::exchange(_loaded, true)) return;
+    for (Achievement* achievement : GetAchievements()) {
+        const AchievementSaveData& state = _storage.Model().Achievement.AchievementStates[achievement->id];
+        CheckCompletion(achievement->id);
+        SubscribeToTier(*achievement, state.currentTier);
+    }
+    if (IAchievementsScreen::Instance) IAchievementsScreen::Instance->DrawAchievements();
+}
+
+// Past the last tier, this only ends the tracking.
+void AchievementService::SubscribeToTier(Achievement& achievement, int tier) {
+    std::shared_ptr<ConditionTracker>& tracker = _activeTrackers[achievement.id];
+    if (tracker) std::exchange(tracker, nullptr)->Unsubscribe();
+    if (tier >= achievement.TierCount()) return;
+
+    AchievementCondition& condition = *achievement.tiers[tier].condition;
+    tracker = std::make_shared<ConditionTracker>(condition, *GetSaveData(achievement.id));
+    tracker->Subscribe();
+    condition.OnUpdated.Subscribe(tracker.get(), [this, &achievement] {
+        CheckCompletion(achievement.id);
+        if (IAchievementsScreen::Instance) IAchievementsScreen::Instance->UpdateAchievement(achievement, true);
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "progression/cards/collectable_card.h"
+
+#include "engine/render/sprite.h"
+#include "progression/cards/card_collect_reward.h"
+
+namespace game {
+
+void CollectableCard::Describe(engine::Fields& fields) {
+    fields.Required("uniqueName", uniqueName);
+    fields("displayName", displayName);
+    fields("sprite", sprite);
+    fields("cardSprite", cardSprite);
+    fields("experience", experience);
+    fields("cardCollectReward", cardCollectReward);
+}
+
+const std::string& CollectableCard::DisplayName() const {
+    return displayName.find_first_not_of(" \t\r\n") == std::string::npos ? uniqueName : displayName;
+}
+
+}  // namespace game

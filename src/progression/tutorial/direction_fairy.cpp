@@ -1,0 +1,125 @@
+#include "progression/tutorial/direction_fairy.h"
+
+#include <fmt/core.h>
+
+#include "economy/items/equippable_item.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/world.h"
+#include "engine/ui/panel.h"
+#include "ports/crafting_screen.h"
+#include "ports/hud.h"
+#include "ports/inventory_screen.h"
+#include "ports/map_window.h"
+#include "ports/quest_tracker.h"
+#include "ports/smeltery_screen.h"
+#include "ports/talents_screen.h"
+#include "progression/tutorial/fairy_receiver.h"
+
+namespace game {
+
+namespace {
+
+using engine::ui::Element;
+
+template <class Port>
+Element* RootOf() {
+    return Port::Instance ? Port::Instance->RootElement() : nullptr;
+}
+
+Element* RootOf(GuidedWindow window) {
+    switch (window) {
+        case GuidedWindow::UIController: return RootOf<IHud>();
+        case GuidedWindow::ItemManagementUI: return RootOf<IInventoryScreen>();
+        case GuidedWindow::CraftUIController: return RootOf<ICraftingScreen>();
+        case GuidedWindow::SmelteryUI: return RootOf<ISmelteryScreen>();
+        case GuidedWindow::TalentsUi: return RootOf<ITalentsScreen>();
+        case GuidedWindow::MapUi: return RootOf<IMapWindow>();
+    }
+    return nullptr;
+}
+
+Element* Find(const Element* within, const std::string& name) {
+    return within ? within->Q(name) : nullptr;
+}
+
+IInventoryScreen::ItemTest IsGearFor(EquipmentType type) {
+    return [type](const Item& item) {
+        const auto* gear = dynamic_cast<const EquippableItem*>(&item);
+        return gear && gear->equipmentType == type;
+    };
+}
+
+}  // namespace
+
+void DirectionFairy::Describe(engine::Fields& fields) {
+    fields.Required("cursorUI", _cursorUI);
+}
+
+void DirectionFairy::PointAtReceiver(const std::string& receiverName, const PointerStyle& style) {
+    for (const FairyReceiver* receiver : engine::World::FindAll<FairyReceiver>()) {
+        if (receiver->uniqueName != receiverName || !receiver->IsEnabled()) continue;
+        const auto* collider = receiver->GetComponent<engine::Collider>();
+        if (!collider) throw std::runtime_error("Component must have Collider2D");
+        return Show(BoundsToRect(*collider), style);
+    }
+}
+
+void DirectionFairy::PointAtInventoryEquipment(EquipmentType type, const PointerStyle& style) {
+    if (auto* screen = IInventoryScreen::Instance) PointAt(screen->FindInventorySlot(IsGearFor(type)), style);
+}
+
+void DirectionFairy::PointAtInventoryItem(const std::string& itemGuid, const PointerStyle& style) {
+    const auto hasGuid = [&](const Item& item) { return item.guid == itemGuid; };
+    if (auto* screen = IInventoryScreen::Instance) PointAt(screen->FindInventorySlot(hasGuid), style);
+}
+
+void DirectionFairy::PointAtCraftingRecipe(const std::string& itemGuid, const PointerStyle& style) {
+    if (auto* screen = ICraftingScreen::Instance) PointAt(screen->GetSlotByResultGuid(itemGuid), style);
+}
+
+void DirectionFairy::PointAtShopItem(const std::string& itemGuid, const PointerStyle& style) {
+    if (auto* screen = IInventoryScreen::Instance) PointAt(screen->GetShopItem(itemGuid), style);
+}
+
+void DirectionFairy::PointAtEquippedItem(EquipmentType type, const PointerStyle& style) {
+    if (auto* screen = IInventoryScreen::Instance) PointAt(screen->FindEquipmentSlot(IsGearFor(type)), style);
+}
+
+void DirectionFairy::PointAtQuest(const std::string& selector, const std::string& fadeSelector,
+                                  const PointerStyle& style) {
+    PointAt(Find(Find(RootOf<IQuestTracker>(), selector), fadeSelector), style);
+}
+
+void DirectionFairy::PointAtUI(GuidedWindow window, const std::string& selector, const std::string& fadeSelector,
+                               const PointerStyle& style) {
+    Element* element = Find(RootOf(window), selector);
+    if (element && !fadeSelector.empty() && !element->Q(fadeSelector)) {
+        throw std::runtime_error(fmt::format("No Fade Element found on {0} {1}", engine::EnumName(window), selector));
+    }
+    PointAt(element, style);
+}
+
+void DirectionFairy::Stop() {
+    if (!Instance) return;
+    Instance->_target.reset();
+    Instance->_cursorUI->Stop();
+}
+
+engine::Rect DirectionFairy::BoundsToRect(const engine::Collider& collider) {
+    const engine::Rect bounds = collider.Bounds();
+    return engine::Rect::Between(engine::ui::WorldToPanel({bounds.x, bounds.Max().y}),
+                                 engine::ui::WorldToPanel({bounds.Max().x, bounds.y}));
+}
+
+void DirectionFairy::PointAt(Element* element, const PointerStyle& style) {
+    if (!element) return;
+    // An element that is not displayed has no place on the screen to point at.
+    if (const engine::Rect box = element->WorldRect(); !box.IsEmpty()) Show(box, style);
+}
+
+void DirectionFairy::Show(const engine::Rect& target, const PointerStyle& style) {
+    _target = target;
+    _cursorUI->Show(target, style);
+}
+
+}  // namespace game
