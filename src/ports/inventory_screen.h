@@ -1,11 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/published.h"
 
+namespace engine::ui {
+class Element;
+}
+
 namespace game {
 
+class Item;
 class UIControllerBase;
 class VendorController;
 class VendorShopList;
@@ -23,6 +29,18 @@ public:
     virtual void FillCraftWindow(const VendorShopList& list, VendorController& vendor) = 0;
     virtual void ClearCraftWindow() = 0;
     virtual void SetStock(const VendorItem& offer, int stock) = 0;
+    /// Turns the inventory grid to its first page.
+    virtual void ShowFirstTab() = 0;
+
+    // What the tutorial reads and points at. Each answers null when there is no such thing.
+    using ItemTest = std::function<bool(const Item&)>;
+    virtual engine::ui::Element* RootElement() const = 0;
+    /// The item whose description is showing.
+    virtual Item* SelectedItem() const = 0;
+    /// The first slot of the inventory grid, or of the worn gear, whose item passes the test.
+    virtual engine::ui::Element* FindInventorySlot(const ItemTest& test) const = 0;
+    virtual engine::ui::Element* FindEquipmentSlot(const ItemTest& test) const = 0;
+    virtual engine::ui::Element* GetShopItem(const std::string& itemGuid) const = 0;
 };
 
 }  // namespace game

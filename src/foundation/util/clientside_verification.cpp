@@ -62,11 +62,16 @@ bool IsEnclosed(std::string_view text, char open, char close) {
 
 }  // namespace
 
-Verdict ValidateNickname(std::string_view name) {
+std::string CleanNickname(std::string_view name) {
     std::string cleaned = Trim(name);
     for (const std::string_view mark : ZeroWidth) {
         for (std::size_t at; (at = cleaned.find(mark)) != std::string::npos;) cleaned.erase(at, mark.size());
     }
+    return cleaned;
+}
+
+Verdict ValidateNickname(std::string_view name) {
+    std::string cleaned = CleanNickname(name);
     if (cleaned.empty()) return Refuse("Name can't be empty");
     if (Utf16Length(cleaned) < 4 || Utf16Length(cleaned) > 12)
         return Refuse("Name must be between 4 and 12 characters");

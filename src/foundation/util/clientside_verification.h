@@ -25,7 +25,9 @@ struct Verdict {
     std::string message;
 };
 
-/// Judges the name without surrounding white space and zero-width characters.
+/// The name without surrounding white space and zero-width characters.
+std::string CleanNickname(std::string_view name);
+/// Judges the cleaned name.
 Verdict ValidateNickname(std::string_view name);
 Verdict VerifyEmail(std::string_view email);
 Verdict LightVerifyPassword(std::string_view password);

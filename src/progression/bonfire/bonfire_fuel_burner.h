@@ -12,7 +12,7 @@ struct ItemDetail;
 struct BonfireBurnerData;
 
 /// The bonfire's fuel, burn rate, heat and ash. It works on the saved record in place, in steps of one second.
-class BonfireFuelBurner : public engine::Object {
+class BonfireFuelBurner {
 public:
     BonfireFuelBurner(const BonfireConfig& config, BonfireBurnerData& model);
 
@@ -25,7 +25,7 @@ public:
     /// A fire without fuel can only be set to 0. Fuel use and heat follow at the next step.
     void SetRate(float rate);
     float Fuel() const;
-    float MaxFuel() const { return _maxFuel; }
+    float MaxFuel() const;
     /// What the last step used.
     float FuelConsumption() const { return _fuelConsumption; }
     /// A whole number.
@@ -46,20 +46,18 @@ public:
     void AddProgress(engine::TimeSpan span, int tier);
 
 private:
-    void CalculateMaxFuel();
     void CalculateFuelConsumed(int tierIndex);
     void CalculateHeat(int tierIndex);
     void SetHeat(float heat);
-    /// Whether the roll for ash succeeds.
-    bool RollAsh() const;
     void CalculateAshChance();
+    bool CanMakeAsh() const { return _heat >= 1 && _ashT1Chance > 0; }
+    bool RollAsh() const;
 
     const BonfireConfig& _config;
     BonfireBurnerData& _model;
     bool _ashEnabled = false;
     double _ashT1Chance = 0;
     float _heat = 0;
-    float _maxFuel = 0;
     float _fuelConsumption = 0;
 };
 

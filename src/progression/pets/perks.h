@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/assets/asset.h"
@@ -13,6 +14,11 @@ namespace game {
 
 class Pet;
 struct TimedPerkState;
+
+/// A save names a pet or a perk that the game does not have.
+class UnknownPetContent : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// Changes how a pet behaves, by adding its value to one of the pet's buffs.
 class PerkBase : public engine::Asset {

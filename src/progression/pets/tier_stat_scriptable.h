@@ -11,7 +11,8 @@ namespace game {
 /// A stat that a pet can give, with its size at each tier.
 class TierStatScriptable : public engine::Asset {
 public:
-    /// The one with that guid among the pets' stats, or null.
+    static std::vector<TierStatScriptable*> All();
+    /// Null when none has that guid.
     static TierStatScriptable* Find(const std::string& guid);
 
     void Describe(engine::Fields& fields) override;

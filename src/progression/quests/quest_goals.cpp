@@ -85,7 +85,10 @@ std::int64_t CombatLevel() {
 }
 
 std::int64_t HighestTalent() {
-    return EnchancementService::Instance->GetMaxLevel(EnhancementType::Talent);
+    // The talents window sells tree talents; plain ones come only from old saves.
+    const EnchancementService& enhancements = *EnchancementService::Instance;
+    return std::max(enhancements.GetMaxLevel(EnhancementType::Talent),
+                    enhancements.GetMaxLevel(EnhancementType::TalentTree));
 }
 
 bool HasWeapon() {
