@@ -21,7 +21,8 @@ constexpr char WoreArmorDuringFight[] = "_woreArmorDuringFight";
 constexpr std::array ArmorSlots{EquipmentType::Helmet, EquipmentType::Chest, EquipmentType::Boots, EquipmentType::Legs};
 
 bool HasAnyArmor() {
-    return std::ranges::any_of(ArmorSlots, [](auto slot) { return PlayerEquipmentService::Instance->Get(slot) != nullptr; });
+    return std::ranges::any_of(ArmorSlots,
+                               [](auto slot) { return PlayerEquipmentService::Instance->Get(slot) != nullptr; });
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ ConditionProgress EnhancementCountCondition::GetProgress(const State&) const {
 }
 
 void EnhancementCountCondition::Bind(ConditionTracker& tracker) {
-    tracker.Listen(EnchancementService::OnChange, [this](State&, const TradableBase& changed) {
-        const auto* enhancement = dynamic_cast<const EnhancementConfig*>(&changed);
+    tracker.Listen(EnchancementService::OnChange, [this](State&, const TradableBase* changed) {
+        const auto* enhancement = dynamic_cast<const EnhancementConfig*>(changed);
         if (enhancement && enhancement->enhancementType == _enhancementType) OnUpdated.Raise();
     });
 }

@@ -14,8 +14,8 @@ namespace game {
 
 BonfireService::BonfireService(PlayerDataStorageService& storage, const BonfireConfig& config)
     : _storage(storage), _config(config) {
-    EnchancementService::OnChange.Subscribe(this, [this](const TradableBase& changed) {
-        if (Contains(_config.tierEnhancements, &changed)) CalculateTier();
+    EnchancementService::OnChange.Subscribe(this, [this](const TradableBase* changed) {
+        if (Contains(_config.tierEnhancements, changed)) CalculateTier();
     });
     storage.Loaded.Subscribe(this, &BonfireService::Init);
     engine::SignalBus::Instance->Subscribe<HeroChangedSignal>(this, [this] { UpdateBonuses(true); });
@@ -38,7 +38,9 @@ void BonfireService::Init() {
 }
 
 void BonfireService::CalculateTier() {
-    const auto isOwned = [](const auto* enhancement) { return EnchancementService::Instance->GetLevel(*enhancement) > 0; };
+    const auto isOwned = [](const auto* enhancement) {
+        return EnchancementService::Instance->GetLevel(*enhancement) > 0;
+    };
     _tier = 1 + static_cast<int>(std::ranges::count_if(_config.tierEnhancements, isOwned));
 }
 

@@ -43,8 +43,8 @@ void DailyRewardsService::Claim() {
 }
 
 void DailyRewardsService::FlagsUpdate() const {
-    NotificationFlagsModel::Instance->FirstWeekCliamedFlag.Set(ClaimedToday());
-    NotificationFlagsModel::Instance->HaveRewardsFlag.Set(DurationDays() > 0);
+    NotificationFlagsModel::Instance->FirstWeekCliamedFlag.SetValue(ClaimedToday());
+    NotificationFlagsModel::Instance->HaveRewardsFlag.SetValue(DurationDays() > 0);
 }
 
 }  // namespace game

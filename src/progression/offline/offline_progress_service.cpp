@@ -151,7 +151,7 @@ void OfflineProgressService::AddTime(TimeSpan time, bool isTimeskip) {
 
 engine::Routine OfflineProgressService::Calculate(TimeSpan time, bool isTimeskip) {
     if (!isTimeskip) co_await engine::Seconds(1);
-    const float buffedShare = BuffedPercentage(StatusEffectKeys::ChristmasBuff, time);
+    const float buffedShare = BuffedPercentage(StatusEffectStorage::EffectUids::ChristmasBuff, time);
     co_await engine::Seconds(0.1f);  // Lets a buff that has run out leave the stats.
 
     const OfflineData& activity = Data();

@@ -24,7 +24,8 @@ void PetData::Load(PetsModel& model) {
 }
 
 Pet& PetData::AddPet(const PetScriptable& definition, bool locked) {
-    const auto record = PetSaveData::ForNewPet(definition.petName, definition.defaultTier, definition.defaultSkin->guid);
+    const auto record =
+        PetSaveData::ForNewPet(definition.petName, definition.defaultTier, definition.defaultSkin->guid);
     Pet& pet = *_runtimePets.emplace_back(std::make_shared<Pet>(record));
     _petsModel->petSaveData.push_back(record);
     pet.SetLocked(locked);

@@ -55,8 +55,8 @@ bool PetService::HaveFreeSlots() const {
 }
 
 bool PetService::CanUse() const {
-    return std::ranges::any_of(PlayerPets(),
-                               [this](const auto& pet) { return pet->IsInSlot() && pet->Level().Level() < MaxLevel(); });
+    return std::ranges::any_of(
+        PlayerPets(), [this](const auto& pet) { return pet->IsInSlot() && pet->Level().Level() < MaxLevel(); });
 }
 
 int PetService::CountMetPets(int minLevel) const {
