@@ -1,0 +1,127 @@
+#include "arena.h"
+#include "economy/trading/trader.h"
+#include "engine/animation/animator.h"
+#include "world/bosses/boss.h"
+#include "world/bosses/easter/easter_boss.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+class Bosses : public Arena {
+protected:
+    /// Puts a boss that has no arena of its own into the crab's.
+    template <class T>
+    T& Place(const std::string& name) {
+        Enter<BossBase>("1.boss.crab").GetObject().Destroy();
+        T& boss = Resources::Require<Prefab>("Prefabs/Bosses/" + name).Instantiate({6, -5}).RequireComponent<T>();
+        game->Step();
+        return boss;
+    }
+};
+
+TEST_F(Bosses, TheWardenSwingsCastsAndLeavesAFreeChest) {
+    auto& boss = Place<Boss>("Warden");
+    const auto playing = [&](const char* state) {
+        return [&boss, state] { return boss.Animator->StateName() == state; };
+    };
+    StandAt(3);
+    WorstHitUntil(playing("Attack"));
+    ExpectStrike("warden-swing", 1.7f);
+    StandAt(-2);
+    WorstHitUntil(playing("Cast"));
+    ExpectStrike("warden-spell", 1.2f);
+    WorstHitUntil(playing("Idle"));
+
+    boss.attackCd = boss.spellCd = boss.minimumIdleTime = 0;
+    Kill(boss);
+    EXPECT_EQ(WorstHitIn(3), 0) << "the dead start no attacks";
+    EXPECT_EQ(boss.Animator->StateName(), "Die");
+
+    game->Reach(World::FindFirst<BossChest>()->GetObject());
+    game->UntilShown("btn-unlock-1");
+    Shot("warden-chest");
+    EXPECT_EQ(game->TextOf("btn-unlock-1"), "Open Chest");
+    for (const char* hidden : {"btn-unlock-5", "btn-unlock-50", "keycount"}) EXPECT_FALSE(game->IsShown(hidden));
+    game->Tap("btn-unlock-1");
+    EXPECT_FALSE(World::FindAll<LootItem>().empty());
+}
+
+TEST_F(Bosses, TheEasterBossHasSpearsAndDropsLooseLoot) {
+    auto& boss = Place<easter::EasterBoss>("Easter");
+    const auto& spears = World::FindFirst<easter::EasterSpearsController>()->columns;
+    WorstHitIn(6);
+    StandAt(spears[1]->Position().x);
+    WorstHitUntil([&] { return spears[1]->GetObject().IsActive(); });
+    EXPECT_NEAR(ExpectStrike("easter-spears", spears[1]->indicationTime), 0.1f, 0.002f);
+
+    Slay(boss);
+    WorstHitIn(1.5f);
+    Shot("easter-dead");
+    EXPECT_FALSE(World::FindFirst<BossChest>());
+    EXPECT_FALSE(World::FindAll<LootItem>().empty());
+}
+
+TEST_F(Bosses, AChestIsPaidForBeforeItOpensAndOpensOnce) {
+    auto& boss = Enter<BossBase>("1.boss.crab");
+    const MarketLot key = *boss.key;
+    GameService::Instance->AddKill(boss.config->UniqueName(), 100);
+    GiveKeys(key, 50);
+    Kill(boss);
+    game->Wait(4);
+    BossChest& chest = *World::FindFirst<BossChest>();
+
+    Trader::Spend(key.acquiarable, 44);
+    chest.Drop(50);
+    EXPECT_FALSE(chest.IsLooted());
+    game->Reach(chest.GetObject());
+    game->UntilText("keycount", "6");
+    Shot("chest-bulk");
+    EXPECT_FALSE(game->IsShown("btn-unlock-50"));
+    game->Tap("btn-unlock-5");
+    EXPECT_EQ(key.acquiarable->GetCount(), 1);
+
+    chest.Drop(1);
+    chest.Interact();
+    game->Step();
+    EXPECT_EQ(key.acquiarable->GetCount(), 1);
+    EXPECT_FALSE(game->IsShown("btn-unlock-1"));
+}
+
+class Retreat : public Arena, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Retreat, AFightCanBeLeftOrLostAtAnyMomentAndBegunAgain) {
+    Enter<BossBase>(GetParam());
+    for (int round = 0; round < 8; ++round) {
+        BossBase& boss = *World::FindFirst<BossBase>();
+        ASSERT_EQ(boss.CurrentHealth, MaxHp(boss));
+        // Each round stays longer and wounds the boss, so that it ends in another attack or phase.
+        HeroService& hero = *HeroService::Instance;
+        StandAt(boss.Position().x - 4);
+        for (int second = 0; second < 4 + 3 * round && !hero.isDead; ++second) {
+            boss.TakeDamage(MaxHp(boss) / 27);
+            hero.HealToFull();
+            game->Wait(1);
+        }
+
+        if (round % 2 == 0 && !hero.isDead) {
+            game->GoTo("1.2");
+            Kill(*Living().front());  // Whoever listened for kills in the arena is gone.
+        } else {
+            hero.TakeDamage(hero.HeroVitality.Hp.Max());
+            game->Wait(5);
+            hero.Resurrect();
+            game->UntilScene(std::string(1, GetParam()[0]) + ".0");
+        }
+        game->Wait(3);
+        game->GoTo(GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arenas, Retreat,
+                         testing::Values("1.7", "1.boss.crab", "1.boss.dragon", "2.boss.mammoth", "2.boss.jotunn",
+                                         "3.boss.bluedragon"));
+
+}  // namespace
+}  // namespace game
