@@ -17,7 +17,7 @@ void RegisterContentTypes() {
     engine::ContentTypes& types = engine::Resources::Instance->Types();
     RegisterFoundationTypes(types);
 
-    // TODO(economy): RegisterEconomyTypes(types);
+    RegisterEconomyTypes(types);
 
     RegisterHeroTypes(types);
 

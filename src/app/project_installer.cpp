@@ -2,7 +2,22 @@
 
 #include "economy/configs.h"
 #include "economy/currencies/currency_service.h"
+#include "economy/enhancing/enhance_station_service.h"
+#include "economy/gathering/gathering_service.h"
+#include "economy/loot/event_loot_service.h"
+#include "economy/loot/loot_manager.h"
+#include "economy/production/production_service.h"
+#include "economy/production/smeltery_service.h"
+#include "economy/shops/daily_gem_card_service.h"
+#include "economy/shops/gem_shop_services.h"
+#include "economy/shops/purchasing_service.h"
+#include "economy/shops/vendor_service.h"
+#include "economy/skills/player_skills_service.h"
+#include "economy/stats/base_stats_collection.h"
 #include "economy/stats/stats_collection_services.h"
+#include "economy/storages/player_equipment_service.h"
+#include "economy/storages/player_inventory_service.h"
+#include "economy/storages/stash_service.h"
 #include "engine/input/input.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/runtime.h"
@@ -113,7 +128,8 @@ void ProjectInstaller::InstallPersistence() {
     const auto& sceneLists = Config<ScenesWithoutSaveConfig>();
 
     // Loading these publishes them, and the save's records find their assets through them while they are read.
-    // TODO(economy): Config<ItemsConfig>(); Config<LootDropConfig>();
+    Config<ItemsConfig>();
+    Config<LootDropConfig>();
 
     Config<StatusEffectConfig>();
 
@@ -132,8 +148,13 @@ void ProjectInstaller::InstallPersistence() {
 void ProjectInstaller::InstallHero() {
     [[maybe_unused]] auto& storage = Get<PlayerDataStorageService>();
 
-    // TODO(economy): PlayerStatsCollectionService, AccountStatsCollectionService, EventStatsCollectionService,
-    // CurrencyService
+    // Their `Loaded` handlers run in this order: the stats are reset before anything is applied to them.
+    Add<PlayerStatsCollectionService>(engine::Resources::Require<BaseStatsCollection>("Configs/PlayerDefaultStats"),
+                                      storage);
+    Add<AccountStatsCollectionService>();
+    Add<EventStatsCollectionService>();
+    Add<CurrencyService>(Config<CurrencyConfig>(), storage);
+    Add<PlayerEquipmentService>(storage);
 
     Add<PostEffectService>();
     Add<PostEffectController>();
@@ -170,16 +191,27 @@ void ProjectInstaller::InstallPossessions() {
     // TODO(progression): AlternativeCharactersService, MtxService, AccountOfflineProgressService, PetService,
     // CardsService
 
-    // TODO(economy): UpgradeShopService, GroceryStoreService, PlayerSkillsService, PlayerInventoryService,
-    // EnhanceStationService, PlayerEquipmentService, StashService
+    Add<UpgradeShopService>(Config<GemShopConfig>(), storage);
+    Add<GroceryStoreService>(Config<GemShopConfig>(), storage);
+    Add<PlayerSkillsService>(storage, Get<PlayerStatsCollectionService>());
+    auto& inventory = Add<PlayerInventoryService>(storage);
+    Add<EnhanceStationService>(inventory, storage);
+    Add<StashService>(storage);
+    Add<LootManager>();
 }
 
 void ProjectInstaller::InstallActivities() {
     auto& storage = Get<PlayerDataStorageService>();
     Add<DailyResetService>(storage);
 
-    // TODO(economy): DailyGemCardService, VendorService, PurchasingService, ProductionService, SmelteryService,
-    // EventLootService, GatheringService
+    Add<DailyGemCardService>(Config<DailyGemCardConfig>(), storage);
+    Add<VendorService>(storage);
+    Add<PurchasingService>(Get<AccountStatsCollectionService>(), storage);
+    auto& production = Add<ProductionService>(Config<ProductionConfig>(), storage);
+    Add<SmelteryService>(production, storage);
+    auto& skills = Get<PlayerSkillsService>();
+    Add<EventLootService>(storage, Config<SeasonalEventListConfig>(), skills);
+    Add<GatheringService>(Get<PlayerEquipmentService>(), skills, Get<PlayerStatsCollectionService>());
 
     Add<StatusEffectService>(storage, Get<PlayerStatsCollectionService>());
     Add<TalentResetService>(storage, Config<TalentResetConfig>(), Get<PlayerClassService>());

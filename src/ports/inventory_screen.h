@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/published.h"
@@ -16,8 +17,11 @@ class UIControllerBase;
 class VendorController;
 class VendorShopList;
 struct VendorItem;
+class IItemGrid;
+struct ItemDetail;
+enum class EquipmentType;
 
-/// The inventory window, with its shop and stash pages.
+/// The inventory window, with its grids, its equipment slots and its shop and stash pages.
 class IInventoryScreen : public engine::Published<IInventoryScreen> {
 public:
     virtual ~IInventoryScreen() = default;
@@ -41,6 +45,15 @@ public:
     virtual engine::ui::Element* FindInventorySlot(const ItemTest& test) const = 0;
     virtual engine::ui::Element* FindEquipmentSlot(const ItemTest& test) const = 0;
     virtual engine::ui::Element* GetShopItem(const std::string& itemGuid) const = 0;
+
+    virtual IItemGrid* InventoryGrid() = 0;
+    virtual IItemGrid* StashGrid() = 0;
+    virtual void ClearSelection() = 0;
+    virtual void ClearEquipment() = 0;
+    /// Null empties the slot.
+    virtual void SetEquipment(EquipmentType type, std::shared_ptr<ItemDetail> stack) = 0;
+    /// Shows how many stacks wait for room; nothing for 0.
+    virtual void HaveUnclaimedItems(int count) = 0;
 };
 
 }  // namespace game

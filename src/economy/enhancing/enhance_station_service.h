@@ -46,6 +46,7 @@ public:
 
     /// Whether the material is a spare copy of the stack's item at level 0, or one of its repair items.
     static bool IsRepairMaterial(const ItemDetail& stack, const ItemDetail& material);
+    static int GetRepairDurability(const ItemDetail& material);
     /// Uses up one repair item, or a whole spare copy, from the inventory. False when it changed nothing.
     bool TryRepair(const Stack& stack, Stack material);
 

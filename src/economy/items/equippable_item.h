@@ -19,8 +19,6 @@ public:
     virtual std::vector<StatModification> GetStats(int /*level*/) const { return itemStats; }
     void Equip(int level) const;
     void Unequip() const;
-    /// Belts, amulets and rings, which have no durability and are enhanced with a copy of themselves.
-    bool IsJewelry() const;
 
     EquipmentType equipmentType{};
     WeaponType weaponType = WeaponType::OneHandedSword;

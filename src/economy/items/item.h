@@ -11,6 +11,7 @@ enum class QuestsNames;
 class Item : public TradableBase {
 public:
     void Describe(engine::Fields& f) override;
+    void Validate(engine::Problems& problems) override;
     bool Accept(IAcquirableVisitor& visitor, float amount) override { return visitor.Acquire(*this, amount); }
     bool Accept(ICheckAcceptablityVisitor& visitor, float amount) override { return visitor.CanAccept(*this, amount); }
     bool Accept(ISpendableVisitor& visitor, float amount) override { return visitor.Spend(*this, amount); }

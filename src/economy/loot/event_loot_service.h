@@ -27,6 +27,7 @@ public:
 
     /// Null when none is running.
     SeasonalEventConfig* ActiveEvent() const;
+    const Item* EventItem() const;
     int CollectedToday() const;
     void SetCollectedToday(int count);
     int MaxPerDay() const;

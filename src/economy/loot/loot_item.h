@@ -48,13 +48,14 @@ private:
 
     bool PassEventCap();
     void ProgressQuests() const;
+    /// Zero while the hero has no view.
+    engine::Vec2 DirectionToHero() const;
     engine::Routine FlyAway();
     engine::Routine FadeOut();
 
     engine::Handle<engine::BoxCollider> _collider;
     engine::Handle<engine::SpriteRenderer> _renderer;
     engine::Handle<engine::Rigidbody> _rigidbody;
-    engine::Handle<engine::GameObject> _player;
     bool _pickable = false;
 };
 

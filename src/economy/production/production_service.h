@@ -31,6 +31,8 @@ public:
 
     /// Null until the processor has produced anything.
     ProductionQueueCollectionNewModel* GetQueue(const Processor& processor);
+    /// Null unless the recipe is in production there.
+    ProductionQueueNewModel* GetQueue(const Processor& processor, const Recipe& recipe);
     /// In the smeltery.
     bool IsProcessing(const std::string& recipeGuid);
     /// Null for an unknown one.
@@ -45,8 +47,8 @@ private:
     PlayerDataStorageService& _storage;
     engine::OrderedMap<std::string, Processor*> _processorRepository;
     engine::OrderedMap<const Processor*, ProductionQueueCollectionNewModel> _productionQueueCollections;
-    /// The save that the live queues belong to.
-    std::weak_ptr<PlayerDataModel> _loadedModel;
+    /// The save that the live queues belong to. Only ever compared.
+    const PlayerDataModel* _loadedModel = nullptr;
 };
 
 }  // namespace game

@@ -29,7 +29,6 @@ private:
     void TradableOnChange(TradableBase* tradable);
 
     std::vector<MarketLot*> _lots;
-    std::vector<ISpendable*> _watchList;
 };
 
 /// The flat list of consumables.

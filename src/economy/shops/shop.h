@@ -6,7 +6,6 @@
 namespace game {
 
 class IShopWindow;
-enum class AccountStat;
 
 /// The stock and prices of a shop in the world. Its window is on the same object.
 class Shop : public engine::Component {
@@ -37,7 +36,6 @@ private:
     void RefreshWindow();
 
     engine::Handle<IShopWindow> _shopUi;
-    std::vector<ISpendable*> _watchList;
     bool _started = false;
 };
 

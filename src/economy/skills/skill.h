@@ -37,6 +37,7 @@ protected:
     virtual void ResetTalents();
 
 private:
+    bool CanLevelUp() const;
     void AnnounceLevelUp() const;
 
     SkillName _name;

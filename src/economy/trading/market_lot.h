@@ -28,6 +28,9 @@ struct MarketLot {
     Price GetCurrentPrice(float discount = 1) const;
     Grant Goods() const { return {{acquiarable, amount}}; }
     TradableDescription Description() const { return acquiarable->GetDescription(Tier); }
+    int OwnedCount() const { return engine::FloorToInt(acquiarable->GetCount()); }
+    /// Follows a change in what the player owns, and answers whether the lot sells or costs that tradable.
+    bool TrackChange(const TradableBase* changed);
 
     int tabId = 0;
     TradableBase* acquiarable = nullptr;

@@ -1,0 +1,23 @@
+#include "economy/currencies/currency.h"
+
+#include "economy/currencies/currency_service.h"
+#include "engine/render/sprite.h"
+#include "foundation/enums.h"
+
+namespace game {
+
+void Currency::Describe(engine::Fields& f) {
+    f.Required("currencyName", currencyName);
+    f.Required("sprite", sprite);
+    f("maxCap", _maxCap);
+}
+
+std::string Currency::GetName() const {
+    return engine::EnumName(currencyName);
+}
+
+float Currency::GetCount() const {
+    return CurrencyService::Instance->Get(*this);
+}
+
+}  // namespace game

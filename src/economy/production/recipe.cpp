@@ -1,0 +1,48 @@
+#include "economy/production/recipe.h"
+
+#include "economy/items/item.h"
+#include "economy/trading/unlock_trigger_base.h"
+#include "foundation/save/item_detail.h"
+
+namespace game {
+
+namespace {
+
+void ReadStacks(engine::Fields& f, std::string_view key, Recipe::Stacks& stacks) {
+    engine::OrderedMap<Item*, int> amounts;
+    f.Required(key, amounts);
+    for (const auto& [item, amount] : amounts) {
+        f.Check(amount > 0, "an amount must be positive");
+        stacks.push_back(std::make_shared<ItemDetail>(item, amount));
+    }
+}
+
+Recipe::Stacks Multiplied(const Recipe::Stacks& stacks, int units) {
+    Recipe::Stacks copies;
+    if (units <= 0) return copies;
+    for (const auto& stack : stacks) {
+        copies.push_back(std::make_shared<ItemDetail>(stack->Item, engine::ToInt(1.0 * stack->Amount * units)));
+    }
+    return copies;
+}
+
+}  // namespace
+
+void Recipe::Describe(engine::Fields& f) {
+    ReadStacks(f, "inputItems", inputItems);
+    ReadStacks(f, "outputItems", outputItems);
+    f("processingSeconds", processingSeconds);
+    f("guid", guid);
+    f("trigger", trigger);
+    f.Check(processingSeconds == 0 || !guid.empty(), "a recipe that takes time is saved, and so needs a guid");
+}
+
+Recipe::Stacks Recipe::Inputs(int units) const {
+    return Multiplied(inputItems, units);
+}
+
+Recipe::Stacks Recipe::Outputs(int units) const {
+    return Multiplied(outputItems, units);
+}
+
+}  // namespace game

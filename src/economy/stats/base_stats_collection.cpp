@@ -1,0 +1,11 @@
+#include "economy/stats/base_stats_collection.h"
+
+#include "engine/core/fields.h"
+
+namespace game {
+
+void BaseStatsCollection::Describe(engine::Fields& f) {
+    f("stats", stats);
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "economy/storages/player_equipment_service.h"
+
+#include "economy/items/equippable_item.h"
+#include "economy/stats/stats_manager.h"
+#include "economy/storages/player_inventory_service.h"
+#include "foundation/save/player_data_storage_service.h"
+#include "hero/hero_service.h"
+#include "ports/inventory_screen.h"
+#include "progression/achievements/event_manager.h"
+
+namespace game {
+
+namespace {
+
+const EquippableItem* EquipmentOf(const std::shared_ptr<ItemDetail>& stack) {
+    return stack ? dynamic_cast<const EquippableItem*>(stack->Item) : nullptr;
+}
+
+}  // namespace
+
+PlayerEquipmentService::PlayerEquipmentService(PlayerDataStorageService& storage) : _storage(storage) {
+    storage.Loaded.Subscribe(this, &PlayerEquipmentService::Load);
+}
+
+std::shared_ptr<ItemDetail> PlayerEquipmentService::Get(EquipmentType type) const {
+    return _storage.CurrentHero().equipment.GetOr(type);
+}
+
+engine::OrderedMap<std::string, std::string> PlayerEquipmentService::GetEquippedItems() const {
+    engine::OrderedMap<std::string, std::string> labels;
+    for (const auto& [type, stack] : _storage.CurrentHero().equipment) {
+        labels[engine::EnumName(type)] = stack && stack->Item ? stack->Item->label : "";
+    }
+    return labels;
+}
+
+bool PlayerEquipmentService::Equip(std::shared_ptr<ItemDetail> stack, bool forceEquip) {
+    const EquippableItem* item = EquipmentOf(stack);
+    if (!item) return false;
+    const EquipmentType type = item->equipmentType;
+    auto& equipment = _storage.CurrentHero().equipment;
+    if (!forceEquip && (!equipment.Contains(type) || Get(type))) return false;
+
+    equipment[type] = stack;
+    item->Equip(stack->EnhancementLevel);
+    _applied.push_back(item);
+    if (type == EquipmentType::Weapon1) WeaponChanged.Raise(item->weaponType);
+    EventManager::TriggerItemEquipped(type);
+    PlayerInventoryService::Instance->CheckEquipmentNotification();
+    AnnounceChange(type);
+    return true;
+}
+
+bool PlayerEquipmentService::ClearSlot(EquipmentType type) {
+    const EquippableItem* item = EquipmentOf(Get(type));
+    if (!item) return false;
+    item->Unequip();
+    std::erase(_applied, item);
+    _storage.CurrentHero().equipment[type] = nullptr;
+    AnnounceChange(type);
+    return true;
+}
+
+bool PlayerEquipmentService::WearFromInventory(int index) {
+    PlayerInventoryService& inventory = *PlayerInventoryService::Instance;
+    if (index < 0 || index >= inventory.MaxSlots()) return false;
+    const auto stack = inventory.Items()[index];
+    const EquippableItem* item = EquipmentOf(stack);
+    if (!item) return false;
+
+    const PlayerInventoryService::OverflowHold hold(inventory);
+    const auto worn = Get(item->equipmentType);
+    ClearSlot(item->equipmentType);
+    inventory.RemoveAtPosition(index);
+    if (worn && !inventory.AddToPosition(worn, index)) inventory.ForceAdd(worn);
+    return Equip(stack, true);
+}
+
+bool PlayerEquipmentService::TakeOff(EquipmentType type) {
+    PlayerInventoryService& inventory = *PlayerInventoryService::Instance;
+    const auto worn = Get(type);
+    if (inventory.FreeSlots() == 0 || !ClearSlot(type)) return false;
+    inventory.ForceAdd(worn);
+    return true;
+}
+
+void PlayerEquipmentService::Load() {
+    // The hero's stats have just been rebuilt, but the account's and the events' still carry the last hero's gear.
+    for (const EquippableItem* item : std::exchange(_applied, {})) StatsManager::RemoveAllModifiersFromSource(item);
+    if (IInventoryScreen::Instance) IInventoryScreen::Instance->ClearEquipment();
+
+    auto& equipment = _storage.CurrentHero().equipment;
+    for (EquipmentType type : engine::EnumValues<EquipmentType>()) {
+        auto& stack = equipment[type];
+        if (stack && !stack->Item) stack = nullptr;
+        if (stack) Equip(stack, true);
+    }
+}
+
+void PlayerEquipmentService::AnnounceChange(EquipmentType type) {
+    if (IInventoryScreen::Instance) IInventoryScreen::Instance->SetEquipment(type, Get(type));
+    EquipmentChanged.Raise(type);
+    HeroService::Instance->HeroVitality.ForceUpdate();
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "economy/storages/player_inventory_service.h"
+
+#include <algorithm>
+
+#include "economy/items/equippable_item.h"
+#include "economy/storages/player_equipment_service.h"
+#include "engine/core/log.h"
+#include "foundation/save/player_data_storage_service.h"
+#include "ports/hud.h"
+#include "ports/inventory_screen.h"
+
+namespace game {
+
+namespace {
+constexpr int StartingSlots = 25, TotalSlots = 100;
+}
+
+PlayerInventoryService::OverflowHold::OverflowHold(PlayerInventoryService& inventory) : _inventory(inventory) {
+    ++_inventory._overflowHolds;
+}
+
+PlayerInventoryService::OverflowHold::~OverflowHold() {
+    --_inventory._overflowHolds;
+    engine::Guarded([this] { _inventory.ReturnOverflow(); });
+}
+
+PlayerInventoryService::PlayerInventoryService(PlayerDataStorageService& storage)
+    : BaseStorageService(storage, StartingSlots, TotalSlots) {
+    Changed.Subscribe(this, &PlayerInventoryService::HandleChanged);
+}
+
+int& PlayerInventoryService::BoughtSlots() const {
+    return _storage.CurrentHero().inventorySlotsOpened;
+}
+
+bool PlayerInventoryService::Add(Stack stack) {
+    const bool added = BaseStorageService::Add(std::move(stack));
+    if (IHud::Instance && FreeSlots() == 0) IHud::Instance->ShowInventoryFull(true);
+    return added;
+}
+
+void PlayerInventoryService::ForceAdd(Stack stack) {
+    if (stack->Amount <= 0) return;
+    if (CanHold({stack})) {
+        Add(std::move(stack));
+    } else {
+        TempStorageItems().push_back(std::move(stack));
+        ShowUnclaimedCount();
+    }
+}
+
+BaseStorageService::Stacks& PlayerInventoryService::TempStorageItems() const {
+    return _storage.CurrentHero().tempStorage;
+}
+
+void PlayerInventoryService::CheckEquipmentNotification() const {
+    if (!IHud::Instance) return;
+    const auto fillsEmptySlot = [](const Stack& stack) {
+        const auto* item = stack ? dynamic_cast<const EquippableItem*>(stack->Item) : nullptr;
+        return item && !PlayerEquipmentService::Instance->Get(item->equipmentType);
+    };
+    IHud::Instance->ShowNotification(BarButton::Inventory, std::ranges::any_of(Items(), fillsEmptySlot));
+}
+
+BaseStorageService::Stacks& PlayerInventoryService::CashItems() const {
+    return _storage.CurrentHero().inventory;
+}
+
+IItemGrid* PlayerInventoryService::Controller() const {
+    return IInventoryScreen::Instance ? IInventoryScreen::Instance->InventoryGrid() : nullptr;
+}
+
+void PlayerInventoryService::LoadDetails() {
+    Stacks& items = Items();
+    Stacks& waiting = TempStorageItems();
+    std::move(items.begin() + OpenSlots(), items.end(), std::back_inserter(waiting));
+    std::erase_if(waiting, [](const Stack& stack) { return !stack || !stack->Item; });
+    ShowUnclaimedCount();
+}
+
+void PlayerInventoryService::HandleChanged(TradableBase* item, bool added) {
+    ReturnOverflow();
+    if (added && dynamic_cast<EquippableItem*>(item)) CheckEquipmentNotification();
+}
+
+void PlayerInventoryService::ReturnOverflow() {
+    Stacks& waiting = TempStorageItems();
+    if (_overflowHolds > 0 || waiting.empty() || FreeSlots() < std::ssize(waiting)) return;
+    engine::Log::Info("Adding");
+    for (Stack& stack : std::exchange(waiting, {})) ForceAdd(std::move(stack));
+    ShowUnclaimedCount();
+}
+
+void PlayerInventoryService::ShowUnclaimedCount() const {
+    if (!IInventoryScreen::Instance) return;
+    IInventoryScreen::Instance->HaveUnclaimedItems(static_cast<int>(TempStorageItems().size()));
+}
+
+}  // namespace game

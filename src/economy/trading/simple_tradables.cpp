@@ -1,0 +1,34 @@
+#include "economy/trading/simple_tradables.h"
+
+#include "engine/render/sprite.h"
+#include "foundation/enums.h"
+
+namespace game {
+
+void Experience::Describe(engine::Fields& f) {
+    f.Required("skillName", skillName);
+    f.Required("sprite", sprite);
+}
+
+std::string Experience::GetName() const {
+    return engine::EnumName(skillName) + " Exp";
+}
+
+void DummyTradable::Describe(engine::Fields& f) {
+    f("text", text);
+    f("sprite", sprite);
+}
+
+void AddDailyCardTradable::Describe(engine::Fields& f) {
+    f.Required("sprite", sprite);
+}
+
+bool AddDailyCardTradable::Accept(IAcquirableVisitor& visitor, float amount) {
+    return visitor.Acquire(*this, engine::ToInt(amount));
+}
+
+bool AddDailyCardTradable::Accept(ICheckAcceptablityVisitor& visitor, float amount) {
+    return visitor.CanAccept(*this, engine::ToInt(amount));
+}
+
+}  // namespace game
