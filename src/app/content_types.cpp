@@ -7,6 +7,7 @@
 #include "hero/content_types.h"
 #include "online/content_types.h"
 #include "progression/content_types.h"
+#include "screens/items/content_types.h"
 #include "ui/content_types.h"
 #include "world/bosses/content_types.h"
 #include "world/content_types.h"
@@ -28,6 +29,8 @@ void RegisterContentTypes() {
     // TODO(progression): RegisterProgressionTypes(types);
 
     RegisterUiTypes(types);
+
+    RegisterItemScreenTypes(types);
 
     RegisterOnlineTypes(types);
 

@@ -1,0 +1,218 @@
+#include "screens/items/inventory/enhance_items_ui.h"
+
+#include "foundation/save/item_detail.h"
+#include "foundation/util/string_extensions.h"
+#include "economy/enhancing/enhance_config.h"
+#include "economy/items/equippable_item.h"
+#include "economy/storages/player_inventory_service.h"
+#include "engine/core/number_format.h"
+#include "screens/items/inventory/item_management_ui.h"
+
+namespace game {
+
+using engine::Seconds;
+using engine::ui::Element;
+using engine::ui::Label;
+
+namespace {
+
+const UpgradableItem* UpgradableOf(const ItemDetail* stack) {
+    return stack ? dynamic_cast<const UpgradableItem*>(stack->Item) : nullptr;
+}
+
+const char* ResultText(EnhanceResult result) {
+    switch (result) {
+        case EnhanceResult::Success: return "Enhancement successful";
+        case EnhanceResult::Fail: return "Enhancement failed. Durability lost";
+        case EnhanceResult::FailDowngraded: return "Enhancement failed. Item downgraded";
+        case EnhanceResult::Destroyed: break;
+    }
+    return "Enhancement failed. Item Destroyed";
+}
+
+void Flip(bool& option, Element& setting) {
+    option = !option;
+    setting.Require("Switch")->EnableClass("on", option);
+    setting.Require("Switch")->EnableClass("off", !option);
+}
+
+}  // namespace
+
+EnhanceItemsUI::EnhanceItemsUI(ItemManagementUI& window, Element& root)
+    : _window(window),
+      _root(root),
+      _upgradableItemSlot(*root.Require("UpgradableItem")),
+      _fodderItemSlot(*root.Require("Fodder")),
+      _failSafeItemSlot(*root.Require("FailSafe")),
+      _enhanceButton(root.Require("enhance-button")),
+      _cancelButton(root.Require("cancel-button")),
+      _chanceElement(root.Require("Chance")),
+      _leftLineOverride(root.Require("color-override-1")),
+      _rightLineOverride(root.Require("color-override-2")),
+      _upgradableOverlay(root.Require("upgradableOverlay")) {
+    EnhanceStationService::Instance->OnEnhanceAttempted.Subscribe(
+        this, [this](const Stack& stack, EnhanceResult result) {
+            if (stack == _selectedItem) StartRoutine(AnimateEnhancementResult(result));
+        });
+    _enhanceButton->OnClick(this, [this] { StartRoutine(AnimateEnhancement()); });
+    _cancelButton->OnClick(this, &EnhanceItemsUI::Reselect);
+
+    Element* failSafe = root.Require("SettingFailSafe");
+    failSafe->OnClick(this, [this, failSafe] {
+        Flip(_useFailSafe, *failSafe);
+        Reselect();
+    });
+    Element* speed = root.Require("setting-animation");
+    speed->OnClick(this, [this, speed] { Flip(_fastAnimation, *speed); });
+}
+
+void EnhanceItemsUI::UnlockUpgradableSlots() {
+    _window.LockAllBut(UpgradableOf);
+}
+
+void EnhanceItemsUI::Reselect() {
+    UnlockUpgradableSlots();
+    SetSelectedItem(_selectedItem);
+}
+
+void EnhanceItemsUI::Clear() {
+    StopAllRoutines();
+    // The station changes the stack in place, so its cell is redrawn only here.
+    if (StorageSlot* slot = _window.Inventory().SlotOf(_selectedItem.get())) slot->UpdateSlotVisual();
+    _selectedItem = _fodderItem = nullptr;
+    for (EnhancementItemSlot* slot : {&_fodderItemSlot, &_failSafeItemSlot, &_upgradableItemSlot}) slot->Clear();
+    _chanceElement->Require<Label>()->SetText("");
+    _enhanceButton->SetDisplay(true);
+    _enhanceButton->SetEnabled(false);
+    _cancelButton->SetDisplay(false);
+    ClearAnimation();
+    _window.MarkItem(nullptr);
+}
+
+void EnhanceItemsUI::SetSelectedItem(Stack stack) {
+    Clear();
+    const UpgradableItem* item = UpgradableOf(stack.get());
+    if (!item || PlayerInventoryService::Instance->IndexOf(stack.get()) < 0) return;
+    _selectedItem = std::move(stack);
+    _upgradableItemSlot.SetItem(*_selectedItem);
+    if (!Prepare(*item)) return;
+    WarnOfFailure(*item);
+    _window.MarkItem(_fodderItem.get());
+    _enhanceButton->SetEnabled(true);
+}
+
+bool EnhanceItemsUI::Prepare(const UpgradableItem& item) {
+    const auto refuse = [this](const char* text, MessageType type = MessageType::Error) {
+        ShowMessage(_root, text, type);
+        return false;
+    };
+    const EnhanceConfig& config = *item.enhanceConfig;
+    const ItemDetail& stack = *_selectedItem;
+    if (config.useDurability && stack.Durability && *stack.Durability < config.durabilityReduction) {
+        return refuse("The item does not have enough durability to be enchanted");
+    }
+    if (stack.EnhancementLevel >= config.maxLevel) {
+        return refuse("The item is already at the maximum enhancement", MessageType::Success);
+    }
+
+    const EnhanceStationService& station = *EnhanceStationService::Instance;
+    _chanceElement->Require<Label>()->SetText(engine::format::Percent(station.GetSuccessChance(&stack), 2));
+    _root.Require<Label>("fail-count")->SetText(fmt::format("+{}", station.GetFailStacks()));
+
+    _fodderItem = FindEnhanceMaterial(item);
+    if (!_fodderItem) {
+        _fodderItemSlot.SetGhost(item.IsJewelry() || !config.upgradeItem ? stack : ItemDetail(config.upgradeItem));
+        return refuse("Missing enhance materials");
+    }
+    _fodderItemSlot.SetItem(*_fodderItem);
+    return CalculateFailSaves() || refuse("Not enough FailSaves");
+}
+
+EnhanceItemsUI::Stack EnhanceItemsUI::FindEnhanceMaterial(const UpgradableItem& item) const {
+    return GetItemByCondition(PlayerInventoryService::Instance->Items(), [&](const ItemDetail* held) {
+        if (!held || !held->Item) return false;
+        if (!item.IsJewelry()) return held->Item == item.enhanceConfig->upgradeItem;
+        return held != _selectedItem.get() && held->Item == &item && held->EnhancementLevel == 0;
+    });
+}
+
+bool EnhanceItemsUI::CalculateFailSaves() {
+    if (!_useFailSafe) return true;
+    const Stack cost = EnhanceStationService::Instance->GetFailSave(*_selectedItem);
+    if (!cost || !cost->Item) return false;
+    const bool affordable = EnhanceStationService::Instance->HasFailSafeItems(*_selectedItem);
+    affordable ? _failSafeItemSlot.SetItem(*cost) : _failSafeItemSlot.SetGhost(*cost);
+    return affordable;
+}
+
+void EnhanceItemsUI::WarnOfFailure(const UpgradableItem& item) {
+    if (item.IsJewelry()) {
+        ShowMessage(_root,
+                    _useFailSafe
+                        ? "On failure, the item has a chance to lose 1 enchantment level"
+                        : "On failure, the item will be destroyed. Jewelery stat growth will be in later patches",
+                    MessageType::Error);
+    } else {
+        const std::string loss = StringExtensions::ToReadableFormat(item.enhanceConfig->durabilityReduction);
+        ShowMessage(_root, "On failure, the item loses " + loss + " durability", MessageType::Plain);
+    }
+}
+
+engine::Routine EnhanceItemsUI::AnimateEnhancement() {
+    _window.LockAllBut([](const ItemDetail*) { return false; });
+    _enhanceButton->SetDisplay(false);
+    _cancelButton->SetDisplay(true);
+    _cancelButton->SetEnabled(true);
+    if (!_fastAnimation) {
+        _leftLineOverride->AddClass("animate-width-100");
+        co_await Seconds(1.2f);
+        _chanceElement->AddClass("animate-rotation-100");
+        co_await Seconds(0.6f);
+        _root.Require("chance-override")->SetDisplay(true);
+        co_await Seconds(0.6f);
+        _rightLineOverride->AddClass("animate-width-100");
+        co_await Seconds(1.2f);
+    }
+    _upgradableOverlay->AddClass("animate-width-80");
+    co_await Seconds(2.5f);
+
+    _cancelButton->SetEnabled(false);
+    const PlayerInventoryService& inventory = *PlayerInventoryService::Instance;
+    if (inventory.IndexOf(_selectedItem.get()) >= 0) {
+        EnhanceStationService::Instance->TryUpgrade(_selectedItem, _useFailSafe, inventory.IndexOf(_fodderItem.get()));
+    }
+    // Without an outcome, the station declined.
+    if (!_upgradableOverlay->HasClass("animate-width-100-fast")) Reselect();
+}
+
+engine::Routine EnhanceItemsUI::AnimateEnhancementResult(EnhanceResult result) {
+    const bool success = result == EnhanceResult::Success;
+    _upgradableOverlay->AddClass("animate-width-100-fast");
+    _root.AddClass(success ? "animate-color-success" : "animate-color-fail");
+    co_await Seconds(1);
+
+    _root.Require(success ? "enhance-success-icon" : "enhance-fail-icon")->SetDisplay(true);
+    if (result == EnhanceResult::Destroyed) {
+        _window.ClearFocus();
+        _window.MarkItem(nullptr);
+    }
+    ShowMessage(_root, ResultText(result), success ? MessageType::Success : MessageType::Error);
+    _enhanceButton->SetEnabled(false);
+    co_await Seconds(2);
+
+    result == EnhanceResult::Destroyed ? UnlockUpgradableSlots() : Reselect();
+}
+
+void EnhanceItemsUI::ClearAnimation() {
+    _root.RemoveClass("animate-color-success");
+    _root.RemoveClass("animate-color-fail");
+    _leftLineOverride->RemoveClass("animate-width-100");
+    _rightLineOverride->RemoveClass("animate-width-100");
+    _chanceElement->RemoveClass("animate-rotation-100");
+    _upgradableOverlay->RemoveClass("animate-width-80");
+    _upgradableOverlay->RemoveClass("animate-width-100-fast");
+    for (const char* name : {"chance-override", "enhance-success-icon", "enhance-fail-icon"})
+        _root.Require(name)->SetDisplay(false);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/ui.h"
+
+namespace game {
+
+struct ItemDetail;
+
+/// Shows one stack on the enhance or the repair panel, in a copy of "UXML/Items/EnhancementSlot".
+class EnhancementItemSlot {
+public:
+    explicit EnhancementItemSlot(engine::ui::Element& root) : _root(root) { Clear(); }
+
+    void SetItem(const ItemDetail& stack);
+    /// Shows what is needed but missing.
+    void SetGhost(const ItemDetail& stack);
+    void Clear();
+
+private:
+    engine::ui::Element& _root;
+};
+
+enum class MessageType { Plain, Success, Error };
+
+/// Writes in the message row of either panel.
+void ShowMessage(engine::ui::Element& panel, std::string_view text, MessageType type);
+
+}  // namespace game

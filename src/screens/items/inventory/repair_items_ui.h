@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "screens/items/inventory/enhancement_item_slot.h"
+
+namespace game {
+
+class ItemManagementUI;
+
+/// The inventory window's repair mode: first the worn item is chosen, then the material to use up on it.
+class RepairItemsUI : public engine::Object {
+public:
+    using Stack = std::shared_ptr<ItemDetail>;
+
+    RepairItemsUI(ItemManagementUI& window, engine::ui::Element& root);
+
+    void SetSelectedItem(Stack stack);
+    void Clear();
+
+private:
+    void HandleItemSelection(Stack stack);
+    void HandleFodderSelection(Stack stack);
+    void OnEnhanceClick();
+
+    ItemManagementUI& _window;
+    engine::ui::Element& _root;
+    EnhancementItemSlot _upgradableItemSlot, _fodderItemSlot;
+    engine::ui::Element* _enhanceButton;
+    engine::ui::Label* _successChanceLabel;
+    Stack _selectedItem, _fodderItem;
+};
+
+}  // namespace game
