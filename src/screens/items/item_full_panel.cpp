@@ -1,11 +1,11 @@
 #include "screens/items/item_full_panel.h"
 
-#include "progression/heroes/base_mtx.h"
-#include "foundation/save/item_detail.h"
-#include "foundation/util/string_extensions.h"
 #include "economy/items/equippable_item.h"
 #include "engine/core/number_format.h"
 #include "foundation/enums.h"
+#include "foundation/save/item_detail.h"
+#include "foundation/util/string_extensions.h"
+#include "progression/heroes/base_mtx.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "foundation/scenes/preseter.h"
 #include "engine/scene/component.h"
 #include "engine/ui/ui.h"
+#include "foundation/scenes/preseter.h"
 #include "ports/cosmetics_screen.h"
 
 namespace game {

@@ -1,11 +1,12 @@
 #include "screens/items/inventory/enhance_items_ui.h"
 
-#include "foundation/save/item_detail.h"
-#include "foundation/util/string_extensions.h"
 #include "economy/enhancing/enhance_config.h"
 #include "economy/items/equippable_item.h"
 #include "economy/storages/player_inventory_service.h"
 #include "engine/core/number_format.h"
+#include "foundation/enums.h"
+#include "foundation/save/item_detail.h"
+#include "foundation/util/string_extensions.h"
 #include "screens/items/inventory/item_management_ui.h"
 
 namespace game {
@@ -121,7 +122,8 @@ bool EnhanceItemsUI::Prepare(const UpgradableItem& item) {
 
     _fodderItem = FindEnhanceMaterial(item);
     if (!_fodderItem) {
-        _fodderItemSlot.SetGhost(item.IsJewelry() || !config.upgradeItem ? stack : ItemDetail(config.upgradeItem));
+        _fodderItemSlot.SetGhost(IsJewelry(item.equipmentType) || !config.upgradeItem ? stack
+                                                                                      : ItemDetail(config.upgradeItem));
         return refuse("Missing enhance materials");
     }
     _fodderItemSlot.SetItem(*_fodderItem);
@@ -129,11 +131,12 @@ bool EnhanceItemsUI::Prepare(const UpgradableItem& item) {
 }
 
 EnhanceItemsUI::Stack EnhanceItemsUI::FindEnhanceMaterial(const UpgradableItem& item) const {
-    return GetItemByCondition(PlayerInventoryService::Instance->Items(), [&](const ItemDetail* held) {
-        if (!held || !held->Item) return false;
-        if (!item.IsJewelry()) return held->Item == item.enhanceConfig->upgradeItem;
-        return held != _selectedItem.get() && held->Item == &item && held->EnhancementLevel == 0;
-    });
+    return InventoryExtensions::GetItemByCondition(
+        PlayerInventoryService::Instance->Items(), [&](const ItemDetail* held) {
+            if (!held || !held->Item) return false;
+            if (!IsJewelry(item.equipmentType)) return held->Item == item.enhanceConfig->upgradeItem;
+            return held != _selectedItem.get() && held->Item == &item && held->EnhancementLevel == 0;
+        });
 }
 
 bool EnhanceItemsUI::CalculateFailSaves() {
@@ -146,7 +149,7 @@ bool EnhanceItemsUI::CalculateFailSaves() {
 }
 
 void EnhanceItemsUI::WarnOfFailure(const UpgradableItem& item) {
-    if (item.IsJewelry()) {
+    if (IsJewelry(item.equipmentType)) {
         ShowMessage(_root,
                     _useFailSafe
                         ? "On failure, the item has a chance to lose 1 enchantment level"

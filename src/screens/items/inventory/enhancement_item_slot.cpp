@@ -1,7 +1,7 @@
 #include "screens/items/inventory/enhancement_item_slot.h"
 
-#include "foundation/save/item_detail.h"
 #include "economy/items/item.h"
+#include "foundation/save/item_detail.h"
 #include "screens/items/item_full_panel.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "foundation/scenes/preseter.h"
 #include "engine/scene/component.h"
+#include "foundation/scenes/preseter.h"
 #include "ports/item_grid.h"
 #include "screens/items/inventory/item_slot.h"
 

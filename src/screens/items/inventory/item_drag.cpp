@@ -1,10 +1,10 @@
 #include "screens/items/inventory/item_drag.h"
 
-#include "foundation/save/item_detail.h"
-#include "foundation/save/player_data_storage_service.h"
 #include "economy/items/item.h"
 #include "economy/storages/player_inventory_service.h"
 #include "engine/ui/panel.h"
+#include "foundation/save/item_detail.h"
+#include "foundation/save/player_data_storage_service.h"
 #include "screens/items/inventory/inventory_item_description.h"
 #include "screens/items/inventory/item_management_ui.h"
 

@@ -1,9 +1,5 @@
 #include "screens/items/inventory/item_management_ui.h"
 
-#include "foundation/time/daily_reset_service.h"
-#include "foundation/state/game_state_context_service.h"
-#include "foundation/save/item_detail.h"
-#include "foundation/util/string_extensions.h"
 #include "economy/currencies/currency.h"
 #include "economy/currencies/currency_service.h"
 #include "economy/items/item.h"
@@ -13,6 +9,10 @@
 #include "engine/core/number_format.h"
 #include "engine/scene/world.h"
 #include "foundation/enums.h"
+#include "foundation/save/item_detail.h"
+#include "foundation/state/game_state_context_service.h"
+#include "foundation/time/daily_reset_service.h"
+#include "foundation/util/string_extensions.h"
 #include "hero/hero_service.h"
 #include "ports/gem_shop.h"
 #include "progression/tutorial/states.h"
@@ -268,9 +268,9 @@ void ItemManagementUI::UpdateStats() {
     list->Clear();
     const auto stats = PlayerStatsCollectionService::Instance->GetAllStats();
     for (const Stat stat : stats->Keys()) {
-        if (IsHidden(stat) || !dynamic_cast<IPrimaryStat*>(stats->Find(stat))) continue;
+        if (EnumExtensions::IsHidden(stat) || !dynamic_cast<IPrimaryStat*>(stats->Find(stat))) continue;
         Element* row = list->Add("primaryStat");
-        row->Add<Label>(GetDescription(stat), "text-muted");
+        row->Add<Label>(EnumExtensions::GetDescription(stat), "text-muted");
         row->Add<Label>(engine::format::Trimmed(stats->GetValue(stat), 2), "number");
     }
 }

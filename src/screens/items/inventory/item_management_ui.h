@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/scenes/preseter.h"
 #include "engine/input/input.h"
+#include "foundation/scenes/preseter.h"
 #include "ports/inventory_screen.h"
 #include "screens/items/inventory/item_collection_ui.h"
 #include "screens/items/inventory/item_drag.h"

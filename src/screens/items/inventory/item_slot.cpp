@@ -1,11 +1,11 @@
 #include "screens/items/inventory/item_slot.h"
 
-#include "foundation/save/item_detail.h"
 #include "economy/items/equippable_item.h"
 #include "economy/storages/player_equipment_service.h"
 #include "economy/storages/player_inventory_service.h"
 #include "economy/storages/stash_service.h"
 #include "foundation/enums.h"
+#include "foundation/save/item_detail.h"
 #include "screens/items/inventory/item_management_ui.h"
 #include "screens/items/item_full_panel.h"
 

@@ -1,8 +1,8 @@
 #include "screens/items/inventory/repair_items_ui.h"
 
+#include "economy/enhancing/enhance_station_service.h"
 #include "foundation/save/item_detail.h"
 #include "foundation/util/string_extensions.h"
-#include "economy/enhancing/enhance_station_service.h"
 #include "screens/items/inventory/item_management_ui.h"
 
 namespace game {

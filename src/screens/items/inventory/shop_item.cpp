@@ -1,8 +1,8 @@
 #include "screens/items/inventory/shop_item.h"
 
-#include "foundation/util/string_extensions.h"
 #include "economy/items/item.h"
 #include "engine/core/clock.h"
+#include "foundation/util/string_extensions.h"
 #include "world/characters/vendor_shop_list.h"
 
 namespace game {
