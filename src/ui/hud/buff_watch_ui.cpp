@@ -29,7 +29,7 @@ void BuffWatchUI::Rebuild(const engine::OrderedMap<std::string, float>& buffs) {
     _entries.clear();
     for (const auto& [key, seconds] : buffs) {
         _entries.push_back({key, nullptr});
-        const StatusEffectScriptable* effect = nullptr;  // TODO(ui): StatusEffectConfig::GetStatusEffectByKey
+        const StatusEffectScriptable* effect = StatusEffectConfig::Instance->GetStatusEffectByKey(key);
         if (!effect) continue;
         engine::ui::Element* icon = _buffWatchContainer->Add("buff");
         icon->SetImage(effect->icon);

@@ -5,6 +5,7 @@
 #include "economy/skills/player_skills_service.h"
 #include "foundation/util/string_extensions.h"
 #include "hero/player_class_service.h"
+#include "online/presence/player_by_scene_presenter.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ SkillXpUi::SkillXpUi(Element& root)
 
 void SkillXpUi::ShowSkill(SkillName name) {
     _currentSkillName = name;
-    // TODO(ui): PlayerByScenePresenter::UpdateStrtgSim
+    PlayerByScenePresenter::Instance->UpdateStrtgSim();
     std::string text = engine::EnumName(name);
     _skillNameLabel->SetText(name == SkillName::Combat ? engine::EnumName(PlayerClassService::Instance->CurrentClass())
                                                        : text);
