@@ -26,7 +26,7 @@ void RegisterContentTypes() {
 
     RegisterBossTypes(types);
 
-    // TODO(progression): RegisterProgressionTypes(types);
+    RegisterProgressionTypes(types);
 
     RegisterUiTypes(types);
 

@@ -63,6 +63,26 @@
 #include "online/store/iap_service.h"
 #include "online/store/redeemable_coupons_service.h"
 #include "platform/platform_services.h"
+#include "progression/achievements/achievement.h"
+#include "progression/achievements/achievement_service.h"
+#include "progression/bonfire/bonfire_config.h"
+#include "progression/bonfire/bonfire_service.h"
+#include "progression/bonfire/enemy_on_kill_rewarder_service.h"
+#include "progression/cards/cards_config.h"
+#include "progression/cards/cards_service.h"
+#include "progression/heroes/alternative_characters_service.h"
+#include "progression/heroes/base_mtx.h"
+#include "progression/heroes/daily_rewards_config.h"
+#include "progression/heroes/daily_rewards_service.h"
+#include "progression/heroes/mtx_service.h"
+#include "progression/offline/account_offline_progress_service.h"
+#include "progression/offline/offline_progress_service.h"
+#include "progression/pets/pet_config.h"
+#include "progression/pets/pet_service.h"
+#include "progression/quests/daily_quests_config.h"
+#include "progression/quests/daily_quests_service.h"
+#include "progression/quests/quests_service.h"
+#include "ui/framework/notification_flags_model.h"
 #include "ui/framework/ui_service.h"
 #include "world/events/easter_event_service.h"
 #include "world/tower/floor_generation.h"
@@ -168,7 +188,8 @@ void ProjectInstaller::InstallHero() {
 void ProjectInstaller::InstallSceneFlow() {
     auto& storage = Get<PlayerDataStorageService>();
 
-    // TODO(progression): OfflineProgressService, QuestsService
+    Add<OfflineProgressService>(storage);
+    Add<QuestsService>(storage);
 
     Add<GameService>(storage, Config<GameConfig>(), Config<ScenesWithoutSaveConfig>());
 
@@ -188,8 +209,11 @@ void ProjectInstaller::InstallPossessions() {
 
     Add<SpellService>(storage, Get<HeroService>());
 
-    // TODO(progression): AlternativeCharactersService, MtxService, AccountOfflineProgressService, PetService,
-    // CardsService
+    Add<AlternativeCharactersService>(storage, Config<AlternativeCharactersConfig>());
+    Add<MtxService>(Config<MtxConfig>(), storage);
+    Add<AccountOfflineProgressService>(storage);
+    Add<PetService>(Config<PetConfig>(), storage);
+    Add<CardsService>(Config<CardsConfig>(), storage);
 
     Add<UpgradeShopService>(Config<GemShopConfig>(), storage);
     Add<GroceryStoreService>(Config<GemShopConfig>(), storage);
@@ -216,8 +240,12 @@ void ProjectInstaller::InstallActivities() {
     Add<StatusEffectService>(storage, Get<PlayerStatsCollectionService>());
     Add<TalentResetService>(storage, Config<TalentResetConfig>(), Get<PlayerClassService>());
 
-    // TODO(progression): DailyQuestsService, AchievementService, NotificationFlagsModel, DailyRewardsService,
-    // BonfireService, EnemyOnKillRewarderService
+    Add<DailyQuestsService>(Config<ListDailyQuestsConfig>(), Config<DailyQuestsRewardConfig>(), storage);
+    Add<AchievementService>(storage, Config<AchievementConfig>());
+    Add<NotificationFlagsModel>();
+    Add<DailyRewardsService>(storage, Config<DailyRewardsConfig>());
+    Add<BonfireService>(storage, Config<BonfireConfig>());
+    Add<EnemyOnKillRewarderService>();
 }
 
 void ProjectInstaller::InstallWorld() {
