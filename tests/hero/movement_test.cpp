@@ -1,0 +1,144 @@
+#include "engine/core/frame_time.h"
+#include "engine/input/input.h"
+#include "hero/controls/joystick_controller.h"
+#include "hero_fixture.h"
+#include "engine/ui/ui.h"
+
+namespace game {
+namespace {
+
+using engine::InputEvent;
+using engine::Vec2;
+
+class Movement : public HeroTest {
+protected:
+    void Pointer(InputEvent::Kind kind, Vec2 screenPoint) {
+        InputEvent event;
+        event.kind = kind;
+        event.position = screenPoint;
+        engine::Input::Instance->Queue(event);
+        game->Step();
+    }
+};
+
+/// Something that the hero can use, which ends the visit when told to.
+class Station : public engine::Component, public IInteractable {
+public:
+    void Interact() override { ++uses; }
+    void StopInteraction() override { ++stops; }
+    int uses = 0, stops = 0;
+};
+
+Station& MakeStation(Vec2 position) {
+    auto& object = engine::GameObject::Create("Station");
+    object.SetPosition(position);
+    object.SetLayer("NPC");
+    object.AddComponent<engine::BoxCollider>().offset = {0, 0.5f};
+    return object.AddComponent<Station>();
+}
+
+TEST_F(Movement, TapsWalkTheHeroUpAndDownLadders) {
+    TapWorld({15.2f, 5});
+    game->Until("the ladder", [] { return Hero().View()->IsClimbing; });
+    EXPECT_EQ(Hero().Position().x, 9.5f);
+    EXPECT_TRUE(game->IsShown("TargetArrow"));
+    game->Until("the second storey", [] { return Hero().Position() == Vec2{15.5f, 4}; }, 20);
+    game->Wait(1);
+    EXPECT_FALSE(game->IsShown("TargetArrow"));
+
+    // Below the hero, a tap on a ladder means the ground under it.
+    TapWorld({9.5f, 2.2f});
+    game->Until("the foot of the ladder", [] { return Hero().Position() == Vec2{9.5f, 0}; }, 20);
+}
+
+TEST_F(Movement, ATapHalfwayUpALadderTurnsTheHeroRound) {
+    TapWorld({15.2f, 5});
+    game->Until("halfway", [] { return Hero().Position().y > 1.4f; });
+    TapWorld({6.5f, 0.5f});
+    game->Until("the ground", [] { return Hero().Position() == Vec2{6.5f, 0}; }, 20);
+}
+
+TEST_F(Movement, SlowPressesAndDragsAreNotTaps) {
+    const Vec2 start = Hero().Position(), point = engine::Camera::Main()->WorldToScreen({16.5f, 1});
+    Pointer(InputEvent::Kind::PointerDown, point);
+    game->Wait(0.3f);
+    Pointer(InputEvent::Kind::PointerUp, point);
+    Pointer(InputEvent::Kind::PointerDown, point);
+    Pointer(InputEvent::Kind::PointerUp, point + Vec2{31, 0});
+    game->Tap("AutoSpells");
+    game->Wait(1);
+    EXPECT_EQ(Hero().Position(), start);
+}
+
+TEST_F(Movement, AutoFightTakesTheNearestByWalkAndLeavesTheUnreachable) {
+    const auto& overhead = Dummy({13, 4});
+    const auto& level = Dummy({19, 0});
+    const auto& cutOff = Dummy({27, 4});
+    Hero().StartAutoFight();
+    game->Until("a hit", [&] { return DamageTo(level) > 0; }, 20);
+    EXPECT_EQ(DamageTo(overhead), 0);
+    EXPECT_EQ(DamageTo(cutOff), 0);
+}
+
+TEST_F(Movement, AutoFightWaitsUntilAChosenCharacterIsDone) {
+    const auto& enemy = Dummy({16, 0});
+    Station& station = MakeStation({7, 0});
+    Hero().StartAutoFight();
+    game->Tap(station.GetObject());
+    game->Wait(8);
+    EXPECT_EQ(station.uses, 1);
+    EXPECT_EQ(DamageTo(enemy), 0);
+
+    station.InteractionComplete.Raise();
+    game->Until("a hit", [&] { return DamageTo(enemy) > 0; }, 20);
+    EXPECT_EQ(station.stops, 0);
+}
+
+TEST_F(Movement, AnObjectThatVanishesInUseCountsAsNone) {
+    Station& first = MakeStation({13, 0});
+    game->Tap(first.GetObject());
+    game->Until("its use", [&] { return first.uses == 1; }, 5);
+    first.GetObject().Destroy();
+    game->Step();
+
+    Station& second = MakeStation({15, 0});
+    game->Tap(second.GetObject());
+    game->Until("the next use", [&] { return second.uses == 1; }, 5);
+    TapWorld({10.5f, 0.5f});
+    game->Step(2);
+    EXPECT_EQ(second.stops, 1);
+}
+
+TEST_F(Movement, AutoFightKeepsClearingThreeStoreysForAnHour) {
+    const std::vector<Vec2> posts{{2, 0}, {28, 0}, {7, 4}, {22, 4}, {15, 8}, {23, 8}};
+    Hero().StartAutoFight();
+    for (const double end = engine::Time::Now() + 3600; engine::Time::Now() < end;) {
+        std::vector<engine::Handle<EnemyNpcController>> wave;
+        for (const Vec2 post : posts) {
+            wave.emplace_back(&Dummy(post, {{Stat::MaxHp, 250}, {Stat::MoveSpeed, 1.3f}}))->movementEnabled = true;
+        }
+        const auto isGone = [](const auto& enemy) { return !enemy || !enemy->alive; };
+        game->Until("a cleared wave", [&] { return std::ranges::all_of(wave, isGone); }, 180);
+    }
+}
+
+TEST_F(Movement, TheStickFollowsAFingerAndSpringsBack) {
+    JoystickController& stick = *JoystickController::Instance;
+    engine::ui::Element* root = stick.GetObject().FindChild("Stick")->RequireComponent<engine::ui::UIDocument>().Root();
+    root->Require("JoystickTouchArea")->SetDisplay(true);
+    const Vec2 centre = root->Require("JoystickKnob")->WorldRect().Center();
+    const auto at = [&](Vec2 offset) { return engine::ui::PanelToScreen(centre + offset); };
+
+    Pointer(InputEvent::Kind::PointerDown, at({}));
+    Pointer(InputEvent::Kind::PointerMove, at({20, -20}));
+    EXPECT_LT(engine::Distance(stick.Input(), {0.4f, 0.4f}), 0.01f);
+    EXPECT_TRUE(game->IsShown("focus-right"));
+    EXPECT_FALSE(game->IsShown("focus-top"));
+    Pointer(InputEvent::Kind::PointerMove, at({-60, -80}));
+    EXPECT_LT(engine::Distance(stick.Input(), {-0.6f, 0.8f}), 0.01f);
+    Pointer(InputEvent::Kind::PointerUp, at({-60, -80}));
+    EXPECT_EQ(stick.Input(), Vec2{});
+}
+
+}  // namespace
+}  // namespace game
