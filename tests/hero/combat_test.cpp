@@ -27,7 +27,8 @@ TEST_F(Combat, EachWeaponHitsATappedEnemyFromItsOwnReach) {
         const auto& target = Dummy({19, 0});
         const auto& beside = Dummy({19.3f, 0});
         TapWorld({18.6f, 0.6f});
-        game->Until("a hit", [&] { return DamageTo(target) > 0; }, 10);
+        game->Until(
+            "a hit", [&] { return DamageTo(target) > 0; }, 10);
         EXPECT_EQ(target.Position().x - Hero().Position().x > 3, ranged);
 
         // An attack speed of 2 is one swing a second.

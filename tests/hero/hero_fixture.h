@@ -56,8 +56,9 @@ protected:
 
     /// An enemy that stands still and, unless given an attack, is harmless.
     EnemyNpcController& Dummy(engine::Vec2 position, const engine::OrderedMap<Stat, float>& overrides = {}) {
-        engine::OrderedMap<Stat, float> values{{Stat::MaxHp, DummyHealth}, {Stat::PAtk, 0},        {Stat::PDef, 0},
-                                               {Stat::Mdef, 0},            {Stat::CritChance, -1}, {Stat::MoveSpeed, 0}};
+        engine::OrderedMap<Stat, float> values{
+            {Stat::MaxHp, DummyHealth}, {Stat::PAtk, 0},     {Stat::PDef, 0}, {Stat::Mdef, 0},
+            {Stat::CritChance, -1},     {Stat::MoveSpeed, 0}};
         for (const auto& [stat, value] : overrides) values[stat] = value;
 
         auto& object = engine::Resources::Require<engine::Prefab>("Prefabs/Enemies/Slime").Instantiate(position);

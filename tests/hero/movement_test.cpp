@@ -1,8 +1,8 @@
 #include "engine/core/frame_time.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui.h"
 #include "hero/controls/joystick_controller.h"
 #include "hero_fixture.h"
-#include "engine/ui/ui.h"
 
 namespace game {
 namespace {
@@ -42,20 +42,35 @@ TEST_F(Movement, TapsWalkTheHeroUpAndDownLadders) {
     game->Until("the ladder", [] { return Hero().View()->IsClimbing; });
     EXPECT_EQ(Hero().Position().x, 9.5f);
     EXPECT_TRUE(game->IsShown("TargetArrow"));
-    game->Until("the second storey", [] { return Hero().Position() == Vec2{15.5f, 4}; }, 20);
+    game->Until(
+        "the second storey",
+        [] {
+            return Hero().Position() == Vec2{15.5f, 4};
+        },
+        20);
     game->Wait(1);
     EXPECT_FALSE(game->IsShown("TargetArrow"));
 
     // Below the hero, a tap on a ladder means the ground under it.
     TapWorld({9.5f, 2.2f});
-    game->Until("the foot of the ladder", [] { return Hero().Position() == Vec2{9.5f, 0}; }, 20);
+    game->Until(
+        "the foot of the ladder",
+        [] {
+            return Hero().Position() == Vec2{9.5f, 0};
+        },
+        20);
 }
 
 TEST_F(Movement, ATapHalfwayUpALadderTurnsTheHeroRound) {
     TapWorld({15.2f, 5});
     game->Until("halfway", [] { return Hero().Position().y > 1.4f; });
     TapWorld({6.5f, 0.5f});
-    game->Until("the ground", [] { return Hero().Position() == Vec2{6.5f, 0}; }, 20);
+    game->Until(
+        "the ground",
+        [] {
+            return Hero().Position() == Vec2{6.5f, 0};
+        },
+        20);
 }
 
 TEST_F(Movement, SlowPressesAndDragsAreNotTaps) {
@@ -75,7 +90,8 @@ TEST_F(Movement, AutoFightTakesTheNearestByWalkAndLeavesTheUnreachable) {
     const auto& level = Dummy({19, 0});
     const auto& cutOff = Dummy({27, 4});
     Hero().StartAutoFight();
-    game->Until("a hit", [&] { return DamageTo(level) > 0; }, 20);
+    game->Until(
+        "a hit", [&] { return DamageTo(level) > 0; }, 20);
     EXPECT_EQ(DamageTo(overhead), 0);
     EXPECT_EQ(DamageTo(cutOff), 0);
 }
@@ -90,20 +106,23 @@ TEST_F(Movement, AutoFightWaitsUntilAChosenCharacterIsDone) {
     EXPECT_EQ(DamageTo(enemy), 0);
 
     station.InteractionComplete.Raise();
-    game->Until("a hit", [&] { return DamageTo(enemy) > 0; }, 20);
+    game->Until(
+        "a hit", [&] { return DamageTo(enemy) > 0; }, 20);
     EXPECT_EQ(station.stops, 0);
 }
 
 TEST_F(Movement, AnObjectThatVanishesInUseCountsAsNone) {
     Station& first = MakeStation({13, 0});
     game->Tap(first.GetObject());
-    game->Until("its use", [&] { return first.uses == 1; }, 5);
+    game->Until(
+        "its use", [&] { return first.uses == 1; }, 5);
     first.GetObject().Destroy();
     game->Step();
 
     Station& second = MakeStation({15, 0});
     game->Tap(second.GetObject());
-    game->Until("the next use", [&] { return second.uses == 1; }, 5);
+    game->Until(
+        "the next use", [&] { return second.uses == 1; }, 5);
     TapWorld({10.5f, 0.5f});
     game->Step(2);
     EXPECT_EQ(second.stops, 1);
@@ -118,7 +137,8 @@ TEST_F(Movement, AutoFightKeepsClearingThreeStoreysForAnHour) {
             wave.emplace_back(&Dummy(post, {{Stat::MaxHp, 250}, {Stat::MoveSpeed, 1.3f}}))->movementEnabled = true;
         }
         const auto isGone = [](const auto& enemy) { return !enemy || !enemy->alive; };
-        game->Until("a cleared wave", [&] { return std::ranges::all_of(wave, isGone); }, 180);
+        game->Until(
+            "a cleared wave", [&] { return std::ranges::all_of(wave, isGone); }, 180);
     }
 }
 

@@ -65,9 +65,9 @@ TEST_F(Spells, AProjectileHurtsNoMoreThanItsTargets) {
 }
 
 TEST_F(Spells, EachBuffRaisesItsStatForItsDuration) {
-    const std::pair<const char*, Stat> buffs[] = {
-        {"DragonSoul", Stat::PAtk}, {"LastStand", Stat::MaxHp},  {"IceArmor", Stat::PDef},
-        {"Dodge", Stat::Evasion},   {"RapidFire", Stat::AtkSpd}, {"LightningOverload", Stat::CritChance}};
+    const std::pair<const char*, Stat> buffs[] = {{"DragonSoul", Stat::PAtk},  {"LastStand", Stat::MaxHp},
+                                                  {"IceArmor", Stat::PDef},    {"Dodge", Stat::Evasion},
+                                                  {"RapidFire", Stat::AtkSpd}, {"LightningOverload", Stat::CritChance}};
     for (const auto& [name, stat] : buffs) {
         SCOPED_TRACE(name);
         const float before = StatOf(stat);
@@ -107,7 +107,8 @@ TEST_F(Spells, AutomaticCastsNeedAutoFightManaATurnAndSometimesAnEnemy) {
     EXPECT_FALSE(wasCast(cleave));
 
     Dummy({15, 0});
-    game->Until("a cleave", [&] { return wasCast(cleave); }, 5);
+    game->Until(
+        "a cleave", [&] { return wasCast(cleave); }, 5);
 }
 
 TEST_F(Spells, AddedLevelsReplaceThoseOfTheSameSource) {
@@ -131,7 +132,8 @@ TEST_F(Spells, DescriptionsShowTheFirstLevelAndWhatTheNextAdds) {
     })");
     const auto& orb = Data("TestOrb").spellPrefab;
     const TradableDescription unlearnt = orb->Description(0);
-    EXPECT_EQ(unlearnt.Text, "Launches a lightning orb dealing 125% ATK + 10 damage to enemies in its path. CD: 7. Mana: 5");
+    EXPECT_EQ(unlearnt.Text,
+              "Launches a lightning orb dealing 125% ATK + 10 damage to enemies in its path. CD: 7. Mana: 5");
     EXPECT_EQ(unlearnt.NextLevel, "+25% ATK and +2 magic damage");
     EXPECT_EQ(unlearnt.Manacost, "5 Mana");
 
