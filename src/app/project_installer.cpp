@@ -59,6 +59,8 @@
 #include "online/presence/net_player_cash_service.h"
 #include "online/presence/photon_service.h"
 #include "online/presence/player_by_scene_presenter.h"
+#include "online/prompts/offer_database.h"
+#include "online/prompts/ui_offer_service.h"
 #include "online/store/gem_sale.h"
 #include "online/store/iap_service.h"
 #include "online/store/redeemable_coupons_service.h"
@@ -268,7 +270,7 @@ void ProjectInstaller::InstallUI() {
     auto& storage = Get<PlayerDataStorageService>();
     Add<RedeemableCouponsService>(outside.Backend());
     Add<IAPService>(Config<GemSaleConfig>(), Config<IAPConfig>(), storage, outside.Store());
-    // TODO(online): UiOfferService
+    Add<UiOfferService>(storage, Config<OfferDatabase>());
     Add<PlayerByScenePresenter>(outside.Rooms(), Get<NetPlayerCashService>());
     Add<GameLoaderService>(Get<PlayfabService>(), storage, Get<UnityGameServices>());
 }

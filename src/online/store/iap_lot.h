@@ -27,7 +27,7 @@ public:
     std::string productId;
     /// Its name in the shop.
     std::string description;
-    /// Above 0, the bottom bar may show its timer; the highest wins.
+    /// Above 0, the bottom bar may show its timer; the lowest on sale wins.
     int priority = 0;
     engine::Sprite* icon = nullptr;
     /// "productType" in content.

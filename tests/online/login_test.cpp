@@ -1,0 +1,308 @@
+#include <filesystem>
+
+#include "engine/scene/runtime.h"
+#include "engine/scene/world.h"
+#include "foundation/util/clientside_verification.h"
+#include "online/login/account_info_popup.h"
+#include "online/online_fixture.h"
+#include "platform/cloud_files.h"
+#include "platform/games_sign_in.h"
+#include "platform/identity_client.h"
+#include "platform/system_dialogs.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+
+/// A number in the save that nothing in play changes.
+int& Keepsake() {
+    return Storage().Model().InfinityTower.currency;
+}
+
+class Login : public OnlineTest {
+protected:
+    /// Plays a game with that keepsake and quits. Answers its player id.
+    std::string PlayOnPhone(int keepsake) {
+        Launch(phone);
+        PlayToTown();
+        Keepsake() = keepsake;
+        const std::string id = PlayerId();
+        game->Quit();
+        return id;
+    }
+
+    void LogIn(const std::string& email, const std::string& password) {
+        game->UntilShown("btn-login");
+        game->Tap("btn-login");
+        FillForm(*game, "login-container", email, password);
+        game->Tap("button-login");
+    }
+
+    void SignInWithGamesProfile(const char* answer) {
+        game->UntilShown("btn-login-gpgs");
+        game->Tap("btn-login-gpgs");
+        game->Tap("button-sign-in-gpgs");
+        game->UntilShown("SystemDialog/accept");
+        game->Tap(answer);
+    }
+
+    /// Gives the phone a games profile whose online file store holds that save.
+    void SeedGamesSave(const std::string& json) {
+        const auto client = Connect(phone);
+        client->Games().Activate();
+        client->Games().AuthenticateWithDialog([](platform::SignInStatus) {});
+        client->Dialogs().Answer(true);
+        client->Games().RequestAuthCode([&](const std::string& code) { client->Identity().SignInWithCode(code, {}); });
+        AwaitAnswers();
+        AwaitAnswers();
+        client->Files().Write("PlayerData", json, {});
+        AwaitAnswers();
+    }
+};
+
+TEST_F(Login, ANewGameLoadsOnceWithoutATapAndIsResumedWithOne) {
+    Launch(phone);
+    int loads = 0;
+    const engine::Object listener;
+    Storage().Loaded.Subscribe(&listener, [&] { ++loads; });
+    game->UntilShown("new-game-button");
+    game->Tap("new-game-button");
+    game->Until("the load", [&] { return loads > 0; });
+    game->TapAt({640, 400});
+    game->UntilScene("0.1");
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(engine::Runtime::Instance->TargetFrameRate(), 30);
+
+    const std::string id = PlayOnPhone(7);
+    Launch(phone, 1);
+    game->UntilText("status", "Tap to continue");
+    game->Tap("user-info-container");
+    EXPECT_EQ(engine::Runtime::Instance->GetDesktop().Clipboard(), id);
+    game->Tap("tap-awaiter");
+    game->UntilScene("1.0");
+    EXPECT_EQ(Keepsake(), 7);
+}
+
+TEST_F(Login, ProgressRegisteredOnOneDeviceIsThereOnAnotherAndNoSecretLeaks) {
+    Launch(phone);
+    PlayToTown();
+    Keepsake() = 42;
+    const std::string id = PlayerId();
+    AccountInfoPopup::Instance->ShowUiWindow();
+    EXPECT_FALSE(game->IsShown("btn-claim-gems"));
+    game->Tap("button-register");
+    FillForm(*game, "sign-up-container", " ann@example.com ", Password);
+    game->Tap("button-sign-up");
+    game->UntilShown("btn-claim-gems");
+    game->Tap("btn-claim-gems");
+    EXPECT_TRUE(Storage().Model().Flags.registrationGemsReceived);
+    game->Quit();
+
+    Launch(tablet, 1);
+    LogIn("ann@example.com", Password);
+    game->UntilText("user-info", id);
+    game->Start();
+    EXPECT_EQ(Keepsake(), 42);
+    game->Relaunch();
+    game->UntilText("user-info", id);
+
+    std::string written = CloudSaveOf(id) + Storage().GetLocalSaveString();
+    for (const std::string& line : log.lines) written += line;
+    for (const auto* device : {&phone, &tablet}) {
+        for (const auto& file : std::filesystem::directory_iterator(device->Path() + "/telemetry")) {
+            written += *engine::ReadFile(file.path());
+        }
+    }
+    EXPECT_EQ(written.find(Password), std::string::npos);
+    // Device ids, sessions, tokens and codes are all this long.
+    std::size_t run = 0, longestHex = 0;
+    for (const unsigned char c : written) longestHex = std::max(longestHex, run = std::isxdigit(c) ? run + 1 : 0);
+    EXPECT_LT(longestHex, 64u);
+}
+
+TEST_F(Login, TheFormsShowEachErrorUnderItsFieldAndRecoveryTellsNothing) {
+    server->GetRecords().accounts.Register({"ann", "ann@example.com", Password});
+    Launch(phone);
+    LogIn("nobody", "short");
+    EXPECT_THAT(game->TextOf("input-field-email"), HasSubstr("Wrong Email"));
+    EXPECT_THAT(game->TextOf("input-field-password"), HasSubstr("Password must be between 6 and 100 characters"));
+
+    game->Tap("button-close-form");
+    LogIn("ann@example.com", "a wrong guess");
+    game->UntilText("input-field-password", "Invalid Email or Password");
+    game->Tap("forgot-password-button");
+    game->Tap("button-send-reset-password");
+    game->UntilShown("password-sent");
+    EXPECT_THAT(*engine::ReadFile(serverFolder.Path() + "/outbox.tsv"), HasSubstr("ann@example.com"));
+    game->Tap("button-close-sent-popup");
+
+    game->Tap("sign-up-switch-button");
+    FillForm(*game, "sign-up-container", "ann@example.com", Password);
+    game->Tap("button-sign-up");
+    game->UntilText("input-field-email", "2001: ");
+}
+
+TEST_F(Login, ASaveOfAnotherAccountLogsOutAndRegisteringThenStartsAfresh) {
+    PlayOnPhone(7);
+    server::Accounts& accounts = server->GetRecords().accounts;
+    accounts.LinkDevice(accounts.Register({"bob", "bob@example.com", Password}).playerId,
+                        *engine::ReadFile(phone.Path() + "/device-id"));
+    Launch(phone, 1);
+    game->UntilShown("new-game-button");
+    EXPECT_TRUE(WasReported("playfab_cached_id_not_local"));
+    EXPECT_EQ(PlayerId(), "");
+
+    game->Tap("new-game-button");
+    FillForm(*game, "sign-up-container", "new@example.com", Password);
+    game->Tap("button-sign-up");
+    game->Start();
+    EXPECT_EQ(engine::World::SceneName(), "0.1");
+    EXPECT_EQ(Keepsake(), 0);
+}
+
+TEST_F(Login, AServerThatDiesLosesNothingBlocksNothingAndCanBeRetried) {
+    PlayOnPhone(1);
+    Launch(phone, 1);
+    game->Start();
+    server.reset();
+    Keepsake() = 2;
+    game->Wait(65);
+    game->Relaunch();
+
+    game->UntilShown("retry-button");
+    game->Tap("retry-button");
+    game->UntilShown("retry-button");
+    StartServer();
+    game->Tap("retry-button");
+    game->UntilText("status", "Tap to continue");
+    game->Tap("tap-awaiter");
+    game->UntilShown("local-load");
+    EXPECT_EQ(game->TextOf("LocalSave/game-version"), engine::Runtime::Instance->AppVersion());
+    game->Tap("local-load");
+    game->UntilScene("1.0");
+    EXPECT_EQ(Keepsake(), 2);
+}
+
+TEST_F(Login, AnAccountDeletedDuringPlayIsLoggedOutAndPlayGoesOn) {
+    Launch(phone);
+    PlayToTown();
+    server->GetRecords().accounts.Delete(PlayerId());
+    game->Pause();
+    game->Until("the logout", [] { return PlayerId().empty(); });
+    game->Relaunch();
+    game->UntilShown("btn-login");
+}
+
+TEST_F(Login, ABadCloudCopyNeverCostsTheLocalSaveAndIsNeverOverwrittenByAnEmptyOne) {
+    const std::string id = PlayOnPhone(7);
+    server::Accounts& accounts = server->GetRecords().accounts;
+    accounts.AddCredentials(id, {"ann", "ann@example.com", Password});
+    accounts.WriteUserData(id, "PlayerData", "{damaged");
+    Launch(tablet, 1);
+    LogIn("ann@example.com", Password);
+    game->UntilText("status", "Tap to continue");
+    game->Tap("tap-awaiter");
+    game->UntilShown("retry-button");
+    game->Quit();
+    EXPECT_EQ(CloudSaveOf(id), "{damaged");
+
+    for (const char* copy : {"{damaged", ""}) {
+        accounts.WriteUserData(id, "PlayerData", copy);
+        Launch(phone, 2);
+        game->Start();
+        EXPECT_EQ(Keepsake(), 7) << copy;
+        game->Quit();
+    }
+
+    accounts.WriteUserData(id, "PlayerData", R"({"Meta":{"version":"99.0"},"Heroes":"in a form yet to come"})");
+    Launch(phone, 3);
+    game->UntilText("status", "Tap to continue");
+    game->Tap("tap-awaiter");
+    game->UntilText("error-h1", "Cannot load a save");
+    game->Tap("button-ok");
+    EXPECT_THAT(engine::Runtime::Instance->GetDesktop().lastUrl, HasSubstr("example.com"));
+}
+
+TEST_F(Login, TheGamesProfileBringsOnlyASaveThatHasNoAccountYet) {
+    Launch(phone);
+    SignInWithGamesProfile("SystemDialog/decline");
+    game->UntilText("error-msg", "save doesn't exist");
+    EXPECT_TRUE(game->IsShown("new-game-button"));
+
+    PlayerDataModel save;
+    save.InfinityTower.currency = 9;
+    save.Meta.playFabId = "ELSEWHERE";
+    SeedGamesSave(save.ToJson());
+    Launch(phone);
+    SignInWithGamesProfile("SystemDialog/accept");
+    game->UntilText("error-msg", "already migrated");
+    EXPECT_FALSE(game->IsShown("new-game-button"));
+
+    save.Meta.playFabId.clear();
+    SeedGamesSave(save.ToJson());
+    Launch(phone);
+    SignInWithGamesProfile("SystemDialog/accept");
+    game->UntilScene("0.1");
+    EXPECT_EQ(Keepsake(), 9);
+    game->GoTo("1.0");
+    Keepsake() = 10;
+
+    // The local save has no account either, so the next start signs in by itself and needs no tap.
+    game->Relaunch();
+    game->UntilScene("1.0");
+    EXPECT_TRUE(WasReported("unity_save_playfab_id_null"));
+    EXPECT_EQ(Keepsake(), 10);
+    EXPECT_EQ(PlayerId(), "");
+
+    // Without the profile, the same save gets a device account.
+    game->Quit();
+    std::filesystem::remove(phone.Path() + "/games-profile");
+    Launch(phone, 1);
+    game->Start();
+    EXPECT_NE(PlayerId(), "");
+    EXPECT_EQ(Keepsake(), 10);
+}
+
+TEST_F(Login, ANewerPublishedVersionPromptsForAnUpdate) {
+    phone.Write("settings.json", R"({"latestVersion": "10.2"})");
+    Launch(phone);
+    game->UntilText("SystemDialog/text", "10.2");
+    game->Tap("SystemDialog/accept");
+    EXPECT_THAT(engine::Runtime::Instance->GetDesktop().lastUrl, HasSubstr("example.com"));
+}
+
+TEST_F(Login, NamesAddressesAndPasswordsAreJudgedOnTheDevice) {
+    using namespace ClientsideVerification;
+    Launch(phone);
+    const struct {
+        Verdict (*check)(std::string_view);
+        std::string text, message;
+    } cases[] = {
+        {ValidateNickname, "\u00a0Ro\u200bwan ", ""},
+        {ValidateNickname, " \ufeff", "Name can't be empty"},
+        {ValidateNickname, "aaa", "Name must be between 4 and 12 characters"},
+        {ValidateNickname, "Abcdefghijklm", "Name must be between 4 and 12 characters"},
+        {ValidateNickname, "Ro wan", "Name can only contain English letters"},
+        {ValidateNickname, "Zoëy", "Name can only contain English letters"},
+        {ValidateNickname, "BoOob", "Inappropriate name"},
+        {ValidateNickname, "TheADMINx", "Inappropriate name"},
+        {VerifyEmail, " a@b ", ""},
+        {VerifyEmail, "\"a b\"@[10.0.0.1]", ""},
+        {VerifyEmail, "", "Email is required"},
+        {VerifyEmail, std::string(253, 'a') + "@b", "Maximum 254 symbols"},
+        {VerifyEmail, "a@b.", "Wrong Email"},
+        {VerifyEmail, "a@@b", "Wrong Email"},
+        {VerifyEmail, "Ann <a@b>", "Wrong Email"},
+        {LightVerifyPassword, "😀😀😀", ""},
+        {LightVerifyPassword, "", "Password is required"},
+        {LightVerifyPassword, "ééééé", "Password must be between 6 and 100 characters"},
+    };
+    for (const auto& [check, text, message] : cases) {
+        EXPECT_EQ(check(text).message, message) << text;
+        EXPECT_EQ(check(text).ok, message.empty()) << text;
+    }
+}
+
+}  // namespace
+}  // namespace game

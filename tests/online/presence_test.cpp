@@ -1,0 +1,207 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "foundation/components/nickname.h"
+#include "hero/hero_service.h"
+#include "hero/movement/movement_control.h"
+#include "hero/view/cosmetic_controllers.h"
+#include "hero/view/player_animation.h"
+#include "hero/view/player_character.h"
+#include "online/online_fixture.h"
+#include "online/presence/net_player_cash_service.h"
+#include "online/presence/network_player_sync.h"
+#include "online/presence/presence_protocol.h"
+#include "platform/room_client.h"
+#include "progression/heroes/mtx_service.h"
+#include "support/process.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::CallArgument;
+
+platform::RoomClient& Rooms() {
+    return platform::PlatformServices::Instance->Rooms();
+}
+
+std::string RoomName() {
+    return Rooms().InRoom() ? Rooms().CurrentRoom()->name : "";
+}
+
+std::vector<NetworkPlayerSync*> Ghosts() {
+    return engine::World::FindAll<NetworkPlayerSync>();
+}
+
+PlayerCharacter& Ghost() {
+    return Ghosts().at(0)->View();
+}
+
+/// Rooms live in real time, so these waits do too.
+bool PlayUntil(playtest::Driver& game, const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+        game.Step();
+        std::this_thread::sleep_for(1ms);
+    }
+    return condition();
+}
+
+class Presence : public OnlineTest {
+protected:
+    Presence() {
+        Launch(phone);
+        SignUp(*game, "ann@example.com");
+        PlayToTown();
+    }
+
+    bool Until(const std::function<bool()>& condition) {
+        return PlayUntil(*game, [&] {
+            for (const auto& peer : peers) peer->Tick();
+            return condition();
+        });
+    }
+
+    /// A bare client, which says whatever the test likes.
+    platform::RoomClient& AddPeer(const std::string& room) {
+        server::Records& records = server->GetRecords();
+        const std::string id = "peer" + std::to_string(peers.size());
+        records.database.Run("INSERT INTO accounts(id, username) VALUES(?1, ?1)", {id});
+        platform::RoomClient& peer = peers.emplace_back(Connect(tablet))->Rooms();
+        peer.Connect(id, records.accounts.IssueRoomToken(id) + "." + records.RoomKeys().publicKey);
+        EXPECT_TRUE(Until([&] { return peer.IsConnectedAndReady(); }));
+        peer.JoinOrCreateRoom(room, {10});
+        EXPECT_TRUE(Until([&] { return peer.InRoom(); }));
+        return peer;
+    }
+
+    std::vector<std::unique_ptr<platform::PlatformServices>> peers;
+};
+
+TEST_F(Presence, TheRoomFollowsTheSceneOverflowsAndIsRegainedAfterALoss) {
+    ASSERT_TRUE(Until([] { return RoomName() == "1.0_Room0"; }));
+    game->GoTo("1.2");
+    ASSERT_TRUE(Until([] { return Rooms().IsConnectedAndReady(); }));
+    for (int i = 0; i < 10; ++i) AddPeer("1.0_Room0");
+    EXPECT_EQ(RoomName(), "");
+
+    game->GoTo("1.0");
+    ASSERT_TRUE(Until([] { return RoomName() == "1.0_Room1"; }));
+    AddPeer("1.0_Room1");
+    ASSERT_TRUE(Until([] { return Ghosts().size() == 1; }));
+
+    server.reset();
+    ASSERT_TRUE(Until([] { return Ghosts().empty(); }));
+    StartServer();
+    EXPECT_TRUE(Until([] { return RoomName() == "1.0_Room0"; }));
+}
+
+TEST_F(Presence, APeerCanNeitherSpeakForAnotherNorBreakTheGame) {
+    ASSERT_TRUE(Until([] { return Rooms().InRoom(); }));
+    platform::RoomClient& honest = AddPeer(RoomName());
+    platform::RoomClient& hostile = AddPeer(RoomName());
+    ASSERT_TRUE(Until([] { return Ghosts().size() == 2; }));
+    PlayerCharacter& victim = NetPlayerCashService::Instance->CheckPlayer(honest.UserId())->View();
+    PlayerCharacter& villain = NetPlayerCashService::Instance->CheckPlayer(hostile.UserId())->View();
+    const float speed = villain.movementControl->MoveSpeed();
+    const std::string id = hostile.UserId();
+    constexpr int Huge = std::numeric_limits<int>::max();
+
+    const std::pair<const char*, std::vector<CallArgument>> calls[] = {
+        {presence::Name, {honest.UserId(), std::string("Forged")}},
+        {presence::Name, {PlayerId(), std::string("Forged")}},
+        {presence::Name, {}},
+        {presence::Name, {id, 7}},
+        {presence::Weapon, {id, 4}},
+        {presence::Activity, {id, -9}},
+        {presence::Speeds, {id, NAN, 1.f}},
+        {presence::Speeds, {id, 5.f, 0.f}},
+        {presence::Target, {id, Huge, -Huge}},
+        {presence::Target, {id, 9000, 9000}},
+        {presence::Skin, {id, std::string("icy-wings")}},
+        {presence::AutoAttack, {id, true}},
+        {presence::Name, {id, std::string("<b>Very\nLongNameIndeed")}},
+    };
+    for (const auto& [method, arguments] : calls) hostile.Call("", presence::ViewId, method, arguments);
+    ASSERT_TRUE(Until([&] { return villain.nickname->Name() == "bVeryLongNam"; }));
+    game->Wait(5);
+    EXPECT_NE(victim.nickname->Name(), "Forged");
+    EXPECT_EQ(Ghosts().size(), 2u);
+    EXPECT_EQ(villain.movementControl->MoveSpeed(), speed);
+    EXPECT_FALSE(villain.skinController->CurrentSkinId());
+
+    NetPlayerCashService::Instance->SetHiddenOtherPlayers(true);
+    EXPECT_TRUE(Ghosts().empty());
+    NetPlayerCashService::Instance->SetHiddenOtherPlayers(false);
+    honest.LeaveRoom();
+    ASSERT_TRUE(Until([] { return Ghosts().size() == 1; }));
+    EXPECT_EQ(villain.GetComponent<engine::SpriteRenderer>()->sortingOrder, 396);
+}
+
+/// One of two players who meet in town: dresses up, waits to see the other do so, walks, and sees the other walk.
+void MeetInTown(const std::string& url, const std::string& myName, const std::string& otherName, float step) {
+    playtest::Driver game({.serverUrl = url});
+    SignUp(game, myName + "@example.com");
+    game.Start();
+    Storage().CurrentHero().Name = myName;
+    game.GoTo("1.0");
+    DismissPopups(game);
+    const auto require = [&](const char* what, const std::function<bool()>& condition) {
+        if (!PlayUntil(game, condition)) throw playtest::Failure(myName + " did not see " + what);
+    };
+    HeroService& hero = *HeroService::Instance;
+    const float start = hero.Position().x;
+
+    require("the other", [&] { return Ghosts().size() == 1 && Ghost().nickname->Name() == otherName; });
+    MtxService::Instance->EquipMtx("luna-skin");
+    hero.ApplyWeapon(WeaponType::Bow);
+    require("the skin", [] { return Ghost().skinController->CurrentSkinId() == "luna-skin"; });
+    require("the bow", [] { return Ghost().playerAnimation->CurrentWeaponType() == WeaponPose::Bow; });
+
+    game.TapAt(engine::Camera::Main()->WorldToScreen(hero.Position() + engine::Vec2{step, -0.3f}));
+    require("the walk", [&] { return (start - Ghost().Position().x) / step > 0.5f; });
+    hero.StartAutoFight();
+    require("the fight",
+            [] { return Ghost().playerAnimation->CurrentAnimationState() == HeroAnimation::Attack_Unarmed; });
+
+    // The first stays until the second has seen it all and gone.
+    if (step > 0) require("the farewell", [] { return Ghosts().empty(); });
+    for (int frame = 0; frame < 300 && step < 0; ++frame) {
+        game.Step();
+        std::this_thread::sleep_for(3ms);
+    }
+    game.Quit();
+}
+
+TEST(TwoGames, SeeEachOtherDressWalkFightAndLeave) {
+    const support::TemporaryFolder folder;
+    support::Process server({std::filesystem::read_symlink("/proc/self/exe").replace_filename("hearthward-server"),
+                             "--data-dir", folder.Path(), "--port", "0"});
+    const std::string line = server.ReadLine();
+    const std::string url = line.substr(line.rfind(' ') + 1);
+
+    // One process holds one game.
+    const pid_t second = fork();
+    if (second == 0) {
+        try {
+            MeetInTown(url, "Briar", "Rowan", -3);
+            _exit(0);
+        } catch (const std::exception& failure) {
+            fmt::print(stderr, "{}\n", failure.what());
+            _exit(1);
+        }
+    }
+    EXPECT_NO_THROW(MeetInTown(url, "Rowan", "Briar", 3));
+    int status = -1;
+    waitpid(second, &status, 0);
+    EXPECT_EQ(status, 0);
+}
+
+}  // namespace
+}  // namespace game

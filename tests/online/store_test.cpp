@@ -1,0 +1,233 @@
+#include "economy/currencies/currency.h"
+#include "economy/currencies/currency_service.h"
+#include "economy/trading/trader.h"
+#include "engine/core/clock.h"
+#include "foundation/config/configs.h"
+#include "hero/enhancements/enhancement_config.h"
+#include "online/online_fixture.h"
+#include "online/prompts/offer_database.h"
+#include "online/store/coupon_list.h"
+#include "online/store/gem_sale.h"
+#include "online/store/iap_service.h"
+#include "online/store/redeemable_coupons_service.h"
+#include "platform/system_dialogs.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+float Gems() {
+    return CurrencyService::Instance->Get(CurrencyType::Gem);
+}
+
+TradableBase* Gem() {
+    return &CurrencyService::Instance->GetByEnum(CurrencyType::Gem);
+}
+
+/// An enhancement of which no more can be taken.
+EnhancementConfig* MaxedEnhancement() {
+    for (EnhancementConfig* enhancement : engine::Resources::LoadAll<EnhancementConfig>("Talents")) {
+        if (enhancement->GetMaxTier() > 1 &&
+            Trader::Add(Grant{{enhancement, 1.f * enhancement->GetMaxTier()}}, false)) {
+            return enhancement;
+        }
+    }
+    throw std::logic_error("No enhancement has a maximum");
+}
+
+class Store : public OnlineTest {
+protected:
+    Store() { LaunchWithoutSale(); }
+
+    /// Stops short of the frame in which the store delivers.
+    void Pay(const std::string& productId) {
+        IAPService::InitiatePurchase(productId);
+        platform::PlatformServices::Instance->Dialogs().Answer(true);
+    }
+
+    void KillAndReturn() {
+        LaunchWithoutSale();
+        PlayToTown();
+    }
+
+private:
+    void LaunchWithoutSale() {
+        Launch(phone, _hours += 0.005);
+        Config<GemSaleConfig>().utcExpiration = {};
+    }
+
+    double _hours = 0;
+};
+
+TEST_F(Store, APurchaseIsConfirmedByThePlayerGrantedSavedAndReported) {
+    PlayToTown();
+    const float before = Gems();
+    IAPService::InitiatePurchase("gems_pack_a");
+    EXPECT_THAT(game->TextOf("SystemDialog/note"), HasSubstr("No money is charged"));
+    game->Tap("SystemDialog/decline");
+    game->Step(2);
+    EXPECT_TRUE(WasReported("IAP_Failed"));
+    EXPECT_EQ(Gems(), before);
+
+    IAPService::InitiatePurchase("gems_pack_a");
+    game->Tap("SystemDialog/accept");
+    game->Step(2);
+    EXPECT_EQ(Gems(), before + 60);
+    EXPECT_THAT(*engine::ReadFile(phone.Path() + "/telemetry/attribution.jsonl"), HasSubstr("\"USD\""));
+    KillAndReturn();
+    EXPECT_EQ(Gems(), before + 60);
+}
+
+TEST_F(Store, APaidPurchaseSurvivesAKillAtEveryStage) {
+    game->Start();
+    const float before = Gems();
+
+    // Granted, but before the first visit to town nothing is saved.
+    Pay("gems_pack_a");
+    game->Step(2);
+    EXPECT_EQ(Gems(), before + 60);
+    KillAndReturn();
+    EXPECT_EQ(Gems(), before + 60);
+
+    // Paid, and not even delivered.
+    Pay("gems_pack_b");
+    KillAndReturn();
+    EXPECT_EQ(Gems(), before + 360);
+    KillAndReturn();
+    EXPECT_EQ(Gems(), before + 360);
+}
+
+TEST_F(Store, TheStarterPackRunsForAWeekAndIsGrantedOnce) {
+    PlayToTown();
+    EXPECT_NEAR(IAPService::Instance->BundleTimeLeft(IAPService::StarterPack).TotalDays(), 7, 0.01);
+    Pay(IAPService::StarterPack);
+    game->Step(2);
+    const float gems = Gems();
+    Pay(IAPService::StarterPack);
+    game->Step(2);
+    KillAndReturn();
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_THAT(Storage().Model().Purchases.purchasedBundles, ElementsAre(IAPService::StarterPack));
+}
+
+TEST_F(Store, ALotThatCannotBeTakenWholeGrantsNothingAndStaysPending) {
+    PlayToTown();
+    const float before = Gems();
+    Config<IAPConfig>().FindLot("gems_pack_a")->rewards.emplace_back(MaxedEnhancement(), 1);
+    Pay("gems_pack_a");
+    game->Step(2);
+    EXPECT_EQ(Gems(), before);
+    KillAndReturn();
+    EXPECT_EQ(Gems(), before + 60);
+}
+
+TEST_F(Store, EveryLotCanBeGrantedAndDoubledPermanentOnesAreTidiedOnLoad) {
+    PlayToTown();
+    const IAPConfig& catalogue = Config<IAPConfig>();
+    std::vector<std::string> owned;
+    for (const IAPLot* lot : catalogue.AllLots()) {
+        Pay(lot->productId);
+        game->Step(2);
+        if (lot->type == IAPLotType::NonConsumable) owned.push_back(lot->productId);
+    }
+    EXPECT_FALSE(WasReported("IAP_Initialization_Failed"));
+    game->Console("bundle add " + catalogue.permanentSkinBundles[0]->productId);
+    game->Console("bundle add " + catalogue.permanentPetBundles[0]->productId);
+    game->Relaunch();
+    game->Start();
+    EXPECT_EQ(Storage().Model().Purchases.purchasedBundles, owned);
+}
+
+TEST_F(Store, AGemSaleRaisesOnlyGemsAndOnlyUntilItsEnd) {
+    game->Start();
+    GemSaleConfig& sale = Config<GemSaleConfig>();
+    sale.utcExpiration = {.year = 2026, .month = 3, .day = 5};
+    const IAPLot& pack = *Config<IAPConfig>().FindLot("gems_pack_a");
+    EXPECT_EQ(GemSale::GetBonusTextFor(pack, sale), "Bonus +20");
+    EXPECT_EQ(GemSale::GetBonusTextFor(sale)->headline, "+30% Extra Gems to All Gem Packs until Mar 5");
+    const float before = Gems();
+    Pay(pack.productId);
+    game->Step(2);
+    EXPECT_EQ(Gems(), before + 80);
+
+    const auto raised = [&](TradableBase* tradable, float amount) {
+        return GemSale::GetIncreasedRewards({tradable, amount}, sale).amount;
+    };
+    EXPECT_EQ(raised(&CurrencyService::Instance->GetByEnum(CurrencyType::Gold), 60), 60);
+    sale.roundDown = true;
+    EXPECT_EQ(raised(Gem(), 60), 70);
+    sale.roundGems = false;
+    EXPECT_EQ(raised(Gem(), 5), 6);
+    EXPECT_EQ(raised(Gem(), 15), 20);
+
+    sale.utcExpiration.day = 1;
+    EXPECT_FALSE(GemSale::GetBonusTextFor(pack, sale));
+    EXPECT_FALSE(GemSale::GetBonusTextFor(sale));
+}
+
+TEST_F(Store, ACouponWorksOnceAndOneRefusedRewardSparesTheRest) {
+    PlayToTown();
+    RedeemableCouponsService& coupons = *RedeemableCouponsService::Instance;
+    std::string failure;
+    const engine::Object listener;
+    coupons.OnRedeemFailure.Subscribe(&listener, [&](const std::string& message) { failure = message; });
+    server->GetRecords().coupons.Add({"GIFT",
+                                      {{"enhancement", MaxedEnhancement()->enchancementName, 1},
+                                       {"currency", "Gem", 20},
+                                       {"item", "no such item", 1},
+                                       {"currency", "Gem", 5}}});
+    const float before = Gems();
+    for (const char* expected : {"", "You have already used this coupon."}) {
+        coupons.Check("gift");
+        game->Step(2);
+        EXPECT_EQ(failure, expected);
+        EXPECT_EQ(Gems(), before + 25);
+    }
+
+    const std::pair<const char*, const char*> answers[] = {
+        {"", "Empty FunctionResult"},
+        {"[]", "Cannot parse FunctionResult"},
+        {R"({"success":false})", "Unknown error"},
+        {R"({"success":true})", "Coupon 'X' redeemed but no rewards returned"},
+        {R"({"rewards":[{"type":"currency","id":"Gem","amount":9},{"type":"currency","id":"Gem","amount":1e12}]})",
+         "A reward's amount is not a usable number"},
+        {R"({"rewards":[7,{"type":"currency","id":"Gem","amount":2.5},{"type":"currency","id":"Gem","amount":"3"}]})",
+         ""},
+    };
+    for (const auto& [answer, expected] : answers) {
+        failure.clear();
+        coupons.ReadAnswer("X", answer);
+        EXPECT_EQ(failure, expected);
+    }
+    EXPECT_EQ(Gems(), before + 30);
+
+    for (const server::Coupon& coupon : engine::Resources::Require<CouponList>("coupons").coupons) {
+        for (const auto& [type, id, amount] : coupon.rewards) {
+            EXPECT_TRUE(RedeemableCouponsService::ProcessReward({id, type, amount})) << coupon.code;
+        }
+    }
+}
+
+TEST_F(Store, AnOfferIsAnnouncedOnceAndThenThePatchNotesOfANewerVersion) {
+    PlayToTown();
+    const engine::TimeSpan untilOffer = Config<OfferDatabase>().offers.back()->StartTime() - engine::Clock::UtcNow();
+    game->Relaunch(untilOffer + engine::TimeSpan::FromHours(1));
+    game->Start();
+    EXPECT_TRUE(game->IsShown("gemshop-btn"));
+
+    PlayerDataModel older = Storage().Model();
+    older.Meta.version = "0.999.0";
+    const std::string id = PlayerId();
+    game->Quit();
+    older.Meta.lastUpdated = engine::DateTime::FromCivil(2090, 1, 1).ToBinary();
+    game->Relaunch();
+    server->GetRecords().accounts.WriteUserData(id, "PlayerData", older.ToJson());
+    game->Start();
+    EXPECT_FALSE(game->IsShown("gemshop-btn"));
+    EXPECT_TRUE(game->IsShown("PatchNotes"));
+}
+
+}  // namespace
+}  // namespace game
