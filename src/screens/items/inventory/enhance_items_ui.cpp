@@ -122,8 +122,8 @@ bool EnhanceItemsUI::Prepare(const UpgradableItem& item) {
 
     _fodderItem = FindEnhanceMaterial(item);
     if (!_fodderItem) {
-        _fodderItemSlot.SetGhost(IsJewelry(item.equipmentType) || !config.upgradeItem ? stack
-                                                                                      : ItemDetail(config.upgradeItem));
+        _fodderItemSlot.SetGhost(
+            IsJewellery(item.equipmentType) || !config.upgradeItem ? stack : ItemDetail(config.upgradeItem));
         return refuse("Missing enhance materials");
     }
     _fodderItemSlot.SetItem(*_fodderItem);
@@ -134,7 +134,7 @@ EnhanceItemsUI::Stack EnhanceItemsUI::FindEnhanceMaterial(const UpgradableItem& 
     return InventoryExtensions::GetItemByCondition(
         PlayerInventoryService::Instance->Items(), [&](const ItemDetail* held) {
             if (!held || !held->Item) return false;
-            if (!IsJewelry(item.equipmentType)) return held->Item == item.enhanceConfig->upgradeItem;
+            if (!IsJewellery(item.equipmentType)) return held->Item == item.enhanceConfig->upgradeItem;
             return held != _selectedItem.get() && held->Item == &item && held->EnhancementLevel == 0;
         });
 }
@@ -149,7 +149,7 @@ bool EnhanceItemsUI::CalculateFailSaves() {
 }
 
 void EnhanceItemsUI::WarnOfFailure(const UpgradableItem& item) {
-    if (IsJewelry(item.equipmentType)) {
+    if (IsJewellery(item.equipmentType)) {
         ShowMessage(_root,
                     _useFailSafe
                         ? "On failure, the item has a chance to lose 1 enchantment level"
