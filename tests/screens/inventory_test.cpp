@@ -167,7 +167,7 @@ TEST_F(InventoryWindow, EnhancesFailsAndRepairs) {
     };
     attempt(0, "Enhancement successful");
     EXPECT_EQ(game.TextOf("@CopperSword"), "I");
-    sword->EnhancementLevel = 4;
+    sword->EnhancementLevel = 9;
     attempt(0.9999, "Enhancement failed");
     ASSERT_LT(sword->Durability, 100);
 
