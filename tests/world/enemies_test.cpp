@@ -178,6 +178,7 @@ TEST_F(Enemies, TheHeroKillsATappedEnemyAndIsHurtByTouchingOne) {
     game->Until(
         "the fox's death", [&] { return !fox->alive; }, 30);
 
+    game->Wait(2);
     const auto& health = HeroService::Instance->HeroVitality.Hp;
     HeroService::Instance->HealToFull();
     const float full = health.Current();

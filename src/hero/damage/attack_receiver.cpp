@@ -35,7 +35,9 @@ void AttackReceiver::Recieve(const std::shared_ptr<Attack>& attack) {
     if (!Damagable) return engine::Log::Error("_damagable is null");
 
     const SharedStats stats = Damagable->GetStats();
-    const bool crit = engine::Random::Value() <= attack->GetStat(Stat::CritChance);
+    // An attacker without critical damage, as in the tower, would otherwise do nothing on a draw of exactly 0.
+    const bool crit =
+        engine::Random::Value() <= attack->GetStat(Stat::CritChance) && attack->GetStat(Stat::CritDamage) > 0;
     const HitResult result = crit ? HitResult::Crit : HitResult::Hit;
     const float damage = attack->GetReducedDamage(CalculateDamage(result, *attack), *stats);
     if (damage < 1) return;
