@@ -137,7 +137,8 @@ void TargetControlService::Update() {
     const PlayerCharacter* view = _heroService.View();
     if (!view) return;
     if (tap) HandleTap(*tap);
-    if (_pressAction.IsPressed()) CollectLootUnderFinger();
+    // A quick tap can begin and end within one frame.
+    if (tap || _pressAction.IsPressed()) CollectLootUnderFinger();
     if (view->autoAttacker->AttackTimerByTarget > 0) return;
 
     if (const std::optional<Cell> cell = GetTarget()) {
