@@ -189,8 +189,12 @@ void HeroService::PlayerStatsCollectionServiceOnChanged(Stat stat) {
     if (stat == Stat::MaxMana) HeroVitality.Mana.ForceUpdate();
 }
 
+bool HeroService::IsDown() const {
+    return isDead || (_view && PlayerAnimation().CurrentAnimationState() == HeroAnimation::Die);
+}
+
 void HeroService::TakeDamage(float amount) {
-    if (isDead) return;
+    if (IsDown()) return;
     HeroVitality.Hp.TrySpend(amount, true);
     if (_view) _view->damageFlash->CallDamageFlash();
     AudioService::Instance->Play(Clip::DamageTaken);

@@ -59,6 +59,8 @@ public:
     void ApplyWeapon(std::optional<WeaponType> type);
     void ApplyWeaponToView() { ApplyWeapon(GetCurrentWeaponType()); }
 
+    /// Dead, or resurrected but still lying in the old scene while it fades. Nothing can hurt the hero then.
+    bool IsDown() const;
     void TakeDamage(float amount);
     void Heal(float amount) { HeroVitality.Hp.Restore(amount); }
     void HealToFull();

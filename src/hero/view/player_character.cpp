@@ -44,7 +44,7 @@ void PlayerCharacter::TakeDamage(float damage) {
 }
 
 void PlayerCharacter::OnTriggerStay(engine::Collider& other) {
-    if (HeroService::Instance->isDead) return;
+    if (HeroService::Instance->IsDown()) return;
     if (auto* source = other.GetComponentInParent<IAttack>()) attackReceiver->Recieve(source->CreateAttack());
 }
 
