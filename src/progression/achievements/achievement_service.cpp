@@ -33,7 +33,7 @@ const std::vector<Achievement*>& AchievementService::GetAchievements() const {
 }
 
 AchievementSaveData* AchievementService::GetSaveData(const std::string& id) const {
-    return _loaded ? _storage.Model().Achievement.AchievementStates.Find(id) : nullptr;
+    return _loadedModel ? _storage.Model().Achievement.AchievementStates.Find(id) : nullptr;
 }
 
 int AchievementService::GetUnlockedTier(const Achievement& achievement) const {
@@ -88,7 +88,11 @@ void AchievementService::CheckCompletion(const std::string& id) {
 }
 
 void AchievementService::Loaded() {
-    if (std::exchange(_loaded, true)) return;
+    // A hero switch announces the same save again; another save has other records, to which the trackers must move.
+    if (std::exchange(_loadedModel, &_storage.Model()) == &_storage.Model()) return;
+    for (auto& [id, tracker] : _activeTrackers) {
+        if (tracker) std::exchange(tracker, nullptr)->Unsubscribe();
+    }
     for (Achievement* achievement : GetAchievements()) {
         const AchievementSaveData& state = _storage.Model().Achievement.AchievementStates[achievement->id];
         CheckCompletion(achievement->id);

@@ -15,6 +15,7 @@ class AchievementConfig;
 class ConditionTracker;
 class PlayerDataStorageService;
 struct AchievementSaveData;
+struct PlayerDataModel;
 
 /// Keeps the account's achievement records, tracks the current tier of each achievement and grants what is claimed.
 class AchievementService : public engine::Service, public engine::Published<AchievementService> {
@@ -40,7 +41,8 @@ private:
     PlayerDataStorageService& _storage;
     const AchievementConfig& _config;
     std::map<std::string, std::shared_ptr<ConditionTracker>> _activeTrackers;
-    bool _loaded = false;
+    /// Only ever compared.
+    const PlayerDataModel* _loadedModel = nullptr;
 };
 
 }  // namespace game
