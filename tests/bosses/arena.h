@@ -9,7 +9,10 @@
 #include "economy/stats/stats_collection_services.h"
 #include "economy/storages/player_inventory_service.h"
 #include "engine/core/random.h"
+#include "foundation/quests_names.h"
 #include "hero/movement/target_control_service.h"
+#include "progression/quests/quests_service.h"
+#include "progression/tutorial/direction_fairy.h"
 #include "world/bosses/boss_base.h"
 
 namespace game {
@@ -20,6 +23,8 @@ protected:
     template <class T>
     T& Enter(const std::string& scene) {
         Boot(scene);
+        QuestsService::Instance->RemoveQuest(QuestsNames{}, false);  // Its pointer would dim the pictures.
+        DirectionFairy::Stop();
         Raise(Stat::MaxHp, 10000);
         HeroService::Instance->HealToFull();
         return *engine::World::FindFirst<T>();

@@ -50,6 +50,7 @@ TEST_F(Fight, Chomper) {
     ASSERT_TRUE(In<GasState>(boss));
     ASSERT_EQ(Living<SpitGuy>().size(), 1u);
     Kill(*Living<SpitGuy>()[0]);
+    StandAt(2);
     game->Wait(1);
     EXPECT_TRUE(World::FindAll<GasCloud>().empty());
     Choose<RootState>(boss, 10, 50);  // No second spit in a row.
@@ -166,7 +167,7 @@ TEST_F(Fight, Mammoth) {
     EXPECT_NEAR(ExpectStrike("mammoth-slam", 1.8f), 0.9f, Tolerance);
     WorstHitIn(1);
     Shot("mammoth-icicles");
-    WorstHitIn(2.3f);
+    WorstHitIn(1.5f);
     ASSERT_EQ(World::FindAll<IceVein>().size(), 3u);
 
     Choose<RoarState>(boss, 108, 228);
@@ -228,14 +229,16 @@ TEST_F(Fight, Jotunn) {
     Choose<FistSlamInState>(boss, 0, 351);
     ExpectStrike("jotunn-slam", boss.FistSlamDuration + 0.833f);
     WorstHitUntilIn<IdleState>(boss);
-    EXPECT_EQ(boss.RightArm().Fist().GetObject().LocalPosition(), Vec2{});
+    EXPECT_EQ(boss.LeftArm().Fist().GetObject().LocalPosition(), Vec2{});
 
     Raise(Stat::PAtk, MaxHp(boss));
     Choose<FistSlamInState>(boss, 0, 351);
-    FightUntil("the first fist's death", [&] { return !boss.RightArm().alive; });
+    FightUntil("the first fist's death", [&] { return !boss.LeftArm().alive; });
     EXPECT_NEAR(boss.CurrentHealth / MaxHp(boss), 0.7f, Tolerance);
 
-    StandAt(5.5f);
+    // With no state the boss rests, so that no other hit makes the hero immune to the blast.
+    boss.SetState(nullptr);
+    StandAt(-5.5f);
     WorstHitUntil([] { return !Living<Draurg>().empty(); });
     const Handle<Draurg> geode = Living<Draurg>()[0];
     const float blast = geode->explodeAttack;
@@ -243,9 +246,9 @@ TEST_F(Fight, Jotunn) {
     Shot("jotunn-geode");
     EXPECT_NEAR(WorstHitUntil([&] { return !geode; }), blast, Tolerance);
 
-    StandAt(-13);
+    SwitchTo<IdleState>(boss);
     FightUntil(
-        "the second fist's death", [&] { return !boss.LeftArm().alive; }, 300);
+        "the second fist's death", [&] { return !boss.RightArm().alive; }, 300);
     EXPECT_TRUE(boss.alive);
     FightUntil(
         "the drain", [&] { return !boss.alive; }, boss.DeathPhaseDuration);

@@ -174,7 +174,8 @@ bool TargetControlService::CanHit() const {
 
     const float offset = InteractionTarget->MovementOffset(_playerMeleeSwing->timeBeforeStart);
     const float reach = _playerCollider->size.x + _interactionDistance - 0.1f;
-    return reach > std::min(std::abs(hero.x - (offset + bounds.Max().x)), std::abs(hero.x - (offset + bounds.x)));
+    // Inside a wide target, such as a boss, both edges can be out of reach although the target is not.
+    return hero.x > offset + bounds.x - reach && hero.x < offset + bounds.Max().x + reach;
 }
 
 void TargetControlService::Interact() {
