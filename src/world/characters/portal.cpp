@@ -4,11 +4,21 @@
 #include "engine/scene/world.h"
 #include "foundation/game_service.h"
 #include "foundation/scenes/positioner_service.h"
+#include "progression/tutorial/fairy_receiver.h"
 #include "world/characters/interactable_text.h"
 
 namespace game {
 
 using namespace engine;
+
+namespace {
+
+/// The guidance pointer must not invite taps on a portal that is still closed.
+void AllowPointer(const Portal& portal, bool allowed) {
+    if (auto* receiver = portal.GetComponent<FairyReceiver>()) receiver->SetEnabled(allowed);
+}
+
+}  // namespace
 
 void Portal::Describe(Fields& f) {
     Component::Describe(f);
@@ -31,6 +41,7 @@ void Portal::Start() {
 
 void Portal::Open() {
     opened = true;
+    AllowPointer(*this, true);
     RequireComponent<InteractableText>().Hide();
     RequireComponent<Animator>().SetBool("opened", true);
 }
@@ -38,6 +49,7 @@ void Portal::Open() {
 void Portal::Close() {
     if (GameService::Instance->IsDebug()) return;
     opened = false;
+    AllowPointer(*this, false);
     RequireComponent<InteractableText>().Show();
     RequireComponent<Animator>().SetBool("opened", false);
 }

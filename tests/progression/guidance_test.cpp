@@ -1,0 +1,78 @@
+#include "engine/ui/panel.h"
+#include "foundation/state/game_state_context_service.h"
+#include "progression/quests/quests_service.h"
+#include "progression/quests/quest_config.h"
+#include "progression/tutorial/commands.h"
+#include "progression/tutorial/direction_fairy.h"
+#include "progression/tutorial/states.h"
+#include "progression_fixture.h"
+#include "ui/framework/rewards_ui.h"
+
+namespace game {
+
+namespace {
+
+class Guidance : public ProgressionTest {
+protected:
+    static const std::optional<engine::Rect>& Target() { return DirectionFairy::Instance->Target(); }
+
+    /// Taps only what the game points at: the pointer's target, the auto-fight marker, a pop-up of rewards.
+    void FollowUntilClaimed(QuestsNames quest) {
+        for (int step = 0; !QuestsService::Instance->QuestIsDone(quest); ++step) {
+            ASSERT_LT(step, 200) << "Stuck on " << QuestsService::Instance->ActiveQuests().at(0)->questName;
+            game->Wait(1);
+            if (RewardsUI::Instance->IsActive()) {
+                game->TapAt({640, 360});
+            } else if (Target()) {
+                TapTowards(Target()->Center());
+            } else if (game->IsShown("auto-helper")) {
+                game->Tap("AutoFight");
+            }
+        }
+    }
+
+    /// For a target beyond the screen's side, it taps where the hand is.
+    void TapTowards(engine::Vec2 point) {
+        point.x = engine::Clamp(point.x, 60.f, engine::ui::PanelSize().x - 60);
+        game->TapAt(engine::ui::PanelToScreen(point));
+    }
+};
+
+TEST_F(Guidance, LeadsANewPlayerToTown) {
+    Boot();
+    FollowUntilClaimed(QuestsNames::Q2reachtown);
+    EXPECT_EQ(engine::World::SceneName(), "1.0");
+}
+
+TEST_F(Guidance, HidesBehindPopUpsAndIgnoresWhatItCannotFind) {
+    Boot();
+    game->Until("the pointer", [] { return Target().has_value(); });
+    const engine::Rect fox = *Target();
+    GameStateContextService& states = *GameStateContextService::Instance;
+    states.ExecuteCommand(InteractWithGameObjectCommand("Nobody"));
+    EXPECT_EQ(Target(), fox);
+
+    states.AddState(std::make_shared<PopupState>());
+    states.ExecuteCommand(LearnToAutoCommand());
+    EXPECT_FALSE(Target());
+}
+
+TEST_F(Guidance, BlocksTapsOutsideItsTargetOnlyWhenAskedTo) {
+    Boot();
+    const auto isBlocked = [](engine::Vec2 point) {
+        const auto* element = engine::ui::PickAtScreen(engine::ui::PanelToScreen(point));
+        return element && element->HasClass("blocker");
+    };
+    CursorUI& cursor = *engine::World::FindFirst<CursorUI>();
+    cursor.Show({800, 400, 100, 40}, {.instructions = "", .blocking = true});
+    EXPECT_FALSE(isBlocked({850, 420}));
+    for (const engine::Vec2 outside : {engine::Vec2{790, 420}, {910, 420}, {850, 390}, {850, 450}}) {
+        EXPECT_TRUE(isBlocked(outside));
+    }
+    cursor.Show({800, 400, 100, 40}, {});
+    EXPECT_FALSE(isBlocked({790, 420}));
+}
+
+}  // namespace
+
+}  // namespace game

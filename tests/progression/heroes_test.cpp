@@ -1,0 +1,62 @@
+#include "hero/hero_service.h"
+#include "hero/view/cosmetic_controllers.h"
+#include "progression/heroes/base_mtx.h"
+#include "progression/heroes/mtx_service.h"
+#include "progression_fixture.h"
+
+namespace game {
+
+namespace {
+
+using Heroes = ProgressionTest;
+using Texts = std::vector<std::string>;
+
+TEST_F(Heroes, ASlotNeedsItsConditionAndNamesAreStoredClean) {
+    BootInTown();
+    AlternativeCharactersService& heroes = *AlternativeCharactersService::Instance;
+    EXPECT_THROW(heroes.CreateHero("Rowan", 1), std::runtime_error);
+    Give("Currencies/CombatExperience", 1e6f);
+    EXPECT_THROW(heroes.CreateHero("Rowan", 99), std::runtime_error);
+    heroes.CreateHero(" Row\u200ban ", 1);
+    SwitchToHero(1);
+    Restart();
+    EXPECT_EQ(Hero().Name, "Rowan");
+    EXPECT_EQ(engine::World::SceneName(), "1.2");
+}
+
+TEST_F(Heroes, ARenameTakesAnItemAndAValidName) {
+    Boot();
+    AlternativeCharactersService& heroes = *AlternativeCharactersService::Instance;
+    Texts failures;
+    heroes.OnRenameFailure.Subscribe(this, [&](const std::string& text) { failures.push_back(text); });
+    heroes.RenameTo("Rowan");
+    Give("Items/RenameScroll", 2);
+    heroes.RenameTo("Ab");
+    heroes.RenameTo("  Rowan\u200b");
+    EXPECT_EQ(failures, (Texts{"Rename Item not found in inventory", "Name must be between 4 and 12 characters"}));
+    EXPECT_EQ(Hero().Name, "Rowan");
+    EXPECT_EQ(Held("Items/RenameScroll"), 1);
+}
+
+TEST_F(Heroes, EachWearsOneCosmeticOfAKindAndUnknownOnesAreSkipped) {
+    BootInTown();
+    const auto skin = [] { return HeroService::Instance->SkinController().CurrentSkinId(); };
+    for (const char* name : {"LunaSkin", "IcyWings", "AshenSkin"}) Give(std::string("Cosmetics/") + name);
+    EXPECT_EQ(Hero().EquippedMtx, (Texts{"icy-wings", "ashen-skin"}));
+
+    Hero().EquippedMtx.insert(Hero().EquippedMtx.end(), {"icy-wings", "withdrawn"});
+    Save().Purchases.MtxIds.push_back("withdrawn");
+    Restart();
+    EXPECT_EQ(Hero().EquippedMtx, (Texts{"icy-wings", "ashen-skin", "withdrawn"}));
+    EXPECT_EQ(MtxService::Instance->GetUnlockedMtx().size(), 3u);
+    EXPECT_EQ(skin(), "ashen-skin");
+
+    SwitchToHero(1);
+    EXPECT_EQ(skin(), std::nullopt);
+    EXPECT_TRUE(MtxService::Instance->IsLockedByAlts(Asset<BaseMtx>("Cosmetics/AshenSkin")));
+    EXPECT_FALSE(MtxService::Instance->IsLockedByAlts(Asset<BaseMtx>("Cosmetics/LunaSkin")));
+}
+
+}  // namespace
+
+}  // namespace game
