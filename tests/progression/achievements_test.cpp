@@ -23,7 +23,8 @@ protected:
     static Assets OneAchievement(const std::vector<std::string>& conditions, const std::string& reward) {
         std::string tiers;
         for (const std::string& condition : conditions) {
-            tiers += (tiers.empty() ? "" : ",") + (R"({"condition": )" + condition + R"(, "rewards": [)" + reward + "]}");
+            tiers +=
+                (tiers.empty() ? "" : ",") + (R"({"condition": )" + condition + R"(, "rewards": [)" + reward + "]}");
         }
         return {{"Configs/AchievementConfig",
                  R"({"type": "AchievementConfig", "allAchievements": [{"id": "test", "tiers": [)" + tiers + "]}]}"}};

@@ -1,7 +1,7 @@
 #include "engine/ui/panel.h"
 #include "foundation/state/game_state_context_service.h"
-#include "progression/quests/quests_service.h"
 #include "progression/quests/quest_config.h"
+#include "progression/quests/quests_service.h"
 #include "progression/tutorial/commands.h"
 #include "progression/tutorial/direction_fairy.h"
 #include "progression/tutorial/states.h"
@@ -25,7 +25,7 @@ protected:
                 game->TapAt({640, 360});
             } else if (Target()) {
                 TapTowards(Target()->Center());
-            } else if (game->IsShown("auto-helper")) {
+            } else if (game->IsShown("AutoHelper")) {
                 game->Tap("AutoFight");
             }
         }

@@ -14,7 +14,8 @@ using engine::TimeSpan;
 class Offline : public ProgressionTest {
 protected:
     Offline() {
-        OfflineProgressService::OfflineGained.Subscribe(this, [this](const OfflineGain& gain) { offers.push_back(gain); });
+        OfflineProgressService::OfflineGained.Subscribe(this,
+                                                        [this](const OfflineGain& gain) { offers.push_back(gain); });
         BootInTown();
         game->GoTo("1.2");
         game->Wait(1);

@@ -23,11 +23,14 @@ protected:
     }
     static Pet& First() { return *Service().PlayerPets().at(0); }
     /// The hero's value of the first stat that a Beeb gives.
-    static float BeebStat() { return StatsManager::GetValue(Asset<PetScriptable>("Pets/Beeb").stats[0]->GetStat().Stat); }
+    static float BeebStat() {
+        return StatsManager::GetValue(Asset<PetScriptable>("Pets/Beeb").stats[0]->GetStat().Stat);
+    }
     static std::size_t Views() { return engine::World::FindAll<PetView>().size(); }
     static void DropStraw(engine::Vec2 offset) {
         Asset<LootDrop>("Enemies/FoxDrop")
-            .SpawnDrop(HeroService::Instance->Position(), offset, ItemCounts{{&Asset<Item>("Items/Straw"), 1}}, false, 1);
+            .SpawnDrop(HeroService::Instance->Position(), offset, ItemCounts{{&Asset<Item>("Items/Straw"), 1}}, false,
+                       1);
     }
 };
 
@@ -82,7 +85,8 @@ TEST_F(Pets, MergingRaisesTheTierResetsTheLevelAndWearsOutATreat) {
     for (int usesLeft = treat.uses; usesLeft > 0; --usesLeft) {
         EXPECT_EQ(First().State().timedPerks.at(0)->uses, usesLeft);
         First().Level().SetLevel(Service().MaxLevel());
-        for (const int tier = First().Tier().Level(); First().Tier().Level() == tier;) Service().Merger().MergeWith(Hatch());
+        for (const int tier = First().Tier().Level(); First().Tier().Level() == tier;)
+            Service().Merger().MergeWith(Hatch());
         EXPECT_EQ(First().Level().Level(), 1);
     }
     EXPECT_TRUE(First().State().timedPerks.empty());
@@ -122,7 +126,8 @@ TEST_F(Pets, WhatTheGameNoLongerHasIsSkippedAndStaysInTheSave) {
     EXPECT_TRUE(log.Contains("Perk with ID lost-perk not found"));
     EXPECT_EQ(Service().PlayerPets().size(), 1u);
     EXPECT_FLOAT_EQ(BeebStat(), stat);
-    for (const char* kept : {"Dodo", "lost-stat", "lost-perk"}) EXPECT_NE(Save().ToJson().find(kept), std::string::npos);
+    for (const char* kept : {"Dodo", "lost-stat", "lost-perk"})
+        EXPECT_NE(Save().ToJson().find(kept), std::string::npos);
 }
 
 TEST_F(Pets, AnotherHerosPetNeverTouchesTheCurrentHero) {
@@ -144,7 +149,8 @@ TEST_F(Pets, APetFetchesLootAndFollowsThroughAChangeOfScene) {
     BootInTown();
     Service().ActivatePet(Hatch(), 0);
     DropStraw({4, 1});
-    game->Until("the pet's first fetch", [] { return First().Level().CurrentXp() == 1; }, 10);
+    game->Until(
+        "the pet's first fetch", [] { return First().Level().CurrentXp() == 1; }, 10);
     EXPECT_EQ(Held("Items/Straw"), 1);
 
     game->Wait(6);

@@ -23,7 +23,9 @@ class Quests : public ProgressionTest {
 protected:
     static QuestsService& Story() { return *QuestsService::Instance; }
     static DailyQuestsService& Daily() { return *DailyQuestsService::Instance; }
-    static QuestConfig& Quest(QuestsNames name) { return Asset<QuestConfig>("Configs/Quests/" + engine::EnumName(name)); }
+    static QuestConfig& Quest(QuestsNames name) {
+        return Asset<QuestConfig>("Configs/Quests/" + engine::EnumName(name));
+    }
     static std::vector<QuestConfig*> Only(QuestsNames name) { return {&Quest(name)}; }
     /// Makes it the hero's only quest.
     static void JumpTo(QuestsNames name) {
@@ -129,7 +131,8 @@ TEST_F(Quests, ActivityIsCappedAndEarnedChaptersAreGrantedTogetherOnce) {
     Boot({{"Configs/DailyQuestsRewardConfig",
            R"({"type": "DailyQuestsRewardConfig", "rewards": [)" + gems + "," + gems + "," + gems + "]}"}});
     float counted = 0;
-    EventManager::OnCustomAchievementCounterIncrease.Subscribe(this, [&](const std::string&, float by) { counted += by; });
+    EventManager::OnCustomAchievementCounterIncrease.Subscribe(this,
+                                                               [&](const std::string&, float by) { counted += by; });
     const float before = Amount(CurrencyType::Gem);
     for (const auto& [added, gemsGained] : {std::pair(99, 0), {151, 6}, {0, 6}, {900, 9}}) {
         Daily().AddActivity(added);
