@@ -16,11 +16,12 @@ using namespace engine::ui;
 
 namespace {
 
-/// The scenery is drawn for 16:9, so on a wider screen the view zooms in to stay filled.
+/// The scenery is drawn for 16:9, so on a wider screen the view zooms in to stay filled, keeping the ground.
 void KeepFilled(const engine::Object* owner, WorldView* stage) {
     stage->OnGeometryChanged(owner, [stage, fullHeight = stage->halfHeight] {
         const engine::Vec2 size = stage->Size();
         if (size.x > 0) stage->halfHeight = fullHeight * std::min(1.f, 16 * size.y / (9 * size.x));
+        stage->center.y = stage->halfHeight - fullHeight;
     });
 }
 
