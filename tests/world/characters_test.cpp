@@ -1,4 +1,6 @@
 #include "economy/items/item.h"
+#include "economy/production/recipe.h"
+#include "economy/production/smeltery_service.h"
 #include "economy/storages/player_inventory_service.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_document.h"
@@ -6,11 +8,14 @@
 #include "foundation/save/item_detail.h"
 #include "foundation/save/player_data_model.h"
 #include "hero/movement/path_finder_service.h"
+#include "progression/achievements/achievement_service.h"
+#include "progression/achievements/event_manager.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quests_service.h"
 #include "ui/framework/ui_controller_base.h"
 #include "world/characters/parallax_background.h"
 #include "world/characters/portal.h"
+#include "world/characters/townsfolk.h"
 #include "world/characters/unlock_triggers.h"
 #include "world/characters/vendor_controller.h"
 #include "world/characters/vendor_shop_list.h"
@@ -101,6 +106,23 @@ TEST_F(Characters, AVendorSellsOnlyWithinStockGoldAndRoom) {
     EXPECT_EQ(vendor.GetStock(axe), 1);
 }
 
+TEST_F(Characters, TheHealerHealsOnArrivalAndTheForgeSparksWhileItSmelts) {
+    auto& health = HeroService::Instance->HeroVitality.Hp;
+    health.Set(1);
+    game->GoTo("1.0");
+    EXPECT_EQ(health.Current(), health.Max());
+
+    const GameObject& sparks = *World::FindFirst<SmithingTableNpcController>()->objectsToEnable.at(0);
+    const Recipe& recipe = Resources::Require<Recipe>("Craft/CopperBar");
+    for (const auto& stack : recipe.Inputs()) PlayerInventoryService::Instance->Add(stack);
+    EXPECT_FALSE(sparks.IsActive());
+    ASSERT_TRUE(SmelteryService::Instance->TryStart(recipe, 1));
+    game->Step();
+    EXPECT_TRUE(sparks.IsActive());
+    game->Wait(recipe.processingSeconds + 1);
+    EXPECT_FALSE(sparks.IsActive());
+}
+
 TEST_F(Characters, AKillPortalCountsDownOpensAndLeadsToThePortalBack) {
     GameService::Instance->AddKill("Fox", 7);
     Portal& portal = MakePortal(R"("MobKillTrigger": {"enemy": "Cards/Fox", "mobKillsToOpen": 10})");
@@ -161,6 +183,12 @@ TEST_F(Characters, UnlockConditionsFollowTheGame) {
          [] { NewTowerService::Instance->Model().lastCompletedFloor = 5; }},
         {R"({"type": "Unlocks.SceneVisitedTrigger", "scene": "1.3", "mobName": "Slime"})", "Slime",
          [&] { game->GoTo("1.2"); }, [&] { game->GoTo("1.3"); }},
+        {R"({"type": "Unlocks.QuestTrigger", "quest": "Configs/Quests/Q0killboars"})", "Quest", [] {},
+         [] { QuestsService::Instance->RemoveQuest(QuestsNames::Q0killboars, true); }},
+        {R"({"type": "Unlocks.AchievementAcquiredTrigger", "achievement": "Achievements/RatCatcher", "tier": 1,
+             "conditionString": "Rats"})",
+         "Rats", [] { EventManager::TriggerOnEnemyKilled("Rat", 10000); },
+         [] { AchievementService::Instance->TryClaimReward("rat-catcher"); }},
     };
     for (const Case& c : cases) {
         Resources::Instance->Define("Test/" + c.text, c.json);
