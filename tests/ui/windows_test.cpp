@@ -11,6 +11,8 @@
 #include "ui/windows/stat_panel.h"
 #include "ui/windows/text_entry_popup.h"
 #include "ui/windows/week_day_login_view.h"
+#include "foundation/scenes/didori_links.h"
+#include "ui/framework/popup.h"
 
 namespace game {
 namespace {
@@ -84,7 +86,9 @@ TEST_F(Windows, OfflineGainsOverAWindowLeaveNoStateBehind) {
         {.time = engine::TimeSpan::FromMinutes(24 * 60 + 5), .xp = 120, .gold = 0.5f, .kills = 3});
     EXPECT_EQ(game.TextOf("OfflineTime"), "1 days 5 minutes");
     EXPECT_EQ(game.TextOf("ImageContainer"), "120 3");
+    DidoriService::Instance->didoriLinks->resetPopup->Show();  // It lies under the gains, but on top of the stack.
     game.Tap("OfflineProgress/Button");
+    game.Tap("ResetPopup/ButtonClose");
     EXPECT_TRUE(StackIsClear());
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/inspector.h"
 #include "foundation/scenes/positioner_service.h"
 #include "playtest/sight.h"
+#include "engine/ui/ui_document.h"
 
 namespace playtest {
 
@@ -227,7 +228,9 @@ void Driver::GoTo(const std::string& scene) {
 }
 
 bool Driver::IsShown(const std::string& name) const {
-    return ui::FindShown(name) || !ObjectsNamed(name).empty();
+    // The object that carries a closed window often has that window's name, and is not to be seen.
+    const auto isInTheWorld = [](const auto* object) { return !object->template GetComponent<ui::UIDocument>(); };
+    return ui::FindShown(name) || std::ranges::any_of(ObjectsNamed(name), isInTheWorld);
 }
 
 std::string Driver::TextOf(const std::string& name) const {

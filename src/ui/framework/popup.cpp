@@ -42,7 +42,7 @@ void Popup::Show(const std::string& dynamicText, bool enableButton) {
 void Popup::Hide() {
     if (!_popup) CustomAwake();
     _isOpen = false;
-    GameStateContextService::Instance->RemoveState(_state);
+    GameStateContextService::Instance->WithdrawState(*_state);  // Another pop-up may have opened since.
     _root->SetDisplay(false);
     _popup->SetOpacity(0);
 }

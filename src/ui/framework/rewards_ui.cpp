@@ -57,7 +57,7 @@ engine::Routine RewardsUI::Reveal() {
 
 void RewardsUI::OnClick() {
     if (!_isActive || !_allItemsShown) return;
-    GameStateContextService::Instance->RemoveState(_state);
+    GameStateContextService::Instance->WithdrawState(*_state);  // Another pop-up may have opened since.
     _fade->RemoveClass("animation-shown");
     _isActive = false;
 }

@@ -21,7 +21,7 @@ namespace {
 /// From here on a guest has enough to lose to be warned.
 constexpr char Bog[] = "1.6";
 
-// TODO(ui): find by type once the screens exist.
+/// By the name of its class, so that the HUD need not be compiled against every screen that it opens.
 UIControllerBase* FindWindow(std::string_view type) {
     for (auto* window : engine::World::FindAll<UIControllerBase>()) {
         if (SimpleTypeName(typeid(*window)) == type) return window;

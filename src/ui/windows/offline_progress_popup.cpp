@@ -59,7 +59,7 @@ void OfflineProgressPopup::Show(const std::string& duration, const OfflineGain& 
 }
 
 void OfflineProgressPopup::Hide() {
-    GameStateContextService::Instance->RemoveState(_state);
+    GameStateContextService::Instance->WithdrawState(*_state);  // Another pop-up may have opened since.
     _isActive = false;
     _root->SetDisplay(false);
 }
