@@ -13,6 +13,8 @@
 #include "ui/windows/week_day_login_view.h"
 #include "foundation/scenes/didori_links.h"
 #include "ui/framework/popup.h"
+#include "economy/items/item.h"
+#include "economy/trading/trader.h"
 
 namespace game {
 namespace {
@@ -111,6 +113,24 @@ TEST_F(Windows, ARefusedEntryShowsWhyAndCanBeTriedAgain) {
     game.UntilShown("Redeem/errormsg");
     EXPECT_TRUE(engine::ui::FindShown("button-redeem")->IsEnabled());
     EXPECT_FALSE(Has("<TextField>", "field-filled"));
+}
+
+TEST_F(Windows, TheRenameScrollRenamesTheHero) {
+    Visit("1.0");
+    auto& scroll = engine::Resources::Require<Item>("Items/RenameScroll");
+    Trader::Add(Grant{{&scroll, 1}}, false);
+    game.Tap("Hud/Inventory");
+    const auto parts = FindAllShown(".itemIcon");
+    const auto icon = std::ranges::find(parts, scroll.sprite, &engine::ui::Element::GetImage);
+    ASSERT_NE(icon, parts.end());
+    game.TapAt(engine::ui::PanelToScreen((*icon)->WorldRect().Center()));
+    game.Tap("UseButton");
+    game.Tap("Rename/<TextField>");
+    game.Type("Wren");
+    game.Tap("button-redeem");
+    game.Step();
+    EXPECT_EQ(game.TextOf("PlayerInfo/Name"), "Wren");
+    EXPECT_TRUE(StackIsClear());
 }
 
 TEST_F(Windows, TheMapTeleportsOnlyToVisitedPlaces) {
