@@ -1,9 +1,13 @@
+#include "economy/items/item.h"
 #include "economy/stats/stats_collection_services.h"
+#include "economy/trading/trader.h"
 #include "engine/scene/runtime.h"
 #include "foundation/config/configs.h"
+#include "foundation/scenes/didori_links.h"
 #include "online/prompts/offer_database.h"
 #include "ports/menu_window.h"
 #include "progression/offline/offline_progress_service.h"
+#include "ui/framework/popup.h"
 #include "ui/framework/ui_service.h"
 #include "ui/game_fixture.h"
 #include "ui/windows/map_ui.h"
@@ -11,10 +15,6 @@
 #include "ui/windows/stat_panel.h"
 #include "ui/windows/text_entry_popup.h"
 #include "ui/windows/week_day_login_view.h"
-#include "foundation/scenes/didori_links.h"
-#include "ui/framework/popup.h"
-#include "economy/items/item.h"
-#include "economy/trading/trader.h"
 
 namespace game {
 namespace {

@@ -14,9 +14,9 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
+#include "engine/ui/ui_document.h"
 #include "foundation/scenes/positioner_service.h"
 #include "playtest/sight.h"
-#include "engine/ui/ui_document.h"
 
 namespace playtest {
 
