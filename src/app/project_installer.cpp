@@ -168,7 +168,7 @@ void ProjectInstaller::InstallPersistence() {
 }
 
 void ProjectInstaller::InstallHero() {
-    [[maybe_unused]] auto& storage = Get<PlayerDataStorageService>();
+    auto& storage = Get<PlayerDataStorageService>();
 
     // Their `Loaded` handlers run in this order: the stats are reset before anything is applied to them.
     Add<PlayerStatsCollectionService>(engine::Resources::Require<BaseStatsCollection>("Configs/PlayerDefaultStats"),
@@ -207,7 +207,7 @@ void ProjectInstaller::InstallSceneFlow() {
 }
 
 void ProjectInstaller::InstallPossessions() {
-    [[maybe_unused]] auto& storage = Get<PlayerDataStorageService>();
+    auto& storage = Get<PlayerDataStorageService>();
 
     Add<SpellService>(storage, Get<HeroService>());
 

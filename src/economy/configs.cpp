@@ -25,11 +25,10 @@ void GuidIndex<T>::Validate(engine::Problems& problems) {
 
 template <class T>
 T* GuidIndex<T>::GetItemByKey(const std::string& guid) {
-    if (!_byGuid.contains(guid)) {
-        for (T* asset : engine::Resources::LoadAll<T>(_folder)) _byGuid.emplace(asset->guid, asset);
-    }
-    const auto found = _byGuid.find(guid);
-    return found != _byGuid.end() ? found->second : nullptr;
+    if (T* known = _byGuid.GetValue(guid)) return known;
+    _byGuid.Clear();
+    for (T* asset : engine::Resources::LoadAll<T>(_folder)) _byGuid.Add(asset->guid, asset);
+    return _byGuid.GetValue(guid);
 }
 
 template class GuidIndex<Item>;

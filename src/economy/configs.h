@@ -1,9 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include "economy/trading/market_lot.h"
 #include "engine/core/published.h"
+#include "foundation/util/dict_list.h"
 
 namespace game {
 
@@ -25,7 +24,7 @@ protected:
 
 private:
     std::string _folder;
-    std::map<std::string, T*> _byGuid;
+    DictList<std::string, T*> _byGuid;
 };
 
 /// Every item under "Items/".

@@ -40,7 +40,7 @@ TEST(SaveFormat, ANewModelHasExactlyTheseKeys) {
     model->Heroes.CurrentHero();
     const Json expected = Json::Parse(R"({
         "Heroes": {"LastSelectedHero": 0, "SlotsAvailable": 1, "Heroes": [{
-            "Name": "Gamer", "Health": 10, "Mana": 10, "Enhancements": {}, "Currencies": [], "HeroClass": 0,
+            "Name": "Gamer", "Health": 10.0, "Mana": 10.0, "Enhancements": {}, "Currencies": [], "HeroClass": 0,
             "skillModels": [], "activeEffects": [], "equipment": {}, "inventorySlotsOpened": 0,
             "inventoryWeightAdded": 0, "tempStorage": [],
             "Progress": {"scene": "0", "visitedScenes": [], "activeQuests": {}, "completedQuests": [],
@@ -57,12 +57,12 @@ TEST(SaveFormat, ANewModelHasExactlyTheseKeys) {
                   "playerAskedForReview": false, "dailyGemCardClaimed": false, "registrationGemsReceived": false,
                   "offersReceived": []},
         "InfinityTower": {"currentLevel": 0, "currency": 0},
-        "Tower": {"lastCompletedFloor": 0, "entranceTickets": 10, "essence": 0},
+        "Tower": {"lastCompletedFloor": 0, "entranceTickets": 10, "essence": 0.0},
         "ProcessingData": {"queuesCollections": [], "savedSmeltery": {"outputCount": {}}},
         "ProgressProfile": {"thisDayActivity": 0, "thisDayClaimedRewards": 0, "lastAccountOfflineUpdated": 0,
                             "Enhancements": {}},
-        "Purchases": {"RiVavorHunterDiscount": 0, "MtxIds": [], "purchasedBundles": []},
-        "Bonfire": {"burner": {"rate": 0, "fuel": 0}, "lit": false},
+        "Purchases": {"RiVavorHunterDiscount": 0.0, "MtxIds": [], "purchasedBundles": []},
+        "Bonfire": {"burner": {"rate": 0.0, "fuel": 0.0}, "lit": false},
         "Settings": {"mutedFx": false, "mutedSound": false, "tapControls": false, "fps60": false,
                      "hiddenOtherPlayers": false}})");
     EXPECT_EQ(Json::Parse(model->ToJson()).Dump(), expected.Dump());
@@ -73,7 +73,7 @@ TEST(SaveFormat, AFileWrittenByHandLoadsAndPlays) {
     folder.Write("data.sav", DataFileHandlerService::Crypt(R"({
         "Unknown": 1,
         "Heroes": {"LastSelectedHero": 9, "Heroes": [null, {
-            "Name": "Wren", "HeroClass": 2, "Currencies": [{"name": 0, "current": 12.5, "total": 40}],
+            "Name": "Wren", "HeroClass": 2, "talentResetVersion": "1.0.0", "Currencies": [{"name": 0, "current": 12.5, "total": 40}],
             "equipment": {"Helmet": {"Amount": 1, "itemGuid": "Helmet", "EnhancementLevel": 2}, "Boots": null,
                           "Ring": {"Amount": 1, "itemGuid": "Ring", "Durability": 37}},
             "tempStorage": [{"Amount": 3, "itemGuid": "retired"}],

@@ -48,7 +48,7 @@ TEST(Storage, OfTwoCopiesTheLaterWinsAndABigGapIsThePlayersChoice) {
         } else {
             EXPECT_THROW(game.Start(), playtest::Failure);
             EXPECT_FALSE(Storage().IsLoaded());
-            EXPECT_TRUE(game.IsShown("ChooseSavePopup"));
+            EXPECT_TRUE(game.IsShown("ChooseSave"));
         }
     }
 }

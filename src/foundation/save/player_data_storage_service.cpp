@@ -138,7 +138,7 @@ void PlayerDataStorageService::ApplyPlayerDataAndLoad(std::shared_ptr<PlayerData
     ValidatingDataBeforeLoad.Raise();
     GameService::Instance->StartGame();
     Loaded.Raise();
-    if (AccountOfflineProgressService::Instance) AccountOfflineProgressService::Instance->Gain();
+    AccountOfflineProgressService::Instance->Gain();
 }
 
 void PlayerDataStorageService::RefuseToLoad(const std::string& reason) {

@@ -34,12 +34,10 @@ void ReportVisit(const std::string& scene) {
 }
 
 void BeginActivities() {
-    if (TargetControlService::Instance) TargetControlService::Instance->Clear();
-    if (OfflineProgressService::Instance) {
-        OfflineProgressService::Instance->Clear();
-        GameService::Instance->SetOfflineProgress();
-    }
-    if (QuestsService::Instance) QuestsService::Instance->CheckStartQuest();
+    TargetControlService::Instance->Clear();
+    OfflineProgressService::Instance->Clear();
+    GameService::Instance->SetOfflineProgress();
+    QuestsService::Instance->CheckStartQuest();
     if (IHud::Instance) IHud::Instance->ShowSkill(SkillName::Combat);
 }
 
@@ -63,8 +61,8 @@ void PositionerService::TryChangeScene(const std::string& sceneName, bool atSpaw
 
     _netReady = false;
     GameStateContextService::Instance->AddState(_sceneTransitionState);
-    if (HeroService::Instance) HeroService::Instance->StopAutoFight();
-    if (TargetControlService::Instance) TargetControlService::Instance->Clear();
+    HeroService::Instance->StopAutoFight();
+    TargetControlService::Instance->Clear();
     _previousScene = engine::World::SceneName();
     _isConnectedScene = !atSpawn;
     // This change takes the place of one that is still under way, be it covering the screen or about to clear it.

@@ -4,12 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/fields.h"
 #include "engine/core/log.h"
 
 namespace game {
 
-/// An ordered list of pairs with hashed look-ups. Content writes it as an object.
+/// An ordered list of pairs with hashed look-ups.
 template <class K, class V>
 class DictList {
 public:
@@ -34,22 +33,9 @@ public:
     }
     void Clear() { *this = {}; }
 
-    auto begin() const { return _pairs.begin(); }
-    auto end() const { return _pairs.end(); }
-
 private:
     std::vector<std::pair<K, V>> _pairs;
     std::unordered_map<K, std::size_t> _indices;
 };
 
 }  // namespace game
-
-template <class K, class V>
-struct engine::Codec<game::DictList<K, V>> {
-    static void Read(const Json& json, game::DictList<K, V>& list, const ReadOptions& options) {
-        OrderedMap<K, V> pairs;
-        FromJson(json, pairs, options);
-        list.Clear();
-        for (auto& [key, value] : pairs) list.Add(key, value);
-    }
-};
