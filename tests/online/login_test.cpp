@@ -48,7 +48,7 @@ protected:
     }
 
     /// Gives the phone a games profile whose online file store holds that save.
-    void SeedGamesSave(const std::string& json) {
+    void SeedGamesSave(const std::string& json, const std::string& key = "PlayerData") {
         const auto client = Connect(phone);
         client->Games().Activate();
         client->Games().AuthenticateWithDialog([](platform::SignInStatus) {});
@@ -56,7 +56,7 @@ protected:
         client->Games().RequestAuthCode([&](const std::string& code) { client->Identity().SignInWithCode(code, {}); });
         AwaitAnswers();
         AwaitAnswers();
-        client->Files().Write("PlayerData", json, {});
+        client->Files().Write(key, json, {});
         AwaitAnswers();
     }
 };
@@ -262,6 +262,19 @@ TEST_F(Login, TheGamesProfileBringsOnlyASaveThatHasNoAccountYet) {
     game->Start();
     EXPECT_NE(PlayerId(), "");
     EXPECT_EQ(Keepsake(), 10);
+}
+
+TEST_F(Login, ALegacyCloudSaveIsConvertedUntilThereIsACurrentOne) {
+    SeedGamesSave(R"({"version": "0.150", "scene": "1.0", "infinityTower": {"currency": 9}})", "save");
+    Launch(phone);
+    SignInWithGamesProfile("SystemDialog/accept");
+    game->UntilScene("1.0");
+    EXPECT_EQ(Keepsake(), 9);
+    Keepsake() = 10;
+
+    game->Relaunch();
+    game->UntilScene("1.0");
+    EXPECT_EQ(Storage().UnityPlayerDataModel()->InfinityTower.currency, 10);
 }
 
 TEST_F(Login, ANewerPublishedVersionPromptsForAnUpdate) {
