@@ -1,3 +1,4 @@
+#include "economy/storages/player_equipment_service.h"
 #include "engine/ui/panel.h"
 #include "foundation/state/game_state_context_service.h"
 #include "progression/quests/quest_config.h"
@@ -42,6 +43,18 @@ TEST_F(Guidance, LeadsANewPlayerToTown) {
     Boot();
     FollowUntilClaimed(QuestsNames::Q2reachtown);
     EXPECT_EQ(engine::World::SceneName(), "1.0");
+}
+
+TEST_F(Guidance, LeadsFromTownToTheSlimesAndTeachesAutoFight) {
+    BootInTown();
+    Hero().Progress.activeQuests.Clear();
+    Hero().Progress.completedQuests = {Asset<QuestConfig>("Configs/Quests/Q3craftweapon").guid};
+    Asset<QuestConfig>("Configs/Quests/Q3craftweapon").nextQuest = &Asset<QuestConfig>("Configs/Quests/Q6reachslime");
+    Give("Items/CopperSword");
+    PlayerEquipmentService::Instance->WearFromInventory(0);
+    game->GoTo("1.1");
+    game->GoTo("1.0");
+    FollowUntilClaimed(QuestsNames::Q9killslime);
 }
 
 TEST_F(Guidance, HidesBehindPopUpsAndIgnoresWhatItCannotFind) {
