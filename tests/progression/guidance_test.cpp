@@ -1,6 +1,7 @@
 #include "economy/storages/player_equipment_service.h"
 #include "engine/ui/panel.h"
 #include "foundation/state/game_state_context_service.h"
+#include "hero/hero_service.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quests_service.h"
 #include "progression/tutorial/commands.h"
@@ -21,7 +22,7 @@ protected:
     void FollowUntilClaimed(QuestsNames quest) {
         for (int step = 0; !QuestsService::Instance->QuestIsDone(quest); ++step) {
             ASSERT_LT(step, 200) << "Stuck on " << QuestsService::Instance->ActiveQuests().at(0)->questName;
-            game->Wait(1);
+            game->Wait(HeroService::Instance->IsAutoFighting ? 10 : 1);
             if (RewardsUI::Instance->IsActive()) {
                 game->TapAt({640, 360});
             } else if (Target()) {

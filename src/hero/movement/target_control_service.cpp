@@ -14,6 +14,7 @@
 #include "hero/movement/target_arrow_service.h"
 #include "hero/view/player_character.h"
 #include "progression/tutorial/fairy_receiver.h"
+#include "world/characters/portal.h"
 #include "world/enemies/enemy_npc_controller.h"
 #include "world/gathering/gathering_interactable.h"
 
@@ -118,8 +119,10 @@ void TargetControlService::WalkToGroundAt(Vec2 point) {
 void TargetControlService::SetTarget(IInteractable* target, bool automatic) {
     if (!target) return;
     _interactionDistance = 0;
+    // The tutorial points at a portal that kills will open; a tap on it must not stall the fighting.
+    const Portal* portal = InteractionTarget.As<Portal>();
     const bool mayBeReplaced = !InteractionTarget || InteractionTarget.As<EnemyNpcController>() ||
-                               InteractionTarget.As<GatheringInteractable>();
+                               InteractionTarget.As<GatheringInteractable>() || (portal && !portal->opened);
     if (automatic && !mayBeReplaced) return;
 
     InteractionTarget = target;
