@@ -31,6 +31,7 @@ Recipe::Stacks Multiplied(const Recipe::Stacks& stacks, int units) {
 void Recipe::Describe(engine::Fields& f) {
     ReadStacks(f, "inputItems", inputItems);
     ReadStacks(f, "outputItems", outputItems);
+    f.Check(!outputItems.empty(), "a recipe must make something");
     f("processingSeconds", processingSeconds);
     f("guid", guid);
     f("trigger", trigger);

@@ -1,15 +1,22 @@
 #include "screens/items/content_types.h"
 
+#include "screens/items/crafting/craft_ui_controller.h"
+#include "screens/items/crafting/smeltery_ui.h"
 #include "screens/items/inventory/cosmetics_ui.h"
 #include "screens/items/inventory/item_collection_ui.h"
 #include "screens/items/inventory/item_management_ui.h"
+#include "screens/items/market/shop_ui.h"
 
 namespace game {
 
 void RegisterItemScreenTypes(engine::ContentTypes& types) {
     types.Add<CosmeticsUI>("CosmeticsUI");
+    types.Add<CraftUIController>("CraftUIController");
     types.Add<InventoryUI>("InventoryUI");
     types.Add<ItemManagementUI>("ItemManagementUI");
+    types.Add<RiVavorShopUI>("RiVavorShopUI");
+    types.Add<ShopUi>("ShopUi");
+    types.Add<SmelteryUI>("SmelteryUI");
     types.Add<StashUI>("StashUI");
 }
 

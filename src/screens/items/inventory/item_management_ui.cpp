@@ -14,8 +14,8 @@
 #include "foundation/time/daily_reset_service.h"
 #include "foundation/util/string_extensions.h"
 #include "hero/hero_service.h"
-#include "ports/gem_shop.h"
 #include "progression/tutorial/states.h"
+#include "screens/items/gem_shop_link.h"
 #include "screens/items/inventory/cosmetics_ui.h"
 #include "screens/items/inventory/enhance_items_ui.h"
 #include "screens/items/inventory/inventory_item_description.h"
@@ -80,8 +80,8 @@ void ItemManagementUI::RegisterCallbacks() {
 
     Root->Require("show-equipment-btn")->OnClick(this, [this] { ShowModal("Equipment"); });
     Root->Require("show-cosmetics-btn")->OnClick(this, [this] { ShowModal("Cosmetics"); });
-    Root->Require("grocery-btn")->OnClick(this, [this] { OpenGemShop("grocery-store"); });
-    Root->Require("mtx-selector")->Require("shop-btn")->OnClick(this, [this] { OpenGemShop("skin-store"); });
+    Root->Require("grocery-btn")->OnClick(this, [] { OpenGemShop("grocery-store"); });
+    Root->Require("mtx-selector")->Require("shop-btn")->OnClick(this, [] { OpenGemShop("skin-store"); });
     Root->Require("DetailsBtn")->OnClick(this, [] {
         if (auto* stats = engine::World::FindFirst<StatPanel>()) stats->ShowUiWindow();
     });
@@ -273,12 +273,6 @@ void ItemManagementUI::UpdateStats() {
         row->Add<Label>(EnumExtensions::GetDescription(stat), "text-muted");
         row->Add<Label>(engine::format::Trimmed(stats->GetValue(stat), 2), "number");
     }
-}
-
-void ItemManagementUI::OpenGemShop(const std::string& pane) {
-    if (!IGemShop::Instance) return;
-    PlayClickSound();
-    IGemShop::Instance->ShowPane(pane);
 }
 
 }  // namespace game

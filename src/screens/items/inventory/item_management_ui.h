@@ -81,7 +81,6 @@ private:
     void SelectShopItem(ShopItem& line);
     void UpdateCurrencies();
     void UpdateStats();
-    void OpenGemShop(const std::string& pane);
 
     engine::InputAction _dragAction;
     engine::Handle<InventoryUI> _inventory;
