@@ -8,6 +8,7 @@
 #include "online/content_types.h"
 #include "progression/content_types.h"
 #include "screens/items/content_types.h"
+#include "screens/progression/content_types.h"
 #include "ui/content_types.h"
 #include "world/bosses/content_types.h"
 #include "world/content_types.h"
@@ -31,6 +32,8 @@ void RegisterContentTypes() {
     RegisterUiTypes(types);
 
     RegisterItemScreenTypes(types);
+
+    RegisterProgressionScreenTypes(types);
 
     RegisterOnlineTypes(types);
 

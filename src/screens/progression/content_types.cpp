@@ -1,0 +1,7 @@
+#include "screens/progression/content_types.h"
+
+namespace game {
+
+void RegisterProgressionScreenTypes([[maybe_unused]] engine::ContentTypes& types) {}
+
+}  // namespace game
