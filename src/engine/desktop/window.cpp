@@ -121,28 +121,24 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime) {
         if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             runtime.SetPaused(false);
         }
-    } else if (const auto input = Translate(event, Size().y); input && !_console.Take(*input)) {
+    } else if (const auto input = Translate(event, Size().y)) {
         Input::Instance->Queue(*input);
     }
 }
 
 void Window::Present(Runtime& runtime) {
-    const auto draw = [&](Canvas& canvas) {
-        runtime.Draw(canvas);
-        _console.Draw(canvas);
-    };
     if (_renderer) {
-        draw(*_acceleratedCanvas);
+        runtime.Draw(*_acceleratedCanvas);
         return SDL_RenderPresent(_renderer);
     }
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
     if (!surface) throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
     if (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
         Canvas canvas(surface);
-        draw(canvas);
+        runtime.Draw(canvas);
     } else {
         Canvas canvas(surface->w, surface->h);
-        draw(canvas);
+        runtime.Draw(canvas);
         SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, canvas.ReadPixels().pixels.data(),
                           surface->w * 4, surface->format->format, surface->pixels, surface->pitch);
     }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/desktop/console_view.h"
 #include "engine/scene/runtime.h"
 
 struct SDL_Renderer;
@@ -39,7 +38,6 @@ private:
     /// Null when drawing on the processor.
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<Canvas> _acceleratedCanvas;
-    ConsoleView _console;
 };
 
 }  // namespace engine

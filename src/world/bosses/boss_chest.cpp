@@ -5,7 +5,7 @@
 #include "economy/trading/trader.h"
 #include "engine/animation/animator.h"
 #include "progression/cards/enemy_card.h"
-#include "world/bosses/boss_chest_ui.h"
+#include "ui/elements/boss_chest_ui.h"
 #include "world/enemies/enemy_npc_controller.h"
 
 namespace game {

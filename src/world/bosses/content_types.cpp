@@ -1,9 +1,9 @@
 #include "world/bosses/content_types.h"
 
+#include "ui/elements/boss_chest_ui.h"
 #include "world/bosses/animation_trigger_events.h"
 #include "world/bosses/blue_dragon/blue_dragon_boss.h"
 #include "world/bosses/boss.h"
-#include "world/bosses/boss_chest_ui.h"
 #include "world/bosses/chomper/chomper_boss.h"
 #include "world/bosses/crab/crab_boss.h"
 #include "world/bosses/dragon/dragon_boss.h"

@@ -1,4 +1,4 @@
-#include "world/bosses/boss_chest_ui.h"
+#include "ui/elements/boss_chest_ui.h"
 
 #include "economy/currencies/currency.h"
 #include "economy/items/item.h"
