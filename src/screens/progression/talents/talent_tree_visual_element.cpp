@@ -1,0 +1,88 @@
+#include "screens/progression/talents/talent_tree_visual_element.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "economy/trading/market_lot.h"
+#include "screens/progression/talents/talent_visual_element.h"
+#include "ui/framework/ui_controller_base.h"
+
+namespace game {
+namespace {
+
+constexpr float LineWidth = 4;
+/// How far a line's ends reach under the talents that it joins.
+constexpr float LineInset = 6;
+
+}  // namespace
+
+TalentTreeVisualElement::TalentTreeVisualElement(const std::vector<MarketLotScriptableObject*>& lots)
+    : Element("talent-tree"),
+      _lineContainer(Add("cover")->SetName("LineContainer")),
+      _buttonContainer(Add("button-container")->SetName("ButtonContainer")) {
+    std::vector<Element*> columns;
+    for (const MarketLotScriptableObject* lot : lots) {
+        if (lot->UITreeTier < 0) continue;
+        while (std::ssize(columns) <= lot->UITreeTier) {
+            columns.push_back(_buttonContainer->Add("tier-container")->SetName(fmt::format("Tier_{}", columns.size())));
+        }
+        TalentVisualElement* talent = _talents.emplace_back(columns[lot->UITreeTier]->Add<TalentVisualElement>(*lot));
+        talent->OnClick(this, [this, lot] {
+            SelectTalent(*lot);
+            PlayClickSound();
+        });
+    }
+    _buttonContainer->OnGeometryChanged(this, &TalentTreeVisualElement::DrawConnections);
+}
+
+TalentVisualElement* TalentTreeVisualElement::TalentOf(const MarketLotScriptableObject& lot) const {
+    const auto found = std::ranges::find_if(_talents, [&](const auto* talent) { return &talent->Lot() == &lot; });
+    return found == _talents.end() ? nullptr : *found;
+}
+
+void TalentTreeVisualElement::UpdateUnlockStatus() {
+    for (TalentVisualElement* talent : _talents) talent->UpdateUnlockStatus();
+}
+
+void TalentTreeVisualElement::SelectFirstUnlocked() {
+    if (_talents.empty()) return;
+    const auto found = std::ranges::find_if(_talents, &TalentVisualElement::CanBeRaised);
+    if (found == _talents.end()) return SelectTalent(_talents.front()->Lot());
+    SelectTalent((*found)->Lot());
+    CenterTalentInScrollView(**found);
+}
+
+void TalentTreeVisualElement::SelectTalent(const MarketLotScriptableObject& lot) {
+    const TalentVisualElement* selected = TalentOf(lot);
+    if (!selected) return;
+    for (TalentVisualElement* talent : _talents) talent->SetSelected(talent == selected);
+    OnTalentSelected.Raise(lot);
+}
+
+void TalentTreeVisualElement::CenterTalentInScrollView(TalentVisualElement& talent) {
+    // A hidden tree has nowhere to scroll to, and is asked again when it is shown.
+    if (auto* view = Ancestor<engine::ui::ScrollView>(); view && talent.Size().x > 0) view->ScrollTo(&talent);
+}
+
+void TalentTreeVisualElement::DrawConnections() {
+    if (Size().x <= 0) return;
+    _lineContainer->Clear();
+    for (TalentVisualElement* talent : _talents) {
+        for (const MarketLotScriptableObject* lot : talent->Lot().Prerequisites) {
+            if (TalentVisualElement* prerequisite = TalentOf(*lot))
+                CreateStraightConnectionLine(*talent, *prerequisite);
+        }
+    }
+}
+
+void TalentTreeVisualElement::CreateStraightConnectionLine(TalentVisualElement& dependent,
+                                                           TalentVisualElement& prerequisite) {
+    const engine::Rect tree = WorldRect(), from = dependent.WorldRect(), to = prerequisite.WorldRect();
+    const engine::Vec2 start{from.x - tree.x + LineInset, from.Center().y - tree.y};
+    const engine::Vec2 end{to.x + to.width - tree.x - LineInset, to.Center().y - tree.y};
+    _lineContainer->Add<engine::ui::Stroke>(std::vector{start, end}, LineWidth, "connection-line")
+        ->SetName(fmt::format("StraightConnection_{}_to_{}", dependent.Name(), prerequisite.Name()));
+}
+
+}  // namespace game
