@@ -11,7 +11,7 @@ namespace {
 
 using namespace game;
 
-/// A hero who was fighting, and a full bonfire burning as slowly as still makes ash. Target: under 200 ms.
+/// A hero who was fighting, and a full bonfire burning as slowly as still makes ash.
 void CreditThirtyDaysAway(benchmark::State& state) {
     const auto away = engine::TimeSpan::FromDays(30);
     playtest::Driver driver;
@@ -38,6 +38,7 @@ void CreditThirtyDaysAway(benchmark::State& state) {
         OfflineProgressService::Instance->Claim(false);
     }
     state.counters["kills"] = kills;
+    state.SetLabel("budget: 200 ms");
 }
 BENCHMARK(CreditThirtyDaysAway)->Iterations(5)->Unit(benchmark::kMillisecond);
 

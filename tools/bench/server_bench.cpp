@@ -62,6 +62,7 @@ void ServerSavesOf50KB(benchmark::State& state) {
     }
     if (stored != state.iterations() * Players * SavesEach) state.SkipWithError("A save was refused");
     state.counters["saves"] = benchmark::Counter(stored, benchmark::Counter::kIsRate);
+    state.SetLabel("budget: 500 a second");
 }
 BENCHMARK(ServerSavesOf50KB)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 
@@ -117,6 +118,7 @@ void ServerRoomRelay(benchmark::State& state) {
     std::ranges::sort(delays);
     state.counters["median_ms"] = delays[Deliveries / 2] / 1000.0;
     state.counters["p99_ms"] = delays[Deliveries * 99 / 100] / 1000.0;
+    state.SetLabel("budget: 20 ms p99");
 }
 BENCHMARK(ServerRoomRelay)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

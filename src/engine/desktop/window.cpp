@@ -55,7 +55,7 @@ std::optional<InputEvent> Translate(const SDL_Event& event, float windowHeight) 
 
 }  // namespace
 
-Window::Window(const std::string& title, Vec2 size) {
+Window::Window(const std::string& title, Vec2 size, bool hidden) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // SDL falls back on a driver that shows nothing; only someone who asks for it wants that.
@@ -64,7 +64,7 @@ Window::Window(const std::string& title, Vec2 size) {
         throw std::runtime_error("Cannot open a window: there is no display");
     }
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt(size.x),
-                               ToInt(size.y), SDL_WINDOW_RESIZABLE);
+                               ToInt(size.y), SDL_WINDOW_RESIZABLE | (hidden ? SDL_WINDOW_HIDDEN : 0));
     if (!_window) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(_window, 640, 360);
 

@@ -15,7 +15,7 @@ namespace engine {
 class Window : public Desktop {
 public:
     /// Throws, with one line for the player, when there is no display.
-    Window(const std::string& title, Vec2 size);
+    Window(const std::string& title, Vec2 size, bool hidden = false);
     Window(const Window&) = delete;
     ~Window() override;
 
