@@ -9,8 +9,13 @@ void SkinDemoController::Describe(engine::Fields& f) {
 }
 
 void SkinDemoController::SelectSkin(int id) {
-    skinController->SetSkin(*_skins.at(id));
-    wingsController->SetWings(*_wings.at(id));
+    if (id >= std::ssize(_skins)) return;
+    skinController->SetSkin(*_skins[id]);
+    if (id < std::ssize(_wings)) {
+        wingsController->SetWings(*_wings[id]);
+    } else {
+        wingsController->ResetToDefault();
+    }
 }
 
 void SkinDemoController::SetPose(int pose) {

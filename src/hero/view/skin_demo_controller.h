@@ -15,6 +15,7 @@ public:
     /// Entries of the same index are shown together.
     void SetSkins(std::vector<SkinMtx*> skins) { _skins = std::move(skins); }
     void SetWings(std::vector<WingsMtx*> wings) { _wings = std::move(wings); }
+    /// A missing skin changes nothing; missing wings show none.
     void SelectSkin(int id);
     void PlayIdle() { playerAnimation->PlayIdle(); }
 
