@@ -84,6 +84,7 @@
 #include "progression/quests/daily_quests_config.h"
 #include "progression/quests/daily_quests_service.h"
 #include "progression/quests/quests_service.h"
+#include "screens/progression/tower/tower_presenters.h"
 #include "ui/framework/notification_flags_model.h"
 #include "ui/framework/ui_service.h"
 #include "world/events/easter_event_service.h"
@@ -259,8 +260,11 @@ void ProjectInstaller::InstallWorld() {
     auto& floorFactory = Add<DefaultFloorFactory>(layout);
     auto& sceneLoader = Add<TowerSceneLoader>();
     auto& sceneSelector = Add<RandomSceneLayoutSelector>(Config<SceneLayoutConfig>());
-    Add<NewTowerService>(floorFactory, sceneSelector, sceneLoader, storage, layout);
-    Add<TowerEssenceGeneratorService>(storage, Config<TowerEssenceGeneratorConfig>(), currency);
+    auto& tower = Add<NewTowerService>(floorFactory, sceneSelector, sceneLoader, storage, layout);
+    auto& essence = Add<TowerEssenceGeneratorService>(storage, Config<TowerEssenceGeneratorConfig>(), currency);
+    Add<TowerFloorPresenter>(storage, floorFactory, tower, layout);
+    Add<TowerEssencePresenter>(storage, essence, Config<TowerEssenceGeneratorConfig>());
+    Add<TowerUpgradesPresenter>(storage, Config<TowerUpgradesScriptable>());
 }
 
 void ProjectInstaller::InstallUI() {

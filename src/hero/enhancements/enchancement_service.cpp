@@ -19,12 +19,12 @@ EnhancementDatabase& RequireDatabase() {
 }
 
 /// The points that a refund of the type gives back.
-std::optional<CurrencyType> PointsOf(EnhancementType type) {
+std::vector<CurrencyType> PointsOf(EnhancementType type) {
     switch (type) {
-        case EnhancementType::TalentTree: return CurrencyType::TalentPoint;
-        case EnhancementType::Event: return CurrencyType::EasterEvent;
-        case EnhancementType::MiningProfession: return CurrencyType::MiningPoint;
-        case EnhancementType::WoodCuttingProfession: return CurrencyType::WoodcuttingPoint;
+        case EnhancementType::TalentTree: return {CurrencyType::TalentPoint};
+        case EnhancementType::Event: return {CurrencyType::EasterEvent, CurrencyType::Summer};
+        case EnhancementType::MiningProfession: return {CurrencyType::MiningPoint};
+        case EnhancementType::WoodCuttingProfession: return {CurrencyType::WoodcuttingPoint};
         default: return {};
     }
 }
@@ -72,7 +72,7 @@ bool EnchancementService::RemoveEnhancement(EnhancementConfig& config) {
 void EnchancementService::RefundEnhancements(EnhancementType type) {
     if (type == EnhancementType::Talent) type = EnhancementType::TalentTree;
     for (const auto& held : _repo.GetAll(type)) RemoveEnhancement(*held.config);
-    if (const auto points = PointsOf(type)) _currencyService.Set(*points, _currencyService.GetTotal(*points));
+    for (const CurrencyType points : PointsOf(type)) _currencyService.Set(points, _currencyService.GetTotal(points));
 }
 
 void EnchancementService::ForceLoad() {

@@ -1,7 +1,14 @@
 #include "screens/progression/content_types.h"
+#include "screens/progression/events/anniversary_event_ui.h"
+#include "screens/progression/events/easter_level_ui.h"
+#include "screens/progression/events/easter_windows.h"
+#include "screens/progression/events/seasonal_shops.h"
 #include "screens/progression/talents/enhancement_tree_ui.h"
 #include "screens/progression/talents/talents_ui.h"
 #include "screens/progression/talents/tree_setters.h"
+#include "screens/progression/tower/tower_floor_ui.h"
+#include "screens/progression/tower/tower_floor_visual.h"
+#include "screens/progression/tower/tower_npc_ui.h"
 
 namespace game {
 
@@ -10,6 +17,20 @@ void RegisterProgressionScreenTypes(engine::ContentTypes& types) {
     types.Add<EnhancementTreeUI>("EnhancementTreeUI");
     types.Add<TalentTreeSetter>("TalentTreeSetter");
     types.Add<TalentsUi>("TalentsUi");
+
+    engine::ui::RegisterElement<TowerFloorVisual>("TowerFloorVisual");
+    engine::ui::RegisterElement<TowerUpgradeVisual>("TowerUpgradeVisual");
+    types.Add<TowerFloorUi>("TowerFloorUi");
+    types.Add<TowerNpcUI>("TowerNpcUI");
+
+    types.Add<AnniversaryEventUI>("AnniversaryEventUI");
+    types.Add<BuyTicketUI>("BuyTicketUI");
+    types.Add<ChristmasTreeUI>("ChristmasTreeUI");
+    types.Add<EasterInteractableUi>("EasterInteractableUi");
+    types.Add<EasterLevelUi>("EasterLevelUi");
+    types.Add<EasterShopUi>("EasterShopUi");
+    types.Add<HarvestNpcUI>("HarvestNpcUI");
+    types.Add<SummerShopUI>("SummerShopUI");
 }
 
 }  // namespace game

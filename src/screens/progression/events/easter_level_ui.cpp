@@ -1,7 +1,7 @@
 #include "screens/progression/events/easter_level_ui.h"
 
-#include "foundation/scenes/positioner_service.h"
 #include "foundation/scene_names.h"
+#include "foundation/scenes/positioner_service.h"
 #include "foundation/util/string_extensions.h"
 #include "ui/framework/ui_controller_base.h"
 

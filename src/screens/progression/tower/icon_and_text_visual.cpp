@@ -9,7 +9,8 @@ IconAndTextVisual::IconAndTextVisual(std::string_view classes, std::string_view 
     : Element(classes), Icon(Add(iconClasses)), Text(Add<engine::ui::Label>(text, textClasses)) {}
 
 void AddRewardEntry(engine::ui::Element& list, const std::string& block, const engine::Sprite* icon, float amount) {
-    list.Add<IconAndTextVisual>(block, block + "__icon", block + "__text", WholeNumberText(amount))->Icon->SetImage(icon);
+    list.Add<IconAndTextVisual>(block, block + "__icon", block + "__text", WholeNumberText(amount))
+        ->Icon->SetImage(icon);
 }
 
 std::string WholeNumberText(float number) {

@@ -1,8 +1,8 @@
 #include "screens/progression/tower/tower_floor_ui.h"
 
 #include "economy/trading/tradable_base.h"
-#include "foundation/scenes/positioner_service.h"
 #include "foundation/scene_names.h"
+#include "foundation/scenes/positioner_service.h"
 #include "foundation/util/string_extensions.h"
 #include "screens/progression/tower/icon_and_text_visual.h"
 #include "ui/framework/ui_controller_base.h"

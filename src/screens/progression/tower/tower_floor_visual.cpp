@@ -67,7 +67,8 @@ void TowerFloorVisual::ReadAttributes(engine::ui::Attributes& attributes) {
     if (const auto attack = attributes.Float("attack")) SetAttack(*attack);
     if (const auto amount = attributes.Int("amount")) SetAmount(*amount);
     SetIcon(attributes.Image("icon"));
-    if (const auto path = attributes.Text("rewards")) SetupRewards(engine::Resources::Require<FloorRewardScriptable>(*path));
+    if (const auto path = attributes.Text("rewards"))
+        SetupRewards(engine::Resources::Require<FloorRewardScriptable>(*path));
 }
 
 void TowerFloorVisual::SetFloorState(StateEnum state) {

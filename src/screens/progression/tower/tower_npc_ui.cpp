@@ -5,6 +5,7 @@
 #include "economy/currencies/currency_service.h"
 #include "economy/trading/trader.h"
 #include "economy/trading/unlock_trigger_base.h"
+#include "foundation/enums.h"
 #include "foundation/util/string_extensions.h"
 #include "hero/enhancements/enhancement_config.h"
 #include "screens/progression/tower/tower_floor_visual.h"
@@ -76,7 +77,8 @@ void TowerNpcUI::SetUpgrades(TowerUpgradesScriptable& config) {
 
 void TowerNpcUI::SetNextEssenece(int milliseconds) {
     const bool never = milliseconds == std::numeric_limits<int>::max();
-    _nextEssenceLabel->SetText(never ? "inf" : StringExtensions::ToProcessTimeString(static_cast<float>(milliseconds) / 1000));
+    _nextEssenceLabel->SetText(never ? "inf"
+                                     : StringExtensions::ToProcessTimeString(static_cast<float>(milliseconds) / 1000));
 }
 
 void TowerNpcUI::AddFloorVisual(const engine::ui::Ref<TowerFloorVisual>& floor) {

@@ -41,7 +41,8 @@ void TowerFloorPresenter::LoadFloors() {
     window->ClearFloors();
     const int lastFloor = static_cast<int>(_layout.floors.size()) - 1;
     const int top = std::max(std::min(_towerService.ReachedFloor() + FloorsShownAhead, lastFloor), FewestFloorsShown);
-    for (int number = top; number >= 1; --number) window->AddFloorVisual(_spawnedVisuals.emplace_back(MakeFloor(number)));
+    for (int number = top; number >= 1; --number)
+        window->AddFloorVisual(_spawnedVisuals.emplace_back(MakeFloor(number)));
 }
 
 void TowerFloorPresenter::ReleaseFloors() {
