@@ -151,8 +151,9 @@ void ProjectInstaller::InstallPersistence() {
     const auto& sceneLists = Config<ScenesWithoutSaveConfig>();
 
     // Loading these publishes them, and the save's records find their assets through them while they are read.
-    Config<ItemsConfig>();
-    Config<LootDropConfig>();
+    // A broken asset has to stop the start here: met in the save, it would pass for a damaged file.
+    Config<ItemsConfig>().Rebuild();
+    Config<LootDropConfig>().Rebuild();
 
     Config<StatusEffectConfig>();
 

@@ -25,10 +25,14 @@ void GuidIndex<T>::Validate(engine::Problems& problems) {
 
 template <class T>
 T* GuidIndex<T>::GetItemByKey(const std::string& guid) {
-    if (T* known = _byGuid.GetValue(guid)) return known;
+    if (!_byGuid.GetValue(guid)) Rebuild();
+    return _byGuid.GetValue(guid);
+}
+
+template <class T>
+void GuidIndex<T>::Rebuild() {
     _byGuid.Clear();
     for (T* asset : engine::Resources::LoadAll<T>(_folder)) _byGuid.Add(asset->guid, asset);
-    return _byGuid.GetValue(guid);
 }
 
 template class GuidIndex<Item>;

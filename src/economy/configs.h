@@ -18,6 +18,8 @@ public:
     void Validate(engine::Problems& problems) override;
     /// Null for an unknown guid.
     T* GetItemByKey(const std::string& guid);
+    /// Loads the whole folder. Throws for a broken asset.
+    void Rebuild();
 
 protected:
     explicit GuidIndex(std::string folder) : _folder(std::move(folder)) {}

@@ -89,12 +89,14 @@ TEST_F(Loot, TheEventCapClearsTheFloorSparesChestLootAndLiftsNextDay) {
     EXPECT_FALSE(events.ShouldDrop(2));
     const auto first = Drop("Candy"), second = Drop("Candy"), spare = Drop("Candy"), marked = Drop("Candy");
     marked->Mark();
+    const auto putDown = Drop("Candy");
+    putDown->manualDropped = true;
     game->Wait(0.3f);
     EXPECT_TRUE(first->Pick() && second->Pick());
     const auto late = Drop("Candy");
     game->Wait(0.3f);
     EXPECT_FALSE(spare);
-    EXPECT_TRUE(second);
+    EXPECT_TRUE(second && putDown);
     EXPECT_TRUE(marked->Pick());
     EXPECT_FALSE(late->Pick());
 

@@ -73,6 +73,18 @@ TEST_F(Storages, ALoadDropsUnknownItemsPadsTheSlotsAndEmptiesLockedOnes) {
     EXPECT_EQ(hero.equipment.size(), engine::EnumValues<EquipmentType>().size());
 }
 
+TEST_F(Storages, GearSavedInTheWrongSlotDisplacesNothing) {
+    Boot();
+    Wear("CopperSword");
+    Model().Heroes.CurrentHero().equipment[EquipmentType::Helmet] =
+        std::make_shared<ItemDetail>(ItemNamed("SharpStick"));
+    Restart();
+    EXPECT_FALSE(Equipment().Get(EquipmentType::Helmet));
+    EXPECT_EQ(Equipment().Get(EquipmentType::Weapon1)->Item, ItemNamed("CopperSword"));
+    Give("Coal");
+    EXPECT_EQ(Held("SharpStick"), 1);
+}
+
 /// Everything that the player owns anywhere, with bars counted as the ore they were made from.
 std::map<std::string, int> Possessions(const Recipe& smelting) {
     std::map<std::string, int> owned;

@@ -2,9 +2,11 @@
 
 #include <csignal>
 
+#include "engine/assets/resources.h"
 #include "engine/scene/world.h"
 #include "fixtures.h"
 #include "foundation/save/saving_service.h"
+#include "ports/backend_account.h"
 
 namespace game {
 
@@ -65,6 +67,15 @@ TEST(Storage, ADamagedFileIsKeptAsideAndTheGameStarts) {
     }
 }
 
+TEST(Storage, BrokenContentStopsTheStartAndDoesNotPassForADamagedFile) {
+    support::TemporaryFolder folder;
+    folder.Write("data.sav", DataFileHandlerService::Crypt(R"({"InventoryProfile": {"stash": [{"itemGuid": "a"}]}})"));
+    playtest::Options options = InFolder(folder);
+    options.beforeInstall = [] { engine::Resources::Instance->Define("Items/Broken", R"({"type": "Ore"})"); };
+    EXPECT_THROW(playtest::Driver{options}, engine::ContentError);
+    EXPECT_TRUE(engine::FileExists(folder.Path() + "/data.sav"));
+}
+
 TEST(Storage, ANewerSaveIsNeitherLoadedNorWrittenOver) {
     const std::string newer = DataFileHandlerService::Crypt(
         R"({"Meta": {"version": "1.0.1"}, "Heroes": {"Heroes": [{"Progress": {"visitedScenes": ["1.0"]}}]}})");
@@ -99,6 +110,21 @@ TEST(Storage, AFullDiskLeavesTheLastGoodSave) {
     EXPECT_TRUE(log.Contains("could not be saved"));
     EXPECT_EQ(engine::ReadFile(game.DataFolder() + "/data.sav"), good);
     EXPECT_FALSE(Storage().Saving());
+}
+
+TEST(Storage, ACloudWriteThatHadToWaitHoldsTheModelAsItWasSaved) {
+    playtest::Driver game;
+    game.Start();
+    game.GoTo("1.0");
+    Storage().Save(true, true);
+    Storage().Save(true, true);
+    const std::string saved = Storage().Model().ToJson();
+    ++Storage().Model().Currency.failstacks;
+    Storage().Model().Heroes.CurrentHero().Progress.visitedScenes.clear();  // No later save hides the outcome.
+
+    game.Relaunch();
+    game.Until("the login", [] { return IBackendAccount::Instance->CloudCopy().has_value(); });
+    EXPECT_TRUE(IBackendAccount::Instance->CloudCopy() == saved);
 }
 
 TEST(Storage, ALocalSaveDoesNotHideAPendingCloudWrite) {

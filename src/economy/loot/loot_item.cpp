@@ -107,7 +107,7 @@ bool LootItem::PassEventCap() {
     if (!events.Loot(item)) return false;
     if (events.ActiveEvent() && events.CollectedToday() >= events.MaxPerDay()) {
         for (LootItem* other : LootManager::GetUnmarkedLootItems(events.EventItem())) {
-            if (other != this) other->GetObject().Destroy();
+            if (other != this && !other->manualDropped) other->GetObject().Destroy();
         }
     }
     return true;

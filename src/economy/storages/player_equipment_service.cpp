@@ -89,11 +89,15 @@ void PlayerEquipmentService::Load() {
     for (const EquippableItem* item : std::exchange(_applied, {})) StatsManager::RemoveAllModifiersFromSource(item);
     if (IInventoryScreen::Instance) IInventoryScreen::Instance->ClearEquipment();
 
-    auto& equipment = _storage.CurrentHero().equipment;
+    HeroModel& hero = _storage.CurrentHero();
     for (EquipmentType type : engine::EnumValues<EquipmentType>()) {
-        auto& stack = equipment[type];
-        if (stack && !stack->Item) stack = nullptr;
-        if (stack) Equip(stack, true);
+        const auto stack = std::exchange(hero.equipment[type], nullptr);
+        if (const EquippableItem* item = EquipmentOf(stack); item && item->equipmentType == type) {
+            Equip(stack, true);
+        } else if (stack && stack->Item) {
+            // It no longer belongs in this slot, and forcing it into its own would destroy what is worn there.
+            hero.tempStorage.push_back(stack);
+        }
     }
 }
 

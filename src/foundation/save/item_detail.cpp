@@ -23,7 +23,7 @@ void ItemDetail::ApplyDurabilityRule() {
 }
 
 void ItemDetail::Describe(engine::Fields& f) {
-    if (f.IsReading() && f.Source().Find("item")) {
+    if (f.IsReading() && f.Source().Find("item") && !f.Source().Find("itemGuid")) {
         Amount = 1;
         f.Required("item", Item);
         f("amount", Amount);

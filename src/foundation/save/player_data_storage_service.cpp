@@ -206,6 +206,7 @@ void PlayerDataStorageService::Save(bool isForceSave, bool isForceCloud) {
 
     if (!isForceCloud && _saveCloudInterval > 0) return;
     _saveCloudInterval = CloudSaveInterval;
+    _cloudJson = _model->ToJson();
     ++_unfinishedSaves;
     if (!_cloudSteps.IsRunning()) _cloudSteps = StartRoutine(RunCloudSteps());
 }
@@ -214,7 +215,7 @@ void PlayerDataStorageService::Save(bool isForceSave, bool isForceCloud) {
 engine::Routine PlayerDataStorageService::RunCloudSteps() {
     while (const int saves = _unfinishedSaves) {
         try {
-            co_await WriteCloudCopies();
+            co_await WriteCloudCopies(std::move(_cloudJson));
         } catch (...) {
             Log::CurrentException();
         }
@@ -222,16 +223,16 @@ engine::Routine PlayerDataStorageService::RunCloudSteps() {
     }
 }
 
-engine::Routine PlayerDataStorageService::WriteCloudCopies() {
-    if (_online && _isLoaded) {
-        engine::Task<bool> writing = _otherStores.SaveCloud(_model->ToJson(), CloudSaveName);
+engine::Routine PlayerDataStorageService::WriteCloudCopies(std::string json) {
+    if (_online) {
+        engine::Task<bool> writing = _otherStores.SaveCloud(json, CloudSaveName);
         const bool written = co_await writing;
         if (!written) co_return;
     }
     IBackendAccount* backend = IBackendAccount::Instance;
-    if (!_isLoaded || !backend || !backend->HasPlayFabAuth()) co_return;
+    if (!backend || !backend->HasPlayFabAuth()) co_return;
     engine::Completion<bool> answered;
-    backend->UpdateCloud(_model->ToJson(), CloudSaveName, [answered] { answered.Set(true); });
+    backend->UpdateCloud(json, CloudSaveName, [answered] { answered.Set(true); });
     co_await answered.Result();
 }
 

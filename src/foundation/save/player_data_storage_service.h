@@ -66,7 +66,7 @@ private:
     void RefuseToLoad(const std::string& reason);
     bool MaySave(bool isForceSave) const;
     engine::Routine FetchOnlineCopy();
-    engine::Routine WriteCloudCopies();
+    engine::Routine WriteCloudCopies(std::string json);
     engine::Routine RunCloudSteps();
 
     DataFileHandlerService& _files;
@@ -75,6 +75,9 @@ private:
     std::shared_ptr<PlayerDataModel> _model, _local, _online;
     bool _isFirst = false, _isLoaded = false;
     int _unfinishedSaves = 0;
+    /// The model as it was saved. By the time of the write, the live one has moved on in all but what `SavePrepare`
+    /// adds.
+    std::string _cloudJson;
     engine::RoutineHandle _cloudSteps;
     float _saveTimeout = TimeSoftSave;
     float _saveCloudInterval = CloudSaveInterval;

@@ -3,12 +3,10 @@
 #include "economy/currencies/currency_service.h"
 #include "economy/items/equippable_item.h"
 #include "economy/items/usable_item.h"
-#include "economy/loot/loot_drop.h"
 #include "economy/loot/loot_item.h"
 #include "economy/storages/player_equipment_service.h"
 #include "economy/storages/player_inventory_service.h"
 #include "economy/storages/stash_service.h"
-#include "engine/assets/resources.h"
 #include "foundation/enums.h"
 #include "foundation/game_service.h"
 #include "foundation/save/item_detail.h"
@@ -209,12 +207,7 @@ void InventoryItemDescription::Use(ItemSlot& slot) {
 }
 
 void InventoryItemDescription::Drop(ItemSlot& slot) {
-    LootDrop table;
-    table.lootDropPrefab = &engine::Resources::Require<engine::Prefab>("Prefabs/Loot/LootDropPrefab");
-    const ItemCounts dropped{{_stack->Item, _stack->Amount}};
-    for (LootItem* pickup : table.SpawnDrop(HeroService::Instance->Position(), {0, 1}, dropped, false, 0)) {
-        pickup->manualDropped = true;
-    }
+    LootItem::DropByPlayer(LootItem::OffsetPosition(HeroService::Instance->Position()), _stack->Item, _stack->Amount);
     PlayClickSound();
     TakeOut(slot, _stack->Amount);
 }
