@@ -2,23 +2,21 @@
 
 #include "engine/ui/label.h"
 #include "foundation/util/string_extensions.h"
-#include "online/store/iap_lot.h"
 
 namespace game {
 
 using engine::ui::Element;
 using engine::ui::Label;
 
-void ShowBundleContents(Element& panel, const IAPLot& lot) {
-    Element* contents = panel.Q("contents");
-    if (!contents) return;
-    contents->Clear();
-    for (const MarketLot& reward : lot.rewards) {
-        Element* entry = contents->Add("goods");
+void ShowBundleContents(Element* container, const Grant& rewards) {
+    if (!container) return;
+    container->Clear();
+    for (const auto& [goods, amount] : rewards) {
+        Element* entry = container->Add("goods");
         Element* slot = entry->Add("slot");
-        slot->Add("slot__icon")->SetImage(reward.acquiarable->GetSprite());
-        if (reward.amount > 1) slot->Add<Label>(StringExtensions::ToReadableFormat(reward.amount), "slot__count");
-        entry->Add<Label>(reward.acquiarable->GetName(), "goods__name");
+        slot->Add("slot__icon")->SetImage(goods->GetSprite());
+        if (amount > 1) slot->Add<Label>(StringExtensions::ToReadableFormat(amount), "slot__count");
+        entry->Add<Label>(goods->GetName(), "goods__name");
     }
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "economy/trading/tradable_base.h"
+
 namespace engine::ui {
 class Element;
 }
 
 namespace game {
 
-class IAPLot;
-
-/// Lists what the lot grants in the panel's "contents", if it has one, so that no layout has to repeat the rewards.
-void ShowBundleContents(engine::ui::Element& panel, const IAPLot& lot);
+/// Fills the container, if there is one, with a named icon for each reward, so that no layout has to repeat them.
+void ShowBundleContents(engine::ui::Element* container, const Grant& rewards);
 
 }  // namespace game

@@ -40,7 +40,7 @@ std::vector<T*> RewardsOfKind(const IAPLot& lot) {
 void ShowOffer(Element& panel, const IAPLot& lot, const std::string& price) {
     panel.Require<Label>("name")->SetText(lot.description);
     panel.Require("buy-btn")->Require<Label>()->SetText(price);
-    ShowBundleContents(panel, lot);
+    ShowBundleContents(panel.Q("contents"), ToGrant(lot.rewards));
 }
 
 void Buy(Element& panel, const IAPLot& lot) {

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "economy/configs.h"
 #include "economy/shops/daily_gem_card_service.h"
 #include "engine/scene/runtime.h"
+#include "foundation/config/configs.h"
 #include "foundation/time/daily_reset_service.h"
 #include "online/store/iap_service.h"
 #include "screens/items/gem_shop/bundle_contents.h"
@@ -33,7 +35,7 @@ ShopBundle::ShopBundle(Element& root, const IAPLot& lot, const std::string& pric
       _remainingLabel(Panel.Q<Label>("remaining")) {
     Found(BtnBuy.Q<Label>("price"), "price label", lot).SetText(price);
     BtnBuy.OnClick(this, [this] { IAPService::InitiatePurchase(ProductId()); });
-    ShowBundleContents(Panel, lot);
+    ShowBundleContents(Panel.Q("contents"), ToGrant(lot.rewards));
     if (Element* preview = Panel.Q("info-panel")) {
         _supporterPackInfo = std::make_unique<skin_bundles::SupporterPackInfo>(*preview);
     }
@@ -62,7 +64,9 @@ DailyGemCardPack::DailyGemCardPack(Element& root, const IAPLot& lot, const std::
     : ShopBundle(root, lot, price),
       _remainingContainer(*Panel.Require("remaining-container")),
       _remainingDaysLabel(*_remainingContainer.Require<Label>("days")),
-      _nextDayLabel(*_remainingContainer.Require<Label>("time")) {}
+      _nextDayLabel(*_remainingContainer.Require<Label>("time")) {
+    ShowBundleContents(Panel.Q("daily-contents"), ToGrant(Config<DailyGemCardConfig>().rewards));
+}
 
 void DailyGemCardPack::SetRemaining() {
     const int days = DailyGemCardService::Instance->RemainingDuration();
