@@ -42,7 +42,7 @@ AchievementVisual::State AchievementVisual::CurrentState() const {
     const AchievementSaveData* state = AchievementService::Instance->GetSaveData(Id());
     if (!state || state->currentTier >= _achievement.TierCount()) return State::Finished;
     if (!_achievement.tiers.at(state->currentTier).condition->IsMet(*state)) return State::InProgress;
-    return Contains(state->claimedTiers, state->currentTier) ? State::Claimed : State::Claimable;
+    return game::Contains(state->claimedTiers, state->currentTier) ? State::Claimed : State::Claimable;
 }
 
 void AchievementVisual::Redraw() {
@@ -59,7 +59,7 @@ void AchievementVisual::Redraw() {
     _progressLabel->SetText(ToReadableFormat(current) + "/" + ToReadableFormat(required));
     _progressFill->SetWidthPercent(required > 0 ? std::clamp(current / required, 0.f, 1.f) * 100 : 100);
 
-    const bool claimed = state->currentTier > shownTier || Contains(state->claimedTiers, shownTier);
+    const bool claimed = state->currentTier > shownTier || game::Contains(state->claimedTiers, shownTier);
     _root->EnableClass("claimed", claimed);
     _root->EnableClass("active", claimed || tier.condition->IsMet(*state));
 }

@@ -105,8 +105,11 @@ engine::Routine CardsUI::RevealLoot() {
     const auto luck = [this](Stat stat) {
         return _dropTableVisual->ShowsMf() ? PlayerStatsCollectionService::Instance->GetValue(stat) : 0;
     };
-    const auto drops = _selectedCard->Drop()->GetDropChances(luck(Stat::MagicFind), luck(Stat::MiningMultiLoot),
-                                                             luck(Stat::WoodcuttingMultiLoot));
+    engine::OrderedMap<Item*, double> drops;
+    if (const LootDrop* table = _selectedCard->Drop()) {
+        drops =
+            table->GetDropChances(luck(Stat::MagicFind), luck(Stat::MiningMultiLoot), luck(Stat::WoodcuttingMultiLoot));
+    }
     _dropTableVisual->Set(drops, _selectedCard->Gold(), _selectedCard->Experience());
     _dropTableVisual->Root.ReplayClass("show");
 }

@@ -64,7 +64,8 @@ void DailyQuestsUI::ClaimRewards() {
 
 void DailyQuestsUI::DrawActivity() {
     const DailyQuestsService& service = *DailyQuestsService::Instance;
-    _activityBar->SetWidthPercent(static_cast<float>(service.ThisDayActivity()) / DailyQuestsService::MaxActivity * 100);
+    _activityBar->SetWidthPercent(static_cast<float>(service.ThisDayActivity()) / DailyQuestsService::MaxActivity *
+                                  100);
     _activityLabel->SetText(std::to_string(service.ThisDayActivity()));
     for (int index = 0; index < std::ssize(_rewardButtons); ++index) {
         const bool reached = index < MilestonesReached();

@@ -2,6 +2,7 @@
 
 #include "economy/currencies/currency.h"
 #include "economy/currencies/currency_service.h"
+#include "foundation/enums.h"
 #include "foundation/util/string_extensions.h"
 #include "progression/pets/pet_reroller.h"
 #include "progression/pets/pet_service.h"

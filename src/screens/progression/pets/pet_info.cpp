@@ -37,10 +37,8 @@ std::string PetInfo::GenerateText(const StatModification& modification) {
             return engine::format::Signed(modification.GetValue() * (unit == "%" ? 100.f : 1.f)) + unit;
         }
         case StatModType::PercentAdd:
-        case StatModType::PercentMult:
-            return engine::format::Signed(modification.GetValue()) + "%";
-        default:
-            throw std::out_of_range("A pet's stat cannot be a flat modification");
+        case StatModType::PercentMult: return engine::format::Signed(modification.GetValue()) + "%";
+        default: throw std::out_of_range("A pet's stat cannot be a flat modification");
     }
 }
 

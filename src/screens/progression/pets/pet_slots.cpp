@@ -55,7 +55,7 @@ PetSlot::PetSlot() : _lockIcon(Add("lock-icon")) {
 }
 
 void PetSlot::ReadAttributes(engine::ui::Attributes& attributes) {
-    SetActiveSlot(attributes.Int("active-slot", -1));
+    SetActiveSlot(attributes.Int("active-slot").value_or(-1));
 }
 
 void PetSlot::SetPet(Pet& pet) {
