@@ -39,7 +39,7 @@ protected:
         buyAll(*GroceryStoreService::Instance);
         for (const auto* stock : engine::Resources::LoadAll<MarketLotListConfig>("Lots")) {
             for (const MarketLot& lot : stock->list)
-                EXPECT_TRUE(Trader::TryBuy(Afford(lot.GetCurrentPrice()), lot.Goods()));
+                EXPECT_TRUE(Trader::TryBuy(Afford(lot.GetCurrentPrice()), lot.Goods())) << lot.acquiarable->Path();
         }
         for (const auto* lot : engine::Resources::LoadAll<MarketLotScriptableObject>("Lots")) {
             if (Trader::CheckPrerequisites(*lot)) Trader::TryBuy(lot->CurrentPrice(0), lot->Goods());
@@ -90,6 +90,7 @@ TEST_F(Persistence, AllThatWasEarnedIsTheSameAfterAHeroSwitchAndARestart) {
     for (const Stack& input : bar.Inputs(100)) Inventory().ForceAdd(input);
     ASSERT_TRUE(SmelteryService::Instance->TryStart(bar, 100));
     StashService::Instance->Add(std::make_shared<ItemDetail>(ItemNamed("Coal"), 7));
+    Inventory().AddSlots(Inventory().MaxSlots());
     BuyFromEveryShop();
     FillInventory();
     Give("CopperHelmet");

@@ -26,9 +26,9 @@ void AnalyticsEvent::AddDefaultParameters() {
     if (PositionerService::Instance)
         AddParameter(ParameterNames::LevelName, PositionerService::Instance->CurrentScene());
     if (const auto* skills = PlayerSkillsService::Instance) {
-        AddParameter(ParameterNames::PlayerLevel, skills->GetLevelBySkillName(SkillName::Combat));
-        AddParameter(ParameterNames::MiningLevel, skills->GetLevelBySkillName(SkillName::Mining));
-        AddParameter(ParameterNames::WoodcuttingLevel, skills->GetLevelBySkillName(SkillName::Woodcutting));
+        AddParameter(ParameterNames::PlayerLevel, skills->GetLevelByTypeSkill<CombatSkill>());
+        AddParameter(ParameterNames::MiningLevel, skills->GetLevelByTypeSkill<MiningSkill>());
+        AddParameter(ParameterNames::WoodcuttingLevel, skills->GetLevelByTypeSkill<WoodcuttingSkill>());
     }
 }
 
