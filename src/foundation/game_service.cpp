@@ -146,13 +146,13 @@ const engine::OrderedMap<std::string, int>& GameService::KillCount() const {
 
 void GameService::SetOfflineProgress() {
     const auto* spawner = engine::World::FindFirst<EnemySpawner>();
-    const EnemyCard* enemy = spawner && spawner->spawnIndefinetly ? spawner->CurrentEnemy() : nullptr;
+    const EnemyCard* enemy = spawner && spawner->SpawnIndefinetly() ? spawner->CurrentEnemy() : nullptr;
     if (!enemy || _sceneLists.IsWithoutSave(engine::World::SceneName())) return;
 
     OfflineEstimate::Result rate;
     if (const auto* chill = engine::World::FindFirst<ChillDebuff>(); !chill || !chill->IsActive()) {
         rate = OfflineEstimate::Calculate(UnbuffedHero(), FighterOf(*spawner->StatsCollection, false),
-                                          spawner->maxEnemies, spawner->spawnCooldown);
+                                          spawner->MaxEnemies(), spawner->SpawnCooldown());
     }
     PlayerStatsCollectionService& stats = *PlayerStatsCollectionService::Instance;
     const float xpPerHour =

@@ -1,4 +1,7 @@
+#include "economy/enhancing/enhance_station_service.h"
+#include "economy/skills/player_skills_service.h"
 #include "economy/storages/player_equipment_service.h"
+#include "foundation/game_service.h"
 #include "progression/achievements/achievement.h"
 #include "progression/achievements/achievement_condition.h"
 #include "progression/achievements/achievement_service.h"
@@ -7,6 +10,9 @@
 #include "progression/cards/card_collect_reward.h"
 #include "progression/cards/cards_service.h"
 #include "progression/cards/enemy_card.h"
+#include "progression/pets/pet.h"
+#include "progression/pets/pet_scriptable.h"
+#include "progression/pets/pet_service.h"
 #include "progression_fixture.h"
 
 namespace game {
@@ -40,6 +46,17 @@ protected:
     }
     bool IsMet() const { return _condition->IsMet(_state); }
 
+    static std::shared_ptr<ItemDetail> Gear(const std::string& name, int level) {
+        return std::make_shared<ItemDetail>(&Asset<Item>("Items/" + name), 1, level);
+    }
+    static void Wear(const std::string& name, int level) {
+        ASSERT_TRUE(PlayerEquipmentService::Instance->Equip(Gear(name, level)));
+    }
+    /// Reports an attempt that left the gear at that level.
+    static void Enhance(const std::string& name, int level, EnhanceResult result) {
+        EnhanceStationService::Instance->OnEnhanceAttempted.Raise(Gear(name, level), result);
+    }
+
 private:
     AchievementCondition* _condition = nullptr;
     AchievementSaveData _state;
@@ -49,6 +66,7 @@ private:
 TEST_F(Achievements, EachConditionIsMetByItsOwnEventsAndNotByNearMisses) {
     Boot();
     using E = EventManager;
+    using enum EnhanceResult;
     struct Case {
         std::string condition;
         std::function<void()> nearMiss, hit;
@@ -83,6 +101,34 @@ TEST_F(Achievements, EachConditionIsMetByItsOwnEventsAndNotByNearMisses) {
         {R"("TowerFloorCondition", "floor": 3)", [] { Save().Tower.lastCompletedFloor = 2; },
          [] { Save().Tower.lastCompletedFloor = 3; }},
         {R"("SceneVisitedCondition", "sceneName": "1.0")", [&] { game->GoTo("1.2"); }, [&] { game->GoTo("1.0"); }},
+        {R"("TotalKillsCondition", "enemy": "Cards/Bat", "amount": 3)",
+         [] { GameService::Instance->AddKill("Rat", 3), GameService::Instance->AddKill("Bat", 2); },
+         [] { GameService::Instance->AddKill("Bat"); }},
+        {R"("LevelCondition", "skillName": "Mining", "level": 2)",
+         [] { PlayerSkillsService::Instance->AddExpByName(SkillName::Combat, 5000); },
+         [] { PlayerSkillsService::Instance->AddExpByName(SkillName::Mining, 5000); }},
+        {R"("EnhanceResultCondition", "shouldSucceed": true, "trackLevel": true, "minEnhancementLevel": 5)",
+         [] { Enhance("SharpStick", 4, Success), Enhance("SharpStick", 1, Success), Enhance("SharpStick", 6, Fail); },
+         [] { Enhance("SharpStick", 5, Success); }},
+        {R"("EnhanceResultCondition", "typeMatters": true, "enhanceType": "Jewelry", "minEnhancementLevel": 2)",
+         [] {
+             Enhance("SharpStick", 2, Fail);
+             Enhance("CopperAmulet", 1, Fail);
+             Enhance("CopperAmulet", 2, Success);
+         },
+         [] { Enhance("CopperAmulet", 2, Destroyed); }},
+        {R"("EnhancementCountCondition", "enhancementType": "RiVavor", "amount": 2)",
+         [] { Give("Talents/RiVavor_Attack"); }, [] { Give("Talents/RiVavor_Attack"); }},
+        {R"("EquipCondition", "equipmentType": "Weapon1", "shouldHaveItem": true,
+            "equipmentList": ["Items/SharpStick"], "minEnhancementLevel": 3)",
+         [] { Wear("SharpStick", 2); }, [] { Wear("SharpStick", 3); }},
+        {R"("NotCondition", "subConditions": [{"type": "EquipCondition", "equipmentType": "Helmet"}])",
+         [] { Wear("StarterBoots", 0); }, [] { Wear("StarterHelmet", 0); }},
+        {R"("OrCondition", "subConditions": [{"type": "DieCondition"}, {"type": "SmeltedBarsCondition", "amount": 2}])",
+         [=] { E::TriggerBarSmelted(tin, 1); }, [=] { E::TriggerBarSmelted(copper, 1); }},
+        {R"("PetOwnCondition", "petAmount": 1, "minPetLevel": 2)",
+         [] { PetService::Instance->UnlockPet(Asset<PetScriptable>("Pets/Beeb"), false); },
+         [] { PetService::Instance->PlayerPets().front()->Level().SetLevel(2); }},
     };
     for (const auto& [condition, nearMiss, hit] : cases) {
         Track(R"({"type": )" + condition + "}");

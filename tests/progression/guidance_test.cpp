@@ -78,7 +78,7 @@ TEST_F(Guidance, BlocksTapsOutsideItsTargetOnlyWhenAskedTo) {
         return element && element->HasClass("blocker");
     };
     CursorUI& cursor = *engine::World::FindFirst<CursorUI>();
-    cursor.Show({800, 400, 100, 40}, {.instructions = "", .blocking = true});
+    cursor.Show({800, 400, 100, 40}, {.Instructions = "", .Blocking = true});
     EXPECT_FALSE(isBlocked({850, 420}));
     for (const engine::Vec2 outside : {engine::Vec2{790, 420}, {910, 420}, {850, 390}, {850, 450}}) {
         EXPECT_TRUE(isBlocked(outside));

@@ -1,7 +1,10 @@
 #include "hero/hero_service.h"
 #include "hero/view/cosmetic_controllers.h"
+#include "progression/bonfire/bonfire_service.h"
 #include "progression/heroes/base_mtx.h"
 #include "progression/heroes/mtx_service.h"
+#include "progression/pets/pet_scriptable.h"
+#include "progression/pets/pet_service.h"
 #include "progression_fixture.h"
 
 namespace game {
@@ -22,6 +25,15 @@ TEST_F(Heroes, ASlotNeedsItsConditionAndNamesAreStoredClean) {
     Restart();
     EXPECT_EQ(Hero().Name, "Rowan");
     EXPECT_EQ(engine::World::SceneName(), "1.2");
+}
+
+TEST_F(Heroes, TheFireAndThePetsMoveOnToAnotherSave) {
+    BootInTown();
+    PlayerDataStorageService::Instance->ApplyPlayerDataAndLoad(PlayerDataModel::FromJson(Save().ToJson()));
+    BonfireService::Instance->Burner().AddFuel(5);
+    PetService::Instance->UnlockPet(Asset<PetScriptable>("Pets/Beeb"), false);
+    EXPECT_EQ(Save().Bonfire.burner.fuel, 5);
+    EXPECT_EQ(Save().Pets.petSaveData.size(), 1u);
 }
 
 TEST_F(Heroes, ARenameTakesAnItemAndAValidName) {

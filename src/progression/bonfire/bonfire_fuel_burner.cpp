@@ -30,20 +30,20 @@ void AddAsh(std::int64_t ash) {
 }  // namespace
 
 BonfireFuelBurner::BonfireFuelBurner(const BonfireConfig& config, BonfireBurnerData& model)
-    : _config(config), _model(model) {}
+    : _config(config), _model(&model) {}
 
 float BonfireFuelBurner::Rate() const {
-    return _model.rate;
+    return _model->rate;
 }
 
 void BonfireFuelBurner::SetRate(float rate) {
-    if (rate > 0 && _model.fuel <= 0) return;
-    _model.rate = rate;
+    if (rate > 0 && _model->fuel <= 0) return;
+    _model->rate = rate;
     OnRateChanged.Raise(rate);
 }
 
 float BonfireFuelBurner::Fuel() const {
-    return _model.fuel;
+    return _model->fuel;
 }
 
 float BonfireFuelBurner::MaxFuel() const {
@@ -73,8 +73,8 @@ std::string BonfireFuelBurner::FormattedT1Chance() const {
 }
 
 void BonfireFuelBurner::AddFuel(float amount) {
-    _model.fuel = std::min(_model.fuel + amount, MaxFuel());
-    OnFuelChanged.Raise(_model.fuel);
+    _model->fuel = std::min(_model->fuel + amount, MaxFuel());
+    OnFuelChanged.Raise(_model->fuel);
 }
 
 void BonfireFuelBurner::AddFuel(const ItemDetail& stack) {
@@ -85,33 +85,33 @@ void BonfireFuelBurner::AddFuel(const ItemDetail& stack) {
 
 void BonfireFuelBurner::Burn(int tierIndex) {
     CalculateFuelConsumed(tierIndex);
-    _model.fuel -= _fuelConsumption;
-    if (_model.fuel <= 0) {
-        _model.fuel = 0;
+    _model->fuel -= _fuelConsumption;
+    if (_model->fuel <= 0) {
+        _model->fuel = 0;
         SetRate(0);
         OnRateChanged.Raise(Rate());
     }
     CalculateHeat(tierIndex);
     CalculateAshChance();
     AddAsh(RollAsh());
-    OnFuelChanged.Raise(_model.fuel);
+    OnFuelChanged.Raise(_model->fuel);
 }
 
 void BonfireFuelBurner::AddProgress(engine::TimeSpan span, int tier) {
-    if (span.ticks <= 0 || _model.fuel <= 0) return;
+    if (span.ticks <= 0 || _model->fuel <= 0) return;
     std::int64_t steps = std::max<std::int64_t>(span.ticks / engine::TimeSpan::TicksPerSecond, 1);
     Burn(tier - 1);
     if (_fuelConsumption == 0 && !CanMakeAsh()) return;
 
     // Until the fuel runs out every further step is like the first, so nothing needs working out again.
     std::int64_t ash = 0;
-    for (--steps; steps > 0 && _model.fuel > _fuelConsumption; --steps) {
-        _model.fuel -= _fuelConsumption;
+    for (--steps; steps > 0 && _model->fuel > _fuelConsumption; --steps) {
+        _model->fuel -= _fuelConsumption;
         ash += RollAsh();
     }
     AddAsh(ash);
-    OnFuelChanged.Raise(_model.fuel);
-    if (steps > 0 && _model.fuel > 0) Burn(tier - 1);
+    OnFuelChanged.Raise(_model->fuel);
+    if (steps > 0 && _model->fuel > 0) Burn(tier - 1);
 }
 
 void BonfireFuelBurner::CalculateFuelConsumed(int tierIndex) {

@@ -20,6 +20,9 @@ public:
     engine::Event<float> OnHeatChanged;
     engine::Event<float> OnRateChanged;
 
+    /// Goes on with the record of another save.
+    void SetModel(BonfireBurnerData& model) { _model = &model; }
+
     /// From 0 to 1.
     float Rate() const;
     /// A fire without fuel can only be set to 0. Fuel use and heat follow at the next step.
@@ -54,7 +57,7 @@ private:
     bool RollAsh() const;
 
     const BonfireConfig& _config;
-    BonfireBurnerData& _model;
+    BonfireBurnerData* _model;
     bool _ashEnabled = false;
     double _ashT1Chance = 0;
     float _heat = 0;

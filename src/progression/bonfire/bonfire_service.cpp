@@ -30,9 +30,10 @@ bool BonfireService::Lit() const {
 }
 
 void BonfireService::Init() {
-    if (Loaded()) return;
+    BonfireBurnerData& record = _storage.Model().Bonfire.burner;
+    if (Loaded()) return _burner->SetModel(record);
     CalculateTier();
-    _burner.emplace(_config, _storage.Model().Bonfire.burner);
+    _burner.emplace(_config, record);
     _burner->Burn(_tier - 1);
     UpdateBonuses(false);
 }

@@ -46,14 +46,12 @@ void ChillDebuff::Update() {
     _timeSinceLastTick += engine::Time::Delta();
     if (_timeSinceLastTick < _tickRate) return;
     _timeSinceLastTick -= _tickRate;
-    ++_tickCount;
-    Damage();
+    Damage(_damageRate->GetGrowthValue(static_cast<float>(++_tickCount)));
 }
 
-void ChillDebuff::Damage() const {
+void ChillDebuff::Damage(float amount) {
     HeroService& hero = *HeroService::Instance;
     if (hero.isDead || !hero.View()) return;
-    const float amount = _damageRate->GetGrowthValue(static_cast<float>(_tickCount));
     const std::string text = std::to_string(engine::RoundToInt(amount)) + " (Chill)";
     FloatingCombatText::Show({0, 1, 1, 1}, text, hero.Transform(), {0, 3.5f}, 18);
     hero.TakeDamage(amount);

@@ -22,12 +22,14 @@ public:
     /// Whether the cold applies: it has a bonus that would end it, and that bonus is not active.
     bool IsActive() const;
 
+    /// One tick of cold, from whatever source. No defence lessens it, and it spares a dead hero.
+    static void Damage(float amount);
+
 protected:
     void Start() override;
 
 private:
     void Update() override;
-    void Damage() const;
     void SetRunning(bool running);
     void FollowBonus();
 

@@ -33,11 +33,10 @@ bool DailyRewardsService::ClaimedToday() const {
 void DailyRewardsService::Claim() {
     const int daysLeft = DurationDays();
     if (ClaimedToday() || daysLeft < 1 || daysLeft > std::ssize(Rewards())) return;
-    // Counted first: granting gems writes a save, which must not hold the reward without the claim.
+    Trader::Add(Rewards()[Rewards().size() - daysLeft].Goods(), true);
     FlagsModel& flags = _storage.Model().Flags;
     flags.rewards7duration = daysLeft - 1;
     flags.rewards7claimed = true;
-    Trader::Add(Rewards()[Rewards().size() - daysLeft].Goods(), true);
     FlagsUpdate();
     SavingService::Instance->SaveGame();
 }

@@ -171,7 +171,6 @@ void OfflineProgressService::Claim(bool doubled) {
     const OfflineGain gain = *std::exchange(_gain, std::nullopt);
     const OfflineData activity = Data();
     const float factor = doubled ? 2 : 1;
-    // Stamped first, so that a save made while granting cannot offer the same time again.
     _claimed = true;
     UpdateOfflineTime();
 

@@ -10,6 +10,7 @@
 namespace game {
 
 void PetData::Load(PetsModel& model) {
+    *this = {};
     _petsModel = &model;
     for (const auto& record : model.petSaveData) {
         try {

@@ -18,7 +18,7 @@ public:
 
     const std::vector<std::shared_ptr<Pet>>& PlayerPets() const { return _runtimePets; }
     const std::vector<PetSkinScriptable*>& UnlockedSkins() const { return _unlockedSkins; }
-    bool IsLoaded() const { return _petsModel != nullptr; }
+    bool IsLoadedFrom(const PetsModel& model) const { return _petsModel == &model; }
 
     Pet& AddPet(const PetScriptable& definition, bool locked);
     void UnlockSkin(PetSkinScriptable& skin);

@@ -76,7 +76,11 @@ Pet* PetService::GetActivePet() const {
 }
 
 void PetService::Load() {
-    if (!_petData.IsLoaded()) _petData.Load(_storage.Model().Pets);
+    // A hero switch announces the same save again, and keeps the pets.
+    if (PetsModel& model = _storage.Model().Pets; !_petData.IsLoadedFrom(model)) {
+        for (const auto& pet : PlayerPets()) Withdraw(*pet);
+        _petData.Load(model);
+    }
     for (const auto& pet : PlayerPets()) {
         if (IsWithSelectedHero(*pet)) {
             SetActivePet(pet.get(), pet->State().petSlot, SelectedHero());

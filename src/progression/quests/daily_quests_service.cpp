@@ -132,9 +132,8 @@ void DailyQuestsService::ClaimRewards() {
     for (int chapter = first; chapter < end; ++chapter) {
         for (const MarketLot& lot : _rewards.rewards[chapter].rewards) merged[lot.acquiarable] += lot.amount;
     }
-    // Counted first: granting gems writes a save, which must not hold the rewards without the claim.
-    _storage.Model().ProgressProfile.thisDayClaimedRewards = end;
     Trader::Add(merged, true);
+    _storage.Model().ProgressProfile.thisDayClaimedRewards = end;
     ShowRewards(merged);
     if (IDailyQuestsScreen::Instance) IDailyQuestsScreen::Instance->CheckNotification();
     _storage.Save(true);

@@ -64,7 +64,7 @@ private:
 Guide Teach(Lesson lesson) {
     Guide guide = Point(lesson);
     guide.finish = [lesson] {
-        lesson->isCompleted = true;
+        lesson->IsCompleted = true;
         Run(lesson);
     };
     return guide;
@@ -109,7 +109,7 @@ Guide LevelUpWeapon() {
     const auto equip = make_shared<EquipCommand>(EquipmentType::Weapon1, false);
     Guide guide = Teach(levelUp);
     guide.lead = [=](std::int64_t level) {
-        levelUp->currentLevel = level;
+        levelUp->CurrentLevel = level;
         Run(quest_goals::HasWeapon() ? Lesson(levelUp) : Lesson(equip));
     };
     return guide;
@@ -142,7 +142,7 @@ Guide TeleportToShore() {
     const Lesson teleport = make_shared<LearnToTeleportCommand>("1_4");
     Guide guide = Point(teleport);
     guide.lead = [teleport](std::int64_t) {
-        teleport->isCompleted = IsScene("1.4");
+        teleport->IsCompleted = IsScene("1.4");
         Run(teleport);
     };
     return guide;

@@ -32,7 +32,7 @@ std::unique_ptr<ITutorialStrategy> Element(GuidedWindow window, std::string name
 }  // namespace
 
 void TutorialCommand::Execute(IState& state) {
-    const Strategy strategy = isCompleted ? Conclude(state) : Teach(state);
+    const Strategy strategy = IsCompleted ? Conclude(state) : Teach(state);
     DoNothingStrategy hide;
     state.Handle(strategy ? *strategy : hide);
 }
@@ -82,7 +82,7 @@ TutorialCommand::Strategy UseItemCommand::TeachInside(const InventoryOpenState& 
 TutorialCommand::Strategy LevelUpWeaponCommand::TeachInside(const InventoryOpenState& inventory) const {
     if (inventory.SelectedItemType() == EquipmentType::Weapon1 && inventory.SelectedItemEquipped()) {
         return Element(ItemManagementUI, "EnhanceBtn",
-                       {Text(fmt::format("Level Up ({0}/5)", currentLevel)), Above, _isBlocking});
+                       {Text(fmt::format("Level Up ({0}/5)", CurrentLevel)), Above, _isBlocking});
     }
     return Show<ShowTapOnEquipmentItemStrategy>(EquipmentType::Weapon1,
                                                 PointerStyle{Text("Tap to Select"), Below, _isBlocking});
@@ -126,10 +126,10 @@ TutorialCommand::Strategy LearnToForgeCommand::Teach(const IState& state) const 
     const auto* forge = As<ForgeOpenState>(state);
     if (!forge) return As<NoWindowsOpenState>(state) ? Receiver("Forge") : nullptr;
     if (forge->CopperDone() >= BarsToSmelt) {
-        return Element(SmelteryUI, "TakeButton", {.instructions = "", .atTop = _isBlocking}, FadeSelector);
+        return Element(SmelteryUI, "TakeButton", {.Instructions = "", .AtTop = _isBlocking}, FadeSelector);
     }
     if (forge->Smelting()) {
-        return Element(SmelteryUI, "btn-speed", {.instructions = "", .atTop = _isBlocking, .blocking = true},
+        return Element(SmelteryUI, "btn-speed", {.Instructions = "", .AtTop = _isBlocking, .Blocking = true},
                        FadeSelector);
     }
     return Element(SmelteryUI, "SmeltButton", {"Start Smelting", Above}, FadeSelector);

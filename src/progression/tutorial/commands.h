@@ -17,7 +17,7 @@ public:
     void Execute(IState& state) final;
 
     /// Set by the quest's script. Most lessons then lead out of their window and on to the reward.
-    bool isCompleted = false;
+    bool IsCompleted = false;
 
 protected:
     using Strategy = std::unique_ptr<ITutorialStrategy>;
@@ -83,7 +83,7 @@ public:
         : InventoryCommand(showInstructions, isBlocking) {}
 
     /// The equipped weapon's enhancement level, which the script keeps up to date.
-    std::int64_t currentLevel = 0;
+    std::int64_t CurrentLevel = 0;
 
 private:
     Strategy TeachInside(const InventoryOpenState& inventory) const override;

@@ -67,7 +67,7 @@ void CursorUI::Start() {
 void CursorUI::Show(const engine::Rect& target, const PointerStyle& style) {
     _fadeContainer->SetStyle(Prop::Left, Px(target.Center().x));
     _fadeContainer->SetStyle(Prop::Top, Px(target.Center().y));
-    _fadeContainer->EnableClass("blocking", style.blocking);
+    _fadeContainer->EnableClass("blocking", style.Blocking);
     _fadeContainer->AddClass("active");
 
     const float vertical = (FadeSize - target.height) * 0.5f - HoleMargin;
@@ -81,9 +81,9 @@ void CursorUI::Show(const engine::Rect& target, const PointerStyle& style) {
     Place(*_blockerLeft, {-horizontal, -vertical, horizontal, FadeSize});
     Place(*_blockerRight, {target.width, -vertical, horizontal, FadeSize});
 
-    PlacePointer(target, style.atTop);
-    if (!style.instructions.empty()) _instructions->SetText(style.instructions);
-    _instructions->SetDisplay(!style.instructions.empty());
+    PlacePointer(target, style.AtTop);
+    if (!style.Instructions.empty()) _instructions->SetText(style.Instructions);
+    _instructions->SetDisplay(!style.Instructions.empty());
 }
 
 // The hand stays on the screen even when its target does not, and so shows which way to go.

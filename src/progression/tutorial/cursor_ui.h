@@ -14,11 +14,11 @@ namespace game {
 /// How the pointer presents its target.
 struct PointerStyle {
     /// Empty for no text.
-    std::string instructions;
+    std::string Instructions;
     /// The hand and the text are above the target, not below it.
-    bool atTop = false;
+    bool AtTop = false;
     /// Taps outside the target are blocked.
-    bool blocking = false;
+    bool Blocking = false;
 };
 
 /// The tutorial's overlay: it darkens all but one rectangle, and shows a tapping hand and an instruction beside it.

@@ -38,10 +38,6 @@ bool NoWindowsOpenState::IsAutoFighting() const {
     return HeroService::Instance->IsAutoFighting;
 }
 
-bool InventoryOpenState::ItemSelected() const {
-    return SelectedInInventory() != nullptr;
-}
-
 bool InventoryOpenState::UsableItemSelected() const {
     return dynamic_cast<const UsableItem*>(SelectedInInventory()) != nullptr;
 }

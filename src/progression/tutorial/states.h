@@ -30,7 +30,6 @@ class UIWindowOpenState : public TutorialState {};
 /// The inventory window, on any page but the shop and the stash.
 class InventoryOpenState : public UIWindowOpenState {
 public:
-    bool ItemSelected() const;
     bool UsableItemSelected() const;
     std::optional<EquipmentType> SelectedItemType() const;
     bool SelectedItemEquipped() const;

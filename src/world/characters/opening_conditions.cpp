@@ -72,9 +72,7 @@ void QuestCompletedTrigger::OnDisable() {
 }
 
 void QuestCompletedTrigger::Start() {
-    const auto completed = QuestsService::Instance->CompletedQuests();
-    const bool done = std::ranges::any_of(completed, [&](QuestConfig* config) { return config->Name() == quest; });
-    if (done || !IsStillAhead()) RequireComponent<IOpenable>().Open();
+    if (QuestsService::Instance->QuestIsDone(quest) || !IsStillAhead()) RequireComponent<IOpenable>().Open();
 }
 
 bool QuestCompletedTrigger::IsStillAhead() const {

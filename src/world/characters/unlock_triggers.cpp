@@ -1,7 +1,5 @@
 #include "world/characters/unlock_triggers.h"
 
-#include <algorithm>
-
 #include "economy/skills/player_skills_service.h"
 #include "economy/trading/simple_tradables.h"
 #include "foundation/game_service.h"
@@ -10,6 +8,7 @@
 #include "progression/achievements/achievement.h"
 #include "progression/achievements/achievement_service.h"
 #include "progression/cards/enemy_card.h"
+#include "progression/contains.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quests_service.h"
 #include "world/tower/new_tower_service.h"
@@ -17,14 +16,6 @@
 namespace game::unlocks {
 
 using engine::Fields;
-
-namespace {
-
-bool Contains(const auto& list, const auto& value) {
-    return std::ranges::find(list, value) != list.end();
-}
-
-}  // namespace
 
 void AchievementAcquiredTrigger::Describe(Fields& f) {
     f.Required("achievement", achievement);

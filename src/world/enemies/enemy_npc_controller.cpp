@@ -79,6 +79,10 @@ void EnemyNpcController::CollectColliders() {
     Colliders.assign(colliders.begin(), colliders.end());
 }
 
+void EnemyNpcController::EnableColliders(bool enabled) {
+    for (const auto& collider : Colliders) collider->SetEnabled(enabled);
+}
+
 // Patrol
 
 void EnemyNpcController::Update() {
@@ -161,7 +165,7 @@ Routine EnemyNpcController::Die() {
     DailyQuestsService::Instance->UpdateQuestProgress(QuestsNames::D0killanymob, 1);
     for (const KillTrigger* trigger : GetObject().GetComponents<KillTrigger>()) trigger->Progress();
     CollectColliders();
-    for (const auto& collider : Colliders) collider->SetEnabled(false);
+    EnableColliders(false);
 
     co_await AnimateDeath();
 

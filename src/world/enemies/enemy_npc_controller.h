@@ -54,6 +54,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
     void SetSpawn(EnemySpawner* spawner);
+    void EnableColliders(bool enabled);
     /// Takes `card` as `config`, and loads its stats into the object's own stat collection.
     void AdoptCard(EnemyCard* card);
 

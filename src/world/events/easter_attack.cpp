@@ -1,6 +1,6 @@
 #include "world/events/easter_attack.h"
 
-#include "economy/stats/stats_collection_services.h"
+#include "economy/stats/stats_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "ui/elements/floating_combat_text.h"
@@ -8,13 +8,13 @@
 namespace game {
 
 float EasterAttack::GetDamage(bool crit) const {
-    const float damage = EventStatsCollectionService::Instance->GetValue(EventStat::EasterDamage);
+    const float damage = StatsManager::GetValue(EventStat::EasterDamage);
     return crit ? damage * GetStat(Stat::CritDamage) : damage;
 }
 
 float EasterAttack::GetStat(Stat stat) const {
-    if (stat == Stat::CritChance) return EventStatsCollectionService::Instance->GetValue(EventStat::EasterCritChance);
-    if (stat == Stat::CritDamage) return EventStatsCollectionService::Instance->GetValue(EventStat::EasterCritDamage);
+    if (stat == Stat::CritChance) return StatsManager::GetValue(EventStat::EasterCritChance);
+    if (stat == Stat::CritDamage) return StatsManager::GetValue(EventStat::EasterCritDamage);
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #include "world/events/elites.h"
 
 #include "economy/stats/character_stats_collection.h"
-#include "economy/stats/stats_collection_services.h"
+#include "economy/stats/stats_manager.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
@@ -18,10 +18,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-float EventValue(EventStat stat) {
-    return EventStatsCollectionService::Instance->GetValue(stat);
-}
 
 const Elites& Tuning() {
     if (!Elites::Instance) throw std::logic_error("A scene with an elite needs the Elites object");
@@ -86,7 +82,7 @@ void Elite::Describe(Fields& f) {
 
 void Elite::Awake() {
     EnemyNpcController::Awake();
-    aliveTime = Tuning().baseDuration + EventValue(EventStat::SummerAddedTime);
+    aliveTime = Tuning().baseDuration + StatsManager::GetValue(EventStat::SummerAddedTime);
     _healthbarUI = &RequireComponent<EliteHealthbarUI>();
     AdoptCard(config ? config : Tuning().eliteConfig);
 }
@@ -109,7 +105,7 @@ float Elite::FullHealth() const {
 }
 
 void Elite::InitHealth() {
-    CurrentHealth = FullHealth() * (1 - EventValue(EventStat::SummerHpReduction));
+    CurrentHealth = FullHealth() * (1 - StatsManager::GetValue(EventStat::SummerHpReduction));
 }
 
 void Elite::UpdateHealthBar() {
@@ -139,7 +135,7 @@ void Elite::Shrink() {
 }
 
 void Elite::OnDeath() {
-    if (EventValue(EventStat::SummerRespawnChance) >= Random::Value() && Spawner) Spawner->RespawnElite();
+    if (StatsManager::GetValue(EventStat::SummerRespawnChance) >= Random::Value() && Spawner) Spawner->RespawnElite();
     Elites::Instance->AddKill(isReplica);
 }
 

@@ -3,7 +3,7 @@
 #include "economy/loot/event_loot_service.h"
 #include "economy/loot/loot_drop.h"
 #include "economy/loot/loot_item.h"
-#include "economy/stats/stats_collection_services.h"
+#include "economy/stats/stats_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
@@ -18,10 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 DropOffset{0, 1};
-
-float EventValue(EventStat stat) {
-    return EventStatsCollectionService::Instance->GetValue(stat);
-}
 
 }  // namespace
 
@@ -58,18 +54,19 @@ void EasterCardEnemy::Start() {
 }
 
 float EasterCardEnemy::FullHealth() const {
-    return EventEnemy::FullHealth() * EventValue(EventStat::EasterEnemyBuffHp);
+    return EventEnemy::FullHealth() * StatsManager::GetValue(EventStat::EasterEnemyBuffHp);
 }
 
 void EasterCardEnemy::DropLoot() {
     TryDrop(Position());
-    const float bonus = EventValue(EventStat::EasterEnemyBuffDrop) * 100 - 100;
-    cardPartsLootDrop->SpawnDrop(Position(), DropOffset, EventValue(EventStat::EasterDropRate) + bonus, dropAttempts);
+    const float bonus = StatsManager::GetValue(EventStat::EasterEnemyBuffDrop) * 100 - 100;
+    cardPartsLootDrop->SpawnDrop(Position(), DropOffset, StatsManager::GetValue(EventStat::EasterDropRate) + bonus,
+                                 dropAttempts);
 }
 
 void EasterCardEnemy::OnDeath() {
     if (!_boss || !_boss->alive) return;
-    _boss->ReceiveAttack(std::make_shared<FlatAttack>(EventValue(EventStat::EasterBossDamage)));
+    _boss->ReceiveAttack(std::make_shared<FlatAttack>(StatsManager::GetValue(EventStat::EasterBossDamage)));
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "economy/loot/loot_drop.h"
 #include "economy/loot/loot_item.h"
-#include "economy/stats/stats_collection_services.h"
+#include "economy/stats/stats_manager.h"
 #include "engine/core/frame_time.h"
 #include "engine/scene/world.h"
 #include "hero/combat/auto_attacker.h"
@@ -23,7 +23,7 @@ void TimedEventLevel::Describe(Fields& f) {
 
 void TimedEventLevel::Start() {
     HeroService::Instance->HealToFull();
-    _timer = timerSeconds + EventStatsCollectionService::Instance->GetValue(EventStat::EasterAdditionalTime);
+    _timer = timerSeconds + StatsManager::GetValue(EventStat::EasterAdditionalTime);
 }
 
 void TimedEventLevel::Update() {

@@ -28,10 +28,6 @@ void ChomperHead::TakeDamage(float damage) {
     if (_boss->alive) _boss->TakeDamage(damage);
 }
 
-void ChomperHead::EnableColliders(bool enabled) {
-    for (const auto& collider : Colliders) collider->SetEnabled(enabled);
-}
-
 void ChomperHeadAttackReceiver::Describe(engine::Fields& f) {
     AttackReceiver::Describe(f);
     f("damageMultiplier", damageMultiplier);

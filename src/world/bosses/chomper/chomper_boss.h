@@ -17,7 +17,6 @@ public:
     void Describe(engine::Fields& f) override;
 
     void TakeDamage(float damage) override;
-    void EnableColliders(bool enabled);
 
 private:
     void Start() override;

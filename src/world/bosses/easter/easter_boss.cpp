@@ -2,7 +2,7 @@
 
 #include "economy/loot/loot_drop.h"
 #include "economy/stats/character_stats_collection.h"
-#include "economy/stats/stats_collection_services.h"
+#include "economy/stats/stats_manager.h"
 #include "engine/scene/world.h"
 #include "progression/cards/enemy_card.h"
 #include "world/bosses/plain_states.h"
@@ -39,7 +39,7 @@ engine::Routine EasterBoss::AnimateDeath() {
 }
 
 void EasterBoss::DropLoot() {
-    const float dropRate = EventStatsCollectionService::Instance->GetValue(EventStat::EasterDropRate);
+    const float dropRate = StatsManager::GetValue(EventStat::EasterDropRate);
     mfaffectedLootDrop->SpawnDrop(Position(), {0, 1}, dropRate, dropAttempts, true, false);
     config->Drop()->SpawnDrop(Position(), {0, 1}, 0, dropAttempts, true, true);
 }

@@ -18,7 +18,7 @@ void Draurg::Describe(engine::Fields& f) {
 engine::Routine Draurg::Land(engine::Vec2 position) {
     co_await engine::Seconds(0.833f);
     SetPosition(position);
-    for (const auto& collider : Colliders) collider->SetEnabled(true);
+    EnableColliders(true);
     Animator->SetTrigger(HashAnimatorParams::Spawned);
     _spawned = true;
 }

@@ -30,10 +30,6 @@ void JotunnFist::UpdateHealthBar() {
     bar.UpdateHealthBar(CurrentHealth / FullHealth());
 }
 
-void JotunnFist::EnableColliders(bool enabled) {
-    for (const auto& collider : Colliders) collider->SetEnabled(enabled);
-}
-
 void JotunnFist::Stop() const {
     DropHeroTarget(*this);
 }

@@ -19,7 +19,6 @@ class JotunnFist : public EnemyNpcController {
 public:
     void Describe(engine::Fields& f) override;
 
-    void EnableColliders(bool enabled);
     void Stop() const;
 
     engine::Handle<JotunnBoss> boss;

@@ -2,8 +2,7 @@
 
 #include "foundation/config/growth_rate.h"
 #include "hero/effects/status_effect_service.h"
-#include "hero/hero_service.h"
-#include "ui/elements/floating_combat_text.h"
+#include "progression/bonfire/chill_debuff.h"
 
 namespace game::mammoth {
 
@@ -34,17 +33,9 @@ Routine Slam(MammothBoss* boss) {
     SwitchTo<IdleState>(*boss);
 }
 
-void ChillHero(float amount) {
-    HeroService& hero = *HeroService::Instance;
-    if (hero.isDead || !hero.View()) return;
-    const std::string text = std::to_string(engine::RoundToInt(amount)) + " (Chill)";
-    FloatingCombatText::Show({0, 1, 1, 1}, text, hero.Transform(), {0, 3.5f}, 18);
-    hero.TakeDamage(amount);
-}
-
 Routine Chill(MammothBoss* boss) {
     for (int tick = 0;; ++tick) {
-        ChillHero(boss->chillDamageRate->GetGrowthValue(static_cast<float>(tick)));
+        ChillDebuff::Damage(boss->chillDamageRate->GetGrowthValue(static_cast<float>(tick)));
         co_await Seconds(0.7f);
     }
 }
