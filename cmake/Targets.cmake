@@ -21,6 +21,7 @@ endfunction()
 # hearthward_program(NAME PATTERN LIBRARY...)
 function(hearthward_program name pattern)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${pattern})
+  list(FILTER sources EXCLUDE REGEX "/story/bot/")  # Part of the driver.
   if(sources)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN})

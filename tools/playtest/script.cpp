@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "playtest/driver.h"
+#include "story/bot/bot.h"
 
 namespace playtest {
 namespace {
@@ -47,6 +48,8 @@ const Command Commands[] = {
      [](Driver& game, const Words& w) { game.UntilText(w[0], w[1]); }},
     {"console LINE", "runs a debug console command", [](Driver& game, const Words& w) { game.Console(w[0]); }},
     {"goto SCENE", "changes scene without walking there", [](Driver& game, const Words& w) { game.GoTo(w[0]); }},
+    {"story QUEST", "plays the story by taps until that quest is claimed",
+     [](Driver& game, const Words& w) { story::Bot(game).PlayThrough(w[0]); }},
     {"pause", "goes to the background and returns", [](Driver& game, const Words&) { game.Pause(); }},
     {"relaunch HOURS", "quits, and launches again that much later",
      [](Driver& game, const Words& w) { game.Relaunch(engine::TimeSpan::FromHours(Number(w[0]))); }},
