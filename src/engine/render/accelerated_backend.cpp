@@ -78,7 +78,9 @@ public:
         return picture;
     }
 
-    void WritePixels(const Bitmap& picture) override {
+    void FilterRows(const RowFilter& filter) override {
+        Bitmap picture = ReadPixels();
+        for (int y = 0; y < picture.height; ++y) filter({&picture.At(0, y), static_cast<std::size_t>(picture.width)});
         SDL_Texture* texture = Send(picture);
         SDL_RenderSetClipRect(_renderer, nullptr);
         SDL_RenderCopy(_renderer, texture, nullptr, nullptr);

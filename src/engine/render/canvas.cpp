@@ -15,6 +15,18 @@ std::uint32_t Premultiplied(std::uint32_t pixel) {
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
+/// Short runs and short gaps are blended together with their neighbours, which is quicker than visiting each.
+void AddRun(Texture::Data& texture, Texture::Data::Run run) {
+    constexpr int shortRun = 24;
+    run.opaque &= run.end - run.start >= shortRun;
+    auto* last = std::ssize(texture.runs) > texture.firstRun.back() ? &texture.runs.back() : nullptr;
+    if (last && !last->opaque && !run.opaque && run.start - last->end < shortRun) {
+        last->end = run.end;
+    } else {
+        texture.runs.push_back(run);
+    }
+}
+
 }  // namespace
 
 void Bitmap::Blend(const Bitmap& over, int x, int y) {
@@ -60,10 +72,12 @@ Texture::Texture(Bitmap bitmap) : _data(std::make_unique<Data>()) {
             } else {
                 for (; x < bitmap.width && (row[x] >> 24) % 255 != 0; ++x) row[x] = Premultiplied(row[x]);
             }
-            _data->runs.push_back({start, x, alpha == 255});
+            AddRun(*_data, {start, x, alpha == 255});
         }
     }
     _data->firstRun.push_back(static_cast<int>(_data->runs.size()));
+    bitmap.pixels.reserve(bitmap.pixels.size() + 1);
+    bitmap.pixels.push_back(0);
     _data->bitmap = std::move(bitmap);
 }
 
@@ -147,8 +161,8 @@ Bitmap Canvas::ReadPixels() const {
     return _backend->ReadPixels();
 }
 
-void Canvas::WritePixels(const Bitmap& picture) {
-    _backend->WritePixels(picture);
+void Canvas::FilterRows(const RowFilter& filter) {
+    _backend->FilterRows(filter);
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,8 @@ struct DrawStyle {
     std::optional<Rect> source;
 };
 
+using RowFilter = std::function<void(std::span<std::uint32_t> row)>;
+
 /// Where a frame is drawn. Coordinates are pixels from the top left, y down.
 /// Drawing a texture at its own size, upright, is several times cheaper than scaling or turning it.
 class Canvas {
@@ -85,7 +89,8 @@ public:
     Rect Clip() const;
 
     Bitmap ReadPixels() const;
-    void WritePixels(const Bitmap& picture);
+    /// Lets the filter change each row of the picture drawn so far.
+    void FilterRows(const RowFilter& filter);
 
     class Backend;
 

@@ -8,13 +8,13 @@
 namespace engine {
 
 struct Texture::Data {
-    /// A stretch of one row that is wholly opaque, or partly see-through. What lies between runs is clear.
+    /// A stretch of one row that can be copied, or that must be blended. What lies between runs is clear.
     struct Run {
         int start, end;
         bool opaque;
     };
 
-    /// With premultiplied alpha.
+    /// With premultiplied alpha, and one spare pixel at the end for the filter to read.
     Bitmap bitmap;
     std::vector<Run> runs;
     /// Where each row's runs start, and one more entry for the end of the last.
@@ -44,8 +44,7 @@ public:
     virtual void Draw(Texture::Data& texture, const PixelBox& source, const Affine& placement, const DrawStyle& style,
                       const PixelBox& clip) = 0;
     virtual Bitmap ReadPixels() const = 0;
-    /// Replaces the whole picture.
-    virtual void WritePixels(const Bitmap& picture) = 0;
+    virtual void FilterRows(const RowFilter& filter) = 0;
 };
 
 /// With no pixels given, it owns them. `pitch` is in pixels.

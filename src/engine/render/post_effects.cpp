@@ -1,33 +1,48 @@
 #include "engine/render/camera.h"
-#include "engine/render/canvas.h"
+#include "engine/render/pixel_rows.h"
 
 namespace engine {
+namespace {
+
+using pixel_rows::Pixel;
+
+/// Exposure and contrast make each level `level * gain + lift`; saturation then scales its distance from grey.
+WIDE_PIXEL_LOOP void Grade(std::span<Pixel> row, float gain, float lift, float vividness) {
+    const float own = gain * vividness, shared = gain * (1 - vividness);
+    for (Pixel& pixel : row) {
+        const float red = static_cast<int>(pixel >> 16 & 255), green = static_cast<int>(pixel >> 8 & 255),
+                    blue = static_cast<int>(pixel & 255);
+        const float base = (red * 0.21f + green * 0.72f + blue * 0.07f) * shared + lift;
+        const auto level = [&](float channel) { return std::clamp(static_cast<int>(channel * own + base), 0, 255); };
+        pixel = 0xff000000 | level(red) << 16 | level(green) << 8 | level(blue);
+    }
+}
+
+/// Red and blue slide apart towards the sides of the picture. The shift changes only every `band` pixels.
+WIDE_PIXEL_LOOP void Fringe(std::span<Pixel> row, const Pixel* __restrict plain, int band) {
+    const int width = static_cast<int>(row.size());
+    for (int start = 0; start < width; start += band) {
+        const int shift = (start + band / 2 - width / 2) / band, reach = std::abs(shift);
+        for (int x = std::max(start, reach), end = std::min(start + band, width - reach); x < end; ++x) {
+            row[x] = (plain[x + shift] & 0x00ff0000) | (plain[x] & 0xff00ff00) | (plain[x - shift] & 0x000000ff);
+        }
+    }
+}
+
+}  // namespace
 
 void PostEffects::Apply(Canvas& canvas) const {
     if (*this == PostEffects{}) return;
-
-    std::array<int, 256> tone;
-    for (int level = 0; level < 256; ++level) {
-        tone[level] = RoundToInt((level * std::exp2(exposure) - 128) * (1 + contrast / 100) + 128);
-    }
-    const int vividness = RoundToInt((1 + saturation / 100) * 256);
-
-    const Bitmap plain = canvas.ReadPixels();
-    Bitmap graded(plain.width, plain.height);
-    // Red and blue slide apart towards the sides of the picture.
-    const int fringe = RoundToInt(Clamp01(chromaticAberration) * 0.02f * 65536);
-    for (int y = 0; y < plain.height; ++y) {
-        for (int x = 0; x < plain.width; ++x) {
-            const int shift = (x - plain.width / 2) * fringe / 65536;
-            const int red = tone[plain.At(Clamp(x + shift, 0, plain.width - 1), y) >> 16 & 255];
-            const int green = tone[plain.At(x, y) >> 8 & 255];
-            const int blue = tone[plain.At(x - shift, y) & 255];
-            const int grey = (red * 54 + green * 183 + blue * 19) / 256;
-            const auto channel = [&](int level) { return Clamp(grey + (level - grey) * vividness / 256, 0, 255); };
-            graded.At(x, y) = 0xff000000 | channel(red) << 16 | channel(green) << 8 | channel(blue);
+    const float steepness = 1 + Clamp(contrast, -100.f, 100.f) / 100;
+    std::vector<Pixel> plain;
+    canvas.FilterRows([&](std::span<Pixel> row) {
+        if (chromaticAberration > 0.01f) {
+            plain.assign(row.begin(), row.end());
+            Fringe(row, plain.data(), RoundToInt(50 / Clamp01(chromaticAberration)));
         }
-    }
-    canvas.WritePixels(graded);
+        Grade(row, std::exp2(Clamp(exposure, -8.f, 8.f)) * steepness, 128 * (1 - steepness),
+              1 + Clamp(saturation, -100.f, 100.f) / 100);
+    });
 }
 
 }  // namespace engine

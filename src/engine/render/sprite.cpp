@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/assets/resources.h"
 #include "engine/render/surface.h"
@@ -13,9 +14,11 @@
 namespace engine {
 namespace {
 
-/// In drawn frames: how long an unused raster is kept, and how often that is looked at.
-constexpr unsigned KeptFrames = 300, TrimInterval = 60;
-constexpr int LargestSide = 8192;
+/// In drawn frames: how often unused rasters are looked for, and how long they are kept. Small ones stay longer, so
+/// that a spell's effect is still there at its next cast.
+constexpr unsigned TrimInterval = 60, LargeKeptFrames = 120, SmallKeptFrames = 3600;
+constexpr int LargePixels = 100'000;
+constexpr int LargestSide = 8192, MostBands = 4;
 unsigned drawnFrames = 0;
 
 std::string Markup(pugi::xml_node node) {
@@ -148,15 +151,31 @@ Sprite::~Sprite() = default;
 
 Bitmap Sprite::Render(int piece, int width, int height, Vec2 shown) const {
     if (width < 1 || height < 1 || width > LargestSide || height > LargestSide) return {};
-    std::string svg = fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})",
-                                  width, height, _viewBox.x, _viewBox.y, shown.x, shown.y, _header);
+    std::string body = _header;
     for (int i = 0; i < static_cast<int>(_pieces.size()); ++i) {
-        if (i == piece || (piece < 0 && !_pieces[i].hidden)) svg += _pieceMarkup[i];
+        if (i == piece || (piece < 0 && !_pieces[i].hidden)) body += _pieceMarkup[i];
     }
-    svg += "</svg>";
-    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    Bitmap bitmap = TakeSurface(IMG_LoadSVG_RW(stream));
-    SDL_RWclose(stream);
+
+    Bitmap bitmap(width, height);
+    const auto renderRows = [&](int top, int bottom) {
+        const float unitsPerRow = shown.y / height;
+        const std::string svg = fmt::format(
+            R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{}</svg>)", width,
+            bottom - top, _viewBox.x, _viewBox.y + top * unitsPerRow, shown.x, (bottom - top) * unitsPerRow, body);
+        SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+        const Bitmap rows = TakeSurface(IMG_LoadSVG_RW(stream));
+        SDL_RWclose(stream);
+        if (rows.width == width && rows.height == bottom - top) std::ranges::copy(rows.pixels, &bitmap.At(0, top));
+    };
+    // A backdrop or a map would hold up the frame, so it is drawn in bands, side by side.
+    const int bands = Clamp(width * height / LargePixels, 1, std::min(height, MostBands));
+    {
+        std::vector<std::jthread> others;
+        for (int band = 1; band < bands; ++band) {
+            others.emplace_back(renderRows, height * band / bands, height * (band + 1) / bands);
+        }
+        renderRows(0, height / bands);
+    }
     return bitmap;
 }
 
@@ -181,8 +200,11 @@ Sprite::Raster Sprite::RasterAt(int piece, float scale) const {
 void Sprite::TrimCaches() {
     if (++drawnFrames % TrimInterval != 0) return;
     for (Cache* cache : Cache::all) {
-        std::erase_if(cache->entries,
-                      [](const Cache::Entry& entry) { return drawnFrames - entry.lastUsed > KeptFrames; });
+        std::erase_if(cache->entries, [](const Cache::Entry& entry) {
+            const auto& texture = entry.raster.texture;
+            const bool large = texture && texture->Width() * texture->Height() > LargePixels;
+            return drawnFrames - entry.lastUsed > (large ? LargeKeptFrames : SmallKeptFrames);
+        });
     }
 }
 
