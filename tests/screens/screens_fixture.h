@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/items/item.h"
+#include "economy/skills/player_skills_service.h"
 #include "economy/storages/player_inventory_service.h"
 #include "engine/assets/resources.h"
 #include "ui/game_fixture.h"
@@ -24,6 +25,10 @@ protected:
     }
     static int Held(const std::string& name) { return Inventory().Count(ItemNamed(name)); }
     static float Gold() { return CurrencyService::Instance->Get(CurrencyType::Gold); }
+    static void Train(SkillName skill, int level) {
+        PlayerSkillsService& skills = *PlayerSkillsService::Instance;
+        while (skills.GetLevelBySkillName(skill) < level) skills.AddExpByName(skill, 5);
+    }
 
     /// Walks to a character and waits for its window.
     void TalkTo(const std::string& character, const std::string& window) {

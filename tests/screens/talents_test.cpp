@@ -1,4 +1,3 @@
-#include "economy/skills/player_skills_service.h"
 #include "hero/enhancements/enhancement_config.h"
 #include "hero/player_class_service.h"
 #include "screens/screens_fixture.h"
@@ -10,10 +9,6 @@ using testing::HasSubstr;
 
 class TalentsWindow : public ScreensFixture {
 protected:
-    static void Train(SkillName skill, int level) {
-        PlayerSkillsService& skills = *PlayerSkillsService::Instance;
-        while (skills.GetLevelBySkillName(skill) < level) skills.AddExpByName(skill, 5);
-    }
     static int Level(const std::string& talent) {
         return engine::ToInt(EnhancementConfig::GetConfig(talent).GetCount());
     }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "economy/items/item.h"
+#include "economy/skills/player_skills_service.h"
 #include "economy/trading/trader.h"
 #include "economy/trading/unlock_trigger_base.h"
 #include "engine/core/tween.h"
@@ -54,8 +55,11 @@ void AlternativeCharactersService::ShowHeroes() const {
     const HeroModel& current = _storage.CurrentHero();
     std::vector<HeroDTO> summaries;
     for (const auto& hero : _storage.Model().Heroes.Heroes) {
-        summaries.push_back({ActivityOf(*hero), hero->Name, hero.get() == &current,
-                             hero->GetSkillModel(SkillName::Combat).currentLevel, hero->HeroClass});
+        const bool isCurrent = hero.get() == &current;
+        // The record of the hero being played is only as fresh as the last save.
+        const int level = isCurrent ? PlayerSkillsService::Instance->GetLevelBySkillName(SkillName::Combat)
+                                    : hero->GetSkillModel(SkillName::Combat).currentLevel;
+        summaries.push_back({ActivityOf(*hero), hero->Name, isCurrent, level, hero->HeroClass});
     }
     IAltsScreen::Instance->SetCharacters(summaries, _config);
 }

@@ -1,5 +1,7 @@
 #include "screens/progression/content_types.h"
 
+#include "screens/progression/bonfire/bonfire_ui_controller.h"
+#include "screens/progression/bonfire/sacrifice_ui.h"
 #include "screens/progression/collection/achievements_ui.h"
 #include "screens/progression/collection/cards_ui.h"
 #include "screens/progression/collection/daily_quests_ui.h"
@@ -7,6 +9,7 @@
 #include "screens/progression/events/easter_level_ui.h"
 #include "screens/progression/events/easter_windows.h"
 #include "screens/progression/events/seasonal_shops.h"
+#include "screens/progression/heroes/alts_ui.h"
 #include "screens/progression/pets/breeder_ui.h"
 #include "screens/progression/pets/pets_ui.h"
 #include "screens/progression/talents/enhancement_tree_ui.h"
@@ -30,6 +33,9 @@ void RegisterProgressionScreenTypes(engine::ContentTypes& types) {
     types.Add<BreederUI>("BreederUI");
     types.Add<CardsUI>("CardsUI");
 
+    types.Add<AltsUI>("AltsUI");
+    types.Add<BonfireUIController>("BonfireUIController");
+    types.Add<SacrificeUI>("SacrificeUI");
     types.Add<EnhancementTreeSetter>("EnhancementTreeSetter");
     types.Add<EnhancementTreeUI>("EnhancementTreeUI");
     types.Add<TalentTreeSetter>("TalentTreeSetter");
