@@ -50,7 +50,7 @@ protected:
         return std::make_shared<ItemDetail>(&Asset<Item>("Items/" + name), 1, level);
     }
     static void Wear(const std::string& name, int level) {
-        ASSERT_TRUE(PlayerEquipmentService::Instance->Equip(Gear(name, level)));
+        ASSERT_TRUE(PlayerEquipmentService::Instance->Equip(Gear(name, level), true));
     }
     /// Reports an attempt that left the gear at that level.
     static void Enhance(const std::string& name, int level, EnhanceResult result) {
