@@ -81,6 +81,7 @@ TEST_F(Journal, AWaitingAchievementComesFirstAndKeepsTheHudDot) {
 
     game.Tap("CollectionWindow/@achievements");
     Picture("achievements");
+    EXPECT_TRUE(Has("achievement[0]", "active")) << "also one that was met unannounced";
     const auto firstRow = [] { return engine::ui::FindShown("achievement[0]")->Ancestor<AchievementVisual>(); };
     for (int claims = 0; Has("CollectionWindow/@achievements", "notify"); ++claims) {
         ASSERT_LT(claims, 30);

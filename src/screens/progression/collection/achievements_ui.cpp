@@ -86,6 +86,12 @@ void AchievementsUI::UpdateAchievement(Achievement& achievement, bool triggerReo
     if (triggerReorder) MarkReorderDirty();
 }
 
+void AchievementsUI::Refresh() {
+    for (AchievementVisual* row : _rows) row->Redraw();
+    MarkNotificationDirty();
+    MarkReorderDirty();
+}
+
 void AchievementsUI::LateUpdate() {
     if (std::exchange(_notificationDirty, false)) {
         Notify(std::ranges::any_of(

@@ -36,6 +36,8 @@ public:
     void UpdateAchievement(Achievement& achievement, bool triggerReorder) override;
     void MarkNotificationDirty() override { _notificationDirty = true; }
     void MarkReorderDirty() override { _reorderDirty = true; }
+    /// Catches up with the conditions that are met without a word, such as a visit to a place.
+    void Refresh();
     /// Does the work that was marked during the frame, once.
     void LateUpdate();
 

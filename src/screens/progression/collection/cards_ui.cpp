@@ -47,6 +47,7 @@ void CardsUI::RegisterCallbacks() {
 
 void CardsUI::ShowUiWindow() {
     UIControllerBase::ShowUiWindow();
+    _achievementsUI->Refresh();
     _navbar->Lock("pets", !PetService::Instance->HaveUnlockedPets());
     _navbar->SelectPane(DailyQuestsUI::TabKey);
 }

@@ -12,6 +12,8 @@ void PetsUI::InitComponents(Navbar& navbar) {
     _petInfo = Require<pets_pane::PetInfo>();
     _petInfo->Init();
     PetSlot::OnClick.Subscribe(this, [this](PetSlot&, Pet& pet) { SelectPet(pet); });
+    // A gain of experience is announced before the levels that it brings.
+    Pet::OnLevelUp.Subscribe(this, &PetsUI::UpdatePet);
     PetService::OnActivePetChanged.Subscribe(this, [this] { SetPets(PetService::Instance->PlayerPets()); });
 }
 
