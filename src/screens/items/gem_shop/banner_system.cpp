@@ -34,7 +34,8 @@ void GemShopBanner::Awake() {
 }
 
 void GemShopBanner::Update() {
-    _remainingLabel->SetText(StringExtensions::ToProcessTimeString(IAPService::Instance->BundleTimeLeft(packId)));
+    const engine::TimeSpan left = std::max(IAPService::Instance->BundleTimeLeft(packId), engine::TimeSpan{});
+    _remainingLabel->SetText(StringExtensions::ToProcessTimeString(left));
 }
 
 void GemShopBanner::OnButtonClicked() {
