@@ -129,7 +129,7 @@ void Field::Fight(const Condition& done) {
         if (!HeroService::Instance->IsAutoFighting && !target) {
             // It is still locked.
             if (auto* enemy = PathFinderService::Instance->FindClosestAliveEnemy(HeroService::Instance->Position())) {
-                _hands.Game().Reach(enemy->GetObject());
+                _hands.Game().Reach(dynamic_cast<engine::Component&>(*enemy).GetObject());
             }
         }
         if (target && !target.As<IAutoAttackable>()) _hands.WalkTo(HeroService::Instance->Position().x + 2);
