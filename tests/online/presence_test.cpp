@@ -144,6 +144,18 @@ TEST_F(Presence, APeerCanNeitherSpeakForAnotherNorBreakTheGame) {
     EXPECT_EQ(villain.GetComponent<engine::SpriteRenderer>()->sortingOrder, 396);
 }
 
+TEST_F(Presence, AGhostKeepsTheSpeedThatArrivedWithIt) {
+    ASSERT_TRUE(Until([] { return Rooms().InRoom(); }));
+    const std::string id = AddPeer(RoomName()).UserId();
+    ASSERT_TRUE(Until([] { return Ghosts().size() == 1; }));
+    NetPlayerCashService::Instance->RemoveGhost(id);
+
+    const CallArgument speeds[] = {17.f, 1.f};
+    NetPlayerCashService::Instance->CheckPlayer(id)->Receive(presence::Speeds, speeds);
+    game->Step(2);
+    EXPECT_EQ(Ghost().movementControl->MoveSpeed(), 17);
+}
+
 /// One of two players who meet in town: dresses up, waits to see the other do so, walks, and sees the other walk.
 void MeetInTown(const std::string& url, const std::string& myName, const std::string& otherName, float step) {
     playtest::Driver game({.serverUrl = url});

@@ -2,6 +2,7 @@
 #include "economy/currencies/currency_service.h"
 #include "economy/trading/trader.h"
 #include "engine/core/clock.h"
+#include "engine/core/files.h"
 #include "foundation/config/configs.h"
 #include "hero/enhancements/enhancement_config.h"
 #include "online/online_fixture.h"
@@ -97,6 +98,25 @@ TEST_F(Store, APaidPurchaseSurvivesAKillAtEveryStage) {
     EXPECT_EQ(Gems(), before + 360);
     KillAndReturn();
     EXPECT_EQ(Gems(), before + 360);
+
+    // Saved, but not confirmed: the device's other files are put back as they were when the save was written.
+    game->Wait(20);  // So that the gems may ask for a save of their own.
+    std::map<std::string, std::string> files;
+    Storage().SavePrepare.Subscribe(&Storage(), [&] {
+        for (const std::string& path : {phone.Path() + "/purchases.json", phone.Path() + "/preferences.json"}) {
+            files.try_emplace(path, engine::ReadFile(path).value());
+        }
+    });
+    Pay("gems_pack_a");
+    game->Step(2);
+    for (const auto& [path, text] : files) engine::WriteFileSafely(path, text);
+    ASSERT_EQ(files.size(), 2u);
+    for (int run = 0; run < 2; ++run) {
+        KillAndReturn();
+        EXPECT_EQ(Gems(), before + 420);
+        Storage().Save(true, false);
+    }
+    EXPECT_EQ(engine::ReadFile(phone.Path() + "/purchases.json"), "[]");
 }
 
 TEST_F(Store, TheStarterPackRunsForAWeekAndIsGrantedOnce) {

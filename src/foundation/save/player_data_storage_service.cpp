@@ -211,6 +211,10 @@ void PlayerDataStorageService::Save(bool isForceSave, bool isForceCloud) {
     if (!_cloudSteps.IsRunning()) _cloudSteps = StartRoutine(RunCloudSteps());
 }
 
+void PlayerDataStorageService::PostponeUnforcedSaves() {
+    _saveTimeout = TimeSoftSave;
+}
+
 // One write at a time, so that they arrive in order. The next one serves all saves made meanwhile.
 engine::Routine PlayerDataStorageService::RunCloudSteps() {
     while (const int saves = _unfinishedSaves) {

@@ -50,6 +50,8 @@ public:
     void Reload();
     /// `isForceSave` ignores the few seconds' rest after a save; `isForceCloud` ignores the cloud interval.
     void Save(bool isForceSave = false, bool isForceCloud = false);
+    /// Refuses them for as long as after a save.
+    void PostponeUnforcedSaves();
     /// Forgets the fetched copies and starts from an empty one.
     void RemoveSaves();
     std::string GetLocalSaveString() const { return _local->ToJson(); }

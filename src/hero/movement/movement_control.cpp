@@ -22,9 +22,7 @@ void MovementControl::Describe(engine::Fields& f) {
 
 void MovementControl::Awake() {
     _view = &RequireComponent<PlayerCharacter>();
-}
-
-void MovementControl::Start() {
+    // Not on the first frame, by which another player's own speed may have arrived.
     _movespeed = StatsManager::GetValue(Stat::MoveSpeed);
 }
 

@@ -33,7 +33,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
     void FixedUpdate() override { Move(_movespeed); }

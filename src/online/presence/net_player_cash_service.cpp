@@ -1,6 +1,5 @@
 #include "online/presence/net_player_cash_service.h"
 
-#include "economy/stats/stats_collection_services.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/scene_names.h"
 #include "foundation/scenes/positioner_service.h"
@@ -71,7 +70,6 @@ void NetPlayerCashService::SetHiddenOtherPlayers(bool hidden) {
 
 void NetPlayerCashService::SpawnPlayer() {
     PlayerCharacter& hero = _playerCharacterPrefab.Instantiate(PositionerService::Instance->SpawnPoint());
-    hero.movementControl->SetMoveSpeed(PlayerStatsCollectionService::Instance->GetValue(Stat::MoveSpeed));
     hero.SetSortingOrder(HeroOrder);
     HeroService::Instance->BindView(hero);
 }

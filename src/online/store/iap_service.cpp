@@ -41,8 +41,13 @@ IAPService::IAPService(const GemSaleConfig& sale, const IAPConfig& catalogue, Pl
                        platform::StoreClient& store)
     : _gemSaleConfig(sale), _iAPConfig(catalogue), _storage(storage), _store(store), _rewarder(sale) {
     engine::SignalBus::Instance->Subscribe<AppLoadedSceneSignal>(this, &IAPService::OnSceneLoaded);
-    storage.ValidatingDataBeforeLoad.Subscribe(this, &IAPService::CheckDublePurchases);
+    storage.ValidatingDataBeforeLoad.Subscribe(this, [this] {
+        CheckDublePurchases();
+        _unconfirmed.RecallForSave(_storage.Model().Meta.lastUpdated);
+    });
     storage.Loaded.Subscribe(this, &IAPService::Load);
+    // The clock's service is older than this one, so it has stamped the save by then.
+    storage.SavePrepare.Subscribe(this, [this] { _unconfirmed.NoteForSave(_storage.Model().Meta.lastUpdated); });
     storage.SaveWritten.Subscribe(this, &IAPService::ConfirmSavedPurchases);
 }
 
@@ -98,23 +103,24 @@ PurchaseProcessing IAPService::ProcessPurchase(const platform::Purchase& purchas
         return PurchaseProcessing::Pending;
     }
     const IAPLot* lot = _iAPConfig.FindLot(purchase.product.id);
-    if (!lot || std::ranges::count(_unsavedTransactions, purchase.transactionId) > 0)
-        return PurchaseProcessing::Pending;
+    if (!lot || _unconfirmed.Contains(purchase.transactionId)) return PurchaseProcessing::Pending;
+    if (_unconfirmed.WasConfirmed(purchase.transactionId)) return PurchaseProcessing::Complete;
     if (lot->type == IAPLotType::NonConsumable && PackBought(lot->productId)) return PurchaseProcessing::Complete;
 
+    _storage.PostponeUnforcedSaves();  // Gems ask for one, which would hold only a part of the lot.
     if (!_rewarder.Reward(*lot)) {
         LogStoreFailure("rewards_add", "Trader can not add rewards to Player");
         return PurchaseProcessing::Pending;
     }
     RecordOwnership(*lot);
-    _unsavedTransactions.push_back(purchase.transactionId);
+    _unconfirmed.Add(purchase.transactionId);
     _storage.Save(true, true);
     AnalyticsSystem::Log(AnalyticsEvent(EventNames::IAPPurchaseSuccessful, 1.f)
                              .AddParameter(ParameterNames::IAPRevenue, purchase.product.localizedPrice)
                              .AddParameter(ParameterNames::IAPCurrency, purchase.product.isoCurrencyCode)
                              .AddParameter(ParameterNames::IAPProductID, lot->productId)
                              .AddParameter(ParameterNames::IAPReceipt, purchase.receipt));
-    return _unsavedTransactions.empty() ? PurchaseProcessing::Complete : PurchaseProcessing::Pending;
+    return _unconfirmed.Contains(purchase.transactionId) ? PurchaseProcessing::Pending : PurchaseProcessing::Complete;
 }
 
 void IAPService::OnPurchaseFailed(const std::string& productId, platform::PurchaseFailure) {
@@ -179,7 +185,9 @@ void IAPService::OnSceneLoaded(const AppLoadedSceneSignal& signal) {
 }
 
 void IAPService::ConfirmSavedPurchases() {
-    for (const std::string& transaction : std::exchange(_unsavedTransactions, {})) _store.ConfirmPurchase(transaction);
+    if (_storeState != StoreState::Ready) return;
+    for (const std::string& transaction : _unconfirmed.Transactions()) _store.ConfirmPurchase(transaction);
+    _unconfirmed.MarkConfirmed();
 }
 
 void IAPService::RecordOwnership(const IAPLot& lot) {

@@ -7,6 +7,7 @@
 #include "engine/core/published.h"
 #include "engine/core/service.h"
 #include "online/store/iap_rewarder.h"
+#include "online/store/unconfirmed_purchases.h"
 #include "platform/store_client.h"
 
 namespace game {
@@ -64,8 +65,7 @@ private:
     /// True from the first gameplay scene on; purchases delivered before it wait in `_earlyPurchases`.
     bool _initialized = false;
     std::vector<platform::Purchase> _earlyPurchases;
-    /// Granted, but not yet in any save file.
-    std::vector<std::string> _unsavedTransactions;
+    UnconfirmedPurchases _unconfirmed;
 };
 
 }  // namespace game
