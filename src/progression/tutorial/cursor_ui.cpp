@@ -73,6 +73,9 @@ void CursorUI::Show(const engine::Rect& target, const PointerStyle& style) {
     const float vertical = (FadeSize - target.height) * 0.5f - HoleMargin;
     const float horizontal = (FadeSize - target.width) * 0.5f - HoleMargin;
     SetBorders(*_fade, horizontal, vertical);
+    // Around a target that is out of sight the shade has no hole to show, and would end in the middle of the screen.
+    const engine::Vec2 panel = engine::ui::PanelSize();
+    _fade->SetDisplay(target.Overlaps({0, 0, panel.x, panel.y}));
 
     // The blockers' frame starts at the target's top left corner.
     _blockerTop->Parent()->SetTranslate(target.Size() * -0.5f);

@@ -40,7 +40,6 @@ void BarButtonBase::Redraw() {
 
 WindowButton::WindowButton(Element& root, VisibilityCondition condition, UIControllerBase* window)
     : BarButtonBase(root, std::move(condition)), _window(window) {
-    if (!window) return;
     window->OnStateChanged.Subscribe(this, &WindowButton::Activate);
     BarButtonBase::Activate(window->IsOpen());
 }

@@ -12,8 +12,14 @@
 #include "online/login/playfab_service.h"
 #include "ports/backend_account.h"
 #include "progression/heroes/alternative_characters_service.h"
-#include "ui/framework/ui_controller_base.h"
+#include "screens/items/gem_shop/gem_shop_ui.h"
+#include "screens/items/inventory/item_management_ui.h"
+#include "screens/progression/collection/cards_ui.h"
+#include "screens/progression/heroes/alts_ui.h"
+#include "screens/progression/talents/talents_ui.h"
 #include "ui/hud/buff_watch_ui.h"
+#include "ui/windows/map_ui.h"
+#include "ui/windows/offline_progress_ui_controller.h"
 
 namespace game {
 namespace {
@@ -21,12 +27,11 @@ namespace {
 /// From here on a guest has enough to lose to be warned.
 constexpr char Bog[] = "1.6";
 
-/// By the name of its class, so that the HUD need not be compiled against every screen that it opens.
-UIControllerBase* FindWindow(std::string_view type) {
-    for (auto* window : engine::World::FindAll<UIControllerBase>()) {
-        if (SimpleTypeName(typeid(*window)) == type) return window;
-    }
-    return nullptr;
+template <class Window>
+UIControllerBase* Find() {
+    auto* window = engine::World::FindFirst<Window>();
+    if (!window) throw engine::ContentError("The HUD's scene has no " + SimpleTypeName(typeid(Window)));
+    return window;
 }
 
 }  // namespace
@@ -37,13 +42,13 @@ void UIController::Describe(engine::Fields& fields) {
 }
 
 void UIController::CustomAwake() {
-    _windows = {.inventory = FindWindow("ItemManagementUI"),
-                .talents = FindWindow("TalentsUi"),
-                .menu = FindWindow("OfflineProgressUIController"),
-                .map = FindWindow("MapUi"),
-                .gemShop = FindWindow("GemShopUi"),
-                .cards = FindWindow("CardsUI"),
-                .alts = FindWindow("AltsUI")};
+    _windows = {.inventory = Find<ItemManagementUI>(),
+                .talents = Find<TalentsUi>(),
+                .menu = Find<OfflineProgressUIController>(),
+                .map = Find<MapUi>(),
+                .gemShop = Find<GemShopUi>(),
+                .cards = Find<CardsUI>(),
+                .alts = Find<AltsUI>()};
     SwitchUI();
     PlayerDataStorageService::Instance->Loaded.Subscribe(this, &UIController::Loaded);
     CurrencyService::OnChange.Subscribe(this, &UIController::OnCurrencyChanged);

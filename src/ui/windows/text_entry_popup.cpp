@@ -1,6 +1,7 @@
 #include "ui/windows/text_entry_popup.h"
 
 #include "engine/ui/text_field.h"
+#include "foundation/util/clientside_verification.h"
 #include "online/store/redeemable_coupons_service.h"
 #include "progression/heroes/alternative_characters_service.h"
 
@@ -28,7 +29,7 @@ void TextEntryPopup::HideUiWindow() {
 
 void TextEntryPopup::Confirm() {
     const std::string entry = _codeTextField->Value();
-    if (entry.find_first_not_of(' ') == entry.npos) return;
+    if (ClientsideVerification::Trim(entry).empty()) return;
     _confirmButton->SetEnabled(false);
     _errorMessage->SetDisplay(false);
     Submit(entry);
