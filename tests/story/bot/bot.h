@@ -42,7 +42,7 @@ private:
     Field _field{_hands, _atlas};
     Supplies _supplies{_hands, _field, _atlas};
     Outfitter _outfitter;
-    Hearth _hearth{_hands, _field, _supplies, _atlas};
+    Hearth _hearth{_hands, _field, _supplies};
 
     double _deadline = 0;
     /// The level that the hero had when the gear was last seen to.

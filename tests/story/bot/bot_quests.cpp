@@ -44,12 +44,6 @@ Stack FindInBagIf(Predicate matches) {
     throw std::logic_error("The quest's item is not in the bag");
 }
 
-float Total(const Price& price) {
-    float total = 0;
-    for (const auto& [spendable, amount] : price) total += amount;
-    return total;
-}
-
 }  // namespace
 
 void Bot::Pursue(const QuestConfig& quest) {
@@ -66,7 +60,7 @@ void Bot::Pursue(const QuestConfig& quest) {
         case Q10usetimeskip: return SkipTime();
         case Qa2q1lightthebonfire: return _hearth.Light();
         case Qa2q3levelupash: return _hearth.BuyUpgrade();
-        case Qa2q7sacrificeSoul: return _hearth.SacrificeSoul();
+        case Qa2q7sacrificeSoul:
         case Qa2q8BonfireSacrifices: return _hearth.Sacrifice();
         case Q9leveluplibrarian:
         case Q23leveluplibrarian: return Study();

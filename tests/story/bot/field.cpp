@@ -16,7 +16,6 @@
 #include "story/bot/facts.h"
 #include "story/bot/hands.h"
 #include "world/characters/portal.h"
-#include "world/enemies/enemy_npc_controller.h"
 #include "world/gathering/gathering_interactable.h"
 
 namespace story {

@@ -10,7 +10,6 @@ class MarketLotScriptableObject;
 
 namespace story {
 
-class Atlas;
 class Field;
 class Hands;
 class Supplies;
@@ -18,8 +17,7 @@ class Supplies;
 /// Tends the bonfire, and buys what it sells.
 class Hearth {
 public:
-    Hearth(Hands& hands, Field& field, Supplies& supplies, const Atlas& atlas)
-        : _hands(hands), _field(field), _supplies(supplies), _atlas(atlas) {}
+    Hearth(Hands& hands, Field& field, Supplies& supplies) : _hands(hands), _field(field), _supplies(supplies) {}
 
     void Light();
     /// Whether it is lit and about to go out.
@@ -29,20 +27,17 @@ public:
     /// Earns and buys the cheapest open upgrade of the ash tree, or the cheapest sacrifice.
     void BuyUpgrade();
     void Sacrifice();
-    void SacrificeSoul();
     bool HasUseFor(const game::Item& item) const;
 
 private:
     using Lot = game::MarketLotScriptableObject;
 
     void Open(const std::string& pane);
-    void Burn(const game::Item& fuel);
-    void BuyCheapest(std::vector<Lot*> lots, const std::string& pane);
+    const Lot& EarnCheapest(std::vector<Lot*> lots);
 
     Hands& _hands;
     Field& _field;
     Supplies& _supplies;
-    const Atlas& _atlas;
 };
 
 }  // namespace story

@@ -37,6 +37,12 @@ bool IsUnlocked(const Recipe& recipe) {
 
 }  // namespace
 
+float Total(const Price& price) {
+    float total = 0;
+    for (const auto& [spendable, amount] : price) total += amount;
+    return total;
+}
+
 void Supplies::Obtain(const Item& item, int count) {
     _errand.insert(&item);
     while (Held(item) < count) {

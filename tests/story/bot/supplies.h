@@ -52,4 +52,7 @@ private:
     std::set<const game::Item*> _errand;
 };
 
+/// The sum of its amounts, whatever they are of: a rough measure of what is cheap.
+float Total(const game::Price& price);
+
 }  // namespace story

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "hero/hero_service.h"
+#include "progression/quests/quest_config.h"
+#include "story/bot/bot.h"
+#include "story/bot/pointer.h"
+#include "ui/framework/rewards_ui.h"
+
+namespace story {
+namespace {
+
+/// Does nothing that the game has not pointed at or spelled out on the screen.
+class NewPlayer {
+public:
+    explicit NewPlayer(playtest::Driver& game) : _game(game), _hands(game) {}
+
+    void FollowThrough(const game::QuestConfig& quest) {
+        for (const double end = Now() + 600; !IsClaimed(quest);) {
+            ASSERT_LT(Now(), end) << "Lost on " << quest.questName << "\n" << _game.Dump();
+            _game.Wait(1);
+            Glance();
+        }
+    }
+
+private:
+    void Glance() {
+        _knowsLoot = _knowsLoot || _game.IsShown("HowToLoot");
+        if (_knowsLoot) _hands.PickUpLoot();
+        if (game::RewardsUI::Instance->IsActive()) return _game.Tap("Rewards/fade");
+        if (_game.IsShown("AutoHelper")) return _game.Tap("AutoFight");
+        if (TapPointer(_hands)) {
+            // The pointer at a closed portal's count says to wait for the kills.
+            if (game::HeroService::Instance->IsAutoFighting && IsWorldInView()) _game.Wait(5);
+        } else if (!IsWorldInView()) {
+            _hands.CloseAll();
+        } else if (_game.TextOf("ActiveQuest").find("Tap to claim") != std::string::npos) {
+            _game.Tap("ActiveQuest");
+        }
+    }
+
+    playtest::Driver& _game;
+    Hands _hands;
+    bool _knowsLoot = false;
+};
+
+TEST(Lessons, CanBeFollowedByThePointerAlone) {
+    // The pointer leaves these to the player, who has done the like before.
+    const std::set<std::string> unguided{"Q13equippickaxe", "Q7craftcopperboots", "Q17reachcombatlevel"};
+    playtest::Driver game;
+    game.Start();
+    NewPlayer player(game);
+    for (const game::QuestConfig* quest : StoryQuests()) {
+        if (quest->questName == "Q9leveluplibrarian") break;
+        if (unguided.contains(quest->questName)) {
+            Bot(game).PlayThrough(quest->questName);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(player.FollowThrough(*quest));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace story
