@@ -21,7 +21,7 @@ protected:
     /// Taps only what the game points at: the pointer's target, the auto-fight marker, a pop-up of rewards.
     void FollowUntilClaimed(QuestsNames quest) {
         for (int step = 0; !QuestsService::Instance->QuestIsDone(quest); ++step) {
-            ASSERT_LT(step, 200) << "Stuck on " << QuestsService::Instance->ActiveQuests().at(0)->questName;
+            ASSERT_LT(step, 200) << "Stuck on " << QuestsService::Instance->ActiveQuests().at(0)->QuestName;
             game->Wait(HeroService::Instance->IsAutoFighting ? 10 : 1);
             if (RewardsUI::Instance->IsActive()) {
                 game->TapAt({640, 360});
@@ -49,7 +49,7 @@ TEST_F(Guidance, LeadsANewPlayerToTown) {
 TEST_F(Guidance, LeadsFromTownToTheSlimesAndTeachesAutoFight) {
     BootInTown();
     Hero().Progress.activeQuests.Clear();
-    Hero().Progress.completedQuests = {Asset<QuestConfig>("Configs/Quests/Q3craftweapon").guid};
+    Hero().Progress.completedQuests = {Asset<QuestConfig>("Configs/Quests/Q3craftweapon").Guid};
     Asset<QuestConfig>("Configs/Quests/Q3craftweapon").nextQuest = &Asset<QuestConfig>("Configs/Quests/Q6reachslime");
     Give("Items/CopperSword");
     PlayerEquipmentService::Instance->WearFromInventory(0);

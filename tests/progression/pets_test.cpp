@@ -104,7 +104,7 @@ TEST_F(Pets, ARerollDrawsAStatThatThePetLacksAndIsSaved) {
     for (int draw = 0; draw < 100; ++draw) {
         const int index = draw % 4;
         const StatReroll reroll = PetReroller::GetRerolledStat(First(), index).value();
-        for (int shown = 0; shown < 4; ++shown) ASSERT_NE(reroll.newStat, &First().StatAt(shown));
+        for (int shown = 0; shown < 4; ++shown) ASSERT_NE(reroll.NewStat, &First().StatAt(shown));
         First().AddRerolledStat(reroll);
     }
     First().AddRerolledStat(StatReroll{&Asset<TierStatScriptable>("Prefabs/Pets/!Config/MagicFind"), 0});

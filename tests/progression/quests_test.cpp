@@ -57,7 +57,7 @@ TEST_F(Quests, EveryScriptRunsAndEveryRewardIsGranted) {
         ASSERT_EQ(Story().ActiveQuests(), Only(*quest->Name()));
         Tick();
         PlayerInventoryService::Instance->Clear();
-        EXPECT_TRUE(Trader::CanAdd(quest->Rewards())) << quest->questName;
+        EXPECT_TRUE(Trader::CanAdd(quest->Rewards())) << quest->QuestName;
         Story().RemoveQuest(*quest->Name(), true);
     }
     EXPECT_TRUE(Story().ActiveQuests().empty());
@@ -88,7 +88,7 @@ TEST_F(Quests, ARetiredQuestIsReplacedAndALengthenedChainIsPickedUp) {
     EXPECT_TRUE(Story().CompletedQuests().empty());
 
     Hero().Progress.activeQuests.Clear();
-    Hero().Progress.completedQuests = {"no-such-quest", Quest(Q1killboars).guid};
+    Hero().Progress.completedQuests = {"no-such-quest", Quest(Q1killboars).Guid};
     Tick();
     EXPECT_EQ(Story().ActiveQuests(), Only(Q2reachtown));
 }
@@ -149,7 +149,7 @@ TEST_F(Quests, ADailyFollowUpKeepsItsProgressAndABrokenTextCountsAsNone) {
     Quest(D2login).nextQuest = &Quest(D1minecopper);
     Daily().RemoveQuest(D2login, true);
     Daily().UpdateQuestProgress(D1minecopper, 7);
-    Save().Achievement.ActiveDailyQuests[Quest(D0killanymob).guid] = "many";
+    Save().Achievement.ActiveDailyQuests[Quest(D0killanymob).Guid] = "many";
     Restart();
     EXPECT_EQ(Quest(D1minecopper).ProgressValue(), 7);
     EXPECT_EQ(Quest(D0killanymob).ProgressValue(), 0);
@@ -164,7 +164,7 @@ TEST_F(Quests, DailyQuestsAndLoginRewardsRollOverAtSeven) {
     Restart(TimeSpan::FromHours(18.9));
     DailyRewardsService::Instance->Claim();
     EXPECT_EQ(DailyRewardsService::Instance->DurationDays(), 6);
-    EXPECT_EQ(Daily().ThisDayActivity(), Quest(D2login).dailyActivity);
+    EXPECT_EQ(Daily().ThisDayActivity(), Quest(D2login).DailyActivity);
 
     game->Wait(360);
     EXPECT_EQ(Daily().ThisDayActivity(), 0);

@@ -117,7 +117,7 @@ TEST_F(PetScreens, ARerollIsPaidChosenAndRolledBack) {
     game.Tap("popup-reroll-confirm/accept-button");
     Picture("reroll-choose");
     game.Tap("keep-button");
-    EXPECT_EQ(pet.GetRerolledStat().value().newStat, pet.Scriptable().stats.back());
+    EXPECT_EQ(pet.GetRerolledStat().value().NewStat, pet.Scriptable().stats.back());
 
     game.Tap("button-reroll");
     EXPECT_EQ(game.TextOf("BreederWindow/Money"), "0");
@@ -139,7 +139,7 @@ TEST_F(PetScreens, ARerollIsPaidChosenAndRolledBack) {
 
 TEST_F(PetScreens, NothingIsChargedWhenNoStatCanBeRolled) {
     Hatch("Beeb", 5);
-    Pets().Config().statRerollChance->tierConfigs.clear();
+    Pets().Config().StatRerollChance->tierConfigs.clear();
     Afford(Prices().rerollCost, 1);
     OpenBreeder("reroll");
     game.Tap(Slot(0));

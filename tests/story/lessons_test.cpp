@@ -16,7 +16,7 @@ public:
 
     void FollowThrough(const game::QuestConfig& quest) {
         for (const double end = Now() + 600; !IsClaimed(quest);) {
-            ASSERT_LT(Now(), end) << "Lost on " << quest.questName << "\n" << _game.Dump();
+            ASSERT_LT(Now(), end) << "Lost on " << quest.QuestName << "\n" << _game.Dump();
             _game.Wait(1);
             Glance();
         }
@@ -50,9 +50,9 @@ TEST(Lessons, CanBeFollowedByThePointerAlone) {
     game.Start();
     NewPlayer player(game);
     for (const game::QuestConfig* quest : StoryQuests()) {
-        if (quest->questName == "Q9leveluplibrarian") break;
-        if (unguided.contains(quest->questName)) {
-            Bot(game).PlayThrough(quest->questName);
+        if (quest->QuestName == "Q9leveluplibrarian") break;
+        if (unguided.contains(quest->QuestName)) {
+            Bot(game).PlayThrough(quest->QuestName);
         } else {
             ASSERT_NO_FATAL_FAILURE(player.FollowThrough(*quest));
         }

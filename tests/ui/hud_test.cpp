@@ -90,7 +90,7 @@ TEST_F(Hud, AFinishedQuestIsClaimedByOneTapOnItsRow) {
     EXPECT_EQ(game.TextOf("QuestTask-Progress"), fmt::format("{}/{}", first.goal + 1, first.goal));
     game.Tap("ActiveQuest");
     EXPECT_TRUE(QuestsService::Instance->QuestIsDone(*first.Name()));
-    EXPECT_EQ(game.TextOf("QuestTask-Text"), engine::ui::PlainText(first.nextQuest->questDescription));
+    EXPECT_EQ(game.TextOf("QuestTask-Text"), engine::ui::PlainText(first.nextQuest->QuestDescription));
 }
 
 }  // namespace

@@ -7,9 +7,9 @@ namespace game {
 
 void BonfireBonus::Describe(engine::Fields& fields) {
     fields("requiredHeat", requiredHeat);
-    fields("icon", icon);
-    fields("bonusName", bonusName);
-    fields("description", description);
+    fields("icon", Icon);
+    fields("bonusName", BonusName);
+    fields("description", Description);
 }
 
 void BonfireBonus::Apply() {

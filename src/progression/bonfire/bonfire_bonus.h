@@ -26,9 +26,9 @@ public:
 
     /// For an anniversary bonus, the phase of the event that it needs.
     float requiredHeat = 0;
-    engine::Sprite* icon = nullptr;
-    std::string bonusName;
-    std::string description;
+    engine::Sprite* Icon = nullptr;
+    std::string BonusName;
+    std::string Description;
 
 protected:
     /// A kind's own work, which follows the event.

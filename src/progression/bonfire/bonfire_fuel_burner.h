@@ -29,8 +29,6 @@ public:
     void SetRate(float rate);
     float Fuel() const;
     float MaxFuel() const;
-    /// What the last step used.
-    float FuelConsumption() const { return _fuelConsumption; }
     /// A whole number.
     float Heat() const;
 

@@ -15,7 +15,7 @@ class LootDrop;
 
 /// The numbers on the large card of the collection screen.
 struct BigCardStats {
-    float hp = 0, attack = 0, armor = 0, evasion = 0, accuracy = 0, durability = 0, minToolTier = 0;
+    float Hp = 0, Attack = 0, Armor = 0, Evasion = 0, Accuracy = 0, Durability = 0, MinToolTier = 0;
 };
 
 /// The definition of an enemy kind or a gathering node, which is also an entry of the card collection.

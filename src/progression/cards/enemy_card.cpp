@@ -15,11 +15,11 @@ void EnemyCard::Describe(engine::Fields& fields) {
 }
 
 BigCardStats EnemyCard::GetBigCardStats() const {
-    return {.hp = stats->GetValue(Stat::MaxHp),
-            .attack = stats->GetValue(Stat::PAtk),
-            .armor = stats->GetValue(Stat::PDef),
-            .evasion = stats->GetValue(Stat::Evasion),
-            .accuracy = stats->GetValue(Stat::Accuracy)};
+    return {.Hp = stats->GetValue(Stat::MaxHp),
+            .Attack = stats->GetValue(Stat::PAtk),
+            .Armor = stats->GetValue(Stat::PDef),
+            .Evasion = stats->GetValue(Stat::Evasion),
+            .Accuracy = stats->GetValue(Stat::Accuracy)};
 }
 
 void EnemyCardDatabase::Describe(engine::Fields& fields) {

@@ -15,7 +15,7 @@ void GatheringConfig::Describe(engine::Fields& fields) {
 }
 
 BigCardStats GatheringConfig::GetBigCardStats() const {
-    return {.durability = static_cast<float>(health), .minToolTier = static_cast<float>(minToolTier)};
+    return {.Durability = static_cast<float>(health), .MinToolTier = static_cast<float>(minToolTier)};
 }
 
 }  // namespace game

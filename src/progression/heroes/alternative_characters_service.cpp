@@ -28,11 +28,11 @@ constexpr float SwitchDelay = 0.15f;
 HeroActivity ActivityOf(const HeroModel& hero) {
     const OfflineData& record = hero.OfflineProgress;
     const EnemyCard* card = DatabaseRegistry::Get<EnemyCardDatabase>()->GetByGuid(record.entityUniqueName);
-    return {.actionImage = card ? card->Sprite() : nullptr,
-            .actionName = card ? card->DisplayName() : "",
-            .skill = record.LastSkill,
-            .skillName = record.action,
-            .offlineLastUpdated = record.lastUpdated};
+    return {.ActionImage = card ? card->Sprite() : nullptr,
+            .ActionName = card ? card->DisplayName() : "",
+            .Skill = record.LastSkill,
+            .SkillName = record.action,
+            .OfflineLastUpdated = record.lastUpdated};
 }
 
 }  // namespace

@@ -15,21 +15,21 @@ enum class SkillName;
 /// What a hero does while it is not played.
 struct HeroActivity {
     /// The picture and name of the enemy that it fights; empty for anything else.
-    engine::Sprite* actionImage = nullptr;
-    std::string actionName;
-    SkillName skill{};
+    engine::Sprite* ActionImage = nullptr;
+    std::string ActionName;
+    game::SkillName Skill{};
     /// The activity in a word, such as "Killing".
-    std::string skillName;
+    std::string SkillName;
     /// A stored date.
-    std::int64_t offlineLastUpdated = 0;
+    std::int64_t OfflineLastUpdated = 0;
 };
 
 /// One hero's summary for the heroes window.
 struct HeroDTO : HeroActivity {
-    std::string nickname;
-    bool current = false;
-    int combatLevel = 0;
-    PlayerClass playerClass{};
+    std::string Nickname;
+    bool Current = false;
+    int CombatLevel = 0;
+    game::PlayerClass PlayerClass{};
 };
 
 }  // namespace game

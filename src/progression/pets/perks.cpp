@@ -57,9 +57,9 @@ bool RuntimePetPerk::ShouldBeUnlocked(const Pet& pet) const {
 }
 
 void RuntimePetPerk::TryEnable(Pet& pet) {
-    isUnlocked = ShouldBeUnlocked(pet);
-    isActive = isActive || isUnlocked;
-    if (isActive) perk->perkScriptable->ApplyPerk(pet);
+    IsUnlocked = ShouldBeUnlocked(pet);
+    IsActive = IsActive || IsUnlocked;
+    if (IsActive) perk->perkScriptable->ApplyPerk(pet);
 }
 
 TimedPerk::TimedPerk(const TimedPerkState& state)

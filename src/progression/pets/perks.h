@@ -82,8 +82,8 @@ struct RuntimePetPerk {
     void TryEnable(Pet& pet);
 
     const PetPerk* perk = nullptr;
-    bool isUnlocked = false;
-    bool isActive = false;
+    bool IsUnlocked = false;
+    bool IsActive = false;
 };
 
 /// A perk that an item gave to a pet, and the number of tier gains that it still lasts.

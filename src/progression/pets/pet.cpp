@@ -30,8 +30,8 @@ const PetScriptable& DefinitionOf(const std::string& petName) {
 Pet::Pet(std::shared_ptr<PetSaveData> state)
     : _state(std::move(state)),
       _scriptable(DefinitionOf(_state->petName)),
-      _level(*_state, *Rules().growthRate, Rules().maxLevel),
-      _tier(*_state, *Rules().tierGrowthRate, Rules().maxTier),
+      _level(*_state, *Rules().GrowthRate, Rules().MaxLevel),
+      _tier(*_state, *Rules().TierGrowthRate, Rules().MaxTier),
       _skin(DatabaseRegistry::Get<PetSkinDatabase>()->GetByGuid(_state->skinGuid)) {
     if (!_skin) _skin = _scriptable.defaultSkin;
     for (const PetPerk& perk : _scriptable.perks->perks) _runtimePerks.push_back({.perk = &perk});
@@ -72,7 +72,7 @@ std::optional<StatReroll> Pet::GetRerolledStat() const {
 
 TierStatScriptable& Pet::StatAt(int index) const {
     const auto reroll = GetRerolledStat();
-    return reroll && reroll->statIndex == index ? *reroll->newStat : *_scriptable.stats.at(index);
+    return reroll && reroll->StatIndex == index ? *reroll->NewStat : *_scriptable.stats.at(index);
 }
 
 PetMovementStats Pet::GetPetMovementStats() const {
@@ -90,22 +90,22 @@ PetInfoDto Pet::GetPetInfo() const {
     const int level = _level.Level();
     const PetMovementStats movement = GetPetMovementStats();
     const TimedPerk* buff = _timedPerks.empty() ? nullptr : &_timedPerks.front();
-    return {.petName = _scriptable.petName,
-            .level = level,
-            .currentXp = _level.CurrentXp(),
-            .xpToNextLevel = level < _level.MaxLevel() ? Rules().growthRate->GetGrowthValue(static_cast<float>(level))
+    return {.PetName = _scriptable.petName,
+            .Level = level,
+            .CurrentXp = _level.CurrentXp(),
+            .XpToNextLevel = level < _level.MaxLevel() ? Rules().GrowthRate->GetGrowthValue(static_cast<float>(level))
                                                        : std::numeric_limits<float>::max(),
-            .perks = _runtimePerks,
-            .stats = _scriptable.stats,
-            .rerolledStat = GetRerolledStat(),
-            .petIcon = _scriptable.defaultSkin->sprite,
-            .skinIcon = _skin == _scriptable.defaultSkin ? nullptr : _skin->sprite,
-            .flySpeed = movement.flySpeed,
-            .collectCooldown = movement.collectCooldown,
-            .tier = _tier.Level(),
-            .buffUses = buff ? buff->uses : 0,
-            .buffText = buff ? engine::format::Percent(buff->perk->value, 0) : "",
-            .tierExp = _tier.CurrentXp()};
+            .Perks = _runtimePerks,
+            .Stats = _scriptable.stats,
+            .RerolledStat = GetRerolledStat(),
+            .PetIcon = _scriptable.defaultSkin->sprite,
+            .SkinIcon = _skin == _scriptable.defaultSkin ? nullptr : _skin->sprite,
+            .FlySpeed = movement.flySpeed,
+            .CollectCooldown = movement.collectCooldown,
+            .Tier = _tier.Level(),
+            .BuffUses = buff ? buff->uses : 0,
+            .BuffText = buff ? engine::format::Percent(buff->perk->value, 0) : "",
+            .TierExp = _tier.CurrentXp()};
 }
 
 void Pet::OnEquipped() {
@@ -123,7 +123,7 @@ void Pet::EnableStatsAndPerks() {
 
 void Pet::Unequip() {
     StatsManager::RemoveAllModifiersFromSource(this);
-    for (RuntimePetPerk& perk : _runtimePerks) perk.isActive = false;
+    for (RuntimePetPerk& perk : _runtimePerks) perk.IsActive = false;
     _buffStorage.Clear();
 }
 
@@ -156,7 +156,7 @@ void Pet::ApplySkin(PetSkinScriptable& skin) {
 
 void Pet::AddRerolledStat(const std::optional<StatReroll>& reroll) {
     _state->RerolledStat.reset();
-    if (reroll) _state->RerolledStat = RerolledStat{.StatIndex = reroll->statIndex, .statGuid = reroll->newStat->guid};
+    if (reroll) _state->RerolledStat = RerolledStat{.StatIndex = reroll->StatIndex, .statGuid = reroll->NewStat->guid};
     Reequip();
 }
 

@@ -16,8 +16,8 @@ class TierStatScriptable;
 
 /// A stat that stands in for the one at that index of a pet's definition.
 struct StatReroll {
-    TierStatScriptable* newStat = nullptr;
-    int statIndex = 0;
+    TierStatScriptable* NewStat = nullptr;
+    int StatIndex = 0;
 };
 
 struct PetMovementStats {
@@ -26,24 +26,24 @@ struct PetMovementStats {
 
 /// A snapshot of a pet for the screens.
 struct PetInfoDto {
-    std::string petName;
-    int level = 1;
-    float currentXp = 0;
+    std::string PetName;
+    int Level = 1;
+    float CurrentXp = 0;
     /// The largest float at the highest level.
-    float xpToNextLevel = 0;
-    std::vector<RuntimePetPerk> perks;
+    float XpToNextLevel = 0;
+    std::vector<RuntimePetPerk> Perks;
     /// The definition's, without the reroll.
-    std::vector<TierStatScriptable*> stats;
-    std::optional<StatReroll> rerolledStat;
-    engine::Sprite* petIcon = nullptr;
+    std::vector<TierStatScriptable*> Stats;
+    std::optional<StatReroll> RerolledStat;
+    engine::Sprite* PetIcon = nullptr;
     /// Null while the pet wears its default skin.
-    engine::Sprite* skinIcon = nullptr;
-    float flySpeed = 0, collectCooldown = 0;
-    int tier = 1;
+    engine::Sprite* SkinIcon = nullptr;
+    float FlySpeed = 0, CollectCooldown = 0;
+    int Tier = 1;
     /// Of the first timed perk; 0 and empty without one.
-    int buffUses = 0;
-    std::string buffText;
-    float tierExp = 0;
+    int BuffUses = 0;
+    std::string BuffText;
+    float TierExp = 0;
 };
 
 /// One owned pet. It works on its saved record in place, and gives its stats to the hero whom it is with.

@@ -15,14 +15,14 @@ void FreePetConfig::Describe(engine::Fields& fields) {
 
 void PetConfig::Describe(engine::Fields& fields) {
     fields("basePetSlots", basePetSlots);
-    fields.Required("growthRate", growthRate);
-    fields.Required("tierGrowthRate", tierGrowthRate);
-    fields.Required("levelToStatRate", levelToStatRate);
-    fields("maxLevel", maxLevel);
-    fields("maxTier", maxTier);
+    fields.Required("growthRate", GrowthRate);
+    fields.Required("tierGrowthRate", TierGrowthRate);
+    fields.Required("levelToStatRate", LevelToStatRate);
+    fields("maxLevel", MaxLevel);
+    fields("maxTier", MaxTier);
     fields.Required("tierExpPerTier", tierExpPerTier);
     fields.Required("tierExpPerLevel", tierExpPerLevel);
-    fields.Required("statRerollChance", statRerollChance);
+    fields.Required("statRerollChance", StatRerollChance);
     fields("freeEggTimeHours", freeEggTimeHours);
     fields("freeEggPets", freeEggPets);
     fields.Required("petTemplate", petTemplate);
@@ -31,7 +31,7 @@ void PetConfig::Describe(engine::Fields& fields) {
 
 void PetConfig::Validate(engine::Problems& problems) {
     for (const TierStatScriptable* stat : TierStatScriptable::All()) {
-        if (!stat->HasTier(maxTier)) problems.Add(stat->Path() + " has no entry for the highest tier");
+        if (!stat->HasTier(MaxTier)) problems.Add(stat->Path() + " has no entry for the highest tier");
     }
 }
 

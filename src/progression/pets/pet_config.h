@@ -31,15 +31,15 @@ public:
     /// How many pets an account may own before it buys slots.
     int basePetSlots = 0;
     /// The experience for each level, and for each tier.
-    GrowthRate* growthRate = nullptr;
-    GrowthRate* tierGrowthRate = nullptr;
+    game::GrowthRate* GrowthRate = nullptr;
+    game::GrowthRate* TierGrowthRate = nullptr;
     /// The factor on a pet's stats, by its level.
-    GrowthRate* levelToStatRate = nullptr;
-    int maxLevel = 1, maxTier = 1;
+    game::GrowthRate* LevelToStatRate = nullptr;
+    int MaxLevel = 1, MaxTier = 1;
     /// The tier experience that a pet is worth as fodder, by its tier and by its level.
-    GrowthRate* tierExpPerTier = nullptr;
-    GrowthRate* tierExpPerLevel = nullptr;
-    AllTiersStatConfig* statRerollChance = nullptr;
+    game::GrowthRate* tierExpPerTier = nullptr;
+    game::GrowthRate* tierExpPerLevel = nullptr;
+    AllTiersStatConfig* StatRerollChance = nullptr;
     float freeEggTimeHours = 0;
     std::vector<FreePetConfig> freeEggPets;
     engine::Prefab* petTemplate = nullptr;

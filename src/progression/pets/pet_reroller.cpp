@@ -66,7 +66,7 @@ void BreederPricesScriptable::Describe(engine::Fields& fields) {
 TierStatConfig::Stats PetReroller::HeldStats(const Pet& pet, int statIndex) {
     TierStatConfig::Stats held = pet.Scriptable().stats;
     held.at(statIndex) = &pet.StatAt(statIndex);
-    if (const auto reroll = pet.GetRerolledStat()) held.push_back(reroll->newStat);
+    if (const auto reroll = pet.GetRerolledStat()) held.push_back(reroll->NewStat);
     return held;
 }
 

@@ -27,15 +27,15 @@ PetService::PetService(const PetConfig& config, PlayerDataStorageService& storag
 }
 
 int PetService::MaxLevel() const {
-    return _config.maxLevel;
+    return _config.MaxLevel;
 }
 
 int PetService::MaxTier() const {
-    return _config.maxTier;
+    return _config.MaxTier;
 }
 
 const AllTiersStatConfig& PetService::StatRerollChance() const {
-    return *_config.statRerollChance;
+    return *_config.StatRerollChance;
 }
 
 int PetService::SelectedHero() const {

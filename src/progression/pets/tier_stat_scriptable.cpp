@@ -34,7 +34,7 @@ const StatModification& TierStatScriptable::GetModificationForTier(int tier) con
 
 StatModification TierStatScriptable::GetStatForTierAndLevel(int tier, int level) const {
     const StatModification& entry = GetModificationForTier(tier);
-    const float factor = PetService::Instance->Config().levelToStatRate->GetGrowthValue(static_cast<float>(level));
+    const float factor = PetService::Instance->Config().LevelToStatRate->GetGrowthValue(static_cast<float>(level));
     return {.Stat = entry.Stat, .ModificationType = entry.ModificationType, .BaseValue = entry.GetValue() * factor};
 }
 

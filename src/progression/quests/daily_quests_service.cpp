@@ -102,7 +102,7 @@ void DailyQuestsService::RemoveQuest(QuestsNames name, bool completed) {
     if (completed) {
         DirectionFairy::Stop();
         quest->GetQuestLogic()->OnComplete();
-        AddActivity(quest->dailyActivity);
+        AddActivity(quest->DailyActivity);
         if (const Grant rewards = quest->Rewards(); !rewards.empty()) {
             Trader::Add(rewards, true);
             ShowRewards(rewards);

@@ -8,20 +8,20 @@
 namespace game {
 
 void QuestConfig::Describe(engine::Fields& fields) {
-    fields("questName", questName);
-    fields("questDescription", questDescription);
-    fields("guid", guid);
+    fields("questName", QuestName);
+    fields("questDescription", QuestDescription);
+    fields("guid", Guid);
     fields("nextQuest", nextQuest);
     fields("inactive", inactive);
-    fields("icon", icon);
-    fields("dailyActivity", dailyActivity);
+    fields("icon", Icon);
+    fields("dailyActivity", DailyActivity);
     fields("goal", goal);
     fields("rewards", rewards);
-    _name = engine::ParseEnum<QuestsNames>(Extensions::ToPascal(questName));
+    _name = engine::ParseEnum<QuestsNames>(Extensions::ToPascal(QuestName));
 }
 
 void QuestConfig::Validate(engine::Problems& problems) {
-    if (!_name) problems.Add("no script is named \"" + questName + "\"");
+    if (!_name) problems.Add("no script is named \"" + QuestName + "\"");
 }
 
 QuestLogic* QuestConfig::GetQuestLogic() const {

@@ -16,7 +16,7 @@ public:
     void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
 
-    /// The value whose name is the Pascal form of `questName`, if there is one.
+    /// The value whose name is the Pascal form of `QuestName`, if there is one.
     std::optional<QuestsNames> Name() const { return _name; }
     /// Made on first use. Null when no script has this quest's name.
     QuestLogic* GetQuestLogic() const;
@@ -26,15 +26,15 @@ public:
     bool IsDailyFinished() const;
     Grant Rewards() const { return ToGrant(rewards); }
 
-    std::string questName = "New quest";
-    std::string questDescription = "New quest decription";
+    std::string QuestName = "New quest";
+    std::string QuestDescription = "New quest decription";
     /// Its identity in the save.
-    std::string guid = "This must be unique";
+    std::string Guid = "This must be unique";
     QuestConfig* nextQuest = nullptr;
     /// A retired quest, which is replaced by the next one without rewards.
     bool inactive = false;
-    engine::Sprite* icon = nullptr;
-    int dailyActivity = 0;
+    engine::Sprite* Icon = nullptr;
+    int DailyActivity = 0;
     int goal = 0;
     std::vector<MarketLot> rewards;
 

@@ -32,21 +32,21 @@ QuestConfig* QuestLog::FindActive(QuestsNames name) const {
 }
 
 bool QuestLog::IsCompleted(const QuestConfig& quest) const {
-    return Contains(_completed, quest.guid);
+    return Contains(_completed, quest.Guid);
 }
 
 std::string QuestLog::SavedText(const QuestConfig& quest) const {
-    return _active.GetOr(quest.guid);
+    return _active.GetOr(quest.Guid);
 }
 
 bool QuestLog::Accept(const QuestConfig& quest, bool completedOnMain) {
-    if (_active.Contains(quest.guid) || IsCompleted(quest)) return false;
+    if (_active.Contains(quest.Guid) || IsCompleted(quest)) return false;
     QuestLogic* script = quest.GetQuestLogic();
     if (script) {
         script->OnAccept(completedOnMain);
         script->Reset();
     }
-    _active[quest.guid] = script ? script->Save() : "";
+    _active[quest.Guid] = script ? script->Save() : "";
     return true;
 }
 
@@ -55,16 +55,16 @@ QuestConfig* QuestLog::Progress(QuestsNames name, int count) {
     if (!quest) return nullptr;
     QuestLogic& script = *quest->GetQuestLogic();  // A quest that has a name has a script.
     script.Progress(count);
-    _active[quest->guid] = script.Save();
+    _active[quest->Guid] = script.Save();
     return quest;
 }
 
 void QuestLog::MarkCompleted(const QuestConfig& quest) {
-    _completed.push_back(quest.guid);
+    _completed.push_back(quest.Guid);
 }
 
 void QuestLog::RemoveActive(const QuestConfig& quest) {
-    _active.Remove(quest.guid);
+    _active.Remove(quest.Guid);
 }
 
 void QuestLog::RunScripts(const std::vector<QuestConfig*>& quests) {

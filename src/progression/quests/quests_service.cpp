@@ -70,7 +70,7 @@ void QuestsService::AddQuest(QuestsNames name) {
 void QuestsService::Accept(QuestConfig& quest) {
     QuestLog log = Log();
     const HeroModel& mainHero = *_storage.Model().Heroes.Heroes.front();
-    if (log.Accept(quest, Contains(mainHero.Progress.completedQuests, quest.guid))) DrawTracker();
+    if (log.Accept(quest, Contains(mainHero.Progress.completedQuests, quest.Guid))) DrawTracker();
 }
 
 void QuestsService::RemoveQuest(QuestsNames name, bool completed) {

@@ -25,7 +25,7 @@ void QuestUI::DrawQuest() {
     const bool completed = _currentQuest->IsCompleted();
     EnableClass("completed", completed);
     _activeQuest->SetPickable(completed);
-    _questTaskText->SetText(_currentQuest->questDescription);
+    _questTaskText->SetText(_currentQuest->QuestDescription);
     _questTaskProgress->SetText(fmt::format("{}/{}", logic->ProgressValue(), _currentQuest->goal));
 }
 

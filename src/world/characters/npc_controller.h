@@ -16,7 +16,6 @@ public:
 
     void Interact() override;
     void StopInteraction() override;
-    bool IsInteracting() const { return _isInteracting; }
 
     float interactingDistance = 6;
     /// Its window. Without one, using the character shows nothing.

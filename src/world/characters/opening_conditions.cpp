@@ -82,7 +82,7 @@ bool QuestCompletedTrigger::IsStillAhead() const {
     std::set<const QuestConfig*> visited;  // A chain may loop.
     for (QuestConfig* config : QuestsService::Instance->ActiveQuests()) {
         for (; config && !found && visited.insert(config).second; config = config->nextQuest) {
-            const std::string question = fmt::format("Is {} == {}", config->questName, wanted);
+            const std::string question = fmt::format("Is {} == {}", config->QuestName, wanted);
             Log::Info(question);
             found = config->Name() == quest;
             Log::Info(question + (found ? ".. True" : ".. False"));

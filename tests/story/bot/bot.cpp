@@ -56,13 +56,13 @@ Bot::Bot(playtest::Driver& game, PlayerClass heroClass)
 
 void Bot::PlayThrough(const std::string& questName) {
     const std::vector<QuestConfig*> quests = StoryQuests();
-    const auto last = std::ranges::find(quests, questName, &QuestConfig::questName);
+    const auto last = std::ranges::find(quests, questName, &QuestConfig::QuestName);
     if (last == quests.end()) throw Failure("The story has no quest " + questName);
     while (!IsClaimed(**last)) {
         _hands.Game().Until("a quest", [] { return CurrentQuest() && !CurrentQuest()->inactive; });
         const QuestConfig& quest = *CurrentQuest();
         Play(quest);
-        fmt::print("{}  deaths {:2}  {}\n", Status(), Deaths(), quest.questName);
+        fmt::print("{}  deaths {:2}  {}\n", Status(), Deaths(), quest.QuestName);
         std::fflush(stdout);
     }
 }
@@ -81,7 +81,7 @@ void Bot::Play(const QuestConfig& quest) {
             if (std::getenv("STORY_TRACE")) fmt::print("{}    MISS {} in {}\n", Status(), failure.what(), Scene());
             misses = Now() - std::exchange(lastMiss, Now()) > MissMemory ? 1 : misses + 1;
             if (misses > MostMisses || Now() > _deadline || engine::Log::ExceptionCount() != exceptions) {
-                throw Failure(fmt::format("Stuck on {} at {}: {}\n{}", quest.questName, Status(), failure.what(),
+                throw Failure(fmt::format("Stuck on {} at {}: {}\n{}", quest.QuestName, Status(), failure.what(),
                                           _hands.Game().Dump()));
             }
             _hands.Game().Wait(1);

@@ -75,7 +75,7 @@ void Bot::Pursue(const QuestConfig& quest) {
         case Q21z2reachlevel:
         case Qa2q5reachcombatlevel:
         case Qa2q9reachcombatlevel: return _field.Train([level = Level()] { return Level() > level; });
-        default: throw std::logic_error("The bot does not know what " + quest.questName + " asks for");
+        default: throw std::logic_error("The bot does not know what " + quest.QuestName + " asks for");
     }
 }
 

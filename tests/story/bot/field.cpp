@@ -42,7 +42,7 @@ bool IsOnTheMap(const std::string& scene) {
 bool IsFairGame(const EnemyCard& enemy) {
     const float attack = PlayerStatsCollectionService::Instance->GetValue(Stat::PAtk);
     const BigCardStats stats = enemy.GetBigCardStats();
-    return stats.hp <= (attack - stats.armor) * MostBlowsToKill;
+    return stats.Hp <= (attack - stats.Armor) * MostBlowsToKill;
 }
 
 }  // namespace

@@ -9,10 +9,10 @@ using engine::ui::Label;
 
 BonfireBonusVisual::BonfireBonusVisual(const BonfireBonus& bonus)
     : Element("bonus"), _heatRequired(bonus.requiredHeat) {
-    Add<engine::ui::Image>(bonus.icon, "bonus-icon");
+    Add<engine::ui::Image>(bonus.Icon, "bonus-icon");
     Element* description = Add("bonus-description");
-    description->Add<Label>(bonus.bonusName, "bonus-text-name");
-    description->Add<Label>(bonus.description, "bonus-text-description");
+    description->Add<Label>(bonus.BonusName, "bonus-text-name");
+    description->Add<Label>(bonus.Description, "bonus-text-description");
     Element* cost = Add("bonus-cost");
     cost->Add<Label>(engine::format::Shortest(_heatRequired) + " Heat", "bonus-text-cost");
     cost->Add<Label>("Active", "bonus-cost-active");

@@ -58,13 +58,13 @@ void BigCardVisual::Show(const CollectableCard& card, int tier, std::string_view
     Root.Require<Label>("mob-name")->SetText(card.DisplayName());
 
     const BigCardStats stats = card.GetBigCardStats();
-    ShowNumber(Root, "stat-health", stats.hp);
-    ShowNumber(Root, "stat-attack", stats.attack);
-    ShowNumber(Root, "stat-armor", stats.armor);
-    ShowNumber(Root, "stat-evasion", stats.evasion);
-    ShowNumber(Root, "stat-accuracy", stats.accuracy);
-    ShowNumber(Root, "stat-durability", stats.durability);
-    ShowNumber(Root, "stat-tier", stats.minToolTier);
+    ShowNumber(Root, "stat-health", stats.Hp);
+    ShowNumber(Root, "stat-attack", stats.Attack);
+    ShowNumber(Root, "stat-armor", stats.Armor);
+    ShowNumber(Root, "stat-evasion", stats.Evasion);
+    ShowNumber(Root, "stat-accuracy", stats.Accuracy);
+    ShowNumber(Root, "stat-durability", stats.Durability);
+    ShowNumber(Root, "stat-tier", stats.MinToolTier);
 
     Root.Require<Label>("bonus")->SetText(bonus);
     ShowNumber(Root, "cards-collected", cardsCollected);

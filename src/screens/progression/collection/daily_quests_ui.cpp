@@ -27,9 +27,9 @@ DailyQuestVisual::DailyQuestVisual(QuestConfig& quest) : _currentQuest(quest) {
     _quest = Require("quest");
     _progressLabel = Require("progress-btn")->Require<Label>();
     _slider = Require("progress-btn")->Require("fill");
-    Require("icon")->SetImage(quest.icon);
-    Require<Label>("quest-action-label")->SetText(quest.questDescription);
-    Require("progress")->Require<Label>("value")->SetText(fmt::format("+{}", quest.dailyActivity));
+    Require("icon")->SetImage(quest.Icon);
+    Require<Label>("quest-action-label")->SetText(quest.QuestDescription);
+    Require("progress")->Require<Label>("value")->SetText(fmt::format("+{}", quest.DailyActivity));
     Require("claim-btn")->OnClick(this, &DailyQuestVisual::Claim);
     DrawQuest();
 }

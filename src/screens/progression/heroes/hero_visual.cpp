@@ -51,21 +51,21 @@ void HeroVisual::SetLabel(const char* name, std::string_view text) {
 void HeroVisual::SetHero(const HeroDTO& hero) {
     _hasHero = true;
     SetActivity(hero);
-    SetVariant(*this, "level-container", StyleOf(hero.playerClass));
-    SetLabel("class", engine::EnumName(hero.playerClass));
-    SetLabel("level", fmt::format("Lv. {}", hero.combatLevel));
-    SetLabel("nickname", hero.nickname);
-    EnableClass("current", hero.current);
-    for (const char* name : {"select", "offline"}) Require(name)->SetDisplay(!hero.current);
-    for (const char* name : {"current", "online"}) Require(name)->SetDisplay(hero.current);
+    SetVariant(*this, "level-container", StyleOf(hero.PlayerClass));
+    SetLabel("class", engine::EnumName(hero.PlayerClass));
+    SetLabel("level", fmt::format("Lv. {}", hero.CombatLevel));
+    SetLabel("nickname", hero.Nickname);
+    EnableClass("current", hero.Current);
+    for (const char* name : {"select", "offline"}) Require(name)->SetDisplay(!hero.Current);
+    for (const char* name : {"current", "online"}) Require(name)->SetDisplay(hero.Current);
     SetUnlocked(true, "");
 }
 
 void HeroVisual::SetActivity(const HeroActivity& activity) {
-    _offlineStarted = activity.offlineLastUpdated;
-    SetLabel("target", activity.actionName);
-    Require(ByClass("existing-hero__action-image"))->SetImage(activity.actionImage);
-    SetVariant(*this, "existing-hero__skill-icon", engine::EnumName(activity.skill));
+    _offlineStarted = activity.OfflineLastUpdated;
+    SetLabel("target", activity.ActionName);
+    Require(ByClass("existing-hero__action-image"))->SetImage(activity.ActionImage);
+    SetVariant(*this, "existing-hero__skill-icon", engine::EnumName(activity.Skill));
     UpdateOfflineTime();
 }
 

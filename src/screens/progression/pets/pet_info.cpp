@@ -73,13 +73,13 @@ void PetInfo::Init() {
 void PetInfo::SetPet(Pet& pet) {
     _pet = &pet;
     const PetInfoDto info = pet.GetPetInfo();
-    _nameLabel->SetText(info.petName);
-    _icon->SetImage(info.petIcon);
-    _skinPreview->SetDisplay(info.skinIcon != nullptr);
-    _skinPreviewIcon->SetImage(info.skinIcon);
-    _buffContainer->SetDisplay(!info.buffText.empty());
-    _buffText->SetText("+" + info.buffText);
-    _buffUsages->SetText(StringExtensions::ToReadableFormat(info.buffUses));
+    _nameLabel->SetText(info.PetName);
+    _icon->SetImage(info.PetIcon);
+    _skinPreview->SetDisplay(info.SkinIcon != nullptr);
+    _skinPreviewIcon->SetImage(info.SkinIcon);
+    _buffContainer->SetDisplay(!info.BuffText.empty());
+    _buffText->SetText("+" + info.BuffText);
+    _buffUsages->SetText(StringExtensions::ToReadableFormat(info.BuffUses));
     ShowLevel(info);
     ShowStats(info);
     ShowPerks(info);
@@ -89,27 +89,27 @@ void PetInfo::SetPet(Pet& pet) {
 }
 
 void PetInfo::ShowLevel(const PetInfoDto& info) {
-    const float progress = info.currentXp / info.xpToNextLevel;
-    _levelTextLabel->SetText(LevelText(info.level));
+    const float progress = info.CurrentXp / info.XpToNextLevel;
+    _levelTextLabel->SetText(LevelText(info.Level));
     _expTextLabel->SetText(engine::format::Percent(progress, 0));
     _levelBar->SetWidthPercent(progress * 100);
 }
 
 void PetInfo::ShowStats(const PetInfoDto& info) {
     _statContainer->Clear();
-    for (int index = 0; index < std::ssize(info.stats); ++index) {
-        const StatModification modification = _pet->StatAt(index).GetStatForTierAndLevel(info.tier, info.level);
+    for (int index = 0; index < std::ssize(info.Stats); ++index) {
+        const StatModification modification = _pet->StatAt(index).GetStatForTierAndLevel(info.Tier, info.Level);
         AddStatRow(*_statContainer, modification.Stat.GetDescription(), GenerateText(modification));
     }
     _petStatContainer->Clear();
     AddStatRow(*_petStatContainer, "Auto Loot", "");
-    AddStatRow(*_petStatContainer, "Pet Speed", engine::format::Grouped(info.flySpeed));
-    AddStatRow(*_petStatContainer, "Loot CD", engine::format::Grouped(info.collectCooldown) + " sec");
+    AddStatRow(*_petStatContainer, "Pet Speed", engine::format::Grouped(info.FlySpeed));
+    AddStatRow(*_petStatContainer, "Loot CD", engine::format::Grouped(info.CollectCooldown) + " sec");
 }
 
 void PetInfo::ShowPerks(const PetInfoDto& info) {
     _perkCollection->Clear();
-    for (const RuntimePetPerk& state : info.perks) {
+    for (const RuntimePetPerk& state : info.Perks) {
         const PetPerk& perk = *state.perk;
         Element* row = _perkCollection->Add("perk");
         row->Add<Label>(perk.perkScriptable->perkName, "perk-name");

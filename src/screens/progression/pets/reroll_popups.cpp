@@ -30,22 +30,22 @@ void PopupYesNo::Answer(bool confirmed) {
 
 PopupRerollResult::PopupRerollResult(engine::ui::Element& root) : _root(root) {
     root.Require("keep-button")->OnClick(this, [this] { Choose(_originalStat); });
-    root.Require("accept-button")->OnClick(this, [this] { Choose(_rerolledStat.newStat); });
+    root.Require("accept-button")->OnClick(this, [this] { Choose(_rerolledStat.NewStat); });
 }
 
 void PopupRerollResult::Show(Pet& pet, const StatReroll& rerolledStat) {
     _pet = &pet;
-    _originalStat = &pet.StatAt(rerolledStat.statIndex);
+    _originalStat = &pet.StatAt(rerolledStat.StatIndex);
     _rerolledStat = rerolledStat;
     _root.Require<Label>("popup-original-stat")->SetText(StatName(*_originalStat));
-    _root.Require<Label>("popup-new-stat")->SetText(StatName(*rerolledStat.newStat));
+    _root.Require<Label>("popup-new-stat")->SetText(StatName(*rerolledStat.NewStat));
     _root.SetDisplay(true);
 }
 
 void PopupRerollResult::Choose(TierStatScriptable* stat) {
     PlayClickSound();
     _root.SetDisplay(false);
-    if (_pet) OnStatChosen.Raise(*_pet, StatReroll{stat, _rerolledStat.statIndex});
+    if (_pet) OnStatChosen.Raise(*_pet, StatReroll{stat, _rerolledStat.StatIndex});
 }
 
 }  // namespace game

@@ -117,10 +117,10 @@ void RerollUI::SetupNotRerolledFrame(const Pet& pet) {
 }
 
 void RerollUI::SetupRerolledFrame(const Pet& pet, const StatReroll& reroll) {
-    _alreadyRerolledFrame->Require<Label>("current-rerolled-stat")->SetText(StatName(*reroll.newStat));
-    SelectStatToReroll(reroll.statIndex);
+    _alreadyRerolledFrame->Require<Label>("current-rerolled-stat")->SetText(StatName(*reroll.NewStat));
+    SelectStatToReroll(reroll.StatIndex);
     _rowRerolled->SetDisplay(true);
-    _rowRerolled->Require<Label>("original-stat")->SetText(StatName(*pet.Scriptable().stats.at(reroll.statIndex)));
+    _rowRerolled->Require<Label>("original-stat")->SetText(StatName(*pet.Scriptable().stats.at(reroll.StatIndex)));
 }
 
 void RerollUI::OnRerollableStatsChanged(int choice) {
