@@ -144,7 +144,7 @@ TEST_F(Presence, APeerCanNeitherSpeakForAnotherNorBreakTheGame) {
     EXPECT_EQ(villain.GetComponent<engine::SpriteRenderer>()->sortingOrder, 396);
 }
 
-TEST_F(Presence, AGhostKeepsTheSpeedThatArrivedWithIt) {
+TEST_F(Presence, AGhostKeepsTheSpeedThatArrivedWithItAndRestsAfterGathering) {
     ASSERT_TRUE(Until([] { return Rooms().InRoom(); }));
     const std::string id = AddPeer(RoomName()).UserId();
     ASSERT_TRUE(Until([] { return Ghosts().size() == 1; }));
@@ -154,6 +154,20 @@ TEST_F(Presence, AGhostKeepsTheSpeedThatArrivedWithIt) {
     NetPlayerCashService::Instance->CheckPlayer(id)->Receive(presence::Speeds, speeds);
     game->Step(2);
     EXPECT_EQ(Ghost().movementControl->MoveSpeed(), 17);
+
+    const auto swingsWhen = [&](SkillName skill) {
+        const CallArgument activity[] = {static_cast<int>(skill)};
+        Ghosts().at(0)->Receive(presence::Activity, activity);
+        game->Wait(3);
+        bool swung = false;
+        for (int look = 0; look < 40; ++look) {
+            game->Wait(0.1f);
+            swung |= Ghost().playerAnimation->CurrentAnimationState() == HeroAnimation::Attack_Unarmed;
+        }
+        return swung;
+    };
+    EXPECT_TRUE(swingsWhen(SkillName::Mining));
+    EXPECT_FALSE(swingsWhen(SkillName::Combat));
 }
 
 /// One of two players who meet in town: dresses up, waits to see the other do so, walks, and sees the other walk.

@@ -13,9 +13,10 @@
 namespace game {
 namespace {
 
-constexpr int HeroOrder = 400;
+constexpr int LAYERS_Count = 100;
 /// Leaves room for the wings behind each body and the weapon in front.
-constexpr int OrderStep = 4;
+constexpr int LAYER_Step = 4;
+constexpr int HeroOrder = LAYERS_Count * LAYER_Step;
 
 engine::Vec2 PositionOf(const platform::RoomPlayer& player) {
     const auto x = player.Property(presence::PositionX);
@@ -100,7 +101,7 @@ void NetPlayerCashService::GrandCheckPlayers() {
 void NetPlayerCashService::UpdateLayers() {
     int order = HeroOrder;
     for (const auto& [userId, ghost] : _netPlayers) {
-        if (ghost) ghost->View().SetSortingOrder(order -= OrderStep);
+        if (ghost) ghost->View().SetSortingOrder(order -= LAYER_Step);
     }
 }
 

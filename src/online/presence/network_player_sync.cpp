@@ -114,7 +114,7 @@ void NetworkPlayerSync::SetMoveSpeedAndAtkSpeed(float moveSpeed, float attackSpe
 engine::Routine NetworkPlayerSync::PlayAnimByStanding() {
     while (true) {
         if (!_view->movementControl->IsMoving()) {
-            if (_autoAtk) {
+            if (_autoAtk || _strategySimulation != SkillName::Combat) {
                 ApplyStrtg();
                 _view->playerAnimation->Play(HeroAnimation::Attack_Unarmed, true);
             } else {
@@ -130,7 +130,6 @@ void NetworkPlayerSync::ApplyStrtg() {
     const bool mining = _strategySimulation == SkillName::Mining;
     _view->playerAnimation->SetWeaponType(mining ? WeaponPose::Pickaxe : WeaponPose::Axe);
     _view->movementControl->SetTarget({engine::ToInt(Position().x), engine::ToInt(Position().y)});
-    _autoAtk = true;
 }
 
 }  // namespace game

@@ -20,11 +20,15 @@ using engine::SignalBus;
 using platform::RoomInfo;
 using platform::RoomPlayer;
 
-constexpr float RepairSeconds = 5;
+/// Seconds between two runs of the repair step.
+constexpr float TIME_RECONNECTEDS = 5;
 constexpr float SecondsAfterRefusal = 1;
-constexpr int RoomsPerScene = 100;
-constexpr int PlayersInTown = 10;
-constexpr int PlayersElsewhere = 5;
+/// Numbered rooms for each scene.
+constexpr int NET_ROOM_LAYERS = 100;
+/// Seats in a town's room, and in any other.
+constexpr int PLAYER_CITY_ROOM = 10, PLAYER_ROOM = 5;
+/// A scene whose name holds one of these has no rooms.
+constexpr char BOSS_ROOM[] = "boss", TOWER_ROOM[] = "tower";
 
 std::string RoomPrefix(const std::string& scene) {
     return scene + "_Room";
@@ -60,12 +64,12 @@ void PhotonService::LeaveRoomForSceneChange() {
 }
 
 bool PhotonService::HasRooms(std::string_view scene) {
-    return scene != scenes::Outskirts && scene != scenes::FirstBoss && scene.find("boss") == std::string::npos &&
-           scene.find("tower") == std::string::npos;
+    return scene != scenes::Outskirts && scene != scenes::FirstBoss && scene.find(BOSS_ROOM) == std::string::npos &&
+           scene.find(TOWER_ROOM) == std::string::npos;
 }
 
 std::string PhotonService::GetRoomName(const std::string& scene, const std::vector<RoomInfo>& rooms) {
-    for (int number = 0; number < RoomsPerScene; ++number) {
+    for (int number = 0; number < NET_ROOM_LAYERS; ++number) {
         const std::string name = RoomPrefix(scene) + std::to_string(number);
         const auto room = std::ranges::find(rooms, name, &RoomInfo::name);
         if (room == rooms.end() || room->playerCount < room->maxPlayers) return name;
@@ -91,10 +95,14 @@ void PhotonService::OnPlayFabAnonymousChecked(bool isAnonymous) {
     if (isAnonymous) return;
     _backend.GetRoomToken(_applicationId, [this](const platform::Result<std::string>& token) {
         if (!token) return CrashReporting::ReportNonFatal(token.Error().Report());
-        if (IsTimeCheater()) return;
-        engine::Log::Info("The room token was acquired");
-        _rooms.Connect(_backend.PlayerId(), *token);
+        AuthenticateWithPhoton(*token);
     });
+}
+
+void PhotonService::AuthenticateWithPhoton(const std::string& token) {
+    if (IsTimeCheater()) return;
+    engine::Log::Info("The room token was acquired");
+    _rooms.Connect(_backend.PlayerId(), token);
 }
 
 void PhotonService::ProcessRoomList(const std::vector<RoomInfo>& rooms) {
@@ -102,7 +110,7 @@ void PhotonService::ProcessRoomList(const std::vector<RoomInfo>& rooms) {
     // While a scene is loading there is no hero to show; the list is asked for again afterwards.
     if (IsTimeCheater() || !HasRooms(scene) || !PositionerService::Instance->NetReady()) return;
     if (_rooms.IsConnectedAndReady() && std::exchange(_readyToEntering, false)) {
-        const int limit = _sceneLists.IsTownScene(scene) ? PlayersInTown : PlayersElsewhere;
+        const int limit = _sceneLists.IsTownScene(scene) ? PLAYER_CITY_ROOM : PLAYER_ROOM;
         _rooms.JoinOrCreateRoom(GetRoomName(scene, rooms), {.maxPlayers = limit});
     } else {
         _needChecking = true;
@@ -145,7 +153,7 @@ void PhotonService::CentralLeaveRoom() {
 void PhotonService::TryRepair() {
     if (IsTimeCheater()) return;
     if (!_rooms.IsConnected() && std::exchange(_needChecking, false)) _rooms.Reconnect();
-    engine::Tween::Delay(this, RepairSeconds, [this] { TryRepair(); });
+    engine::Tween::Delay(this, TIME_RECONNECTEDS, [this] { TryRepair(); });
 }
 
 bool PhotonService::IsTimeCheater() const {

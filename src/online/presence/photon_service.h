@@ -39,6 +39,7 @@ public:
 private:
     void SubscribeToRooms();
     void OnPlayFabAnonymousChecked(bool isAnonymous);
+    void AuthenticateWithPhoton(const std::string& token);
     void ProcessRoomList(const std::vector<platform::RoomInfo>& rooms);
     void HandleJoinedRoom();
     void HandleJoinRefused();

@@ -7,8 +7,8 @@
 #include "economy/currencies/currency_service.h"
 #include "economy/items/item.h"
 #include "economy/trading/trader.h"
-#include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "foundation/config/database_registry.h"
 #include "foundation/enums.h"
 #include "foundation/save/saving_service.h"
 #include "hero/enhancements/enhancement_config.h"
@@ -72,10 +72,7 @@ TradableBase* FindEnhancement(const std::string& id) {
     // Two cosmetics used to be enhancements, and old coupons still call them so.
     if (id == "luna-skin") return MtxService::Instance->GetMtxById(id);
     if (id == "wings0") return MtxService::Instance->GetMtxById("icy-wings");
-    for (EnhancementConfig* enhancement : engine::Resources::LoadAll<EnhancementConfig>("Talents")) {
-        if (enhancement->enchancementName == id) return enhancement;
-    }
-    return nullptr;
+    return DatabaseRegistry::Get<EnhancementDatabase>()->GetByGuid(id);
 }
 
 }  // namespace
