@@ -1,3 +1,4 @@
+#include "economy/currencies/currency_service.h"
 #include "economy/storages/player_equipment_service.h"
 #include "engine/ui/panel.h"
 #include "foundation/state/game_state_context_service.h"
@@ -56,6 +57,19 @@ TEST_F(Guidance, LeadsFromTownToTheSlimesAndTeachesAutoFight) {
     game->GoTo("1.1");
     game->GoTo("1.0");
     FollowUntilClaimed(QuestsNames::Q9killslime);
+}
+
+TEST_F(Guidance, TeachesTheFirstTalent) {
+    BootInTown();
+    CurrencyService::Instance->Add(CurrencyType::TalentPoint, 1);
+    Hero().Progress.activeQuests.Clear();
+    Hero().Progress.completedQuests = {Asset<QuestConfig>("Configs/Quests/Q3craftweapon").guid};
+    Asset<QuestConfig>("Configs/Quests/Q3craftweapon").nextQuest =
+        &Asset<QuestConfig>("Configs/Quests/Q1leveluptalent");
+    game->GoTo("1.1");
+    game->GoTo("1.0");
+    FollowUntilClaimed(QuestsNames::Q1leveluptalent);
+    EXPECT_FALSE(game->IsShown("TalentsWindow"));
 }
 
 TEST_F(Guidance, HidesBehindPopUpsAndIgnoresWhatItCannotFind) {

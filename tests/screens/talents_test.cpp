@@ -87,7 +87,17 @@ TEST_F(TalentsWindow, AProfessionTabAppearsAtLevelTwoAndUsesItsOwnPoints) {
     game.Tap("buy-btn");
     EXPECT_EQ(Level("mining_power"), 1);
 
+    game.Tap("p-woodcutting-tree-header");
+    EXPECT_EQ(game.TextOf("spendable-text"), "1");
+    Picture("talents-woodcutting");
+
     game.Tap("t1-tree-header");
+    Picture("talents-warrior");
+    PlayerClassService::Instance->SetClass(PlayerClass::Rogue, true);
+    game.Step(2);
+    EXPECT_EQ(LinesOf("t1-tree"), 12u);
+    EXPECT_TRUE(Has("rogue_piercing_arrow", "selected"));
+    Picture("talents-rogue");
     EXPECT_EQ(game.TextOf("spendable-text"), "9");
     EXPECT_TRUE(game.IsShown("TalentsWindow/btn-shop"));
 }

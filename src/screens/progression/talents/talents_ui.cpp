@@ -96,6 +96,8 @@ void TalentsUi::ClassSetup() {
     TabNamed(T1Tree).Header()->SetDisplay(hasClassTree);
     for (const ProfessionTab& profession : ProfessionTabs) SkillChanged(profession.skill);
     _tabView->SetActiveTab(&TabNamed(hasClassTree ? T1Tree : T0Tree));
+    // The open tab may be the same one, with another tree in it.
+    if (IsOpen()) TabViewOnActiveTabChanged(nullptr, _tabView->ActiveTab());
 }
 
 void TalentsUi::SkillChanged(SkillName skill) {
