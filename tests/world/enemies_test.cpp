@@ -16,8 +16,11 @@ using namespace engine;
 
 class Enemies : public WorldTest {
 protected:
-    /// An empty, flat scene.
-    void SetUp() override { Boot("1.tower.a"); }
+    /// An empty, flat scene, with a hero who leaves the enemies alone.
+    void SetUp() override {
+        Boot("1.tower.a");
+        HeroService::Instance->StopAutoFight();
+    }
 
     EnemySpawner& MakeSpawner(const std::string& fields, const std::string& points = ThreePoints) {
         auto& object = Make(R"({"type": "Prefab", "components": {"CharacterStatsCollection": {}, "EnemySpawner": {)" +
