@@ -82,6 +82,8 @@ void HeroService::Validation() {
 void HeroService::Loaded() {
     _targetControlService->Enable();
     _isLoaded = true;
+    // A new hero's record knows nothing of the stats, and would set out nearly dead.
+    if (_playerDataStorageService.CurrentHero().Progress.visitedScenes.empty()) HealToFull();
     HeroVitality.ForceUpdate();
 }
 

@@ -3,19 +3,39 @@
 #include "engine/render/font.h"
 
 namespace engine {
+namespace {
+
+/// The line of text on a dark, round-ended plate.
+Bitmap OnPlate(const Bitmap& line) {
+    constexpr std::uint32_t PlateRgb = 0x2a2035, PlateAlpha = 215;
+    Bitmap plate(line.width + line.height * 2 / 3, line.height);
+    const float radius = plate.height / 2.f;
+    for (int y = 0; y < plate.height; ++y) {
+        for (int x = 0; x < plate.width; ++x) {
+            const Vec2 pixel{x + 0.5f, y + 0.5f}, spine{Clamp(pixel.x, radius, plate.width - radius), radius};
+            const float coverage = Clamp01(radius - Distance(pixel, spine));
+            plate.At(x, y) = static_cast<std::uint32_t>(coverage * PlateAlpha) << 24 | PlateRgb;
+        }
+    }
+    plate.Blend(line, (plate.width - line.width) / 2, 0);
+    return plate;
+}
+
+}  // namespace
 
 void WorldText::Describe(Fields& fields) {
     Renderer::Describe(fields);
     fields("text", text);
     fields("fontSize", fontSize);
+    fields("plate", plate);
 }
 
 void WorldText::Draw(Canvas& canvas, const View& view) {
     if (text.empty()) return;
     const int size = RoundToInt(fontSize * view.pixelsPerUnit);
     if (!_texture || _drawnSize != size || _drawnText != text) {
-        _texture =
-            std::make_shared<Texture>(Font::Get(FontWeight::Black, size).Render(text, {}, std::max(1, size / 10)));
+        const Bitmap line = Font::Get(FontWeight::Black, size).Render(text, {}, std::max(1, size / 8));
+        _texture = std::make_shared<Texture>(plate ? OnPlate(line) : line);
         _drawnSize = size;
         _drawnText = text;
     }

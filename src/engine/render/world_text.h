@@ -18,6 +18,8 @@ public:
     std::string text;
     /// The type size in world units.
     float fontSize = 0.4f;
+    /// Sets it on a dark plate, for a name that must be read against any scenery.
+    bool plate = false;
 
 private:
     std::shared_ptr<Texture> _texture;

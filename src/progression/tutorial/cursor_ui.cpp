@@ -15,6 +15,8 @@ using engine::ui::Px;
 /// The side of the fade element, whose border is the shade and whose middle is the hole.
 constexpr float FadeSize = 5000;
 constexpr float HoleMargin = 5;
+/// The light is a soft oval, which must be this much larger than the target to show all of it.
+constexpr float LightScale = 1.5f, LightMargin = 110;
 constexpr int FirstTapDelayMs = 1000;
 /// How far from the panel's sides the hand's and the instruction's middles are kept.
 constexpr float HandInset = 60, InstructionsInset = 300;
@@ -72,7 +74,8 @@ void CursorUI::Show(const engine::Rect& target, const PointerStyle& style) {
 
     const float vertical = (FadeSize - target.height) * 0.5f - HoleMargin;
     const float horizontal = (FadeSize - target.width) * 0.5f - HoleMargin;
-    SetBorders(*_fade, horizontal, vertical);
+    const engine::Vec2 light = target.Size() * LightScale + engine::Vec2{LightMargin, LightMargin};
+    SetBorders(*_fade, std::round((FadeSize - light.x) * 0.5f), std::round((FadeSize - light.y) * 0.5f));
     // Around a target that is out of sight the shade has no hole to show, and would end in the middle of the screen.
     const engine::Vec2 panel = engine::ui::PanelSize();
     _fade->SetDisplay(target.Overlaps({0, 0, panel.x, panel.y}));
