@@ -2,6 +2,8 @@
 #include "economy/shops/shop.h"
 #include "economy/trading/market_lot.h"
 #include "economy/trading/trader.h"
+#include "foundation/util/string_extensions.h"
+#include "screens/items/animated_text.h"
 #include "screens/items/crafting/smeltery_ui.h"
 #include "screens/screens_fixture.h"
 
@@ -27,6 +29,10 @@ TEST_F(Workshops, CraftsWhileTheMaterialsLastAndLeadsToRepair) {
     game.Tap("CraftButton");
     EXPECT_EQ(Held("SharpStick"), 1);
     EXPECT_TRUE(game.IsShown("IngredientsContainer/.unavailable"));
+    game.Wait(0.5f);
+    EXPECT_EQ(game.TextOf("CraftResult/.firstAnimationState"), "+1 Sharp Stick");
+    game.Wait(2.6f);
+    EXPECT_EQ(engine::ui::FindShown("CraftResult")->Q<AnimatedText>(), nullptr);
 
     game.Tap("buttonRepair");
     EXPECT_EQ(game.TextOf("tutorial-row"), "Select item to repair");
@@ -74,12 +80,15 @@ TEST_F(Workshops, TheLibrarianSellsLevelsAtThePriceShown) {
     for (const auto& [spendable, amount] : lot.GetCurrentPrice()) {
         Trader::Add(Grant{{dynamic_cast<TradableBase*>(spendable), amount}}, false);
     }
+    Save().Purchases.RiVavorHunterDiscount = 0.5f;
     TalkTo("Librarian", "MarketplaceContainer");
     game.Tap("MarketplaceContainer/.talent");
     Picture("library");
     game.Tap("LevelUpButton");
     EXPECT_EQ(game.TextOf("CurrentLvl"), "1");
     EXPECT_FALSE(game.IsShown("LevelUpButton"));
+    const float undiscounted = std::ceil(lot.GetCurrentPrice().begin()->second);
+    EXPECT_EQ(game.TextOf("Currencies/.currencyContainer"), StringExtensions::ToReadableFormat(undiscounted));
 }
 
 }  // namespace

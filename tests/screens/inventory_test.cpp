@@ -59,6 +59,10 @@ TEST_F(InventoryWindow, EquipsByDragAndByButton) {
     EXPECT_EQ(Worn(EquipmentType::Helmet), bronze);
     EXPECT_EQ(Inventory().Items()[1], copper);
 
+    const std::string unarmed = game.TextOf("PrimaryStats");
+    game.Drag(Cell(2), "Equipment/Weapon");
+    EXPECT_NE(game.TextOf("PrimaryStats"), unarmed);
+
     game.Tap("show-cosmetics-btn");
     game.Tap("show-equipment-btn");
     game.Tap("InventoryWindow/Close");
@@ -190,6 +194,22 @@ TEST_F(InventoryWindow, EnhancesFailsAndRepairs) {
     EXPECT_EQ(sword->Durability, 100);
     EXPECT_EQ(Held("RepairKit"), 1);
     EXPECT_EQ(Held("CopperHelmet"), 1);
+}
+
+TEST_F(InventoryWindow, ADestroyedRingCannotBeEnhancedAgain) {
+    Give("CopperRing")->EnhancementLevel = 2;
+    for (int i = 0; i < 2; ++i) Give("CopperRing");
+    Open();
+    for (const std::string& tap : std::vector<std::string>{Cell(0), "EnhanceBtn", "enhance-button"}) game.Tap(tap);
+    game.Until("the attempt", [] {
+        engine::Random::Script({0.9999, 0.9999, 0.9999, 0.9999, 0.9999, 0.9999, 0.9999, 0.9999});
+        return Held("CopperRing") < 3;
+    });
+    game.UntilText("tutorial-row", "Item Destroyed");
+    for (const char* tap : {"SettingFailSafe", "SettingFailSafe", "enhance-button"}) game.Tap(tap);
+    game.Wait(10);
+    EXPECT_EQ(Held("CopperRing"), 1);
+    EXPECT_FALSE(Has(Cell(2), "slot-locked"));
 }
 
 TEST_F(InventoryWindow, WearsAndTakesOffCosmetics) {

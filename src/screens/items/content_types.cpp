@@ -1,5 +1,7 @@
 #include "screens/items/content_types.h"
 
+#include "engine/ui/element_registry.h"
+#include "screens/items/animated_text.h"
 #include "screens/items/crafting/craft_ui_controller.h"
 #include "screens/items/crafting/smeltery_ui.h"
 #include "screens/items/gem_shop/banner_system.h"
@@ -27,6 +29,9 @@ void RegisterItemScreenTypes(engine::ContentTypes& types) {
     types.Add<SmelteryUI>("SmelteryUI");
     types.Add<StashUI>("StashUI");
     types.Add<UpgradesTab>("UpgradesTab");
+
+    engine::ui::RegisterElement<AnimatedText>("AnimatedText");
+    engine::ui::RegisterElement<SmelteryProcessInfoItem>("SmelteryProcessInfoItem");
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "foundation/state/game_state_context_service.h"
 #include "ports/inventory_screen.h"
 #include "progression/tutorial/states.h"
+#include "screens/items/animated_text.h"
 #include "screens/items/crafting/ingredient.h"
 #include "screens/items/market/shop_slot_blocker.h"
 
@@ -24,11 +25,24 @@ const Item& ProductOf(const Recipe& recipe) {
 
 }  // namespace
 
-CraftRecipeSlot::CraftRecipeSlot(const Recipe& recipe) : Element("tile pressable recipe"), HeldRecipe(recipe) {
+CraftRecipeSlot::CraftRecipeSlot(const Recipe& recipe) : Element("tile pressable recipe"), _recipe(recipe) {
     SetKey(ProductOf(recipe).AssetName());
     Add("slotIcon")->SetImage(ProductOf(recipe).sprite);
     Add<Label>(ProductOf(recipe).label, "recipe__name");
     _blocker = Add<ShopSlotBlocker>(recipe.trigger);
+    OnClick(this, [this] {
+        if (_blocker->Shown()) return;
+        OnRecipeChanged.Raise(_recipe, *this);
+        PlayClickSound();
+    });
+}
+
+const std::string& CraftRecipeSlot::FirstItemGuid() const {
+    return ProductOf(_recipe).guid;
+}
+
+void CraftRecipeSlot::UpdateVisuals() {
+    _blocker->CheckTrigger();
 }
 
 void CraftUIController::Describe(engine::Fields& fields) {
@@ -50,15 +64,9 @@ void CraftUIController::InitializeUI() {
         auto* list = tabView->Add<Tab>(page->tabName)->Add<ScrollView>();
         list->AddClasses("well grow");
         list->Content()->AddClass("recipe-slot-container");
-        for (const Recipe* recipe : page->recipes) {
-            CraftRecipeSlot* slot = _slots.emplace_back(list->Add<CraftRecipeSlot>(*recipe));
-            slot->OnClick(this, [this, slot] {
-                if (slot->Blocker().Shown()) return;
-                PlayClickSound();
-                Choose(slot);
-            });
-        }
+        for (const Recipe* recipe : page->recipes) _slots.push_back(list->Add<CraftRecipeSlot>(*recipe));
     }
+    CraftRecipeSlot::OnRecipeChanged.Subscribe(this, &CraftUIController::CraftRecipeSlotOnOnRecipeChanged);
 }
 
 void CraftUIController::ShowUiWindow() {
@@ -67,7 +75,7 @@ void CraftUIController::ShowUiWindow() {
     UIControllerBase::ShowUiWindow();
     GameStateContextService::Instance->AddState(_craftState);
     ICraftingScreen::Instance = this;
-    Choose(nullptr);
+    Choose(nullptr, nullptr);
 }
 
 void CraftUIController::HideUiWindow() {
@@ -81,7 +89,7 @@ std::string CraftUIController::SelectedItem() const {
 
 Element* CraftUIController::GetSlotByResultGuid(const std::string& itemGuid) const {
     for (CraftRecipeSlot* slot : _slots) {
-        if (ProductOf(slot->HeldRecipe).guid != itemGuid) continue;
+        if (slot->FirstItemGuid() != itemGuid) continue;
         // While another page is showing, the way to it leads over its tab.
         Tab* page = slot->Ancestor<Tab>();
         return page->IsDisplayed() ? slot : page->Header();
@@ -89,15 +97,19 @@ Element* CraftUIController::GetSlotByResultGuid(const std::string& itemGuid) con
     return nullptr;
 }
 
-void CraftUIController::Choose(const CraftRecipeSlot* chosen) {
-    _currentRecipe = chosen ? &chosen->HeldRecipe : nullptr;
-    for (CraftRecipeSlot* slot : _slots) slot->EnableClass("focus", slot == chosen);
-    Root->Require("progress-bar")->RemoveClass("slider-fill-100");
+void CraftUIController::CraftRecipeSlotOnOnRecipeChanged(const Recipe& recipe, const CraftRecipeSlot& slot) {
+    if (Root->Contains(&slot)) Choose(&recipe, &slot);
+}
+
+void CraftUIController::Choose(const Recipe* recipe, const CraftRecipeSlot* focus) {
+    _currentRecipe = recipe;
+    for (CraftRecipeSlot* slot : _slots) slot->EnableClass("focus", slot == focus);
+    Root->Require("progress-bar")->RemoveClass(Fill100);
     UpdateGUI();
 }
 
 void CraftUIController::UpdateGUI() {
-    for (CraftRecipeSlot* slot : _slots) slot->Blocker().CheckTrigger();
+    for (CraftRecipeSlot* slot : _slots) slot->UpdateVisuals();
     Root->Require("Selection")->SetDisplay(_currentRecipe != nullptr);
     if (!_currentRecipe) return;
     _itemFullPanel->SetItem(*_currentRecipe->outputItems.front());
@@ -112,7 +124,9 @@ void CraftUIController::TryCraft() {
     if (!_currentRecipe || !Crafting::HasRoomFor(*_currentRecipe)) return;
     PlayClickSound();
     if (!Crafting::TryCraft(*_currentRecipe)) return;
-    Root->Require("progress-bar")->ReplayClass("slider-fill-100");
+    Root->Require("progress-bar")->ReplayClass(Fill100);
+    const ItemDetail& made = *_currentRecipe->outputItems.front();
+    Root->Require("CraftResult")->Add<AnimatedText>(fmt::format("+{} {}", made.Amount, made.Item->label));
     UpdateGUI();
 }
 

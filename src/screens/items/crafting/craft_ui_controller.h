@@ -16,12 +16,16 @@ class ShopSlotBlocker;
 /// One recipe of a page, covered until it is unlocked.
 class CraftRecipeSlot : public engine::ui::Element {
 public:
+    /// An unlocked recipe was tapped, in any crafting or cooking window.
+    static inline engine::Event<const Recipe&, const CraftRecipeSlot&> OnRecipeChanged;
+
     explicit CraftRecipeSlot(const Recipe& recipe);
 
-    const Recipe& HeldRecipe;
-    ShopSlotBlocker& Blocker() const { return *_blocker; }
+    const std::string& FirstItemGuid() const;
+    void UpdateVisuals();
 
 private:
+    const Recipe& _recipe;
     ShopSlotBlocker* _blocker;
 };
 
@@ -40,8 +44,11 @@ public:
     bool isCooking = false;
 
 private:
+    static constexpr char Fill100[] = "slider-fill-100";
+
     void InitializeUI();
-    void Choose(const CraftRecipeSlot* slot);
+    void CraftRecipeSlotOnOnRecipeChanged(const Recipe& recipe, const CraftRecipeSlot& slot);
+    void Choose(const Recipe* recipe, const CraftRecipeSlot* focus);
     void UpdateGUI();
     void TryCraft();
     void Repair();

@@ -6,6 +6,7 @@
 #include "economy/production/recipe.h"
 #include "foundation/save/item_detail.h"
 #include "foundation/util/string_extensions.h"
+#include "ui/framework/ui_controller_base.h"
 
 namespace game {
 
@@ -22,6 +23,10 @@ SmelteryRecipeSlot::SmelteryRecipeSlot(const Recipe& recipe)
     _progressTimer = progress->Add<Label>("", "progress-timer");
     _descriptionLabel = Add<Label>(product.label, "recipe__name");
     Add("notification");
+    OnClick(this, [this] {
+        OnRecipeClick.Raise(*this);
+        PlayClickSound();
+    });
 }
 
 void SmelteryRecipeSlot::SetProgress(const ProductionQueueNewModel* queue, int finished) {

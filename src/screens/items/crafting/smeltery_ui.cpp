@@ -10,11 +10,9 @@
 #include "foundation/state/game_state_context_service.h"
 #include "foundation/util/string_extensions.h"
 #include "progression/tutorial/states.h"
-#include "screens/items/crafting/ingredient.h"
 #include "screens/items/crafting/smeltery_recipe_slot.h"
 #include "screens/items/gem_shop_link.h"
 #include "ui/elements/custom_slider.h"
-#include "ui/elements/item_visual.h"
 
 namespace game {
 
@@ -41,56 +39,55 @@ const ProductionQueueNewModel* QueueOf(const Recipe& recipe) {
 
 }  // namespace
 
-void SmelteryUI::Describe(engine::Fields& fields) {
+void ProductionUI::Describe(engine::Fields& fields) {
     fields.Required("recipes", recipes);
+    fields.Check(!recipes.empty(), "it needs a recipe");
+}
+
+void SmelteryUI::Describe(engine::Fields& fields) {
+    ProductionUI::Describe(fields);
     fields.Required("fuel", fuel);
     fields.Required("minutesPerFuel", minutesPerFuel);
-    fields.Check(!recipes.empty(), "a smeltery needs a recipe");
+}
+
+void SmelteryUI::InitializeUI() {
+    _forgeState = std::make_shared<ForgeOpenState>();
+    _smelteryItemInfo.emplace(*Root->Require("result"));
+    _slider = Root->Require<CustomSlider>();
+    Element* container = Root->Require("RecipeSlotContainer");
+    for (const Recipe* recipe : recipes) _slots.push_back(container->Add<SmelteryRecipeSlot>(*recipe));
+    Root->Require("fuel-icon")->SetImage(fuel->sprite);
+    Root->Require<Label>("fuel-time")->SetText("Skip " + ToProcessTimeString(minutesPerFuel * 60));
 }
 
 void SmelteryUI::RegisterCallbacks() {
     UIControllerBase::RegisterCallbacks();
-    _forgeState = std::make_shared<ForgeOpenState>();
-    for (const Recipe* recipe : recipes) {
-        _slots.push_back(Root->Require("RecipeSlotContainer")->Add<SmelteryRecipeSlot>(*recipe));
-        _slots.back()->OnClick(this, [this, recipe] {
-            Select(*recipe);
-            PlayClickSound();
-        });
-    }
-    _slider = Root->Require<CustomSlider>();
+    InitializeUI();
+    SmelteryRecipeSlot::OnRecipeClick.Subscribe(this, &SmelteryUI::Select);
     _slider->OnChange(this, &SmelteryUI::UpdateItemInfoVisuals);
-    Root->Require("fuel-icon")->SetImage(fuel->sprite);
-    Root->Require<Label>("fuel-time")->SetText("Skip " + ToProcessTimeString(minutesPerFuel * 60));
-
-    Root->Require("SmeltButton")->OnClick(this, [this] {
-        SmelteryService::Instance->TryStart(*_currentRecipe, Runs());
-        CheckAvailableMats();
-    });
-    Root->Require("TakeButton")->OnClick(this, [this] { SmelteryService::Instance->TryClaim(*_currentRecipe); });
-    Root->Require("CancelButton")->OnClick(this, [this] {
-        SmelteryService::Instance->TryCancel(*_currentRecipe);
-        CheckAvailableMats();
-    });
-    Root->Require("upgrades-btn")->OnClick(this, [] { OpenGemShop("upgrades"); });
+    Root->Require("SmeltButton")->OnClick(this, &SmelteryUI::CraftButtonClicked);
+    Root->Require("TakeButton")->OnClick(this, &SmelteryUI::CollectButtonClicked);
+    Root->Require("CancelButton")->OnClick(this, &SmelteryUI::CancelButtonClicked);
+    Root->Require("upgrades-btn")->OnClick(this, &SmelteryUI::UpgradesButtonClicked);
     Root->Require("btn-speed")->OnClick(this, &SmelteryUI::AddTimeClicked);
 }
 
 void SmelteryUI::ShowUiWindow() {
     UIControllerBase::ShowUiWindow();
     GameStateContextService::Instance->AddState(_forgeState);
-    Select(*recipes.front());
+    Select(*_slots.front());
 }
 
 void SmelteryUI::HideUiWindow() {
     if (_forgeState) GameStateContextService::Instance->WithdrawState(*_forgeState);
     UIControllerBase::HideUiWindow();
-    _currentRecipe = nullptr;
+    _currentSlot = nullptr;
 }
 
-void SmelteryUI::Select(const Recipe& recipe) {
-    _currentRecipe = &recipe;
-    for (SmelteryRecipeSlot* slot : _slots) slot->EnableClass("focus", &slot->HeldRecipe == &recipe);
+void SmelteryUI::Select(SmelteryRecipeSlot& slot) {
+    if (!Root->Contains(&slot)) return;
+    _currentSlot = &slot;
+    for (SmelteryRecipeSlot* other : _slots) other->SetHasFocus(other == &slot);
     CheckAvailableMats();
     Update();
 }
@@ -100,7 +97,7 @@ int SmelteryUI::Runs() const {
 }
 
 void SmelteryUI::CheckAvailableMats() {
-    const int runs = GetMaxCrafts(*_currentRecipe);
+    const int runs = GetMaxCrafts(_currentSlot->HeldRecipe);
     _canSmelt = runs > 0;
     _slider->SetMaxValue(runs);
     _slider->SetValue(std::max(runs, 1));
@@ -109,26 +106,11 @@ void SmelteryUI::CheckAvailableMats() {
 }
 
 void SmelteryUI::UpdateItemInfoVisuals() {
-    if (!_currentRecipe) return;
-    const Recipe& recipe = *_currentRecipe;
-    auto* product = Root->Require<ItemVisual>();
-    product->SetItem(*recipe.Outputs(Runs()).front());
-    product->ShowAnimation();
-
-    const float speed = SmelteryService::Instance->SpeedModifier();
-    const float total = recipe.processingSeconds * static_cast<float>(Runs()) / speed;
-    Element* time = Root->Require("process-info");
-    time->Require<Label>("value")->SetText(ToProcessTimeString(recipe.processingSeconds / speed));
-    time->Require<Label>("total-value")->SetText(Runs() >= 2 ? "(" + ToProcessTimeString(total) + ")" : "");
-
-    Element* ingredients = Root->Require("ingredients");
-    ingredients->Clear();
-    for (const auto& input : recipe.Inputs(Runs()))
-        ingredients->Add<Ingredient>(*input->Item, Held(input->Item), input->Amount);
+    if (_currentSlot) _smelteryItemInfo->UpdateVisuals(_currentSlot->HeldRecipe, Runs());
 }
 
 void SmelteryUI::Update() {
-    if (!_currentRecipe) return;
+    if (!_currentSlot) return;
     const SmelteryService& smeltery = *SmelteryService::Instance;
     for (SmelteryRecipeSlot* slot : _slots) {
         slot->SetProgress(QueueOf(slot->HeldRecipe), smeltery.GetProcessedRecipeCount(slot->HeldRecipe));
@@ -141,14 +123,31 @@ void SmelteryUI::Update() {
 
 void SmelteryUI::UpdateControlsVisuals() {
     const SmelteryService& smeltery = *SmelteryService::Instance;
-    const int finished = smeltery.GetProcessedRecipeCount(*_currentRecipe);
-    const ProductionQueueNewModel* queue = QueueOf(*_currentRecipe);
+    const int finished = smeltery.GetProcessedRecipeCount(_currentSlot->HeldRecipe);
     Element* collect = Root->Require("TakeButton");
-    collect->SetEnabled(finished > 0);
-    collect->Require("frame")->SetDisplay(finished > 0);
+    collect->SetEnabled(_currentSlot->HasResults());
+    collect->Require("frame")->SetDisplay(_currentSlot->HasResults());
     collect->Require<Label>("count")->SetText(ToReadableFormat(finished));
-    Root->Require("SmeltButton")->SetEnabled(_canSmelt && smeltery.HasRoomFor(*_currentRecipe));
-    Root->Require("CancelButton")->SetEnabled(queue && queue->IsActive());
+    Root->Require("SmeltButton")->SetEnabled(_canSmelt && smeltery.HasRoomFor(_currentSlot->HeldRecipe));
+    Root->Require("CancelButton")->SetEnabled(_currentSlot->IsProcessing());
+}
+
+void SmelteryUI::CraftButtonClicked() {
+    SmelteryService::Instance->TryStart(_currentSlot->HeldRecipe, Runs());
+    CheckAvailableMats();
+}
+
+void SmelteryUI::CollectButtonClicked() {
+    SmelteryService::Instance->TryClaim(_currentSlot->HeldRecipe);
+}
+
+void SmelteryUI::CancelButtonClicked() {
+    SmelteryService::Instance->TryCancel(_currentSlot->HeldRecipe);
+    CheckAvailableMats();
+}
+
+void SmelteryUI::UpgradesButtonClicked() {
+    OpenGemShop("upgrades");
 }
 
 void SmelteryUI::AddTimeClicked() {

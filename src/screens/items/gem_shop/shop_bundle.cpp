@@ -34,14 +34,20 @@ ShopBundle::ShopBundle(Element& root, const IAPLot& lot, const std::string& pric
       _navLabel(_navItem.Q<Label>("timer")),
       _remainingLabel(Panel.Q<Label>("remaining")) {
     Found(BtnBuy.Q<Label>("price"), "price label", lot).SetText(price);
-    BtnBuy.OnClick(this, [this] { IAPService::InitiatePurchase(ProductId()); });
+    BtnBuy.OnClick(this, &ShopBundle::OnBuyClick);
     ShowBundleContents(Panel.Q("contents"), ToGrant(lot.rewards));
     if (Element* preview = Panel.Q("info-panel")) {
         _supporterPackInfo = std::make_unique<skin_bundles::SupporterPackInfo>(*preview);
     }
-    if (Element* video = Panel.Q("skin-demo")) {
-        video->OnClick(this, [this] { engine::Runtime::Instance->OpenUrl(_lot.youtubeLink); });
-    }
+    if (Element* video = Panel.Q("skin-demo")) video->OnClick(this, &ShopBundle::OnYoutubeClick);
+}
+
+void ShopBundle::OnBuyClick() {
+    IAPService::InitiatePurchase(ProductId());
+}
+
+void ShopBundle::OnYoutubeClick() {
+    engine::Runtime::Instance->OpenUrl(_lot.youtubeLink);
 }
 
 void ShopBundle::Show(bool shown) {

@@ -30,6 +30,9 @@ protected:
     engine::ui::Element& BtnBuy;
 
 private:
+    void OnBuyClick();
+    void OnYoutubeClick();
+
     const IAPLot& _lot;
     engine::ui::Label* _navLabel;
     engine::ui::Label* _remainingLabel;

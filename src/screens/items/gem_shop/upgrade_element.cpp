@@ -63,6 +63,10 @@ UpgradeSection::UpgradeSection(const UpgradeSectionConfig& section, GemStoreTabB
     Load("UXML/upgrade-section");
     Require<Label>("section-name-label")->SetText(section.name);
     Require("section-icon")->SetImage(section.icon);
+    CreateUpgrades(section, tab);
+}
+
+void UpgradeSection::CreateUpgrades(const UpgradeSectionConfig& section, GemStoreTabBase& tab) {
     Element* cards = Require("upgrades");
     if (section.upgrades.empty()) cards->Add<Label>("Will be in later patches", "soon-label");
     for (const MarketLot& lot : section.upgrades) cards->Add<UpgradeElement>(lot, tab);

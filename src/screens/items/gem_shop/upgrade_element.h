@@ -30,6 +30,9 @@ private:
 class UpgradeSection : public engine::ui::Element {
 public:
     UpgradeSection(const UpgradeSectionConfig& section, GemStoreTabBase& tab);
+
+private:
+    void CreateUpgrades(const UpgradeSectionConfig& section, GemStoreTabBase& tab);
 };
 
 }  // namespace game

@@ -12,39 +12,71 @@ using engine::ui::Label;
 
 namespace {
 
-void ShowWorn(Element& slot, const BaseMtx* mtx) {
-    slot.EnableClass("filled", mtx != nullptr);
-    slot.Require("ItemIcon")->SetImage(mtx ? mtx->icon : nullptr);
-}
-
-bool IsWings(const BaseMtx& mtx) {
-    return dynamic_cast<const WingsMtx*>(&mtx) != nullptr;
+std::type_index KindOfElement(const std::string& name) {
+    if (name == "Skin") return typeid(SkinMtx);
+    if (name == "Wings") return typeid(WingsMtx);
+    throw std::out_of_range("No kind of cosmetic is worn in a slot named " + name);
 }
 
 }  // namespace
 
-CosmeticElement::CosmeticElement(BaseMtx& mtx) : Element("tile pressable cosmetic"), Mtx(mtx) {
+CosmeticSlot::CosmeticSlot(Element& root)
+    : Type(KindOfElement(root.Name())), _icon(root.Require("ItemIcon")), _placeholder(root.Require("Placeholder")) {
+    DropItem();
+}
+
+void CosmeticSlot::HoldItem(const BaseMtx& mtx) {
+    if (Type != typeid(mtx)) return;
+    _icon->SetImage(mtx.icon);
+    SwitchPlaceholder(false);
+}
+
+void CosmeticSlot::DropItem() {
+    _icon->SetImage(nullptr);
+    SwitchPlaceholder(true);
+}
+
+void CosmeticSlot::SwitchPlaceholder(bool shown) {
+    _placeholder->SetDisplay(shown);
+    _icon->SetDisplay(!shown);
+}
+
+CosmeticElement::CosmeticElement(BaseMtx& mtx, CosmeticsUI& pane) : Element("cosmetic"), Mtx(mtx) {
+    Load("UXML/upgrade");
     SetKey(mtx.mtxId);
-    Add("cosmetic__image")->SetImage(mtx.image);
-    Add<Label>("In Use", "inuse");
+    _upgrade = Require("upgrade");
+    const auto marker = std::make_shared<Element>("inuse");
+    marker->Add<Label>("In Use");
+    _upgrade->Insert(_upgrade->Children().size() - 1, marker.get());
+    OnClick(&pane, [&mtx, &pane] {
+        pane.SelectMtx(mtx);
+        PlayClickSound();
+    });
+    UpdateData();
+}
+
+void CosmeticElement::UpdateData() {
+    _upgrade->Require("description")->Require("icon")->SetImage(Mtx.image);
+    _upgrade->Require<Label>("name-label")->SetText(Mtx.displayName);
 }
 
 void CosmeticsUI::CustomAwake() {
     Element* root = RequireComponent<engine::ui::UIDocument>().Root();
-    _skinSlot = root->Require("Cosmetics")->Require("Skin");
-    _wingsSlot = root->Require("Cosmetics")->Require("Wings");
+    for (Element* slot : root->Require("Cosmetics")->QAll(engine::ui::ByClass("equipmentSlot"))) {
+        _slots.emplace_back(*slot);
+    }
     _skinSection = root->Require("skin-section")->Require("upgrades");
     _wingsSection = root->Require("wings-section")->Require("upgrades");
 }
 
 void CosmeticsUI::UpdateVisuals(bool redraw) {
     if (redraw) DrawSlots();
-    ShowWorn(*_skinSlot, nullptr);
-    ShowWorn(*_wingsSlot, nullptr);
-    for (CosmeticElement* card : _elements) {
-        const bool worn = MtxService::Instance->IsEquipped(card->Mtx);
-        card->Used(worn);
-        if (worn) ShowWorn(IsWings(card->Mtx) ? *_wingsSlot : *_skinSlot, &card->Mtx);
+    const MtxService& cosmetics = *MtxService::Instance;
+    for (CosmeticElement* card : _elements) card->Used(cosmetics.IsEquipped(card->Mtx));
+    for (CosmeticSlot& slot : _slots) {
+        slot.DropItem();
+        const BaseMtx* last = cosmetics.GetMtxByType(slot.Type);
+        if (last && cosmetics.IsEquipped(*last)) slot.HoldItem(*last);
     }
 }
 
@@ -53,18 +85,18 @@ void CosmeticsUI::DrawSlots() {
     _wingsSection->Clear();
     _elements.clear();
     for (BaseMtx* mtx : MtxService::Instance->GetUnlockedMtx()) {
-        auto* card = (IsWings(*mtx) ? _wingsSection : _skinSection)->Add<CosmeticElement>(*mtx);
-        card->SetEnabled(!MtxService::Instance->IsLockedByAlts(*mtx));
-        card->OnClick(this, [this, card] { SelectMtx(*card); });
-        _elements.push_back(card);
+        Element* section = dynamic_cast<WingsMtx*>(mtx) ? _wingsSection : _skinSection;
+        _elements.push_back(section->Add<CosmeticElement>(*mtx, *this));
+        _elements.back()->SetEnabled(!MtxService::Instance->IsLockedByAlts(*mtx));
+    }
+    for (Element* section : {_skinSection, _wingsSection}) {
+        if (section->Children().empty()) section->Add<Label>("None unlocked yet", "text-muted");
     }
 }
 
-void CosmeticsUI::SelectMtx(CosmeticElement& card) {
-    ClearFocus();
-    RequireComponent<ItemManagementUI>().ItemDescription().SetItem(card.Mtx);
-    card.Focus(true);
-    PlayClickSound();
+void CosmeticsUI::SelectMtx(BaseMtx& mtx) {
+    RequireComponent<ItemManagementUI>().ItemDescription().SetItem(mtx);
+    for (CosmeticElement* card : _elements) card->Focus(&card->Mtx == &mtx);
 }
 
 void CosmeticsUI::ClearFocus() {

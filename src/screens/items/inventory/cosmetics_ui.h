@@ -1,5 +1,6 @@
 #pragma once
 
+#include <typeindex>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -10,16 +11,39 @@
 namespace game {
 
 class BaseMtx;
+class CosmeticsUI;
+
+/// Shows the skin or the wings that the hero wears, on the layout element named "Skin" or "Wings".
+class CosmeticSlot {
+public:
+    explicit CosmeticSlot(engine::ui::Element& root);
+
+    /// Ignores a cosmetic of the other kind.
+    void HoldItem(const BaseMtx& mtx);
+    void DropItem();
+
+    const std::type_index Type;
+
+private:
+    void SwitchPlaceholder(bool shown);
+
+    engine::ui::Element *_icon, *_placeholder;
+};
 
 /// The card of one unlocked cosmetic.
 class CosmeticElement : public engine::ui::Element {
 public:
-    explicit CosmeticElement(BaseMtx& mtx);
+    CosmeticElement(BaseMtx& mtx, CosmeticsUI& pane);
 
-    void Focus(bool focused) { EnableClass("focused", focused); }
+    void Focus(bool focused) { _upgrade->EnableClass("focused", focused); }
     void Used(bool used) { EnableClass("used", used); }
 
     BaseMtx& Mtx;
+
+private:
+    void UpdateData();
+
+    Element* _upgrade;
 };
 
 /// The inventory window's cosmetics mode: what the hero wears, and a card for everything the account has unlocked.
@@ -27,13 +51,14 @@ class CosmeticsUI : public engine::Component, public IPreseter, public ICosmetic
 public:
     void CustomAwake() override;
     void UpdateVisuals(bool redraw) override;
+    void SelectMtx(BaseMtx& mtx);
     void ClearFocus();
 
 private:
     void DrawSlots();
-    void SelectMtx(CosmeticElement& card);
 
-    engine::ui::Element *_skinSlot = nullptr, *_wingsSlot = nullptr, *_skinSection = nullptr, *_wingsSection = nullptr;
+    engine::ui::Element *_skinSection = nullptr, *_wingsSection = nullptr;
+    std::vector<CosmeticSlot> _slots;
     std::vector<CosmeticElement*> _elements;
 };
 

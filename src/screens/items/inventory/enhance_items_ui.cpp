@@ -21,6 +21,16 @@ const UpgradableItem* UpgradableOf(const ItemDetail* stack) {
     return stack ? dynamic_cast<const UpgradableItem*>(stack->Item) : nullptr;
 }
 
+EnhanceItemsUI::Stack FirstHeld(const std::function<bool(const ItemDetail&)>& matches) {
+    return InventoryExtensions::GetItemByCondition(
+        PlayerInventoryService::Instance->Items(),
+        [&](const ItemDetail* held) { return held && held->Item && matches(*held); });
+}
+
+EnhanceItemsUI::Stack FindEnhanceStone(const EnhanceConfig& config) {
+    return FirstHeld([&](const ItemDetail& held) { return held.Item == config.upgradeItem; });
+}
+
 const char* ResultText(EnhanceResult result) {
     switch (result) {
         case EnhanceResult::Success: return "Enhancement successful";
@@ -51,43 +61,44 @@ EnhanceItemsUI::EnhanceItemsUI(ItemManagementUI& window, Element& root)
       _leftLineOverride(root.Require("color-override-1")),
       _rightLineOverride(root.Require("color-override-2")),
       _upgradableOverlay(root.Require("upgradableOverlay")) {
-    EnhanceStationService::Instance->OnEnhanceAttempted.Subscribe(
-        this, [this](const Stack& stack, EnhanceResult result) {
-            if (stack == _selectedItem) StartRoutine(AnimateEnhancementResult(result));
-        });
-    _enhanceButton->OnClick(this, [this] { StartRoutine(AnimateEnhancement()); });
-    _cancelButton->OnClick(this, &EnhanceItemsUI::Reselect);
-
-    Element* failSafe = root.Require("SettingFailSafe");
-    failSafe->OnClick(this, [this, failSafe] {
-        Flip(_useFailSafe, *failSafe);
-        Reselect();
-    });
-    Element* speed = root.Require("setting-animation");
-    speed->OnClick(this, [this, speed] { Flip(_fastAnimation, *speed); });
+    EnhanceStationService::Instance->OnEnhanceAttempted.Subscribe(this, &EnhanceItemsUI::HandleUpgradeResult);
+    _enhanceButton->OnClick(this, &EnhanceItemsUI::OnEnhanceClick);
+    _cancelButton->OnClick(this, &EnhanceItemsUI::OnCancelClick);
+    root.Require("SettingFailSafe")->OnClick(this, &EnhanceItemsUI::OnFailSafeClick);
+    root.Require("setting-animation")->OnClick(this, &EnhanceItemsUI::OnAnimationSpeedSwitchClick);
 }
 
-void EnhanceItemsUI::UnlockUpgradableSlots() {
-    _window.LockAllBut(UpgradableOf);
+void EnhanceItemsUI::OnFailSafeClick() {
+    Flip(_useFailSafe, *_root.Require("SettingFailSafe"));
+    Reselect();
+}
+
+void EnhanceItemsUI::OnAnimationSpeedSwitchClick() {
+    Flip(_fastAnimation, *_root.Require("setting-animation"));
+}
+
+void EnhanceItemsUI::HandleUpgradeResult(const Stack& stack, EnhanceResult result) {
+    if (stack == _selectedItem) StartRoutine(AnimateEnhancementResult(result));
 }
 
 void EnhanceItemsUI::Reselect() {
-    UnlockUpgradableSlots();
+    _window.InventorySlotsManipulation(true);
     SetSelectedItem(_selectedItem);
 }
 
 void EnhanceItemsUI::Clear() {
     StopAllRoutines();
     // The station changes the stack in place, so its cell is redrawn only here.
-    if (StorageSlot* slot = _window.Inventory().SlotOf(_selectedItem.get())) slot->UpdateSlotVisual();
+    _window.UpdateSlot(_selectedItem.get());
     _selectedItem = _fodderItem = nullptr;
     for (EnhancementItemSlot* slot : {&_fodderItemSlot, &_failSafeItemSlot, &_upgradableItemSlot}) slot->Clear();
     _chanceElement->Require<Label>()->SetText("");
+    ShowMessage(_root, "Choose an item to enhance", MessageType::Plain);
     _enhanceButton->SetDisplay(true);
     _enhanceButton->SetEnabled(false);
     _cancelButton->SetDisplay(false);
     ClearAnimation();
-    _window.MarkItem(nullptr);
+    _window.ClearMark();
 }
 
 void EnhanceItemsUI::SetSelectedItem(Stack stack) {
@@ -96,9 +107,10 @@ void EnhanceItemsUI::SetSelectedItem(Stack stack) {
     if (!item || PlayerInventoryService::Instance->IndexOf(stack.get()) < 0) return;
     _selectedItem = std::move(stack);
     _upgradableItemSlot.SetItem(*_selectedItem);
+    CalculateFailStacks();
     if (!Prepare(*item)) return;
     WarnOfFailure(*item);
-    _window.MarkItem(_fodderItem.get());
+    _window.MarkItem(*_fodderItem);
     _enhanceButton->SetEnabled(true);
 }
 
@@ -116,9 +128,7 @@ bool EnhanceItemsUI::Prepare(const UpgradableItem& item) {
         return refuse("The item is already at the maximum enhancement", MessageType::Success);
     }
 
-    const EnhanceStationService& station = *EnhanceStationService::Instance;
-    _chanceElement->Require<Label>()->SetText(engine::format::Percent(station.GetSuccessChance(&stack), 2));
-    _root.Require<Label>("fail-count")->SetText(fmt::format("+{}", station.GetFailStacks()));
+    CalculateSuccessChance();
 
     _fodderItem = FindEnhanceMaterial(item);
     if (!_fodderItem) {
@@ -130,13 +140,23 @@ bool EnhanceItemsUI::Prepare(const UpgradableItem& item) {
     return CalculateFailSaves() || refuse("Not enough FailSaves");
 }
 
+void EnhanceItemsUI::CalculateSuccessChance() {
+    const float chance = EnhanceStationService::Instance->GetSuccessChance(_selectedItem.get());
+    _chanceElement->Require<Label>()->SetText(engine::format::Percent(chance, 2));
+}
+
+void EnhanceItemsUI::CalculateFailStacks() {
+    _root.Require<Label>("fail-count")->SetText(fmt::format("+{}", EnhanceStationService::Instance->GetFailStacks()));
+}
+
 EnhanceItemsUI::Stack EnhanceItemsUI::FindEnhanceMaterial(const UpgradableItem& item) const {
-    return InventoryExtensions::GetItemByCondition(
-        PlayerInventoryService::Instance->Items(), [&](const ItemDetail* held) {
-            if (!held || !held->Item) return false;
-            if (!IsJewellery(item.equipmentType)) return held->Item == item.enhanceConfig->upgradeItem;
-            return held != _selectedItem.get() && held->Item == &item && held->EnhancementLevel == 0;
-        });
+    return IsJewellery(item.equipmentType) ? FindJewelry() : FindEnhanceStone(*item.enhanceConfig);
+}
+
+EnhanceItemsUI::Stack EnhanceItemsUI::FindJewelry() const {
+    return FirstHeld([this](const ItemDetail& held) {
+        return &held != _selectedItem.get() && held.Item == _selectedItem->Item && held.EnhancementLevel == 0;
+    });
 }
 
 bool EnhanceItemsUI::CalculateFailSaves() {
@@ -162,7 +182,7 @@ void EnhanceItemsUI::WarnOfFailure(const UpgradableItem& item) {
 }
 
 engine::Routine EnhanceItemsUI::AnimateEnhancement() {
-    _window.LockAllBut([](const ItemDetail*) { return false; });
+    _window.LockAll();
     _enhanceButton->SetDisplay(false);
     _cancelButton->SetDisplay(true);
     _cancelButton->SetEnabled(true);
@@ -197,13 +217,13 @@ engine::Routine EnhanceItemsUI::AnimateEnhancementResult(EnhanceResult result) {
     _root.Require(success ? "enhance-success-icon" : "enhance-fail-icon")->SetDisplay(true);
     if (result == EnhanceResult::Destroyed) {
         _window.ClearFocus();
-        _window.MarkItem(nullptr);
+        _window.ClearMark();
     }
     ShowMessage(_root, ResultText(result), success ? MessageType::Success : MessageType::Error);
     _enhanceButton->SetEnabled(false);
     co_await Seconds(2);
 
-    result == EnhanceResult::Destroyed ? UnlockUpgradableSlots() : Reselect();
+    result == EnhanceResult::Destroyed ? _window.InventorySlotsManipulation(true) : Reselect();
 }
 
 void EnhanceItemsUI::ClearAnimation() {

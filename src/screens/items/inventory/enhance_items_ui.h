@@ -21,16 +21,24 @@ public:
     void SetSelectedItem(Stack stack);
     /// Also stops a build-up, which then makes no attempt.
     void Clear();
-    void UnlockUpgradableSlots();
 
 private:
     /// Shows the material and the costs, and answers whether an attempt can be made.
     bool Prepare(const UpgradableItem& item);
+    void CalculateSuccessChance();
+    void CalculateFailStacks();
     Stack FindEnhanceMaterial(const UpgradableItem& item) const;
+    Stack FindJewelry() const;
     bool CalculateFailSaves();
     void WarnOfFailure(const UpgradableItem& item);
     /// Back to the selected stack as it now is.
     void Reselect();
+
+    void OnEnhanceClick() { StartRoutine(AnimateEnhancement()); }
+    void OnCancelClick() { Reselect(); }
+    void OnFailSafeClick();
+    void OnAnimationSpeedSwitchClick();
+    void HandleUpgradeResult(const Stack& stack, EnhanceResult result);
 
     engine::Routine AnimateEnhancement();
     engine::Routine AnimateEnhancementResult(EnhanceResult result);

@@ -9,17 +9,25 @@ namespace game {
 using engine::ui::Element;
 using engine::ui::Label;
 
+EnhancementItemSlot::EnhancementItemSlot(Element& root) : _root(root) {
+    root.OnClick(this, [this] { OnClicked.Raise(); });
+    Clear();
+}
+
 void EnhancementItemSlot::SetItem(const ItemDetail& stack) {
     Clear();
     _root.AddClass("filled");
     _root.Require("icon")->SetImage(stack.Item->sprite);
     _root.Require<Label>("cost")->SetText(CountText(stack));
     _root.Require<Label>("tier")->SetText(TierText(stack));
-    if (!stack.Durability) return;
+    if (stack.Durability) SetDurability(*stack.Durability, ItemDetail::MaxDurability);
+}
+
+void EnhancementItemSlot::SetDurability(int value, int maximum) {
     Element* bar = _root.Require("durability");
     bar->SetDisplay(true);
-    bar->Require("Fill")->SetWidthPercent(*stack.Durability * 100.f / ItemDetail::MaxDurability);
-    bar->Require<Label>("Value")->SetText(fmt::format("{0}/{1}", *stack.Durability, ItemDetail::MaxDurability));
+    bar->Require("Fill")->SetWidthPercent(value * 100.f / maximum);
+    bar->Require<Label>("Value")->SetText(fmt::format("{0}/{1}", value, maximum));
 }
 
 void EnhancementItemSlot::SetGhost(const ItemDetail& stack) {

@@ -9,9 +9,11 @@ namespace game {
 struct ItemDetail;
 
 /// Shows one stack on the enhance or the repair panel, in a copy of "UXML/Items/EnhancementSlot".
-class EnhancementItemSlot {
+class EnhancementItemSlot : public engine::Object {
 public:
-    explicit EnhancementItemSlot(engine::ui::Element& root) : _root(root) { Clear(); }
+    explicit EnhancementItemSlot(engine::ui::Element& root);
+
+    engine::Event<> OnClicked;
 
     void SetItem(const ItemDetail& stack);
     /// Shows what is needed but missing.
@@ -19,6 +21,8 @@ public:
     void Clear();
 
 private:
+    void SetDurability(int value, int maximum);
+
     engine::ui::Element& _root;
 };
 

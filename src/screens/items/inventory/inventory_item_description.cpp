@@ -50,16 +50,15 @@ InventoryItemDescription::InventoryItemDescription(ItemManagementUI& window, Ele
       _mtxUnequipButton(panel.Require("MtxUnequipBtn")),
       _sliderElement(panel.Require("ShopSlider")->Require<CustomSlider>()) {
     using Self = InventoryItemDescription;
-    OnStackClick(_equipBtn, &Self::Equip);
-    OnStackClick(_enhanceButton, &Self::Enhance);
-    OnStackClick(_useButton, &Self::Use);
-    OnStackClick(_dropButton, &Self::Drop);
-    OnStackClick(_shopButton, &Self::TrySell);
-    OnStackClick(panel.Require("MoveSingle"), &Self::MoveToOtherStorage);
-    OnStackClick(panel.Require("MoveCount"), &Self::MoveToOtherStorage);
-    _shopButton->OnClick(this, &Self::Buy);
-    _mtxEquipButton->OnClick(this, [this] { WearCosmetic(true); });
-    _mtxUnequipButton->OnClick(this, [this] { WearCosmetic(false); });
+    OnStackClick(_equipBtn, &Self::EquipButtonClickCallback);
+    OnStackClick(_enhanceButton, &Self::EnhanceButtonClickCallback);
+    OnStackClick(_useButton, &Self::UseButtonClickCallback);
+    OnStackClick(_dropButton, &Self::DropButtonClickCallback);
+    OnStackClick(panel.Require("MoveSingle"), &Self::MoveSingleButtonClickCallback);
+    OnStackClick(panel.Require("MoveCount"), &Self::MoveCountButtonClickCallback);
+    _shopButton->OnClick(this, &Self::ShopButtonClickCallback);
+    _mtxEquipButton->OnClick(this, &Self::MtxEquipButtonClickCallback);
+    _mtxUnequipButton->OnClick(this, &Self::MtxUnequipButtonClickCallback);
     _sliderElement->OnChange(this, &Self::SliderChanged);
 }
 
@@ -90,13 +89,13 @@ void InventoryItemDescription::SetItem(ItemSlot& slot) {
 
     const InventoryModal mode = _window.Mode();
     const bool counts = mode == InventoryModal::Stash || mode == InventoryModal::Shop;
-    ShowSlider(counts && _stack->Item->stackable, _stack->Amount, _stack->Amount);
+    ShopSliderManipulation(counts && _stack->Item->stackable, _stack->Amount, _stack->Amount);
     if (mode == InventoryModal::Stash) {
-        ShowStashButtons();
+        StashButtonManipulation();
     } else if (mode == InventoryModal::Shop) {
-        ShowShopButton("Sell", _stack->Item->canSell);
+        ShopModalButtonManipulation("Sell", _stack->Item->canSell);
     } else {
-        ShowEquipmentButtons();
+        InventoryModalButtonManipulation();
     }
 }
 
@@ -106,8 +105,8 @@ void InventoryItemDescription::SetItem(const VendorItem& offer, int stock) {
     _offer = &offer;
     const int affordable = AffordableCount(*offer.item);
     const int count = stock == VendorController::Unlimited ? affordable : std::min(stock, affordable);
-    ShowSlider(offer.item->stackable, count, 1);
-    ShowShopButton("Buy", count > 0);
+    ShopSliderManipulation(offer.item->stackable, count, 1);
+    ShopModalButtonManipulation("Buy", count > 0);
 }
 
 void InventoryItemDescription::SetItem(BaseMtx& mtx) {
@@ -115,15 +114,19 @@ void InventoryItemDescription::SetItem(BaseMtx& mtx) {
     _panel.SetDisplay(true);
     _itemFullPanel.SetItem(mtx);
     _mtx = &mtx;
-    ShowSlider(false, 1, 1);
-    ShowOnly({MtxService::Instance->IsEquipped(mtx) ? _mtxUnequipButton : _mtxEquipButton});
+    ShopSliderManipulation(false, 1, 1);
+    MtxButtonManipulation();
+}
+
+void InventoryItemDescription::MtxButtonManipulation() {
+    ShowOnly({MtxService::Instance->IsEquipped(*_mtx) ? _mtxUnequipButton : _mtxEquipButton});
 }
 
 void InventoryItemDescription::ShowOnly(std::initializer_list<Element*> buttons) {
     for (const auto& button : _controls->Children()) button->SetDisplay(std::ranges::count(buttons, button.get()) > 0);
 }
 
-void InventoryItemDescription::ShowEquipmentButtons() {
+void InventoryItemDescription::InventoryModalButtonManipulation() {
     if (const auto* usable = dynamic_cast<const UsableItem*>(_stack->Item)) {
         ShowOnly({_useButton, _dropButton});
         _useButton->SetEnabled(usable->CanUse());
@@ -136,13 +139,13 @@ void InventoryItemDescription::ShowEquipmentButtons() {
     }
 }
 
-void InventoryItemDescription::ShowShopButton(const char* text, bool available) {
+void InventoryItemDescription::ShopModalButtonManipulation(const char* text, bool available) {
     ShowOnly({_shopButton});
     _shopButton->SetEnabled(available);
     _shopButton->Require<Label>("Text")->SetText(text);
 }
 
-void InventoryItemDescription::ShowStashButtons() {
+void InventoryItemDescription::StashButtonManipulation() {
     ShowOnly({_stashButtons});
     _stashButtons->EnableClass("get", _slot.As<StashSlot>() != nullptr);
     _stashButtons->EnableClass("put", _slot.As<StashSlot>() == nullptr);
@@ -150,7 +153,7 @@ void InventoryItemDescription::ShowStashButtons() {
     _stashButtons->Require("MoveCount")->SetDisplay(_stack->Item->stackable);
 }
 
-void InventoryItemDescription::ShowSlider(bool used, int count, int start) {
+void InventoryItemDescription::ShopSliderManipulation(bool used, int count, int start) {
     _panel.Require("ItemStats")->SetDisplay(!used);
     _panel.Require("ShopSlider")->SetDisplay(used);
     _sliderElement->SetMaxValue(count);
@@ -165,20 +168,29 @@ int InventoryItemDescription::ChosenCount() const {
 void InventoryItemDescription::SliderChanged() {
     const Item* item = DescribedItem();
     if (!item) return;
-    const float price = static_cast<float>(ChosenCount()) * (_offer ? item->cost : item->sellCost);
+    ShopModalButtonPriceManipulation(static_cast<float>(ChosenCount()) * (_offer ? item->cost : item->sellCost));
+    StashModalButtonCountManipulation(ChosenCount());
+}
+
+void InventoryItemDescription::ShopModalButtonPriceManipulation(float price) {
     _shopButton->Require<Label>("Price")->SetText(ToReadableFormat(price));
-    _stashButtons->Require("MoveCount")->Require<Label>("Price")->SetText(ToReadableFormat(ChosenCount()));
+}
+
+void InventoryItemDescription::StashModalButtonCountManipulation(int count) {
+    _stashButtons->Require("MoveCount")->Require<Label>("Price")->SetText(ToReadableFormat(count));
 }
 
 void InventoryItemDescription::OnStackClick(Element* button, Action action) {
-    button->OnClick(this, [this, action] {
-        if (!_stack) return;
-        if (!_slot || _slot->CurrentItem() != _stack) return _window.ClearSelection();
-        (this->*action)(*_slot);
-    });
+    button->OnClick(this, [this, action] { ActOnStack(action); });
 }
 
-void InventoryItemDescription::Equip(ItemSlot& slot) {
+void InventoryItemDescription::ActOnStack(Action action) {
+    if (!_stack) return;
+    if (!_slot || _slot->CurrentItem() != _stack) return _window.ClearSelection();
+    (this->*action)(*_slot);
+}
+
+void InventoryItemDescription::EquipButtonClickCallback(ItemSlot& slot) {
     PlayerEquipmentService& equipment = *PlayerEquipmentService::Instance;
     const auto* worn = dynamic_cast<EquipmentSlot*>(&slot);
     if (!(worn ? equipment.TakeOff(worn->Type)
@@ -189,11 +201,11 @@ void InventoryItemDescription::Equip(ItemSlot& slot) {
     _window.ClearSelection();
 }
 
-void InventoryItemDescription::Enhance(ItemSlot& slot) {
+void InventoryItemDescription::EnhanceButtonClickCallback(ItemSlot& slot) {
     _window.EnhanceItem(slot);
 }
 
-void InventoryItemDescription::Use(ItemSlot& slot) {
+void InventoryItemDescription::UseButtonClickCallback(ItemSlot& slot) {
     const ItemSlot::Stack used = _stack;
     auto& item = dynamic_cast<UsableItem&>(*used->Item);
     if (item.CanUse()) {
@@ -206,7 +218,7 @@ void InventoryItemDescription::Use(ItemSlot& slot) {
     _window.ClearSelection();
 }
 
-void InventoryItemDescription::Drop(ItemSlot& slot) {
+void InventoryItemDescription::DropButtonClickCallback(ItemSlot& slot) {
     LootItem::DropByPlayer(LootItem::OffsetPosition(HeroService::Instance->Position()), _stack->Item, _stack->Amount);
     PlayClickSound();
     TakeOut(slot, _stack->Amount);
@@ -223,12 +235,19 @@ void InventoryItemDescription::TrySell(ItemSlot& slot) {
     if (GameService::Instance->SellItem(*_stack, count)) TakeOut(slot, count);
 }
 
-void InventoryItemDescription::MoveToOtherStorage(ItemSlot& slot) {
+void InventoryItemDescription::MoveSingleButtonClickCallback(ItemSlot& slot) {
+    MoveToOtherStorage(slot, _stack->Amount);
+}
+
+void InventoryItemDescription::MoveCountButtonClickCallback(ItemSlot& slot) {
+    // The stack may have shrunk since the slider was set.
+    MoveToOtherStorage(slot, std::min(ChosenCount(), _stack->Amount));
+}
+
+void InventoryItemDescription::MoveToOtherStorage(ItemSlot& slot, int count) {
     PlayerInventoryService& inventory = *PlayerInventoryService::Instance;
     BaseStorageService& destination =
         dynamic_cast<StashSlot*>(&slot) ? static_cast<BaseStorageService&>(inventory) : *StashService::Instance;
-    // The stack may have shrunk since the slider was set.
-    const int count = _stack->Item->stackable ? std::min(ChosenCount(), _stack->Amount) : _stack->Amount;
     const auto moved = std::make_shared<ItemDetail>(*_stack);
     moved->Amount = count;
 
@@ -249,17 +268,22 @@ void InventoryItemDescription::TakeOut(ItemSlot& slot, int count) {
     }
 }
 
-void InventoryItemDescription::Buy() {
-    if (!_offer || !_window.Vendor()) return;
+void InventoryItemDescription::ShopButtonClickCallback() {
+    if (!_offer) return ActOnStack(&InventoryItemDescription::TrySell);
     PlayClickSound();
-    _window.Vendor()->Buy(*_offer, ChosenCount());
+    if (VendorController* vendor = _window.Vendor()) vendor->Buy(*_offer, ChosenCount());
 }
 
-void InventoryItemDescription::WearCosmetic(bool wear) {
+void InventoryItemDescription::MtxEquipButtonClickCallback() {
     if (!_mtx) return;
-    BaseMtx& mtx = *_mtx;
-    wear ? MtxService::Instance->ApplyMtx(mtx) : MtxService::Instance->UnequipMtx(mtx);
-    SetItem(mtx);
+    MtxService::Instance->ApplyMtx(*_mtx);
+    MtxButtonManipulation();
+}
+
+void InventoryItemDescription::MtxUnequipButtonClickCallback() {
+    if (!_mtx) return;
+    MtxService::Instance->UnequipMtx(*_mtx);
+    MtxButtonManipulation();
 }
 
 }  // namespace game

@@ -24,31 +24,39 @@ public:
     /// Null while it is hidden or shows a cosmetic.
     Item* DescribedItem() const;
     /// Disables all buttons for the length of a drag, leaving each its own condition.
-    void SuspendButtons(bool suspended) { _controls->SetEnabled(!suspended); }
+    void DisableAllButtons(bool disabled) { _controls->SetEnabled(!disabled); }
 
 private:
     using Action = void (InventoryItemDescription::*)(ItemSlot&);
 
     void Show(const ItemDetail& stack);
     void ShowOnly(std::initializer_list<engine::ui::Element*> buttons);
-    void ShowEquipmentButtons();
-    void ShowShopButton(const char* text, bool available);
-    void ShowStashButtons();
-    void ShowSlider(bool used, int count, int start);
+    void InventoryModalButtonManipulation();
+    void ShopModalButtonManipulation(const char* text, bool available);
+    void ShopModalButtonPriceManipulation(float price);
+    void StashButtonManipulation();
+    void StashModalButtonCountManipulation(int count);
+    void MtxButtonManipulation();
+    void ShopSliderManipulation(bool used, int count, int start);
     void SliderChanged();
     int ChosenCount() const;
 
     /// Runs the action on a click, provided that the described stack is still in its slot.
     void OnStackClick(engine::ui::Element* button, Action action);
-    void Equip(ItemSlot& slot);
-    void Enhance(ItemSlot& slot);
-    void Use(ItemSlot& slot);
-    void Drop(ItemSlot& slot);
+    void ActOnStack(Action action);
+    void EquipButtonClickCallback(ItemSlot& slot);
+    void EnhanceButtonClickCallback(ItemSlot& slot);
+    void UseButtonClickCallback(ItemSlot& slot);
+    void DropButtonClickCallback(ItemSlot& slot);
+    void MoveSingleButtonClickCallback(ItemSlot& slot);
+    void MoveCountButtonClickCallback(ItemSlot& slot);
+    void ShopButtonClickCallback();
+    void MtxEquipButtonClickCallback();
+    void MtxUnequipButtonClickCallback();
+
     void TrySell(ItemSlot& slot);
-    void MoveToOtherStorage(ItemSlot& slot);
+    void MoveToOtherStorage(ItemSlot& slot, int count);
     void TakeOut(ItemSlot& slot, int count);
-    void Buy();
-    void WearCosmetic(bool wear);
 
     ItemManagementUI& _window;
     engine::ui::Element& _panel;

@@ -14,7 +14,11 @@ void ItemCollectionUI::Describe(engine::Fields& fields) {
 void ItemCollectionUI::CustomAwake() {
     Element* area = GetComponentInParent<engine::ui::UIDocument>()->Root()->Require(_areaName);
     _slotContainer = area->Require("SlotContainer");
-    _tabs = area->Require("Tabs")->QAll("Tab");
+    CreateTabs(*area);
+}
+
+void ItemCollectionUI::CreateTabs(Element& area) {
+    _tabs = area.Require("Tabs")->QAll("Tab");
     for (int page = 0; page < std::ssize(_tabs); ++page) _tabs[page]->OnClick(this, [this, page] { ChangeTab(page); });
 }
 
@@ -42,6 +46,10 @@ void ItemCollectionUI::SetItem(int index, ItemSlot::Stack stack) {
 void ItemCollectionUI::UpdateUI() {
     _slotContainer->Clear();
     for (const Slot& slot : ActiveSlots()) _slotContainer->Append(slot);
+    UpdateTabs();
+}
+
+void ItemCollectionUI::UpdateTabs() {
     for (int page = 0; page < std::ssize(_tabs); ++page) {
         _tabs[page]->EnableClass("locked", page * _slotsPerTab >= _activeSlotCount);
         _tabs[page]->EnableClass("tab-focused", page == _currentTab);

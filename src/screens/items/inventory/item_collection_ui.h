@@ -40,6 +40,8 @@ protected:
     explicit ItemCollectionUI(const char* areaName) : _areaName(areaName) {}
 
 private:
+    void CreateTabs(engine::ui::Element& area);
+    void UpdateTabs();
     virtual Slot CreateSlot(ItemManagementUI& window, int index) const = 0;
 
     const char* _areaName;

@@ -44,27 +44,31 @@ void ItemDrag::StartDrag() {
     _isDragging = true;
     _pointer = _originalSlot->WorldRect().Center();
     _originalSlot->UpdateSlotVisual(true);
-    _window.ItemDescription().SuspendButtons(true);
+    _window.ItemDescription().DisableAllButtons(true);
     _ghostIcon.SetImage(_heldStack->Item->sprite);
     _ghostIcon.SetVisible(true);
 }
 
 void ItemDrag::Release() {
-    const bool drops = _isDragging && SourceStillHolds();
-    ItemSlot* source = _originalSlot.Get();
-    ItemSlot* target = drops ? FindClosestSlot() : nullptr;
+    ItemSlot* source = _isDragging && SourceStillHolds() ? _originalSlot.Get() : nullptr;
     ClearDraggingState();
-    if (target) {
-        MoveItemsBetweenSlots(*source, *target);
-    } else if (drops) {
-        _window.Select(*source);
-    }
+    if (source) HandleInventoryInteraction(*source);
+}
+
+void ItemDrag::HandleInventoryInteraction(ItemSlot& source) {
+    ItemSlot* target = FindClosestSlot();
+    target ? MoveItemsBetweenSlots(source, *target) : ReturnItemToOriginalSlot(source);
+}
+
+void ItemDrag::ReturnItemToOriginalSlot(ItemSlot& source) {
+    // The stack never left it, and the panel's buttons must act on this slot rather than the one focused before.
+    _window.Select(source);
 }
 
 void ItemDrag::ClearDraggingState() {
     if (std::exchange(_isDragging, false)) {
         if (_originalSlot) _originalSlot->UpdateSlotVisual();
-        _window.ItemDescription().SuspendButtons(false);
+        _window.ItemDescription().DisableAllButtons(false);
         _ghostIcon.SetVisible(false);
     }
     _originalSlot = nullptr;

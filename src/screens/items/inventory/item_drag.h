@@ -29,7 +29,9 @@ private:
     bool SourceStillHolds() const { return _originalSlot && _originalSlot->CurrentItem() == _heldStack; }
     void StartDrag();
     engine::Rect GhostRect() const;
+    void HandleInventoryInteraction(ItemSlot& source);
     ItemSlot* FindClosestSlot() const;
+    void ReturnItemToOriginalSlot(ItemSlot& source);
     void MoveItemsBetweenSlots(ItemSlot& source, ItemSlot& target);
 
     ItemManagementUI& _window;

@@ -2,7 +2,7 @@
 
 #include "economy/currencies/currency.h"
 #include "economy/currencies/currency_service.h"
-#include "economy/items/item.h"
+#include "economy/items/equippable_item.h"
 #include "economy/skills/player_skills_service.h"
 #include "economy/stats/primary_stats.h"
 #include "economy/stats/stats_collection_services.h"
@@ -75,22 +75,32 @@ void ItemManagementUI::RegisterCallbacks() {
     UIControllerBase::RegisterCallbacks();
     _dragAction.Enable();
     _dragAction.Performed.Subscribe(this, [this] { _drag->Drag(_dragAction.ReadPosition()); });
-    CurrencyService::OnChange.Subscribe(this, &ItemManagementUI::UpdateCurrencies);
+    CurrencyService::OnChange.Subscribe(this, &ItemManagementUI::CurrencyStoreOnOnChange);
     PlayerStatsCollectionService::Changed.Subscribe(this, &ItemManagementUI::UpdateStats);
 
-    Root->Require("show-equipment-btn")->OnClick(this, [this] { ShowModal("Equipment"); });
-    Root->Require("show-cosmetics-btn")->OnClick(this, [this] { ShowModal("Cosmetics"); });
-    Root->Require("grocery-btn")->OnClick(this, [] { OpenGemShop("grocery-store"); });
-    Root->Require("mtx-selector")->Require("shop-btn")->OnClick(this, [] { OpenGemShop("skin-store"); });
-    Root->Require("DetailsBtn")->OnClick(this, [] {
-        if (auto* stats = engine::World::FindFirst<StatPanel>()) stats->ShowUiWindow();
-    });
+    Root->Require("show-equipment-btn")->OnClick(this, &ItemManagementUI::InventoryBtnClick);
+    Root->Require("show-cosmetics-btn")->OnClick(this, &ItemManagementUI::CosmeticsBtnClick);
+    Root->Require("grocery-btn")->OnClick(this, &ItemManagementUI::GroceryBtnClick);
+    Root->Require("mtx-selector")->Require("shop-btn")->OnClick(this, &ItemManagementUI::PurchaseCosmeticsBtnClick);
+    Root->Require("DetailsBtn")->OnClick(this, &ItemManagementUI::DetailsButtonCallback);
+}
+
+void ItemManagementUI::GroceryBtnClick() {
+    OpenGemShop("grocery-store");
+}
+
+void ItemManagementUI::PurchaseCosmeticsBtnClick() {
+    OpenGemShop("skin-store");
+}
+
+void ItemManagementUI::DetailsButtonCallback() {
+    if (auto* stats = engine::World::FindFirst<StatPanel>()) stats->ShowUiWindow();
 }
 
 void ItemManagementUI::ShowUiWindow() {
     UIControllerBase::ShowUiWindow();
     ShowModal("Equipment");
-    UpdateCurrencies();
+    CurrencyStoreOnOnChange();
     UpdateStats();
     if (!HeroService::Instance->View()) return;
     for (auto* portrait : Root->QAll<engine::ui::WorldView>()) portrait->SetTarget(&HeroService::Instance->Transform());
@@ -133,8 +143,7 @@ void ItemManagementUI::ShowModal(const std::string& page) {
     GameStateContextService::Instance->AddState(_modeState);
 
     _drag->ClearDraggingState();
-    LockAllBut([](const ItemDetail*) { return true; });
-    if (mode == EnhanceItems) _enhanceItemsUI->UnlockUpgradableSlots();
+    InventorySlotsManipulation(mode == EnhanceItems);
     ClearSelection();
 }
 
@@ -146,11 +155,14 @@ void ItemManagementUI::LateUpdate() {
 }
 
 void ItemManagementUI::Select(ItemSlot& slot) {
-    ClearFocus();
     if (_currentModal == InventoryModal::Repair) return _repairItemsUI->SetSelectedItem(slot.CurrentItem());
-    MoveClass(_currentFocus, &slot, "focus");
+    Focus(slot);
     if (_currentModal == InventoryModal::EnhanceItems) return _enhanceItemsUI->SetSelectedItem(slot.CurrentItem());
     _itemDescription->SetItem(slot);
+}
+
+void ItemManagementUI::UpdateSlot(const ItemDetail* stack) {
+    if (StorageSlot* slot = _inventory->SlotOf(stack)) slot->UpdateSlotVisual();
 }
 
 void ItemManagementUI::EnhanceItem(ItemSlot& slot) {
@@ -163,12 +175,44 @@ void ItemManagementUI::ClearFocus() {
     MoveClass(_currentFocus, nullptr, "focus");
 }
 
-void ItemManagementUI::MarkItem(const ItemDetail* stack) {
-    MoveClass(_currentMark, _inventory->SlotOf(stack), "mark");
+void ItemManagementUI::Focus(Element& chosen) {
+    ClearFocus();
+    MoveClass(_currentFocus, &chosen, "focus");
 }
 
-void ItemManagementUI::FocusLockItem(const ItemDetail* stack) {
-    MoveClass(_currentFocusLock, _inventory->SlotOf(stack), "itemLock");
+void ItemManagementUI::MarkItem(const ItemDetail& stack) {
+    MoveClass(_currentMark, _inventory->SlotOf(&stack), "mark");
+}
+
+void ItemManagementUI::ClearMark() {
+    MoveClass(_currentMark, nullptr, "mark");
+}
+
+void ItemManagementUI::FocusLockItem(const ItemDetail& stack) {
+    MoveClass(_currentFocusLock, _inventory->SlotOf(&stack), "itemLock");
+}
+
+void ItemManagementUI::ClearFocusLock() {
+    MoveClass(_currentFocusLock, nullptr, "itemLock");
+}
+
+void ItemManagementUI::InventorySlotsManipulation(bool disableNonEnhanceable) {
+    LockAllBut([=](const ItemDetail* held) {
+        return !disableNonEnhanceable || (held && dynamic_cast<const UpgradableItem*>(held->Item));
+    });
+}
+
+void ItemManagementUI::LockAll() {
+    LockAllBut([](const ItemDetail*) { return false; });
+}
+
+void ItemManagementUI::LockNotRepairableItems() {
+    if (_currentModal == InventoryModal::Repair) LockAllBut(RepairItemsUI::NeedsRepair);
+}
+
+void ItemManagementUI::LockRepairItems(const ItemDetail& repaired) {
+    LockAllBut(
+        [&](const ItemDetail* held) { return held && EnhanceStationService::IsRepairMaterial(repaired, *held); });
 }
 
 void ItemManagementUI::LockAllBut(const std::function<bool(const ItemDetail*)>& stays) {
@@ -187,7 +231,7 @@ Item* ItemManagementUI::SelectedItem() const {
 }
 
 void ItemManagementUI::ClearEquipment() {
-    for (EquipmentSlot* slot : _equipmentSlots) slot->HoldItem(nullptr);
+    for (EquipmentSlot* slot : _equipmentSlots) slot->DropItem();
 }
 
 void ItemManagementUI::SetEquipment(EquipmentType type, Stack stack) {
@@ -231,8 +275,7 @@ void ItemManagementUI::ClearCraftWindow() {
 }
 
 void ItemManagementUI::SelectShopItem(ShopItem& line) {
-    ClearFocus();
-    MoveClass(_currentFocus, &line, "focus");
+    Focus(line);
     _itemDescription->SetItem(line.Offer, _vendorController->GetStock(line.Offer));
 }
 
@@ -251,7 +294,7 @@ Element* ItemManagementUI::GetShopItem(const std::string& guid) const {
     return nullptr;
 }
 
-void ItemManagementUI::UpdateCurrencies() {
+void ItemManagementUI::CurrencyStoreOnOnChange() {
     if (!_modeState) return;
     const CurrencyService& currencies = *CurrencyService::Instance;
     const Currency& keys = currencies.GetByEnum(CurrencyType::HuntingKey);

@@ -64,13 +64,24 @@ public:
     void Select(ItemSlot& slot);
     /// Switches to the enhance panel with that stack on it.
     void EnhanceItem(ItemSlot& slot);
+    /// Redraws the cell of a stack that was changed in place.
+    void UpdateSlot(const ItemDetail* stack);
 
-    /// The marks on the grid: the tapped slot, a material, and the item being repaired. Null takes one off.
+    // The marks on the grid: the tapped slot, a material, and the item being repaired.
     void ClearFocus();
-    void MarkItem(const ItemDetail* stack);
-    void FocusLockItem(const ItemDetail* stack);
-    /// Locks every inventory slot but those whose stack, null for an empty one, passes the test.
-    void LockAllBut(const std::function<bool(const ItemDetail*)>& stays);
+    void MarkItem(const ItemDetail& stack);
+    void ClearMark();
+    void FocusLockItem(const ItemDetail& stack);
+    void ClearFocusLock();
+
+    // Which inventory slots can be tapped.
+    /// True leaves only what can be enhanced; false unlocks them all.
+    void InventorySlotsManipulation(bool disableNonEnhanceable);
+    void LockAll();
+    /// Does nothing outside the repair mode.
+    void LockNotRepairableItems();
+    /// Leaves only the materials for repairing that stack.
+    void LockRepairItems(const ItemDetail& repaired);
 
 private:
     void RegisterCallbacks() override;
@@ -78,9 +89,19 @@ private:
     void LateUpdate() override;
 
     void WithdrawModeState();
+    /// A slot or a vendor's line.
+    void Focus(engine::ui::Element& chosen);
+    /// Locks every inventory slot but those whose stack, null for an empty one, passes the test.
+    void LockAllBut(const std::function<bool(const ItemDetail*)>& stays);
     void SelectShopItem(ShopItem& line);
-    void UpdateCurrencies();
+    void CurrencyStoreOnOnChange();
     void UpdateStats();
+
+    void InventoryBtnClick() { ShowModal("Equipment"); }
+    void CosmeticsBtnClick() { ShowModal("Cosmetics"); }
+    void GroceryBtnClick();
+    void PurchaseCosmeticsBtnClick();
+    void DetailsButtonCallback();
 
     engine::InputAction _dragAction;
     engine::Handle<InventoryUI> _inventory;

@@ -19,6 +19,7 @@ public:
     const Stack& CurrentItem() const { return _currentItem; }
     /// Null empties it.
     void HoldItem(Stack stack);
+    void DropItem() { HoldItem(nullptr); }
     /// Draws the stack again, or nothing while it is being dragged.
     void UpdateSlotVisual(bool lifted = false);
 

@@ -7,14 +7,6 @@
 
 namespace game {
 
-namespace {
-
-bool IsWorn(const ItemDetail* stack) {
-    return stack && stack->Durability && *stack->Durability < ItemDetail::MaxDurability;
-}
-
-}  // namespace
-
 RepairItemsUI::RepairItemsUI(ItemManagementUI& window, engine::ui::Element& root)
     : _window(window),
       _root(root),
@@ -23,43 +15,55 @@ RepairItemsUI::RepairItemsUI(ItemManagementUI& window, engine::ui::Element& root
       _enhanceButton(root.Require("enhance-button")),
       _successChanceLabel(root.Require("Chance")->Require<engine::ui::Label>()) {
     _enhanceButton->OnClick(this, &RepairItemsUI::OnEnhanceClick);
-    root.Require("UpgradableItem")->OnClick(this, &RepairItemsUI::Clear);
+    _upgradableItemSlot.OnClicked.Subscribe(this, &RepairItemsUI::Clear);
+}
+
+bool RepairItemsUI::NeedsRepair(const ItemDetail* stack) {
+    return stack && stack->Durability && *stack->Durability < ItemDetail::MaxDurability;
 }
 
 void RepairItemsUI::Clear() {
     _selectedItem = _fodderItem = nullptr;
     _successChanceLabel->SetText("");
-    ShowMessage(_root, "Select item to repair", MessageType::Success);
     _fodderItemSlot.Clear();
     _upgradableItemSlot.Clear();
     _enhanceButton->SetEnabled(false);
-    if (_window.Mode() == InventoryModal::Repair) _window.LockAllBut(IsWorn);
-    _window.MarkItem(nullptr);
-    _window.FocusLockItem(nullptr);
+    _window.ClearMark();
+    _window.ClearFocusLock();
+    UpdateUIForState();
+}
+
+void RepairItemsUI::UpdateUIForState() {
+    if (State() == RepairState::SelectItem) {
+        _window.LockNotRepairableItems();
+        ShowMessage(_root, "Select item to repair", MessageType::Success);
+    } else {
+        _window.LockRepairItems(*_selectedItem);
+        ShowMessage(_root, "Select repair material", MessageType::Success);
+    }
 }
 
 void RepairItemsUI::SetSelectedItem(Stack stack) {
     if (!stack) return;
-    _selectedItem ? HandleFodderSelection(std::move(stack)) : HandleItemSelection(std::move(stack));
+    State() == RepairState::SelectItem ? HandleItemSelection(std::move(stack))
+                                       : HandleFodderSelection(std::move(stack));
 }
 
 void RepairItemsUI::HandleItemSelection(Stack stack) {
     Clear();
-    if (!IsWorn(stack.get())) return;
+    if (!NeedsRepair(stack.get())) return;
     _selectedItem = stack;
-    _window.LockAllBut(
-        [&](const ItemDetail* held) { return held && EnhanceStationService::IsRepairMaterial(*stack, *held); });
-    _window.FocusLockItem(stack.get());
+    _window.FocusLockItem(*stack);
     _fodderItemSlot.SetGhost(*stack);
     _upgradableItemSlot.SetItem(*stack);
-    ShowMessage(_root, "Select repair material", MessageType::Success);
+    UpdateUIForState();
 }
 
 void RepairItemsUI::HandleFodderSelection(Stack stack) {
     if (!EnhanceStationService::IsRepairMaterial(*_selectedItem, *stack)) return;
     _fodderItem = stack;
     _fodderItemSlot.SetItem(*stack);
-    _window.MarkItem(stack.get());
+    _window.MarkItem(*stack);
     _successChanceLabel->SetText(
         "+" + StringExtensions::ToReadableFormat(EnhanceStationService::GetRepairDurability(*stack)));
     _enhanceButton->SetEnabled(true);

@@ -18,7 +18,14 @@ public:
     void SetSelectedItem(Stack stack);
     void Clear();
 
+    /// False for null, and for a stack that has no durability or all of it.
+    static bool NeedsRepair(const ItemDetail* stack);
+
 private:
+    enum class RepairState { SelectItem, SelectFodder };
+
+    RepairState State() const { return _selectedItem ? RepairState::SelectFodder : RepairState::SelectItem; }
+    void UpdateUIForState();
     void HandleItemSelection(Stack stack);
     void HandleFodderSelection(Stack stack);
     void OnEnhanceClick();

@@ -28,12 +28,12 @@ void ShopMarketLotDescription::UpdateVisuals() {
     if (!_selectedLot) return;
     ShowTexts(*_selectedLot);
     ShowPrice(*_selectedLot);
+    SetElementsDisplayState(*_selectedLot);
 }
 
 void ShopMarketLotDescription::ShowTexts(const MarketLot& lot) {
     const int maxTier = lot.acquiarable->GetMaxTier();
     _panel.Require("Image")->SetImage(lot.acquiarable->GetSprite());
-    _panel.Require("Description")->SetDisplay(maxTier > 0);
     _panel.Require<Label>("CurrentLvl")->SetText(std::to_string(lot.Tier));
     _panel.Require<Label>("MaxLvl")->SetText(std::to_string(maxTier));
 
@@ -43,7 +43,6 @@ void ShopMarketLotDescription::ShowTexts(const MarketLot& lot) {
     std::string next = description.NextLevel;
     if (next.empty() && !description.StatDescriptions.empty())
         next = description.StatDescriptions.front().NextLevelValue;
-    _panel.Require("NextLevel")->SetDisplay(!next.empty() && !IsMaxed(lot));
     _panel.Require<Label>("NextLevelText")->SetText(next);
 }
 
@@ -56,10 +55,16 @@ void ShopMarketLotDescription::ShowPrice(const MarketLot& lot) {
         part->Add<Label>(StringExtensions::ToReadableFormat(std::ceil(amount)));
         part->Add("icon currencyIcon")->SetImage(spendable->GetSprite());
     }
+}
+
+void ShopMarketLotDescription::SetElementsDisplayState(const MarketLot& lot) {
+    const bool levelled = lot.acquiarable->GetMaxTier() > 0;
+    _panel.Require("Description")->SetDisplay(levelled);
+    _panel.Require("NextLevel")->SetDisplay(!_panel.Require<Label>("NextLevelText")->Text().empty() && !IsMaxed(lot));
     _panel.Require("LevelUpContainer")->SetDisplay(!IsMaxed(lot));
     Element* button = _panel.Require("LevelUpButton");
     button->SetDisplay(CanBuy(lot, _shop.discount));
-    button->Require<Label>()->SetText(lot.acquiarable->GetMaxTier() <= 0 ? "Buy" : "Level Up");
+    button->Require<Label>()->SetText(levelled ? "Level Up" : "Buy");
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ public:
 private:
     void ShowTexts(const MarketLot& lot);
     void ShowPrice(const MarketLot& lot);
+    void SetElementsDisplayState(const MarketLot& lot);
 
     engine::ui::Element& _panel;
     Shop& _shop;

@@ -8,10 +8,14 @@ ShopSlotBlocker::ShopSlotBlocker(const UnlockTriggerBase* trigger) : Element("bl
     AddStyleSheet("Styles/ShopElements");
     SetName("blocker");
     SetDisplay(false);
-    Element* icons = Add("blocker-icons");
-    icons->Add("blocker-icon");
-    if (trigger && trigger->Sprite()) icons->Add("trigger-icon")->SetImage(trigger->Sprite());
-    _text = Add<engine::ui::Label>("", "blocker-label");
+    Add("blocker-icon");
+    Element* description = Add("blocker-description");
+    // An icon names a skill, and the condition is then only the number of its level.
+    if (trigger && trigger->Sprite()) {
+        description->Add("trigger-icon")->SetImage(trigger->Sprite());
+        description->Add<engine::ui::Label>("Level", "blocker-label");
+    }
+    _text = description->Add<engine::ui::Label>("", "blocker-label");
 }
 
 void ShopSlotBlocker::CheckTrigger() {
