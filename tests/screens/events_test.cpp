@@ -92,13 +92,23 @@ TEST_F(Fair, AResetRefundsTheUpgradesOfBothEvents) {
     EXPECT_TRUE(game.IsShown("SummerWindow/Upgrades"));
 }
 
-TEST_F(Fair, TheWinterShopOffersItsPackUntilThatIsBought) {
+TEST_F(Fair, TheWinterShopOffersItsPackWhileThatCanBeBought) {
     Give("CandyCane", 50);
-    TalkTo("WinterKeeper", "PackButton");
+    TalkTo("WinterKeeper", "todaytotal");
+    EXPECT_FALSE(game.IsShown("PackButton")) << "it is not on sale in March";
     BuyFirstOffer("SeasonalShopWindow");
     EXPECT_GT(FirstLot("Shops/Winter").OwnedCount(), 0);
-
     game.Tap("SeasonalShopWindow/Close");
+
+    game.Console("time set -d 20.12.2026 -t 12:00");
+    game.Wait(2);
+    TalkTo("WinterKeeper", "PackButton");
+    game.Tap("PackButton");
+    game.Wait(2);
+    Picture("winter-pack");
+    EXPECT_TRUE(Has("GemShop/@winter_pack", "nav-focused"));
+
+    game.Tap("GemShop/Close");
     Save().Purchases.purchasedBundles.emplace_back("winter_pack");
     TalkTo("WinterKeeper", "todaytotal");
     EXPECT_FALSE(game.IsShown("PackButton"));

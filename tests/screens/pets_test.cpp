@@ -166,6 +166,9 @@ TEST_F(PetScreens, TheActivePetTakesAnotherSkin) {
     EXPECT_EQ(&pet.Skin(), &skin);
     EXPECT_TRUE(game.IsShown("slot-master/skin-preview"));
     EXPECT_EQ(Prices().transformCost.currency->GetCount(), 0);
+
+    OpenPane();
+    EXPECT_TRUE(game.IsShown("CollectionWindow/skin-preview")) << "the pane has caught up";
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ TEST_F(TalentsWindow, SpendsPointsOnOpenTalentsOnly) {
 
     game.Tap("novice_speed");
     EXPECT_EQ(game.TextOf("maxed-btn"), "Locked");
+    EXPECT_EQ(game.TextOf("lock-hint"), "Max out Firm Grip first.");
     game.Tap("TalentsWindow/Close");
     EXPECT_TRUE(StackIsClear());
 }
@@ -71,6 +72,7 @@ TEST_F(TalentsWindow, ChoosingAClassOpensItsTreeAndShutsTheOthers) {
     game.Tap("t0-tree-header");
     game.Tap("class_1_rogue");
     EXPECT_EQ(game.TextOf("maxed-btn"), "Locked");
+    EXPECT_EQ(game.TextOf("lock-hint"), "You have chosen another path.");
 }
 
 TEST_F(TalentsWindow, AProfessionTabAppearsAtLevelTwoAndUsesItsOwnPoints) {

@@ -51,14 +51,18 @@ void BonfireUIController::Awake() {
     _navbar = Root->Require<Navbar>();
     _fuelElement = std::make_unique<BonfireAddFuelElement>(*Root->Require("fuel-panel"), Burner());
     _valuePickerElement = std::make_unique<ValuePickerElement>(*Root->Require("value-picker"));
-    for (const BonfireBonus* bonus : BonfireService::Instance->Bonuses()) {
-        _bonfireBonuses.push_back(Root->Require("bonus-container")->Add<BonfireBonusVisual>(*bonus));
-    }
+    InitBonuses();
     for (const TradableBase* tradable : spendables) {
         _spendableSlots.push_back(Root->Require("SpendableContainer")->Add<SpendableSlot>(*tradable, true));
     }
     BindReadings();
     _navbar->Init();
+}
+
+void BonfireUIController::InitBonuses() {
+    for (const BonfireBonus* bonus : BonfireService::Instance->Bonuses()) {
+        _bonfireBonuses.push_back(Root->Require("bonus-container")->Add<BonfireBonusVisual>(*bonus));
+    }
 }
 
 void BonfireUIController::BindReadings() {
@@ -78,7 +82,7 @@ void BonfireUIController::RegisterCallbacks() {
     Burner().OnHeatChanged.Subscribe(this, &BonfireUIController::BurnerOnHeatChanged);
     Burner().OnRateChanged.Subscribe(_valuePickerElement.get(), &ValuePickerElement::SetValue);
     _valuePickerElement->OnValuePicked.Subscribe(this, [](float rate) { Burner().SetRate(rate); });
-    Root->Require("upgrades-btn")->OnClick(this, [] { OpenGemShop("upgrades"); });
+    Root->Require("upgrades-btn")->OnClick(this, &BonfireUIController::UpgradesButtonClicked);
     _fireButton->OnClick(this, &BonfireUIController::FireButtonClicked);
     _navbar->OnNavItemSelected.Subscribe(this, [this](const std::string& pane) {
         if (pane == "ash-shop") RequireComponent<EnhancementTreeUI>().UpdateVisuals();
@@ -127,6 +131,10 @@ void BonfireUIController::ShowLightingCost() {
 void BonfireUIController::FireButtonClicked() {
     CheckFire(BonfireService::Instance->Fire());
     _fuelElement->LoadFuelFromInventory();
+}
+
+void BonfireUIController::UpgradesButtonClicked() {
+    OpenGemShop("upgrades");
 }
 
 void BonfireUIController::BurnerOnHeatChanged(float heat) {

@@ -37,10 +37,12 @@ private:
     void Awake() override;
     void RegisterCallbacks() override;
 
+    void InitBonuses();
     void BindReadings();
     void CheckFire(bool lit);
     void ShowLightingCost();
     void FireButtonClicked();
+    void UpgradesButtonClicked();
     void BurnerOnHeatChanged(float heat);
     void UpdateSpendables();
 

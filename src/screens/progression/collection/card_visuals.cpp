@@ -22,13 +22,16 @@ void ShowNumber(const Element& root, const char* label, float value) {
     root.Require<Label>(label)->SetText(ToReadableFormat(value));
 }
 
-void AddDropRow(Element& list, const Item& item, double chance) {
-    Element* row = list.Add("drop-container");
-    Element* box = row->Add("drop-item");
-    box->Add("drop-icon")->SetImage(item.GetSprite());
-    box->Add<Label>(item.label, "drop-name");
-    row->Add<Label>(StringExtensions::ToProbabilityString(chance), "drop-count");
-}
+/// One line of a drop table.
+class DropItemVisual : public Element {
+public:
+    DropItemVisual(const Item& item, double chance) : Element("drop-container") {
+        Element* box = Add("drop-item");
+        box->Add("drop-icon")->SetImage(item.GetSprite());
+        box->Add<Label>(item.label, "drop-name");
+        Add<Label>(StringExtensions::ToProbabilityString(chance), "drop-count");
+    }
+};
 
 }  // namespace
 
@@ -88,7 +91,7 @@ void DropTableVisual::Set(const engine::OrderedMap<Item*, double>& drops, float 
     ShowNumber(Root, "exp-count", exp);
     Element* list = Root.Require("drops");
     list->Clear();
-    for (const auto& [item, chance] : drops) AddDropRow(*list, *item, chance);
+    for (const auto& [item, chance] : drops) list->Add<DropItemVisual>(*item, chance);
 }
 
 }  // namespace game

@@ -48,6 +48,7 @@ void CardsUI::RegisterCallbacks() {
 void CardsUI::ShowUiWindow() {
     UIControllerBase::ShowUiWindow();
     _achievementsUI->Refresh();
+    Root->Require<PetsUI>()->Refresh();
     _navbar->Lock("pets", !PetService::Instance->HaveUnlockedPets());
     _navbar->SelectPane(DailyQuestsUI::TabKey);
 }

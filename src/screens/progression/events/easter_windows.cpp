@@ -24,6 +24,8 @@ namespace {
 constexpr std::array TicketPrices{50, 100, 100, 150, 200, 200};
 constexpr int TicketsForSale = TicketPrices.size();
 
+constexpr char PurchaseText[] = " remaining (resets daily)";
+
 int TicketPrice(int boughtToday) {
     return TicketPrices[std::clamp(boughtToday, 0, TicketsForSale - 1)];
 }
@@ -88,7 +90,7 @@ void BuyTicketUI::UpdatePrices() {
     Element* buy = Root->Require("BuyTicket");
     buy->SetEnabled(bought < TicketsForSale && Trader::CanSpend(gems, static_cast<float>(price)));
     buy->Require<Label>()->SetText(std::to_string(price));
-    Root->Require<Label>("remaining")->SetText(std::to_string(TicketsForSale - bought) + " remaining (resets daily)");
+    Root->Require<Label>("remaining")->SetText(std::to_string(TicketsForSale - bought) + PurchaseText);
 }
 
 void EasterInteractableUi::Describe(engine::Fields& fields) {

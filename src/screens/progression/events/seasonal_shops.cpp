@@ -35,7 +35,11 @@ void SummerShopUI::Describe(engine::Fields& fields) {
 
 void SummerShopUI::RegisterCallbacks() {
     SeasonalShopUi::RegisterCallbacks();
-    Root->Require("Upgrades")->OnClick(this, [this] { FollowLink(*upgradesUI); });
+    Root->Require("Upgrades")->OnClick(this, &SummerShopUI::OnUpgradesButtonClick);
+}
+
+void SummerShopUI::OnUpgradesButtonClick() {
+    FollowLink(*upgradesUI);
 }
 
 void ChristmasTreeUI::Describe(engine::Fields& fields) {
@@ -45,14 +49,20 @@ void ChristmasTreeUI::Describe(engine::Fields& fields) {
 
 void ChristmasTreeUI::RegisterCallbacks() {
     SeasonalShopUi::RegisterCallbacks();
-    if (bundle) Root->Require("PackButton")->OnClick(this, [this] { OpenGemShop(bundle->productId); });
+    if (bundle) Root->Require("PackButton")->OnClick(this, &ChristmasTreeUI::PackButtonClicked);
+}
+
+void ChristmasTreeUI::PackButtonClicked() {
+    OpenGemShop(bundle->productId);
 }
 
 void ChristmasTreeUI::ShowUiWindow() {
     SeasonalShopUi::ShowUiWindow();
     if (!bundle) return;
     const auto& purchased = PlayerDataStorageService::Instance->Model().Purchases.purchasedBundles;
-    Root->Require("PackButton")->SetDisplay(std::ranges::count(purchased, bundle->productId) == 0);
+    // Out of its season the gem shop has no pane for the pack.
+    const bool onSale = IGemShop::Instance && IGemShop::Instance->IsBundleShown(bundle->productId);
+    Root->Require("PackButton")->SetDisplay(onSale && std::ranges::count(purchased, bundle->productId) == 0);
 }
 
 void HarvestNpcUI::Describe(engine::Fields& fields) {

@@ -33,10 +33,11 @@ public:
 
 private:
     void RegisterCallbacks() override;
+    void OnUpgradesButtonClick();
     std::string CollectedTodayText() const override { return "event ended"; }
 };
 
-/// The winter and harvest shops. With a bundle, it links to that in the gem shop until it has been bought.
+/// The winter and harvest shops. With a bundle, it links to that in the gem shop while it can be bought.
 class ChristmasTreeUI : public SeasonalShopUi {
 public:
     void Describe(engine::Fields& fields) override;
@@ -46,6 +47,7 @@ public:
 
 private:
     void RegisterCallbacks() override;
+    void PackButtonClicked();
     std::string CollectedTodayText() const override { return "0/50"; }
 };
 

@@ -24,6 +24,13 @@ void SetVariant(engine::ui::Element& card, std::string_view styleClass, std::str
     element->AddClass(variant);
 }
 
+/// The time since a stored date. A hero who has never been played has the stamp 0.
+std::string GetOfflineText(std::int64_t stamp) {
+    const engine::TimeSpan away =
+        stamp == 0 ? engine::TimeSpan{} : NtpTimeService::NowOrDevice() - engine::DateTime::FromBinary(stamp);
+    return StringExtensions::ToProcessTimeString(away);
+}
+
 std::string_view StyleOf(PlayerClass playerClass) {
     switch (playerClass) {
         case PlayerClass::Novice: return "novice";
@@ -38,7 +45,7 @@ std::string_view StyleOf(PlayerClass playerClass) {
 
 HeroVisual::HeroVisual(int heroId, const UnlockTriggerBase* trigger) : _heroId(heroId), _trigger(trigger) {
     Load("UXML/Progression/HeroCard");
-    Require("select")->OnClick(this, [this] { AlternativeCharactersService::Instance->TryChangeHeroTo(_heroId); });
+    Require("select")->OnClick(this, &HeroVisual::HandlePlayButtonClick);
     Require(ByClass("hero-empty"))->OnClick(this, &HeroVisual::HandleNewHeroClick);
     Require("create")->OnClick(this, &HeroVisual::CreateClick);
     SetUnlocked(false, "");
@@ -70,12 +77,7 @@ void HeroVisual::SetActivity(const HeroActivity& activity) {
 }
 
 void HeroVisual::UpdateOfflineTime() {
-    if (!_hasHero) return;
-    // A hero who has never been played has no stamp.
-    const engine::TimeSpan away = _offlineStarted == 0
-                                      ? engine::TimeSpan{}
-                                      : NtpTimeService::NowOrDevice() - engine::DateTime::FromBinary(_offlineStarted);
-    SetLabel("offline-time", StringExtensions::ToProcessTimeString(away));
+    if (_hasHero) SetLabel("offline-time", GetOfflineText(_offlineStarted));
 }
 
 bool HeroVisual::CheckUnlock() {
@@ -97,6 +99,10 @@ void HeroVisual::UpdateDisplay() {
     Require(ByClass("create-hero"))->SetDisplay(!_hasHero && _isCreating);
     Require(ByClass("hero-empty__available"))->SetDisplay(_unlocked);
     Require(ByClass("hero-empty__locked"))->SetDisplay(!_unlocked);
+}
+
+void HeroVisual::HandlePlayButtonClick() {
+    AlternativeCharactersService::Instance->TryChangeHeroTo(_heroId);
 }
 
 void HeroVisual::HandleNewHeroClick() {

@@ -27,6 +27,7 @@ public:
 private:
     void SetUnlocked(bool unlocked, std::string_view lockReason);
     void UpdateDisplay();
+    void HandlePlayButtonClick();
     void HandleNewHeroClick();
     void CreateClick();
     void SetLabel(const char* name, std::string_view text);

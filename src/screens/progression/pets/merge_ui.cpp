@@ -33,10 +33,7 @@ MergeUI::MergeUI(engine::ui::Element& root, PetSlotContainer& pets)
       _expToLevelLabel(root.Require<Label>("exp-to-level-label")) {
     PetSlot::OnClick.Subscribe(this, &MergeUI::OnPetSlotClicked);
     _masterSlot.OnClick.Subscribe(this, &MergeUI::Clear);
-    _slaveSlot.OnClick.Subscribe(this, [this] {
-        ClearSlave();
-        ChangeState(State::MasterSelected);
-    });
+    _slaveSlot.OnClick.Subscribe(this, &MergeUI::OnSlaveSlotClicked);
     _feedButton->OnClick(this, &MergeUI::OnFeedButtonClicked);
 }
 
@@ -86,6 +83,16 @@ void MergeUI::OnPetSlotClicked(PetSlot& slot, Pet& pet) {
     } else if (IsFodder(slot)) {
         SetSlave(pet, slot);
     }
+}
+
+void MergeUI::OnSlaveSlotClicked() {
+    ClearSlave();
+    ChangeState(State::MasterSelected);
+}
+
+void MergeUI::RecreateSlots() {
+    _petSlotContainer.ReInit();
+    Clear();
 }
 
 void MergeUI::SetMaster(Pet& pet, PetSlot* slot) {
@@ -142,8 +149,7 @@ void MergeUI::OnFeedButtonClicked() {
     merger.SelectPet(&master);
     merger.MergeWith(*_slaveSlot.GetPet());
 
-    _petSlotContainer.ReInit();
-    Clear();
+    RecreateSlots();
     if (master.Level().Level() >= MasterLevel) SetMaster(master, _petSlotContainer.SlotOf(master));
 }
 

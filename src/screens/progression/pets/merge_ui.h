@@ -22,6 +22,8 @@ private:
     void UpdatePetSlotContainer();
     bool IsFodder(const PetSlot& slot) const;
     void OnPetSlotClicked(PetSlot& slot, Pet& pet);
+    void OnSlaveSlotClicked();
+    void RecreateSlots();
     void SetMaster(Pet& pet, PetSlot* slot);
     void SetSlave(Pet& pet, PetSlot& slot);
     void ClearMaster();

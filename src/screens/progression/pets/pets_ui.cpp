@@ -11,10 +11,10 @@ void PetsUI::InitComponents(Navbar& navbar) {
     _slots = Require<PetSlotContainer>();
     _petInfo = Require<pets_pane::PetInfo>();
     _petInfo->Init();
-    PetSlot::OnClick.Subscribe(this, [this](PetSlot&, Pet& pet) { SelectPet(pet); });
+    PetSlot::OnClick.Subscribe(this, &PetsUI::HandlePetSlotClicked);
     // A gain of experience is announced before the levels that it brings.
     Pet::OnLevelUp.Subscribe(this, &PetsUI::UpdatePet);
-    PetService::OnActivePetChanged.Subscribe(this, [this] { SetPets(PetService::Instance->PlayerPets()); });
+    PetService::OnActivePetChanged.Subscribe(this, &PetsUI::HandleActivePetChanged);
 }
 
 void PetsUI::SetPets(const std::vector<std::shared_ptr<Pet>>& pets) {
@@ -29,6 +29,10 @@ void PetsUI::UpdatePet(Pet& pet) {
     if (PetSlot* slot = _slots->SlotOf(pet)) slot->SetPet(pet);
 }
 
+void PetsUI::Refresh() {
+    for (const auto& pet : PetService::Instance->PlayerPets()) UpdatePet(*pet);
+}
+
 void PetsUI::Notify() {
     _navbar->Notify("pets", true);
 }
@@ -36,6 +40,14 @@ void PetsUI::Notify() {
 void PetsUI::SelectPet(Pet& pet) {
     _shown.MoveTo(_slots->SlotOf(pet));
     _petInfo->SetPet(pet);
+}
+
+void PetsUI::HandlePetSlotClicked(PetSlot&, Pet& pet) {
+    SelectPet(pet);
+}
+
+void PetsUI::HandleActivePetChanged() {
+    SetPets(PetService::Instance->PlayerPets());
 }
 
 }  // namespace game

@@ -19,8 +19,13 @@ public:
     void UpdatePet(Pet& pet) override;
     void Notify() override;
     void SelectPet(Pet& pet);
+    /// Catches up with the changes that a pet does not announce: a new skin, a rerolled stat, a treat.
+    void Refresh();
 
 private:
+    void HandlePetSlotClicked(PetSlot& slot, Pet& pet);
+    void HandleActivePetChanged();
+
     Navbar* _navbar = nullptr;
     PetSlotContainer* _slots = nullptr;
     pets_pane::PetInfo* _petInfo = nullptr;

@@ -19,6 +19,15 @@ constexpr int LowestRerollTier = 5;
 /// Counted from the end of a pet's stats.
 constexpr int RerollableStatCount = 2;
 
+/// A stat that a reroll can give, with its chance.
+class PossibleStat : public Element {
+public:
+    PossibleStat(const TierStatScriptable& stat, float chance) : Element("reroll__possible-stat") {
+        Add<Label>(StatName(stat));
+        Add<Label>(engine::format::Percent(chance, 0), "reroll__possible-stat__chance-label");
+    }
+};
+
 bool MayReroll(const Pet& pet) {
     return pet.Tier().Level() >= LowestRerollTier;
 }
@@ -64,10 +73,8 @@ RerollUI::RerollUI(Element& window, Element& panel, PetSlotContainer& pets, cons
     _masterSlot.OnClick.Subscribe(this, &RerollUI::Clear);
     _rerollableStats->Changed.Subscribe(this, &RerollUI::OnRerollableStatsChanged);
     _rerollButton->OnClick(this, &RerollUI::OnRerollButtonClicked);
-    _rowRerolled->OnClick(this, [this] { _rollbackConfirmPopup.Show(_rollbackPrice.CanPay()); });
-    _rerollConfirmPopup.OnResultReceived.Subscribe(this, [this](bool confirmed) {
-        if (confirmed) RerollStat();
-    });
+    _rowRerolled->OnClick(this, &RerollUI::OnRevertButtonClicked);
+    _rerollConfirmPopup.OnResultReceived.Subscribe(this, &RerollUI::OnRerollConfirm);
     _rollbackConfirmPopup.OnResultReceived.Subscribe(this, &RerollUI::OnRollbackConfirm);
     _popupRerollChoose.OnStatChosen.Subscribe(this, &RerollUI::OnRerollStatChosen);
 }
@@ -97,6 +104,10 @@ void RerollUI::SelectPet(Pet& pet) {
     _masterSlot.SetPet(pet);
     _statInfo->SetDisplay(true);
 
+    SetupStatSelection(pet);
+}
+
+void RerollUI::SetupStatSelection(const Pet& pet) {
     const std::optional<StatReroll> reroll = pet.GetRerolledStat();
     _alreadyRerolledFrame->SetDisplay(reroll.has_value());
     _notRerolledFrame->SetDisplay(!reroll);
@@ -133,9 +144,7 @@ void RerollUI::SelectStatToReroll(int statIndex) {
     _rerollButton->SetDisplay(true);
     _rerollButton->SetEnabled(_rerollPrice.CanPay());
     for (const auto& [stat, chance] : PossibleStats(SelectedPet(), statIndex)) {
-        Element* row = _possibleStats->Add("reroll__possible-stat");
-        row->Add<Label>(StatName(*stat));
-        row->Add<Label>(engine::format::Percent(chance, 0), "reroll__possible-stat__chance-label");
+        _possibleStats->Add<PossibleStat>(*stat, chance);
     }
 }
 
@@ -148,6 +157,10 @@ void RerollUI::OnRerollButtonClicked() {
     }
 }
 
+void RerollUI::OnRerollConfirm(bool confirmed) {
+    if (confirmed) RerollStat();
+}
+
 void RerollUI::RerollStat() {
     Pet& pet = SelectedPet();
     if (!PetReroller::CanReroll(pet, _selectedStatIndex) || !_rerollPrice.Pay()) return;
@@ -158,6 +171,11 @@ void RerollUI::RerollStat() {
 void RerollUI::OnRerollStatChosen(Pet& pet, const StatReroll& stat) {
     pet.AddRerolledStat(stat);
     if (_masterSlot.GetPet() == &pet) SelectPet(pet);
+}
+
+void RerollUI::OnRevertButtonClicked() {
+    PlayClickSound();
+    _rollbackConfirmPopup.Show(_rollbackPrice.CanPay());
 }
 
 void RerollUI::OnRollbackConfirm(bool confirmed) {

@@ -23,13 +23,16 @@ public:
 private:
     void Clear();
     void SelectPet(Pet& pet);
+    void SetupStatSelection(const Pet& pet);
     void SetupNotRerolledFrame(const Pet& pet);
     void SetupRerolledFrame(const Pet& pet, const StatReroll& reroll);
     void OnRerollableStatsChanged(int choice);
     void SelectStatToReroll(int statIndex);
     void OnRerollButtonClicked();
+    void OnRerollConfirm(bool confirmed);
     void RerollStat();
     void OnRerollStatChosen(Pet& pet, const StatReroll& stat);
+    void OnRevertButtonClicked();
     void OnRollbackConfirm(bool confirmed);
     Pet& SelectedPet() const;
 

@@ -26,7 +26,7 @@ void TransformUI::SetActive(bool active) {
 void TransformUI::Init() {
     SetMaster(PetService::Instance->GetActivePet());
     _slaveSlot.Clear();
-    _feedButton->SetEnabled(false);
+    UpdateButtonState(false);
     UpdateHelp();
 }
 
@@ -35,6 +35,10 @@ void TransformUI::SetMaster(Pet* pet) {
     if (!pet) return;
     _masterSlot.SetPet(*pet);
     if (&pet->Skin() != pet->Scriptable().defaultSkin) _masterSlot.SetSkinPreview(pet->Skin());
+}
+
+void TransformUI::UpdateButtonState(bool enabled) {
+    _feedButton->SetEnabled(enabled && _price.CanPay());
 }
 
 void TransformUI::UpdateHelp() {
@@ -50,7 +54,7 @@ void TransformUI::OnSkinSlotClicked(SkinSlot& slot, PetSkinScriptable& skin) {
     _selectedSkin = &skin;
     _slaveSlot.SetSkin(skin);
     _mark.MoveTo(&slot);
-    _feedButton->SetEnabled(_price.CanPay());
+    UpdateButtonState(true);
 }
 
 void TransformUI::OnFeedButtonClicked() {

@@ -19,6 +19,7 @@ public:
 private:
     void Init();
     void SetMaster(Pet* pet);
+    void UpdateButtonState(bool enabled);
     void UpdateHelp();
     void OnSkinSlotClicked(SkinSlot& slot, PetSkinScriptable& skin);
     void OnFeedButtonClicked();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "economy/trading/market_lot.h"
 #include "economy/trading/trader.h"
 #include "foundation/util/string_extensions.h"
@@ -16,6 +18,18 @@ using engine::ui::Image;
 using engine::ui::Label;
 
 constexpr int NoMaximum = -1;
+
+/// Why a lot that is not open is locked.
+std::string LockHint(const MarketLotScriptableObject& lot) {
+    const auto isOwned = [](const MarketLotScriptableObject* other) { return LevelOf(*other) > 0; };
+    if (std::ranges::any_of(lot.BlockingLots, isOwned)) return "You have chosen another path.";
+    std::string names;
+    for (const MarketLotScriptableObject* needed : lot.Prerequisites) {
+        if (LevelOf(*needed) >= needed->acquiarable->GetMaxTier()) continue;
+        names += (names.empty() ? "" : " and ") + needed->Description(0).Name;
+    }
+    return "Max out " + names + " first.";
+}
 
 void SetRowText(const Element& row, std::string_view text) {
     row.Require<Label>("text")->SetText(text);
@@ -34,6 +48,7 @@ TalentInfoPanel::TalentInfoPanel(Element& root, IEnhancementShop& shop)
       _timeElement(_tierInfo->Q("time-to-level")),
       _nameLabel(root.Require<Label>("name")),
       _descriptionLabel(root.Require<Label>("description")),
+      _lockHint(root.Require<Label>("lock-hint")),
       _upgradeInfoLabel(_tierInfo->Require<Label>("upgrade-info-label")) {
     _btn->OnClick(this, &TalentInfoPanel::Callback);
 }
@@ -63,6 +78,8 @@ void TalentInfoPanel::SetItem(const MarketLotScriptableObject& lot, int level, b
     _btn->SetDisplay(onSale);
     _maxedBtn->SetDisplay(!onSale);
     _maxedBtn->Require<Label>()->SetText(open ? "Maxed" : "Locked");
+    _lockHint->SetDisplay(!open);
+    if (!open) _lockHint->SetText(LockHint(lot));
     FillButton(level, displayPriceOnButton);
 
     if (!_timeElement) return;
@@ -72,6 +89,7 @@ void TalentInfoPanel::SetItem(const MarketLotScriptableObject& lot, int level, b
 
 void TalentInfoPanel::ShowBonuses(const TradableDescription& description, int level, int maxTier) {
     const bool hasStats = !description.StatDescriptions.empty();
+    _tierInfo->EnableClass("well", hasStats);  // Around the caption alone, it would look like a second button.
     _currentBonus->SetDisplay(hasStats);
     _nextBonus->SetDisplay(hasStats);
     _upgradeInfoLabel->SetText(hasStats ? fmt::format("Upgrade {}/{}", level, maxTier) : "Upgrade");

@@ -25,7 +25,7 @@ private:
 
     IEnhancementShop& _shop;
     engine::ui::Element *_btn, *_maxedBtn, *_icon, *_tierInfo, *_currentBonus, *_nextBonus, *_timeElement;
-    engine::ui::Label *_nameLabel, *_descriptionLabel, *_upgradeInfoLabel;
+    engine::ui::Label *_nameLabel, *_descriptionLabel, *_lockHint, *_upgradeInfoLabel;
     const MarketLotScriptableObject* _marketLot = nullptr;
 };
 

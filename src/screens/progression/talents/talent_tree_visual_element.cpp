@@ -28,10 +28,7 @@ TalentTreeVisualElement::TalentTreeVisualElement(const std::vector<MarketLotScri
             columns.push_back(_buttonContainer->Add("tier-container")->SetName(fmt::format("Tier_{}", columns.size())));
         }
         TalentVisualElement* talent = _talents.emplace_back(columns[lot->UITreeTier]->Add<TalentVisualElement>(*lot));
-        talent->OnClick(this, [this, lot] {
-            SelectTalent(*lot);
-            PlayClickSound();
-        });
+        talent->OnClick(this, [this, lot] { OnTalentClicked(*lot); });
     }
     _buttonContainer->OnGeometryChanged(this, &TalentTreeVisualElement::DrawConnections);
 }
@@ -58,6 +55,11 @@ void TalentTreeVisualElement::SelectTalent(const MarketLotScriptableObject& lot)
     if (!selected) return;
     for (TalentVisualElement* talent : _talents) talent->SetSelected(talent == selected);
     OnTalentSelected.Raise(lot);
+}
+
+void TalentTreeVisualElement::OnTalentClicked(const MarketLotScriptableObject& lot) {
+    SelectTalent(lot);
+    PlayClickSound();
 }
 
 void TalentTreeVisualElement::CenterTalentInScrollView(TalentVisualElement& talent) {

@@ -25,6 +25,7 @@ public:
     TalentVisualElement* TalentOf(const MarketLotScriptableObject& lot) const;
 
 private:
+    void OnTalentClicked(const MarketLotScriptableObject& lot);
     void DrawConnections();
     void CreateStraightConnectionLine(TalentVisualElement& dependent, TalentVisualElement& prerequisite);
     void CenterTalentInScrollView(TalentVisualElement& talent);

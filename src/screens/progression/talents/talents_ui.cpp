@@ -70,7 +70,7 @@ void TalentsUi::RegisterCallbacks() {
     UIControllerBase::RegisterCallbacks();
     _tabView->ActiveTabChanged.Subscribe(this, &TalentsUi::TabViewOnActiveTabChanged);
     PlayerClassService::Instance->ClassSelected.Subscribe(this, &TalentsUi::ClassSetup);
-    _shopBtn->OnClick(this, [] { OpenGemShop("grocery-store"); });
+    _shopBtn->OnClick(this, &TalentsUi::OnShopBtnClicked);
 }
 
 void TalentsUi::ShowUiWindow() {
@@ -125,6 +125,10 @@ void TalentsUi::UpdateSpendableText() {
     _spendableIcon->SetImage(points.GetSprite());
     _spendableText->SetText(StringExtensions::ToReadableFormat(points.GetCount()));
     _spendableText->EnableClass("hasPoints", points.GetCount() >= 1);
+}
+
+void TalentsUi::OnShopBtnClicked() {
+    OpenGemShop("grocery-store");
 }
 
 }  // namespace game

@@ -34,6 +34,7 @@ private:
     void OnChange(TradableBase* changed);
     void TabViewOnActiveTabChanged(engine::ui::Tab* previous, engine::ui::Tab* tab);
     void UpdateSpendableText();
+    void OnShopBtnClicked();
     engine::ui::Tab& TabNamed(std::string_view name) const;
 
     std::shared_ptr<IState> _talentsState;
