@@ -48,6 +48,7 @@ std::string TierText(const ItemDetail& stack) {
 
 ItemFullPanel::ItemFullPanel(Element& root)
     : _icon(root.Require("Slot")->Require("Icon")),
+      _picture(root.Require("Picture")),
       _durabilityElement(root.Require("Durability")),
       _mainStatElement(root.Require("MainStat")),
       _stats(root.Require("Stats")),
@@ -61,6 +62,7 @@ void ItemFullPanel::ShowHeading(const std::string& name, const std::string& type
     _name->SetText(name);
     _type->SetText(type);
     _icon->SetImage(icon);
+    _picture->SetDisplay(false);
     _mainStatElement->SetDisplay(false);
     _durabilityElement->SetDisplay(false);
     _stats->Clear();
@@ -82,6 +84,8 @@ void ItemFullPanel::SetItem(const ItemDetail& stack) {
 
 void ItemFullPanel::SetItem(const BaseMtx& mtx) {
     ShowHeading(mtx.displayName, GetTypeName(mtx), mtx.icon);
+    _picture->SetImage(mtx.image);
+    _picture->SetDisplay(true);
 }
 
 void ItemFullPanel::ShowStats(const ItemDetail& stack) {

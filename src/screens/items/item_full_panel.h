@@ -22,7 +22,7 @@ private:
     void ShowHeading(const std::string& name, const std::string& type, const engine::Sprite* icon);
     void ShowStats(const ItemDetail& stack);
 
-    engine::ui::Element *_icon, *_durabilityElement, *_mainStatElement, *_stats;
+    engine::ui::Element *_icon, *_picture, *_durabilityElement, *_mainStatElement, *_stats;
     engine::ui::Label *_name, *_type, *_description, *_iconText, *_iconTier;
 };
 

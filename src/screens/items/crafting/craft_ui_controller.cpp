@@ -118,6 +118,9 @@ void CraftUIController::UpdateGUI() {
     for (const auto& input : _currentRecipe->inputItems) {
         ingredients->Add<Ingredient>(*input->Item, PlayerInventoryService::Instance->Count(input->Item), input->Amount);
     }
+    const bool hasRoom = Crafting::HasRoomFor(*_currentRecipe);
+    Root->Require("no-room")->SetDisplay(!hasRoom);
+    Root->Require("CraftButton")->EnableClass("unavailable", !hasRoom || ingredients->Q(ByClass("unavailable")));
 }
 
 void CraftUIController::TryCraft() {

@@ -99,6 +99,7 @@ int SmelteryUI::Runs() const {
 void SmelteryUI::CheckAvailableMats() {
     const int runs = GetMaxCrafts(_currentSlot->HeldRecipe);
     _canSmelt = runs > 0;
+    _slider->SetVisible(_canSmelt);
     _slider->SetMaxValue(runs);
     _slider->SetValue(std::max(runs, 1));
     UpdateItemInfoVisuals();

@@ -53,7 +53,7 @@ EnhanceItemsUI::EnhanceItemsUI(ItemManagementUI& window, Element& root)
     : _window(window),
       _root(root),
       _upgradableItemSlot(*root.Require("UpgradableItem")),
-      _fodderItemSlot(*root.Require("Fodder")),
+      _fodderItemSlot(*root.Require("Fodder"), root.Require<Label>("material-name")),
       _failSafeItemSlot(*root.Require("FailSafe")),
       _enhanceButton(root.Require("enhance-button")),
       _cancelButton(root.Require("cancel-button")),

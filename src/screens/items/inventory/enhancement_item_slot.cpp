@@ -9,7 +9,7 @@ namespace game {
 using engine::ui::Element;
 using engine::ui::Label;
 
-EnhancementItemSlot::EnhancementItemSlot(Element& root) : _root(root) {
+EnhancementItemSlot::EnhancementItemSlot(Element& root, Label* caption) : _root(root), _caption(caption) {
     root.OnClick(this, [this] { OnClicked.Raise(); });
     Clear();
 }
@@ -17,6 +17,7 @@ EnhancementItemSlot::EnhancementItemSlot(Element& root) : _root(root) {
 void EnhancementItemSlot::SetItem(const ItemDetail& stack) {
     Clear();
     _root.AddClass("filled");
+    if (_caption) _caption->SetText(stack.Item->label);
     _root.Require("icon")->SetImage(stack.Item->sprite);
     _root.Require<Label>("cost")->SetText(CountText(stack));
     _root.Require<Label>("tier")->SetText(TierText(stack));
@@ -40,6 +41,7 @@ void EnhancementItemSlot::SetGhost(const ItemDetail& stack) {
 void EnhancementItemSlot::Clear() {
     _root.RemoveClass("filled");
     _root.RemoveClass("ghost");
+    if (_caption) _caption->SetText("Material");
     _root.Require("icon")->SetImage(nullptr);
     _root.Require<Label>("cost")->SetText("");
     _root.Require<Label>("tier")->SetText("");

@@ -11,7 +11,8 @@ struct ItemDetail;
 /// Shows one stack on the enhance or the repair panel, in a copy of "UXML/Items/EnhancementSlot".
 class EnhancementItemSlot : public engine::Object {
 public:
-    explicit EnhancementItemSlot(engine::ui::Element& root);
+    /// The caption, if there is one, names the material that the slot shows.
+    explicit EnhancementItemSlot(engine::ui::Element& root, engine::ui::Label* caption = nullptr);
 
     engine::Event<> OnClicked;
 
@@ -24,6 +25,7 @@ private:
     void SetDurability(int value, int maximum);
 
     engine::ui::Element& _root;
+    engine::ui::Label* _caption;
 };
 
 enum class MessageType { Plain, Success, Error };

@@ -11,7 +11,7 @@ RepairItemsUI::RepairItemsUI(ItemManagementUI& window, engine::ui::Element& root
     : _window(window),
       _root(root),
       _upgradableItemSlot(*root.Require("UpgradableItem")),
-      _fodderItemSlot(*root.Require("Fodder")),
+      _fodderItemSlot(*root.Require("Fodder"), root.Require<engine::ui::Label>("material-name")),
       _enhanceButton(root.Require("enhance-button")),
       _successChanceLabel(root.Require("Chance")->Require<engine::ui::Label>()) {
     _enhanceButton->OnClick(this, &RepairItemsUI::OnEnhanceClick);
