@@ -63,7 +63,7 @@ TEST_F(Guidance, TeachesTheFirstTalent) {
     BootInTown();
     CurrencyService::Instance->Add(CurrencyType::TalentPoint, 1);
     Hero().Progress.activeQuests.Clear();
-    Hero().Progress.completedQuests = {Asset<QuestConfig>("Configs/Quests/Q3craftweapon").guid};
+    Hero().Progress.completedQuests = {Asset<QuestConfig>("Configs/Quests/Q3craftweapon").Guid};
     Asset<QuestConfig>("Configs/Quests/Q3craftweapon").nextQuest =
         &Asset<QuestConfig>("Configs/Quests/Q1leveluptalent");
     game->GoTo("1.1");
