@@ -221,8 +221,10 @@ void Painter::DrawImage(const Element& element) {
     const Vec2 ratio{box.width / sprite->Size().x, box.height / sprite->Size().y};
     const bool covers = style.Is(Prop::BackgroundSize, Keyword::Cover);
     Vec2 size = sprite->Size() * (covers ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y));
-    if (style.Is(Prop::BackgroundSize, Keyword::Stretch)) size = box.Size();
-    const Vec2 pixels = Rounded(size * _scale);
+    const bool stretches = style.Is(Prop::BackgroundSize, Keyword::Stretch);
+    if (stretches) size = box.Size();
+    // A stretched image ends on the same pixels as its box, so that it meets its neighbours without a seam.
+    const Vec2 pixels = stretches && IsPlain() ? Snapped(_toCanvas.Bounds(box)).Size() : Rounded(size * _scale);
     if (!(pixels.x >= 1 && pixels.y >= 1)) return;
     if (covers) _canvas->PushClip(Snapped(_toCanvas.Bounds(box)));
     DrawTexture(*sprite->TextureAt(ToInt(pixels.x), ToInt(pixels.y)), box.Center() - size / 2,

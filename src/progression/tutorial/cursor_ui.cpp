@@ -12,7 +12,7 @@ namespace {
 using engine::ui::Prop;
 using engine::ui::Px;
 
-/// The side of the fade element, whose border is the shade and whose middle is the hole.
+/// The side of the fade element, whose border leaves room in its middle for the light.
 constexpr float FadeSize = 5000;
 constexpr float HoleMargin = 5;
 /// The light is a soft oval, which must be this much larger than the target to show all of it.
