@@ -23,9 +23,10 @@ public:
     }
 
 private:
+    bool Reads(const char* words) const { return _game.TextOf("ActiveQuest").find(words) != std::string::npos; }
+
     void Glance() {
-        _knowsLoot = _knowsLoot || _game.IsShown("HowToLoot");
-        if (_knowsLoot) _hands.PickUpLoot();
+        if (Reads("ick up")) _hands.PickUpLoot();
         if (game::RewardsUI::Instance->IsActive()) return _game.Tap("Rewards/fade");
         if (_game.IsShown("AutoHelper")) return _game.Tap("AutoFight");
         if (TapPointer(_hands)) {
@@ -33,14 +34,15 @@ private:
             if (game::HeroService::Instance->IsAutoFighting && IsWorldInView()) _game.Wait(5);
         } else if (!IsWorldInView()) {
             _hands.CloseAll();
-        } else if (_game.TextOf("ActiveQuest").find("Tap to claim") != std::string::npos) {
+        } else if (Reads("Tap to claim")) {
             _game.Tap("ActiveQuest");
+        } else if (Reads("defeat")) {
+            _hands.SetAutoFight(true);
         }
     }
 
     playtest::Driver& _game;
     Hands _hands;
-    bool _knowsLoot = false;
 };
 
 TEST(Lessons, CanBeFollowedByThePointerAlone) {

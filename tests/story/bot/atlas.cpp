@@ -13,7 +13,6 @@
 #include "progression/cards/enemy_card.h"
 #include "progression/cards/gathering_config.h"
 #include "progression/quests/kill_trigger.h"
-#include "progression/quests/quests_service.h"
 #include "story/bot/facts.h"
 #include "world/bosses/boss_base.h"
 #include "world/characters/opening_conditions.h"
@@ -28,6 +27,8 @@ namespace story {
 using namespace game;
 
 namespace {
+
+constexpr char Fair[] = "1.1";
 
 Road RoadThrough(const Portal& portal, const std::string& from) {
     Road road{.from = from, .to = portal.sceneName};
@@ -50,7 +51,7 @@ std::vector<QuestsNames> QuestsCounting(const engine::Component& target) {
 
 bool Road::IsOpen() const {
     return Level() >= level && (!prey || GameService::Instance->GetKills(prey->uniqueName) >= kills) &&
-           (!quest || QuestsService::Instance->QuestIsDone(*quest));
+           (!quest || IsDone(*quest));
 }
 
 double Haunt::Yield(const Item& item) const {
@@ -77,10 +78,11 @@ void Atlas::Survey(const std::string& scene) {
     const engine::GameObject& layout = Layout(scene);
     for (const auto* portal : layout.GetComponentsInChildren<Portal>(true)) {
         // The way out behind a boss is there only until the hero leaves.
-        if (!portal->GetObject().IsActiveSelf() || portal->sceneName.find("event") != std::string::npos) continue;
+        if (!portal->GetObject().IsActiveSelf() || (scene == Fair && portal->sceneName != scenes::Town)) continue;
         _roads.push_back(RoadThrough(*portal, scene));
         if (std::ranges::count(_scenes, portal->sceneName) == 0) _scenes.push_back(portal->sceneName);
     }
+    if (scene == Fair) return;
     for (const auto* spawner : layout.GetComponentsInChildren<EnemySpawner>(true)) {
         for (const EnemyCard* card : spawner->spawnEntities) _haunts.push_back({.scene = scene, .card = card});
     }

@@ -39,7 +39,7 @@ struct Haunt {
     std::vector<game::QuestsNames> quests;
 };
 
-/// Where things are and where they come from, read from the content. The fair and the tower are left out.
+/// Where things are and where they come from, read from the content. The events and the tower are left out.
 class Atlas {
 public:
     Atlas();

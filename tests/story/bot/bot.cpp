@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "hero/player_class_service.h"
 #include "progression/quests/quest_config.h"
-#include "progression/quests/quests_service.h"
 #include "story/bot/pointer.h"
 #include "story/bot/talents.h"
 #include "story/bot/tower.h"
@@ -32,10 +31,6 @@ PlayerClass ClassToPlay(PlayerClass wanted) {
 WeaponType WeaponOf(PlayerClass heroClass) {
     if (heroClass == PlayerClass::Mage) return WeaponType::Staff;
     return heroClass == PlayerClass::Rogue ? WeaponType::Bow : WeaponType::OneHandedSword;
-}
-
-bool IsDone(QuestsNames quest) {
-    return QuestsService::Instance->QuestIsDone(quest);
 }
 
 std::string Status() {

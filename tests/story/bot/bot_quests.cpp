@@ -10,6 +10,7 @@
 #include "economy/trading/unlock_trigger_base.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/game_object.h"
+#include "foundation/game_service.h"
 #include "foundation/scene_names.h"
 #include "progression/cards/gathering_config.h"
 #include "progression/quests/quest_config.h"
@@ -141,7 +142,9 @@ void Bot::Study() {
 }
 
 void Bot::SkipTime() {
-    _field.Train([end = Now() + 10] { return Now() > end; });
+    // The hourglass goes on with what the hero was doing.
+    _field.Train(
+        [kills = GameService::Instance->GetAllKills()] { return GameService::Instance->GetAllKills() > kills; });
     Use(_hands, FindInBagIf([](const Item& item) { return dynamic_cast<const TimeskipItem*>(&item); }));
     _hands.Wait(3);
 }

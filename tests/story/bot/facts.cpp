@@ -8,7 +8,6 @@
 #include "engine/assets/resources.h"
 #include "engine/core/frame_time.h"
 #include "engine/scene/world.h"
-#include "foundation/quests_names.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "hero/hero_service.h"
 #include "progression/quests/quest_config.h"
@@ -48,8 +47,12 @@ QuestConfig* CurrentQuest() {
     return active.empty() ? nullptr : active.front();
 }
 
+bool IsDone(QuestsNames quest) {
+    return QuestsService::Instance->QuestIsDone(quest);
+}
+
 bool IsClaimed(const QuestConfig& quest) {
-    return QuestsService::Instance->QuestIsDone(*quest.Name());
+    return IsDone(*quest.Name());
 }
 
 std::vector<QuestConfig*> StoryQuests() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/enums.h"
+#include "foundation/quests_names.h"
 #include "foundation/save/item_detail.h"
 
 namespace game {
@@ -28,6 +29,7 @@ float Gold();
 float Health();
 /// Null once the story is over.
 game::QuestConfig* CurrentQuest();
+bool IsDone(game::QuestsNames quest);
 bool IsClaimed(const game::QuestConfig& quest);
 /// Every story quest that can be played, in order.
 std::vector<game::QuestConfig*> StoryQuests();

@@ -11,7 +11,6 @@
 #include "hero/movement/target_control_service.h"
 #include "progression/cards/enemy_card.h"
 #include "progression/cards/gathering_config.h"
-#include "progression/quests/quests_service.h"
 #include "story/bot/atlas.h"
 #include "story/bot/facts.h"
 #include "story/bot/hands.h"
@@ -74,7 +73,7 @@ void Field::GoToAny(const std::vector<std::string>& scenes) {
 }
 
 bool Field::TryTeleport(const std::string& scene) {
-    if (!QuestsService::Instance->QuestIsDone(QuestsNames::Q7craftcopperboots)) return false;
+    if (!IsDone(QuestsNames::Q7craftcopperboots)) return false;
     _hands.CloseAll();
     _hands.Tap("Hud/Map");
     engine::ui::Element* map = engine::ui::FindShown("MapWindow/<TabView>");
@@ -150,8 +149,9 @@ void Field::Gather(const Haunt& haunt, const Condition& done) {
 }
 
 void Field::KeepUp(const Condition& done, const std::function<void()>& work) {
-    while (!done()) {
+    for (const std::string scene = Scene(); !done();) {
         _hands.CloseAll();
+        if (Scene() != scene) throw Setback("strayed through a portal");
         watch();
         work();
         _hands.Wait(SecondsBetweenLooks);

@@ -21,9 +21,12 @@ namespace {
 
 /// In the order in which they are improved.
 constexpr EquipmentType Slots[] = {Weapon1, Chest, Helmet, Legs, Weapon2, Boots, Belt, Ring, Amulet, Pickaxe, Axe};
-/// Up to here no attempt fails.
-constexpr int SafeLevel = 5;
-constexpr int WeaponLevel = 7;
+
+/// Up to +5 no attempt fails. The bot takes risks once a quest has made it, and greater ones for the last boss.
+int LevelToEnhance(EquipmentType slot) {
+    if (IsDone(QuestsNames::Qa2q8BonfireSacrifices)) return slot == Weapon1 ? 10 : 8;
+    return slot == Weapon1 && IsDone(QuestsNames::Q22equipupgradedweapon) ? 8 : 5;
+}
 
 /// Its main stat before enhancing, by which the pieces for one slot compare.
 float Grade(const Item* item) {
@@ -104,7 +107,7 @@ void Outfitter::SpendSpareStones() {
         const Item& stone = *config->upgradeItem;
         // Half of the purse may go on stones.
         const int affordable = _atlas.VendorOf(stone).empty() ? 0 : engine::FloorToInt(Gold() / 2 / stone.cost);
-        const int level = slot == Weapon1 ? WeaponLevel : SafeLevel;
+        const int level = LevelToEnhance(slot);
         if (Held(stone) + affordable >= level - worn->EnhancementLevel) EnhanceWorn(slot, level);
     }
 }
