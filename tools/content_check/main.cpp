@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/content_types.h"
+#include "content_check/proofs.h"
 #include "engine/assets/content_check.h"
 #include "engine/assets/resources.h"
 #include "engine/core/command_line.h"
@@ -16,7 +17,8 @@ int Check(const engine::RuntimeOptions& options) {
     engine::Runtime runtime(options);
     game::RegisterContentTypes();
 
-    const std::vector<std::string> problems = engine::CheckContent();
+    std::vector<std::string> problems = engine::CheckContent();
+    if (problems.empty()) problems = content_check::ProveAll();
     for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
     fmt::print("{} assets, {} problems\n", engine::Resources::Instance->PathsUnder("").size(), problems.size());
     runtime.Shutdown();

@@ -18,6 +18,12 @@ std::unique_ptr<Content> ContentTypes::Create(std::string_view name) const {
     return std::unique_ptr<Content>(found->second());
 }
 
+std::vector<std::string> ContentTypes::Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : _constructors) names.push_back(entry.first);
+    return names;
+}
+
 void detail::ReadFields(Content& content, const Json& json, const ReadOptions& options) {
     Fields fields(json, options);
     fields.Ignore("type");

@@ -37,6 +37,7 @@ public:
     void Add(std::string name, std::function<Content*()> create);
     /// Throws `JsonError` for an unknown name.
     std::unique_ptr<Content> Create(std::string_view name) const;
+    std::vector<std::string> Names() const;
 
 private:
     std::map<std::string, std::function<Content*()>, std::less<>> _constructors;

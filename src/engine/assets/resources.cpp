@@ -113,6 +113,12 @@ std::string Resources::FileOf(std::string_view path) const {
     return entry.packed ? fmt::format("{} ({})", entry.file, path.substr(path.rfind('/') + 1)) : entry.file;
 }
 
+const Json& Resources::SourceOf(const Asset& asset) const {
+    static const Json None;
+    const auto found = _entries.find(asset.Path());
+    return found == _entries.end() ? None : found->second->source;
+}
+
 void Resources::ThrowMissing(std::string_view path) {
     throw ContentError(fmt::format("{}: {}", Instance->FileOf(path),
                                    Instance->Exists(path) ? "is not of the type asked for" : "there is no such asset"));

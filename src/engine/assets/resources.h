@@ -65,6 +65,8 @@ public:
     std::vector<std::string> PathsUnder(std::string_view folder) const;
     /// The file that holds the asset, for messages.
     std::string FileOf(std::string_view path) const;
+    /// A loaded JSON asset as it was read, with all that it extends merged in. A null value for any other.
+    const Json& SourceOf(const Asset& asset) const;
     Asset* Find(std::string_view path);
     Asset& Keep(std::unique_ptr<Asset> asset);
 

@@ -41,20 +41,21 @@ void PathFinderService::CalculateMovementZones() {
     for (Tilemap* layer : engine::World::FindAll<Tilemap>()) {
         if (layer->ObjectName() == "Background") continue;
         _tilemaps.emplace_back(layer);
-        if (!IsDecorative(*layer) && layer->ObjectName() != "Boundary") AddZonesOf(*layer);
+        AddWalkableCells(_zones, *layer);
     }
 }
 
-void PathFinderService::AddZonesOf(const Tilemap& layer) {
+void AddWalkableCells(MovementZones& zones, const Tilemap& layer) {
+    if (IsDecorative(layer) || layer.ObjectName() == "Background" || layer.ObjectName() == "Boundary") return;
     const bool ladders = IsLadders(layer);
     for (int y = layer.MinCell().y; y < layer.MaxCell().y; ++y) {
         for (int x = layer.MinCell().x; x < layer.MaxCell().x; ++x) {
             const Cell cell{x, y};
             if (!layer.HasTile(cell)) continue;
             if (ladders) {
-                _zones.Add(cell);
+                zones.Add(cell);
             } else if (!layer.HasTile(cell + Above)) {
-                _zones.Add(cell + Above);
+                zones.Add(cell + Above);
             }
         }
     }

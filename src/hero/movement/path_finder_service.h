@@ -19,6 +19,9 @@ class IInteractable;
 /// Whether a tapped point lies above or below the hero.
 enum class LookupType { Up, Down };
 
+/// Adds the cells that a layer lets the hero stand on or climb; some layers have none.
+void AddWalkableCells(MovementZones& zones, const engine::Tilemap& layer);
+
 /// Reads the walkable cells out of each scene's tile layers, and answers where to walk.
 class PathFinderService : public engine::Service, public engine::Published<PathFinderService> {
 public:
@@ -40,7 +43,6 @@ public:
     std::optional<engine::Cell> GetTileAtPostion(engine::Vec2 point, LookupType lookup) const;
 
 private:
-    void AddZonesOf(const engine::Tilemap& layer);
     bool IsInsideMap(engine::Cell cell) const;
 
     std::vector<engine::Handle<engine::Tilemap>> _tilemaps;

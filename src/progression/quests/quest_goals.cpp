@@ -22,62 +22,65 @@ void Store(QuestLogic& quest, std::int64_t value) {
     QuestsService::Instance->UpdateQuestProgress(quest.QuestName(), 0);
 }
 
-Goal StepWhile(std::function<bool()> holds) {
-    return [holds](QuestLogic& quest) {
+Goal StepWhile(std::function<bool()> holds, QuestSubject subject) {
+    return {[holds](QuestLogic& quest) {
         if (holds()) QuestsService::Instance->UpdateQuestProgress(quest.QuestName(), 1);
-    };
+    }, std::move(subject)};
 }
 
 }  // namespace
 
-Goal Outside() {
-    return [](QuestLogic&) {};
+Goal Outside(QuestSubject subject) {
+    return {[](QuestLogic&) {}, std::move(subject)};
 }
 
 Goal Measured(Measure measure) {
-    return [measure](QuestLogic& quest) { Store(quest, measure()); };
+    return {[measure](QuestLogic& quest) { Store(quest, measure()); }, measure.subject};
 }
 
 Goal MeasuredAboveZero(Measure measure) {
-    return [measure](QuestLogic& quest) {
+    return {[measure](QuestLogic& quest) {
         if (const std::int64_t value = measure(); value > 0) Store(quest, value);
-    };
+    }, measure.subject};
 }
 
 Goal MeasuredWhenChanged(Measure measure) {
-    return [measure](QuestLogic& quest) {
+    return {[measure](QuestLogic& quest) {
         if (const std::int64_t value = measure(); value != quest.ProgressValue()) Store(quest, value);
-    };
+    }, measure.subject};
 }
 
 Goal InScene(std::string scene) {
-    return StepWhile([scene] { return engine::World::SceneName() == scene; });
+    return StepWhile([scene] { return engine::World::SceneName() == scene; }, quest_subjects::Scene{scene});
 }
 
 Goal Wearing(EquipmentType slot) {
-    return StepWhile([slot] { return PlayerEquipmentService::Instance->Get(slot) != nullptr; });
+    return StepWhile([slot] { return PlayerEquipmentService::Instance->Get(slot) != nullptr; }, quest_subjects::Equipment{slot});
 }
 
 Goal EveryTickOfTheDay() {
-    return [](QuestLogic& quest) { DailyQuestsService::Instance->UpdateQuestProgress(quest.QuestName(), 1); };
+    return {[](QuestLogic& quest) { DailyQuestsService::Instance->UpdateQuestProgress(quest.QuestName(), 1); }, quest_subjects::Play{}};
 }
 
 Measure Held(std::string itemGuid) {
-    return [itemGuid] { return PlayerInventoryService::Instance->Count(itemGuid); };
+    return {[itemGuid] { return PlayerInventoryService::Instance->Count(itemGuid); }, quest_subjects::AnyItem{{itemGuid}}};
 }
 
 Measure Kills(std::string uniqueName) {
-    return [uniqueName] { return GameService::Instance->GetKills(uniqueName); };
+    return {[uniqueName] { return GameService::Instance->GetKills(uniqueName); }, quest_subjects::Enemy{uniqueName}};
 }
 
 Measure TotalLevels(EnhancementType type) {
-    return [type] { return EnchancementService::Instance->GetTotalLevels(type); };
+    return {[type] { return EnchancementService::Instance->GetTotalLevels(type); }, quest_subjects::Enhancement{type}};
 }
 
-std::int64_t CopperWeaponsHeld() {
-    std::int64_t count = 0;
-    for (const char* guid : quest_items::CopperWeapons) count += Held(guid)();
-    return count;
+Measure CopperWeaponsHeld() {
+    const auto read = [] {
+        std::int64_t count = 0;
+        for (const char* guid : quest_items::CopperWeapons) count += PlayerInventoryService::Instance->Count(guid);
+        return count;
+    };
+    return {read, quest_subjects::AnyItem{{std::begin(quest_items::CopperWeapons), std::end(quest_items::CopperWeapons)}}};
 }
 
 std::int64_t CombatLevel() {
@@ -108,8 +111,9 @@ std::int64_t BonfireLit() {
     return BonfireService::Instance->Lit() ? 1 : 0;
 }
 
-std::int64_t SoulSacrifices() {
-    return EnchancementService::Instance->GetLevel(EnhancementType::Sacrifice, "bonfire-sacrifice-soul-0");
+Measure SoulSacrifices() {
+    const quest_subjects::Enhancement soul{EnhancementType::Sacrifice, "bonfire-sacrifice-soul-0"};
+    return {[soul] { return EnchancementService::Instance->GetLevel(soul.type, soul.name); }, soul};
 }
 
 }  // namespace game::quest_goals

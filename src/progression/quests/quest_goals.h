@@ -6,6 +6,7 @@
 
 #include "foundation/enums.h"
 #include "hero/enhancements/enhancement_type.h"
+#include "progression/quests/quest_subject.h"
 
 namespace game {
 class QuestLogic;
@@ -14,12 +15,21 @@ class QuestLogic;
 /// The ways in which a quest's script finds its progress.
 namespace game::quest_goals {
 
-/// Runs on each tick of an open quest.
-using Goal = std::function<void(QuestLogic&)>;
-using Measure = std::function<std::int64_t()>;
+struct Goal {
+    /// Runs on each tick of an open quest.
+    std::function<void(QuestLogic&)> tick;
+    QuestSubject subject;
+};
+
+struct Measure {
+    std::int64_t operator()() const { return read(); }
+
+    std::function<std::int64_t()> read;
+    QuestSubject subject;
+};
 
 /// Kills, loot or an item's use add to it, not the script.
-Goal Outside();
+Goal Outside(QuestSubject subject = quest_subjects::Counted{});
 /// The progress is a value read from the game.
 Goal Measured(Measure measure);
 Goal MeasuredAboveZero(Measure measure);
@@ -32,7 +42,7 @@ Goal EveryTickOfTheDay();
 Measure Held(std::string itemGuid);
 Measure Kills(std::string uniqueName);
 Measure TotalLevels(EnhancementType type);
-std::int64_t CopperWeaponsHeld();
+Measure CopperWeaponsHeld();
 std::int64_t CombatLevel();
 std::int64_t HighestTalent();
 bool HasWeapon();
@@ -40,6 +50,6 @@ bool HasWeapon();
 std::int64_t WeaponLevel();
 std::int64_t TowerFloor();
 std::int64_t BonfireLit();
-std::int64_t SoulSacrifices();
+Measure SoulSacrifices();
 
 }  // namespace game::quest_goals

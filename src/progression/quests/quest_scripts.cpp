@@ -14,6 +14,7 @@ namespace {
 using namespace quest_goals;
 using namespace quest_guides;
 using namespace quest_items;
+namespace subjects = quest_subjects;
 
 /// All that tells one script from another.
 struct Script {
@@ -29,7 +30,7 @@ public:
         if (_script.guide.accept) _script.guide.accept(completedOnMain);
     }
     void Logic() override {
-        _script.goal(*this);
+        _script.goal.tick(*this);
         if (_script.guide.lead) _script.guide.lead(ProgressValue());
     }
     void OnFinish() override {
@@ -60,10 +61,12 @@ Script ScriptOf(QuestsNames name) {
         case Q0killboars: return {Outside(), TeachThenClaim(Tap("Fox", "Tap to Start Attacking"))};
         case Q1killboars: return {Measured(Kills("Fox")), OpenFirstPortal()};
         case Q2reachtown: return {InScene("1.0"), Teach(Portal("Tap to Move to Next Zone"))};
-        case Q1leveluptalent: return {Measured(HighestTalent), Teach(std::make_shared<LevelUpTalentCommand>())};
+        case Q1leveluptalent:
+            return {Measured({HighestTalent, subjects::Enhancement{EnhancementType::TalentTree}}),
+                    Teach(std::make_shared<LevelUpTalentCommand>())};
         case Q3craftweapon: return {Measured(Held(SharpStick)), CraftFirstWeapon()};
         case Q2equipweapon: return Equip(EquipmentType::Weapon1, true);
-        case Q3levelupweapon: return {Measured(WeaponLevel), LevelUpWeapon()};
+        case Q3levelupweapon: return {Measured({WeaponLevel, subjects::EnhancedWeapon{}}), LevelUpWeapon()};
         case Q4equiphat: return Equip(EquipmentType::Helmet, true);
         case Q6reachslime: return {InScene("1.3"), Teach(Portal("Don't forget to Equip Armor :)"))};
         case Q9killslime: return {Measured(Kills("Green Slime")), FightAutomatically()};
@@ -81,33 +84,34 @@ Script ScriptOf(QuestsNames name) {
         case Q9leveluplibrarian:
             return {MeasuredAboveZero(TotalLevels(EnhancementType::RiVavor)),
                     ByScene({{"1.4", Portal()}, {"1.5", Tap("RiVavor")}})};
-        case Q10usetimeskip: return {Outside(), MarkMenu()};
+        case Q10usetimeskip: return {Outside(subjects::Timeskip{}), MarkMenu()};
         case Q21buynecklace: return {Measured(Held(Necklace))};
         case Q22killrats: return {Measured(Kills("Rat"))};
         case Q11killboss: return {Outside(), ByScene({{"1.5", Portal()}, {"1.6", Portal()}})};
         case Q12gotown: return {InScene("1.0")};
-        case Q13craftcopperweapon: return {Measured(CopperWeaponsHeld)};
+        case Q13craftcopperweapon: return {Measured(CopperWeaponsHeld())};
         case Q19craftbronzepickaxe: return {Measured(Held(BronzePickaxe))};
         case Q23leveluplibrarian: return {MeasuredAboveZero(TotalLevels(EnhancementType::RiVavor))};
         case Q25reachtown2: return {InScene("2.0")};
 
-        case Qa2q1lightthebonfire: return {Measured(BonfireLit)};
+        case Qa2q1lightthebonfire: return {Measured({BonfireLit, subjects::Bonfire{}})};
         case Qa2q3levelupash: return {MeasuredAboveZero(TotalLevels(EnhancementType::Bonfire))};
-        case Qa2q7sacrificeSoul: return {MeasuredAboveZero(SoulSacrifices)};
+        case Qa2q7sacrificeSoul: return {MeasuredAboveZero(SoulSacrifices())};
         case Qa2q8BonfireSacrifices: return {MeasuredAboveZero(TotalLevels(EnhancementType::Sacrifice))};
 
+        case D0killanymob: return {Outside(subjects::Play{})};
         case D2login: return {EveryTickOfTheDay()};
 
         case Q14equipupgradedweapon: case Q22equipupgradedweapon:
-            return {Measured(WeaponLevel)};
+            return {Measured({WeaponLevel, subjects::EnhancedWeapon{}})};
         case Q15reachlevel: case Q17reachcombatlevel: case Q18reachlevel: case Q21z2reachlevel:
         case Qa2q5reachcombatlevel: case Qa2q9reachcombatlevel:
-            return {Measured(CombatLevel)};
+            return {Measured({CombatLevel, subjects::Play{}})};
         case Q16towerlevel: case Q18towerlevel: case Q21towerlevel:
-            return {MeasuredWhenChanged(TowerFloor)};
+            return {MeasuredWhenChanged({TowerFloor, subjects::Tower{}})};
         case Q17lootgnolls: case Q20lootfrombats: case Q24lootfireelementals: case Q25killbossdragon: case Q30minetin:
         case Qa2q2chopironwood: case Qa2q4helmetcard: case Qa2q6killboss: case Qa2q10killboss:
-        case D0killanymob: case D1minecopper: case D3spendenergy: case DAniversaryEvent:
+        case D1minecopper: case D3spendenergy: case DAniversaryEvent:
             break;
     }
     // clang-format on
@@ -115,6 +119,10 @@ Script ScriptOf(QuestsNames name) {
 }
 
 }  // namespace
+
+QuestSubject SubjectOf(QuestsNames name) {
+    return ScriptOf(name).goal.subject;
+}
 
 std::unique_ptr<QuestLogic> MakeQuestLogic(QuestsNames name) {
     return std::make_unique<ScriptedQuestLogic>(name, ScriptOf(name));

@@ -10,6 +10,7 @@ namespace game {
 class TowerInstaller : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
+    const std::vector<engine::Vec2>& SpawnPoints() const { return _spawnPoints; }
 
 private:
     void Install() override;
