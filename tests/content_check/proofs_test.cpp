@@ -45,16 +45,28 @@ const Fault Faults[] = {
     {"NoWayOut", [] { Object("1.boss.crab", "Back").RequireComponent<Portal>().opened = false; },
      "1.boss.crab.*no way back to town"},
     {"GateNeedsWhatIsBehindIt",
-     [] { Object("1.3", "Onward").RequireComponent<MobKillTrigger>().enemy = Object("1.4", "Onward").RequireComponent<MobKillTrigger>().enemy; },
-     "1.3.*Onward never opens: it needs Cards/Crab"},
-    {"PortalInTheAir", [] { Object("1.4", "Back").Translate({0, 1}); }, "1.4.*Back cannot be walked to"},
-    {"StoreyWithoutLadder", [] { Object("1.4", "Tiles/Ladders").SetName("Decorative"); }, "1.4.*Copper cannot be walked to"},
-    {"EnemiesOffTheMap", [] { Object("1.4", "Spawner").Translate({500, 0}); }, "1.4.*enemies at .* cannot be walked to"},
+     [] {
+         Object("1.3", "Onward").RequireComponent<MobKillTrigger>().enemy =
+             Object("1.6", "Onward").RequireComponent<MobKillTrigger>().enemy;
+     },
+     "1.3.*Onward never opens: it needs Cards/Bogling"},
+    {"PortalInTheAir",
+     [] {
+         Object("1.4", "Back").Translate({0, 1});
+     },
+     "1.4.*Back cannot be walked to"},
+    {"StoreyWithoutLadder", [] { Object("1.4", "Tiles/Ladders").SetName("Decorative"); },
+     "1.4.*Copper cannot be walked to"},
+    {"EnemiesOffTheMap",
+     [] {
+         Object("1.4", "Spawner").Translate({500, 0});
+     },
+     "1.4.*enemies at .* cannot be walked to"},
     {"NoToolIsGoodEnough", [] { Resources::Require<GatheringConfig>("Cards/Tin").minToolTier = 99; },
      "Tin.*never met: it needs Pickaxe equipment of tier 99"},
     {"QuestBeyondTheTower", [] { Quest("Q16towerlevel").goal = 999; }, "Q16towerlevel.*it needs floor 999"},
-    {"QuestBeforeItsMeans",
-     [] { Quest("Q0killboars").nextQuest = &Quest("Q5minecopper"); }, "Q5minecopper.*it needs Items/CopperOre"},
+    {"QuestBeforeItsMeans", [] { Quest("Q0killboars").nextQuest = &Quest("Q5minecopper"); },
+     "Q5minecopper.*it needs Items/CopperOre"},
     {"NothingCountsForTheQuest", [] { Resources::Require<Item>("Items/GlitchShard").questsToProgress.clear(); },
      "DAniversaryEvent.*it needs a kill or pickup"},
     {"RecipeNeedsItsOwnOutput",
@@ -65,7 +77,8 @@ const Fault Faults[] = {
      "FrostSword.*cannot be made: it needs Items/FrostSword"},
     {"ItemWithoutSource", [] { AddItem("stray"); }, "Stray.*no source"},
     {"IdUsedTwice", [] { AddItem(Resources::Require<Item>("Items/Coal").guid); }, "Stray.*Items/Coal has the guid"},
-    {"KindNotUsed", [] { Resources::Instance->Types().Add<DummyTradable>("Novelty"); }, "nothing is of the type Novelty"},
+    {"KindNotUsed", [] { Resources::Instance->Types().Add<DummyTradable>("Novelty"); },
+     "nothing is of the type Novelty"},
 };
 
 class Proofs : public testing::TestWithParam<Fault> {

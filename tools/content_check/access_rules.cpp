@@ -4,9 +4,9 @@
 
 #include "economy/configs.h"
 #include "economy/currencies/currency.h"
-#include "foundation/config/configs.h"
 #include "economy/items/item.h"
 #include "economy/loot/loot_drop.h"
+#include "foundation/config/configs.h"
 #include "foundation/enums.h"
 #include "foundation/quests_names.h"
 #include "hero/enhancements/enhancement_config.h"

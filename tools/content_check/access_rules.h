@@ -53,7 +53,9 @@ public:
     /// The fact must follow from play alone; otherwise the problem is reported.
     void Demand(Fact fact, std::string problem) { _inPlay.push_back({std::move(fact), std::move(problem)}); }
     /// The fact must follow from play and purchases.
-    void DemandWithStore(Fact fact, std::string problem) { _withStore.push_back({std::move(fact), std::move(problem)}); }
+    void DemandWithStore(Fact fact, std::string problem) {
+        _withStore.push_back({std::move(fact), std::move(problem)});
+    }
     /// The problems of the demands that are not met, each with its reason.
     std::vector<std::string> Unmet();
 

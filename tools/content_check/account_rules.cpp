@@ -62,13 +62,15 @@ void AddWhatItemsGive(AccessRules& rules) {
     for (const auto* item : All<EnergyAddItem>()) rules.Allow(facts::Money(CurrencyType::Gem), {facts::Of(*item)});
     for (const auto* item : All<DailyGemCardItem>()) rules.Give(item->rewards, {facts::Of(*item)});
     for (const auto* item : All<EquippableItem>()) {
-        for (int tier = 1; tier <= item->ToolTier; ++tier) rules.Allow(facts::Tool(item->equipmentType, tier), {facts::Of(*item)});
+        for (int tier = 1; tier <= item->ToolTier; ++tier)
+            rules.Allow(facts::Tool(item->equipmentType, tier), {facts::Of(*item)});
     }
 }
 
 void AddUpgradeLots(AccessRules& rules) {
     std::vector<MarketLotScriptableObject*> inTrees;
-    for (const auto* tree : All<TalentTreeScriptableObject>()) inTrees.insert(inTrees.end(), tree->tree.begin(), tree->tree.end());
+    for (const auto* tree : All<TalentTreeScriptableObject>())
+        inTrees.insert(inTrees.end(), tree->tree.begin(), tree->tree.end());
 
     for (const auto* lot : All<MarketLotScriptableObject>()) {
         const auto* enhancement = dynamic_cast<const EnhancementConfig*>(lot->acquiarable);

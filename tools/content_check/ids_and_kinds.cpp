@@ -43,7 +43,8 @@ std::vector<std::string> ProveIdsUnique() {
             if (!value.IsString()) continue;
             const std::string id = fmt::format("{} \"{}\"", field, value.AsString());
             const auto [first, isNew] = owners.emplace(id, asset);
-            if (!isNew) problems.push_back(ProblemIn(*asset, fmt::format("{} has the {} too", first->second->Path(), id)));
+            if (!isNew)
+                problems.push_back(ProblemIn(*asset, fmt::format("{} has the {} too", first->second->Path(), id)));
         }
     }
     return problems;

@@ -62,7 +62,8 @@ public:
         for (const auto* item : All<UpgradableItem>()) {
             const EnhanceConfig& config = *item->enhanceConfig;
             if (item->equipmentType != EquipmentType::Weapon1 || config.maxLevel < _quest.goal) continue;
-            ways.push_back({facts::Of(*item), facts::Of(config.requireEnhanceStone ? *config.upgradeItem : static_cast<const Item&>(*item))});
+            ways.push_back({facts::Of(*item), facts::Of(config.requireEnhanceStone ? *config.upgradeItem
+                                                                                   : static_cast<const Item&>(*item))});
         }
         return ways;
     }

@@ -62,7 +62,8 @@ public:
             _rules.Allow(WayToTown(name), {open, WayToTown(portal->sceneName)});
         }
         for (const auto* keeper : AllIn<EasterInteractableUi>(_scene)) {
-            _rules.Allow(facts::InScene(keeper->scene), ToUse(*keeper) + Needs{facts::Money(CurrencyType::EventTicket)});
+            _rules.Allow(facts::InScene(keeper->scene),
+                         ToUse(*keeper) + Needs{facts::Money(CurrencyType::EventTicket)});
         }
     }
 
@@ -80,7 +81,8 @@ public:
         }
         for (const auto* hare : AllIn<easter::EasterBoss>(_scene)) _rules.Drop(hare->mfaffectedLootDrop, ToUse(*hare));
         for (const auto* elites : AllIn<Elites>(_scene)) {
-            for (const auto* elite : AllIn<Elite>(_scene)) Fight(*elites->eliteConfig, elite->GetObject(), ToUse(*elite));
+            for (const auto* elite : AllIn<Elite>(_scene))
+                Fight(*elites->eliteConfig, elite->GetObject(), ToUse(*elite));
         }
         for (const auto* level : AllIn<HarvestGameLevel>(_scene)) _rules.Drop(level->chestDrop, ToUse(*level));
     }
@@ -126,7 +128,8 @@ private:
         Needs needs{facts::Of(_scene)};
         const auto* kills = thing.GetComponentInParent<MobKillTrigger>();
         if (kills && kills->enemy) needs.push_back(facts::Of(*kills->enemy));
-        if (const auto* gate = thing.GetComponentInParent<QuestCompletedTrigger>()) needs.push_back(facts::Claimed(gate->quest));
+        if (const auto* gate = thing.GetComponentInParent<QuestCompletedTrigger>())
+            needs.push_back(facts::Claimed(gate->quest));
         return needs;
     }
 
@@ -140,11 +143,14 @@ private:
         return {"something to switch it on"};
     }
 
-    Needs ToRelease(const AnniversaryEventUI& window) const { return ToUse(window) + NeedsOf(window.phaseRequirements->cost); }
+    Needs ToRelease(const AnniversaryEventUI& window) const {
+        return ToUse(window) + NeedsOf(window.phaseRequirements->cost);
+    }
 
     void Beat(const CollectableCard& card, const engine::GameObject& body, const Needs& needs) {
         _rules.Allow(facts::Of(card), needs);
-        for (const auto* trigger : body.GetComponents<KillTrigger>()) _rules.Allow(facts::ProgressOf(trigger->questName), needs);
+        for (const auto* trigger : body.GetComponents<KillTrigger>())
+            _rules.Allow(facts::ProgressOf(trigger->questName), needs);
     }
 
     void Fight(const EnemyCard& card, const engine::GameObject& body, const Needs& needs) {

@@ -43,10 +43,13 @@ public:
     }
 
 private:
-    bool CanWalkTo(Cell cell) const { return _zones.Contains(cell) && (cell == _start || !_zones.FindPath(_start, cell).empty()); }
+    bool CanWalkTo(Cell cell) const {
+        return _zones.Contains(cell) && (cell == _start || !_zones.FindPath(_start, cell).empty());
+    }
 
     void StandOn(Vec2 point) {
-        if (!CanWalkTo(Cell::At(point))) Complain(fmt::format("the enemies at [{}, {}] cannot be walked to", point.x, point.y));
+        if (!CanWalkTo(Cell::At(point)))
+            Complain(fmt::format("the enemies at [{}, {}] cannot be walked to", point.x, point.y));
     }
 
     /// The hero reaches a thing only from the row in which its collider starts.

@@ -24,8 +24,9 @@ void Store(QuestLogic& quest, std::int64_t value) {
 
 Goal StepWhile(std::function<bool()> holds, QuestSubject subject) {
     return {[holds](QuestLogic& quest) {
-        if (holds()) QuestsService::Instance->UpdateQuestProgress(quest.QuestName(), 1);
-    }, std::move(subject)};
+                if (holds()) QuestsService::Instance->UpdateQuestProgress(quest.QuestName(), 1);
+            },
+            std::move(subject)};
 }
 
 }  // namespace
@@ -40,14 +41,16 @@ Goal Measured(Measure measure) {
 
 Goal MeasuredAboveZero(Measure measure) {
     return {[measure](QuestLogic& quest) {
-        if (const std::int64_t value = measure(); value > 0) Store(quest, value);
-    }, measure.subject};
+                if (const std::int64_t value = measure(); value > 0) Store(quest, value);
+            },
+            measure.subject};
 }
 
 Goal MeasuredWhenChanged(Measure measure) {
     return {[measure](QuestLogic& quest) {
-        if (const std::int64_t value = measure(); value != quest.ProgressValue()) Store(quest, value);
-    }, measure.subject};
+                if (const std::int64_t value = measure(); value != quest.ProgressValue()) Store(quest, value);
+            },
+            measure.subject};
 }
 
 Goal InScene(std::string scene) {
@@ -55,15 +58,18 @@ Goal InScene(std::string scene) {
 }
 
 Goal Wearing(EquipmentType slot) {
-    return StepWhile([slot] { return PlayerEquipmentService::Instance->Get(slot) != nullptr; }, quest_subjects::Equipment{slot});
+    return StepWhile([slot] { return PlayerEquipmentService::Instance->Get(slot) != nullptr; },
+                     quest_subjects::Equipment{slot});
 }
 
 Goal EveryTickOfTheDay() {
-    return {[](QuestLogic& quest) { DailyQuestsService::Instance->UpdateQuestProgress(quest.QuestName(), 1); }, quest_subjects::Play{}};
+    return {[](QuestLogic& quest) { DailyQuestsService::Instance->UpdateQuestProgress(quest.QuestName(), 1); },
+            quest_subjects::Play{}};
 }
 
 Measure Held(std::string itemGuid) {
-    return {[itemGuid] { return PlayerInventoryService::Instance->Count(itemGuid); }, quest_subjects::AnyItem{{itemGuid}}};
+    return {[itemGuid] { return PlayerInventoryService::Instance->Count(itemGuid); },
+            quest_subjects::AnyItem{{itemGuid}}};
 }
 
 Measure Kills(std::string uniqueName) {
@@ -80,7 +86,8 @@ Measure CopperWeaponsHeld() {
         for (const char* guid : quest_items::CopperWeapons) count += PlayerInventoryService::Instance->Count(guid);
         return count;
     };
-    return {read, quest_subjects::AnyItem{{std::begin(quest_items::CopperWeapons), std::end(quest_items::CopperWeapons)}}};
+    return {read,
+            quest_subjects::AnyItem{{std::begin(quest_items::CopperWeapons), std::end(quest_items::CopperWeapons)}}};
 }
 
 std::int64_t CombatLevel() {

@@ -40,10 +40,9 @@ struct Timeskip {};
 
 }  // namespace quest_subjects
 
-using QuestSubject =
-    std::variant<quest_subjects::Counted, quest_subjects::Play, quest_subjects::Scene, quest_subjects::AnyItem,
-                 quest_subjects::Enemy, quest_subjects::Equipment, quest_subjects::Enhancement,
-                 quest_subjects::EnhancedWeapon, quest_subjects::Tower, quest_subjects::Bonfire,
-                 quest_subjects::Timeskip>;
+using QuestSubject = std::variant<quest_subjects::Counted, quest_subjects::Play, quest_subjects::Scene,
+                                  quest_subjects::AnyItem, quest_subjects::Enemy, quest_subjects::Equipment,
+                                  quest_subjects::Enhancement, quest_subjects::EnhancedWeapon, quest_subjects::Tower,
+                                  quest_subjects::Bonfire, quest_subjects::Timeskip>;
 
 }  // namespace game
