@@ -1,6 +1,5 @@
 # Each score under content/Sounds becomes a sound file in the build's sounds folder.
 
-if(TARGET soundgen)
 file(GLOB scores CONFIGURE_DEPENDS content/Sounds/*.score)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/sounds)
 foreach(score ${scores})
@@ -10,7 +9,4 @@ foreach(score ${scores})
   list(APPEND sounds ${sound})
 endforeach()
 add_custom_target(sounds DEPENDS ${sounds})
-if(TARGET hearthward)
 add_dependencies(hearthward sounds)
-endif()
-endif()

@@ -29,9 +29,9 @@ void FirebaseInstaller::Start() {
     engine::World::LoadScene(scenes::Init);
 }
 
-void SceneInstaller::Describe(engine::Fields& f) {
-    f("presetsList", _presetsList);
-    f.Required("didoriLinks", _didoriLinks);
+void SceneInstaller::Describe(engine::Fields& fields) {
+    fields("presetsList", _presetsList);
+    fields.Required("didoriLinks", _didoriLinks);
 }
 
 void SceneInstaller::Install() {

@@ -18,7 +18,7 @@ protected:
 /// first object, so that the screens are set up ahead of their own `Awake`.
 class SceneInstaller : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
 protected:
     void Install() override;

@@ -126,7 +126,7 @@ void ProjectInstaller::InstallPlatform() {
     settings.dataFolder = engine::Runtime::Instance->DataFolder();
     settings.serverUrl = _serverUrl;
     settings.installedVersion = engine::Runtime::Instance->AppVersion();
-    settings.openStorePage = Links::OpenStorePage;
+    settings.openStorePage = links::OpenStorePage;
     settings.latestVersion = AppSettings::Instance->latestVersion;
     auto& outside = Add<platform::PlatformServices>(settings);
 

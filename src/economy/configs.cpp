@@ -38,8 +38,8 @@ void GuidIndex<T>::Rebuild() {
 template class GuidIndex<Item>;
 template class GuidIndex<LootDrop>;
 
-void CurrencyConfig::Describe(engine::Fields& f) {
-    f.Required("currencies", _currencies);
+void CurrencyConfig::Describe(engine::Fields& fields) {
+    fields.Required("currencies", _currencies);
 }
 
 void CurrencyConfig::Validate(engine::Problems& problems) {
@@ -58,8 +58,8 @@ Currency* CurrencyConfig::Find(CurrencyType id) const {
     return found != _currencies.end() ? *found : nullptr;
 }
 
-void ProductionConfig::Describe(engine::Fields& f) {
-    f("recipes", _recipes);
+void ProductionConfig::Describe(engine::Fields& fields) {
+    fields("recipes", _recipes);
 }
 
 Recipe* ProductionConfig::GetRecipeById(const std::string& id) const {
@@ -67,24 +67,24 @@ Recipe* ProductionConfig::GetRecipeById(const std::string& id) const {
     return !id.empty() && found != _recipes.end() ? *found : nullptr;
 }
 
-void RecipiePage::Describe(engine::Fields& f) {
-    f.Required("tabName", tabName);
-    f("recipes", recipes);
+void RecipiePage::Describe(engine::Fields& fields) {
+    fields.Required("tabName", tabName);
+    fields("recipes", recipes);
 }
 
-void UpgradeSectionConfig::Describe(engine::Fields& f) {
-    f.Required("name", name);
-    f("icon", icon);
-    f("upgrades", upgrades);
+void UpgradeSectionConfig::Describe(engine::Fields& fields) {
+    fields.Required("name", name);
+    fields("icon", icon);
+    fields("upgrades", upgrades);
 }
 
-void GemShopConfig::Describe(engine::Fields& f) {
-    f("groceryLots", GroceryLots);
-    f("sections", UpgradeSections);
+void GemShopConfig::Describe(engine::Fields& fields) {
+    fields("groceryLots", GroceryLots);
+    fields("sections", UpgradeSections);
 }
 
-void DailyGemCardConfig::Describe(engine::Fields& f) {
-    f("rewards", rewards);
+void DailyGemCardConfig::Describe(engine::Fields& fields) {
+    fields("rewards", rewards);
 }
 
 }  // namespace game

@@ -44,7 +44,7 @@ public:
 /// The asset of each currency.
 class CurrencyConfig : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
     /// Throws for one that is not listed.
     Currency& GetCurrencyById(CurrencyType id) const;
@@ -59,7 +59,7 @@ private:
 /// The recipes that take time, which saved queues name by guid.
 class ProductionConfig : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     /// Null for an unknown one.
     Recipe* GetRecipeById(const std::string& id) const;
     const std::vector<Recipe*>& Recipes() const { return _recipes; }
@@ -71,7 +71,7 @@ private:
 /// One tab of a crafting window.
 class RecipiePage : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     std::string tabName;
     std::vector<Recipe*> recipes;
@@ -79,7 +79,7 @@ public:
 
 /// One section of the gem shop's upgrades.
 struct UpgradeSectionConfig {
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 
     std::string name;
     engine::Sprite* icon = nullptr;
@@ -89,7 +89,7 @@ struct UpgradeSectionConfig {
 /// What the gem shop sells for in-game currencies.
 class GemShopConfig : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     std::vector<MarketLot> GroceryLots;
     std::vector<UpgradeSectionConfig> UpgradeSections;
@@ -98,7 +98,7 @@ public:
 /// What the daily gem card grants each day.
 class DailyGemCardConfig : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     std::vector<MarketLot> rewards;
 };

@@ -36,14 +36,14 @@ bool CannotBeResumed(const std::string& scene) {
            scene.find("tower") != std::string::npos;
 }
 
-OfflineEstimate::Fighter FighterOf(StatsCollection<Stat>& stats, bool ignoreBuffs) {
+offline_estimate::Fighter FighterOf(StatsCollection<Stat>& stats, bool ignoreBuffs) {
     const auto value = [&](Stat stat) { return stats.GetValue(stat, ignoreBuffs); };
     return {value(Stat::PAtk), value(Stat::CritChance), value(Stat::CritDamage), value(Stat::MaxHp)};
 }
 
-OfflineEstimate::Hero UnbuffedHero() {
+offline_estimate::Hero UnbuffedHero() {
     PlayerStatsCollectionService& stats = *PlayerStatsCollectionService::Instance;
-    OfflineEstimate::Hero hero{FighterOf(stats, true)};
+    offline_estimate::Hero hero{FighterOf(stats, true)};
     hero.defence = stats.GetValue(Stat::PDef, true);
     hero.hpRegen = stats.GetValue(Stat::HpRegen, true);
     hero.attackSpeed = stats.GetValue(Stat::AtkSpd, true);
@@ -149,10 +149,10 @@ void GameService::SetOfflineProgress() {
     const EnemyCard* enemy = spawner && spawner->SpawnIndefinetly() ? spawner->CurrentEnemy() : nullptr;
     if (!enemy || _sceneLists.IsWithoutSave(engine::World::SceneName())) return;
 
-    OfflineEstimate::Result rate;
+    offline_estimate::Result rate;
     if (const auto* chill = engine::World::FindFirst<ChillDebuff>(); !chill || !chill->IsActive()) {
-        rate = OfflineEstimate::Calculate(UnbuffedHero(), FighterOf(*spawner->StatsCollection, false),
-                                          spawner->MaxEnemies(), spawner->SpawnCooldown());
+        rate = offline_estimate::Calculate(UnbuffedHero(), FighterOf(*spawner->StatsCollection, false),
+                                           spawner->MaxEnemies(), spawner->SpawnCooldown());
     }
     PlayerStatsCollectionService& stats = *PlayerStatsCollectionService::Instance;
     const float xpPerHour =

@@ -1,6 +1,6 @@
 #include "foundation/offline_estimate.h"
 
-namespace game::OfflineEstimate {
+namespace game::offline_estimate {
 namespace {
 
 constexpr float Hour = 3600;
@@ -50,4 +50,4 @@ Result Calculate(const Hero& hero, const Fighter& enemy, int maxEnemies, float s
     return {FiniteOrZero(efficiency), FiniteOrZero(kills)};
 }
 
-}  // namespace game::OfflineEstimate
+}  // namespace game::offline_estimate

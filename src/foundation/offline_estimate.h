@@ -1,7 +1,7 @@
 #pragma once
 
 /// The formulas for what a hero achieves in an hour at a spawner, without anyone watching.
-namespace game::OfflineEstimate {
+namespace game::offline_estimate {
 
 struct Fighter {
     float attack = 0, critChance = 0, critDamage = 0, maxHp = 0;
@@ -26,4 +26,4 @@ float TimeToDie(const Hero& hero, const Fighter& enemy);
 /// Whatever has no finite answer counts as 0.
 Result Calculate(const Hero& hero, const Fighter& enemy, int maxEnemies, float spawnCooldown);
 
-}  // namespace game::OfflineEstimate
+}  // namespace game::offline_estimate

@@ -12,8 +12,8 @@ namespace game {
 
 using engine::Version;
 
-void TalentResetConfig::Describe(engine::Fields& f) {
-    f.Required("versionFromReset", versionFromReset);
+void TalentResetConfig::Describe(engine::Fields& fields) {
+    fields.Required("versionFromReset", versionFromReset);
 }
 
 void TalentResetConfig::Validate(engine::Problems& problems) {

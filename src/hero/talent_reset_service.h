@@ -13,7 +13,7 @@ class PlayerDataStorageService;
 /// Names the game version in which the talent trees last changed too much to keep.
 class TalentResetConfig : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
 
     std::string versionFromReset;

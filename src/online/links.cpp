@@ -3,7 +3,7 @@
 #include "engine/scene/runtime.h"
 #include "foundation/config/app_settings.h"
 
-namespace game::Links {
+namespace game::links {
 namespace {
 
 void Open(const std::string& url) {
@@ -24,4 +24,4 @@ void WriteToSupport() {
     Open("mailto:" + AppSettings::Instance->Link("support"));
 }
 
-}  // namespace game::Links
+}  // namespace game::links

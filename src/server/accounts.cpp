@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/text.h"
 #include "platform/protocol/secrets.h"
 #include "server/passwords.h"
 #include "server/refusal.h"
@@ -17,12 +18,6 @@ constexpr int FreeLoginsPerOrigin = 30;
 constexpr int FreeRecoveries = 3;
 constexpr std::int64_t MaxKeysPerAccount = 4;
 constexpr std::size_t MaxKeyBytes = 64;
-
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lowered;
-}
 
 /// Counts as the game's forms do, in UTF-16 units.
 std::size_t LengthOf(std::string_view text) {
@@ -89,7 +84,7 @@ Login Accounts::LoginWithDevice(std::string_view deviceId, bool create) {
 }
 
 Login Accounts::LoginWithEmail(std::string_view email, std::string_view password, const std::string& origin) {
-    const std::string emailKey = platform::Fingerprint(Lowered(email));
+    const std::string emailKey = platform::Fingerprint(engine::Lowered(email));
     if (!_loginsByOrigin.TryAttempt(origin) || !_loginsByEmail.TryAttempt(emailKey)) {
         throw Refusal(ErrorCode::RateLimited, "Too many failed attempts. Please wait a little and try again.");
     }

@@ -32,16 +32,16 @@ void Check(const Coupon& coupon) {
 
 }  // namespace
 
-void CouponReward::Describe(engine::Fields& f) {
-    f.Required("type", type);
-    f.Required("id", id);
-    f("amount", amount);
+void CouponReward::Describe(engine::Fields& fields) {
+    fields.Required("type", type);
+    fields.Required("id", id);
+    fields("amount", amount);
 }
 
-void Coupon::Describe(engine::Fields& f) {
-    f.Required("code", code);
-    f.Required("rewards", rewards);
-    f("expires", expires);
+void Coupon::Describe(engine::Fields& fields) {
+    fields.Required("code", code);
+    fields.Required("rewards", rewards);
+    fields("expires", expires);
 }
 
 Coupons::Coupons(Database& database, Clock clock) : _database(database), _clock(std::move(clock)) {}

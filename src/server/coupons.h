@@ -16,7 +16,7 @@ struct CouponReward {
     std::string id;
     int amount = 1;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct Coupon {
@@ -25,7 +25,7 @@ struct Coupon {
     std::vector<CouponReward> rewards;
     std::optional<engine::DateTime> expires;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 /// Codes that each account can trade for rewards once.

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "../world/world_fixture.h"
 #include "economy/items/item.h"
 #include "economy/loot/loot_item.h"
 #include "economy/stats/character_stats_collection.h"
@@ -14,6 +13,7 @@
 #include "progression/quests/quests_service.h"
 #include "progression/tutorial/direction_fairy.h"
 #include "world/bosses/boss_base.h"
+#include "world/world_fixture.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ class Arena : public WorldTest {
 protected:
     template <class T>
     T& Enter(const std::string& scene) {
-        Boot(scene);
+        BootIn(scene);
         QuestsService::Instance->RemoveQuest(QuestsNames{}, false);  // Its pointer would dim the pictures.
         DirectionFairy::Stop();
         Raise(Stat::MaxHp, 10000);
@@ -82,9 +82,9 @@ protected:
     float ExpectStrike(const std::string& name, float windUp, float within = 0.3f) {
         SCOPED_TRACE(name);
         EXPECT_EQ(WorstHitIn(windUp - 0.1f), 0);
-        Shot(name + "-warning");
+        Picture(name + "-warning");
         float worst = WorstHitIn(0.2f);
-        Shot(name);
+        Picture(name);
         worst = std::max(worst, WorstHitIn(within - 0.1f));
         EXPECT_GT(worst, 0);
         return worst;
@@ -108,7 +108,7 @@ protected:
         const std::string name = dying.config->UniqueName();
         const engine::Handle<BossBase> body = &dying;
         WorstHitIn(1.6f);
-        Shot(name + "-dead");
+        Picture(name + "-dead");
         WorstHitUntil([&] { return !body; });
         EXPECT_EQ(GameService::Instance->GetKills(name), 1);
         EXPECT_EQ(WorstHitIn(2), 0) << "something harmful outlasts the boss";
@@ -118,17 +118,15 @@ protected:
         const std::size_t loot = engine::World::FindAll<LootItem>().size();
         game->Reach(engine::World::FindFirst<BossChest>()->GetObject());
         game->UntilShown("btn-unlock-1");
-        Shot(name + "-chest");
+        Picture(name + "-chest");
         game->Tap("btn-unlock-1");
         EXPECT_EQ(key.acquiarable->GetCount(), keys - 1);
         EXPECT_GT(engine::World::FindAll<LootItem>().size(), loot);
         game->Wait(1);
-        Shot(name + "-loot");
+        Picture(name + "-loot");
     }
 
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("HEARTHWARD_SHOTS")) game->Shot(std::string(folder) + "/" + name + ".png");
-    }
+    void Picture(const std::string& name) { SavePicture(*game, name); }
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "arena.h"
+#include "bosses/arena.h"
 #include "economy/trading/trader.h"
 #include "engine/animation/animator.h"
 #include "world/bosses/boss.h"
@@ -41,7 +41,7 @@ TEST_F(Bosses, TheWardenSwingsCastsAndLeavesAFreeChest) {
 
     game->Reach(World::FindFirst<BossChest>()->GetObject());
     game->UntilShown("btn-unlock-1");
-    Shot("warden-chest");
+    Picture("warden-chest");
     EXPECT_EQ(game->TextOf("btn-unlock-1"), "Open Chest");
     for (const char* hidden : {"btn-unlock-5", "btn-unlock-50", "keycount"}) EXPECT_FALSE(game->IsShown(hidden));
     game->Tap("btn-unlock-1");
@@ -58,7 +58,7 @@ TEST_F(Bosses, TheEasterBossHasSpearsAndDropsLooseLoot) {
 
     Slay(boss);
     WorstHitIn(1.5f);
-    Shot("easter-dead");
+    Picture("easter-dead");
     EXPECT_FALSE(World::FindFirst<BossChest>());
     EXPECT_FALSE(World::FindAll<LootItem>().empty());
 }
@@ -77,7 +77,7 @@ TEST_F(Bosses, AChestIsPaidForBeforeItOpensAndOpensOnce) {
     EXPECT_FALSE(chest.IsLooted());
     game->Reach(chest.GetObject());
     game->UntilText("keycount", "6");
-    Shot("chest-bulk");
+    Picture("chest-bulk");
     EXPECT_FALSE(game->IsShown("btn-unlock-50"));
     game->Tap("btn-unlock-5");
     EXPECT_EQ(key.acquiarable->GetCount(), 1);

@@ -1,4 +1,4 @@
-#include "arena.h"
+#include "bosses/arena.h"
 #include "engine/animation/animator.h"
 #include "hero/effects/status_effect_service.h"
 #include "world/bosses/blue_dragon/states.h"
@@ -20,7 +20,7 @@ constexpr float Tolerance = 0.002f;
 TEST_F(Fight, Chomper) {
     using namespace chomper;
     auto& boss = Enter<ChomperBoss>("1.7");
-    Shot("chomper-arrival");
+    Picture("chomper-arrival");
 
     StandAt(8);
     Choose<ChompState>(boss, 10, 110);
@@ -41,12 +41,12 @@ TEST_F(Fight, Chomper) {
 
     Choose<SpitState>(boss, 29, 70);
     WorstHitIn(1.3f);
-    Shot("chomper-spit");
+    Picture("chomper-spit");
     WorstHitUntil([] { return !Living<SpitGuy>().empty(); });
     StandAt(6.4f);
     EXPECT_GT(WorstHitIn(5), 0) << "gas";
     WorstHitUntil([] { return World::FindFirst<SpitProjectile>() != nullptr; });
-    Shot("chomper-gas");
+    Picture("chomper-gas");
     ASSERT_TRUE(In<GasState>(boss));
     ASSERT_EQ(Living<SpitGuy>().size(), 1u);
     Kill(*Living<SpitGuy>()[0]);
@@ -127,10 +127,10 @@ TEST_F(Fight, Dragon) {
     boss.TakeDamage(MaxHp(boss));
     ASSERT_TRUE(boss.alive);
     WorstHitIn(2);
-    Shot("dragon-hover");
+    Picture("dragon-hover");
     Choose<FlyingAttackState>(boss, 39, 40);
     WorstHitIn(4.2f);
-    Shot("dragon-sweep");
+    Picture("dragon-sweep");
     EXPECT_GT(WorstHitUntilIn<FlyingIdleState>(boss), 0);
     Choose<DescendingState>(boss, 40, 80);
     WorstHitUntilIn<IdleState>(boss);
@@ -166,7 +166,7 @@ TEST_F(Fight, Mammoth) {
     Choose<SlamState>(boss, 159, 200);
     EXPECT_NEAR(ExpectStrike("mammoth-slam", 1.8f), 0.9f, Tolerance);
     WorstHitIn(1);
-    Shot("mammoth-icicles");
+    Picture("mammoth-icicles");
     WorstHitIn(1.5f);
     ASSERT_EQ(World::FindAll<IceVein>().size(), 3u);
 
@@ -174,16 +174,16 @@ TEST_F(Fight, Mammoth) {
     EXPECT_GT(StatusEffectService::Instance->GetDuration("MammothSlow"), 0);
     const float firstChill = WorstHitIn(1);
     EXPECT_GT(WorstHitIn(8), firstChill);
-    Shot("mammoth-roar");
+    Picture("mammoth-roar");
     mineVein();
-    Shot("mammoth-stun");
+    Picture("mammoth-stun");
     EXPECT_EQ(StatusEffectService::Instance->GetDuration("MammothSlow"), 0);
     EXPECT_EQ(WorstHitUntilIn<IdleState>(boss), 0);
 
     StandAt(-3);
     Choose<HoofState>(boss, 52, 132);
     WorstHitIn(0.2f);
-    Shot("mammoth-stamp");
+    Picture("mammoth-stamp");
     mineVein();
     EXPECT_EQ(WorstHitUntilIn<IdleState>(boss), 0) << "the stun cancels the charge";
 
@@ -200,7 +200,7 @@ TEST_F(Fight, TheMammothsChargeKillsAndTramplesTheVeins) {
     Choose<HoofState>(boss, 48, 128);
     WorstHitUntilIn<RunState>(boss);
     game->Wait(0.5f);
-    Shot("mammoth-charge");
+    Picture("mammoth-charge");
     game->Until("the return", [&] { return In<IdleState>(boss); });
     EXPECT_TRUE(HeroService::Instance->isDead);
     EXPECT_TRUE(World::FindAll<IceVein>().empty());
@@ -243,7 +243,7 @@ TEST_F(Fight, Jotunn) {
     const Handle<Draurg> geode = Living<Draurg>()[0];
     const float blast = geode->explodeAttack;
     WorstHitIn(2.5f);
-    Shot("jotunn-geode");
+    Picture("jotunn-geode");
     EXPECT_NEAR(WorstHitUntil([&] { return !geode; }), blast, Tolerance);
 
     SwitchTo<IdleState>(boss);
@@ -279,7 +279,7 @@ TEST_F(Fight, BlueDragon) {
         WorstHitUntilIn<FlyingIdleState>(boss);
         boss.TakeDamage(MaxHp(boss));
         WorstHitIn(4);
-        Shot("bluedragon-flight" + std::to_string(phase));
+        Picture("bluedragon-flight" + std::to_string(phase));
         ASSERT_TRUE(In<FlyingIdleState>(boss));
         ASSERT_EQ(Living<Draugr>().size(), 1u);
         Kill(*Living<Draugr>()[0]);

@@ -1,10 +1,10 @@
+#include "economy/economy_fixture.h"
 #include "economy/enhancing/enhance_station_service.h"
 #include "economy/items/account_items.h"
 #include "economy/items/hero_items.h"
 #include "economy/items/pet_items.h"
 #include "economy/shops/daily_gem_card_service.h"
 #include "economy/storages/stash_service.h"
-#include "economy_fixture.h"
 #include "engine/core/random.h"
 #include "hero/player_class_service.h"
 #include "progression/pets/pet.h"
@@ -19,8 +19,8 @@ protected:
         const std::string rules = R"("type": "EnhanceConfig", "maxLevel": 3, "failSafeItem": "Items/FailSafe",
             "successChance": {"growthType": "Custom", "customValues": [0.8, 0.5, 0.005]},
             "failSafeCost": {"linearIntercept": 1.5}, "mainStatGrowthRate": {"linearIntercept": 1})";
-        Boot({{"Config/Enhancing/Jewellery", "{" + rules + "}"},
-              {"Config/Enhancing/Copper", "{" + rules + R"(, "canDestroyOnFail": false, "downgradeChance": 0.5,
+        BootInTown({{"Config/Enhancing/Jewellery", "{" + rules + "}"},
+                    {"Config/Enhancing/Copper", "{" + rules + R"(, "canDestroyOnFail": false, "downgradeChance": 0.5,
                   "requireEnhanceStone": true, "upgradeItem": "Items/EnhanceStone", "useDurability": true,
                   "durabilityReduction": 15, "repairItems": ["Items/GreaterRepairKit"]})"}});
         Station().OnEnhanceAttempted.Subscribe(&_listener,
@@ -48,7 +48,7 @@ TEST_F(Enhancing, FailStacksRaiseTheChanceUpToASoftCap) {
         {0, 10, 1}, {0, 1, 0.82f}, {1, 2, 0.6f}, {1, 6, 0.725f}, {2, 0, 0.01f}};
     for (const auto& [level, failStacks, chance] : cases) {
         sword->EnhancementLevel = level;
-        Model().Currency.failstacks = failStacks;
+        Save().Currency.failstacks = failStacks;
         EXPECT_FLOAT_EQ(Station().GetSuccessChance(sword.get()), chance);
     }
 }
@@ -95,7 +95,7 @@ TEST_F(Enhancing, JewelleryNeedsAnotherCopyAndCanBeDestroyed) {
 using Usables = EconomyTest;
 
 TEST_F(Usables, EachDoesWhatItsLabelSaysAndIsUsedUp) {
-    Boot();
+    BootInTown();
     const float attack = StatsManager::GetValue(Stat::PAtk);
     PlayerClassService::Instance->SetClass(PlayerClass::Mage, false);
     for (const char* item : {"StrengthPotion", "GoldPouch", "GemPouch", "DailyGemCard", "InventorySlots", "StashSlots",
@@ -116,7 +116,7 @@ TEST_F(Usables, EachDoesWhatItsLabelSaysAndIsUsedUp) {
 }
 
 TEST_F(Usables, TheTownScrollLeadsToATownThatExists) {
-    Boot();
+    BootInTown();
     const auto& scroll = *ItemNamed<TeleportItem>("TeleportScroll");
     EXPECT_EQ(scroll.Destination("w3.2"), "3.0");
     EXPECT_EQ(scroll.Destination("0.1"), "1.0");
@@ -126,7 +126,7 @@ TEST_F(Usables, TheTownScrollLeadsToATownThatExists) {
 }
 
 TEST_F(Usables, ThePetTreatIsOnlyForThisHerosOwnPet) {
-    Boot();
+    BootInTown();
     Use("BeebEgg");
     PetService& pets = *PetService::Instance;
     pets.ActivatePet(*pets.PlayerPets().at(0), 0);

@@ -1,8 +1,8 @@
+#include "economy/economy_fixture.h"
 #include "economy/loot/event_loot_service.h"
 #include "economy/loot/loot_drop.h"
 #include "economy/loot/loot_item.h"
 #include "economy/loot/loot_manager.h"
-#include "economy_fixture.h"
 #include "engine/core/random.h"
 #include "foundation/time/daily_reset_service.h"
 #include "hero/hero_service.h"
@@ -15,11 +15,11 @@ using testing::ElementsAre;
 class Loot : public EconomyTest {
 protected:
     void BootWith(bool autoLoot) {
-        Boot({{"Configs/GameConfig",
-               std::string(R"({"type": "GameConfig", "isAutoLootOn": )") + (autoLoot ? "true}" : "false}")},
-              {"Configs/SeasonalEventListConfig", R"({"type": "SeasonalEventListConfig", "seasonalEvents": [
+        BootInTown({{"Configs/GameConfig",
+                     std::string(R"({"type": "GameConfig", "isAutoLootOn": )") + (autoLoot ? "true}" : "false}")},
+                    {"Configs/SeasonalEventListConfig", R"({"type": "SeasonalEventListConfig", "seasonalEvents": [
                   {"active": true, "loot": "Items/Candy", "lootPerDay": 2, "lootGrowthRate": {"linearIntercept": 1}}]})"},
-              {"Enemies/Test", R"({"type": "LootDrop", "lootDropPrefab": "Prefabs/Loot/LootDropPrefab",
+                    {"Enemies/Test", R"({"type": "LootDrop", "lootDropPrefab": "Prefabs/Loot/LootDropPrefab",
                   "guaranteedItems": ["Items/Straw"], "lootTable": [{"drop": "Items/Coal", "chance": 2.5}],
                   "affectedByAnyMultiLootStat": true})"}});
     }

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "economy/configs.h"
+#include "economy/economy_fixture.h"
 #include "economy/enhancing/enhance_config.h"
 #include "economy/enhancing/enhance_station_service.h"
 #include "economy/items/equippable_item.h"
@@ -11,7 +12,6 @@
 #include "economy/skills/player_skills_service.h"
 #include "economy/storages/stash_service.h"
 #include "economy/trading/trader.h"
-#include "economy_fixture.h"
 
 namespace game {
 namespace {
@@ -66,7 +66,7 @@ protected:
         held["inventory"] = engine::ToJson(Inventory().Items()).Dump();
         held["waiting"] = engine::ToJson(Inventory().TempStorageItems()).Dump();
         held["stash"] = engine::ToJson(StashService::Instance->Items()).Dump();
-        held["equipment"] = engine::ToJson(Model().Heroes.CurrentHero().equipment).Dump();
+        held["equipment"] = engine::ToJson(Save().Heroes.CurrentHero().equipment).Dump();
         const Recipe& bar = Asset<Recipe>("Craft/CopperBar");
         const auto* queue = ProductionService::Instance->GetQueue(*SmelteryService::Instance, bar);
         held["smelting"] = std::to_string(queue != nullptr);
@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(Persistence, AllThatWasEarnedIsTheSameAfterAHeroSwitchAndARestart) {
-    Boot();
+    BootInTown();
     for (SkillName skill : engine::EnumValues<SkillName>()) PlayerSkillsService::Instance->AddExpByName(skill, 1e6f);
     const Stack sword = Give("CopperSword");
     Inventory().ForceAdd(std::make_shared<ItemDetail>(EnhanceStationService::Config(sword.get())->upgradeItem, 3));

@@ -1,9 +1,9 @@
+#include "economy/economy_fixture.h"
 #include "economy/gathering/gathering_service.h"
 #include "economy/loot/loot_item.h"
 #include "economy/loot/loot_manager.h"
 #include "economy/skills/player_skills_service.h"
 #include "economy/trading/trader.h"
-#include "economy_fixture.h"
 #include "progression/achievements/event_manager.h"
 #include "progression/cards/gathering_config.h"
 #include "progression/offline/offline_progress_service.h"
@@ -18,8 +18,8 @@ protected:
 };
 
 TEST_F(Skills, OneGainClimbsSeveralLevelsAndStopsWhereTheCurveEnds) {
-    Boot({{"Config/CharacterLevel",
-           R"({"type": "GrowthRate", "growthType": "Custom", "customValues": [10, 20, 30, 40]})"}});
+    BootInTown({{"Config/CharacterLevel",
+                 R"({"type": "GrowthRate", "growthType": "Custom", "customValues": [10, 20, 30, 40]})"}});
     engine::Object listener;
     std::vector<int> announced;
     EventManager::OnSkillLeveled.Subscribe(&listener, [&](SkillName, int level) { announced.push_back(level); });
@@ -33,7 +33,7 @@ TEST_F(Skills, OneGainClimbsSeveralLevelsAndStopsWhereTheCurveEnds) {
 }
 
 TEST_F(Skills, PointsEndAtTheLimitAndAreSetRightAtLoad) {
-    Boot({{"Config/CharacterLevel", R"({"type": "GrowthRate", "linearIntercept": 1})"}});
+    BootInTown({{"Config/CharacterLevel", R"({"type": "GrowthRate", "linearIntercept": 1})"}});
     Gain(SkillName::Mining, 200);
     EXPECT_EQ(Currencies().Get(CurrencyType::MiningPoint), 161);
     Currencies().Add(CurrencyType::MiningPoint, 50);
@@ -43,7 +43,7 @@ TEST_F(Skills, PointsEndAtTheLimitAndAreSetRightAtLoad) {
 }
 
 TEST_F(Skills, UnsavedLevelsSurviveAHeroSwitchAndTheirAttackARestart) {
-    Boot({{"Talents/Gemshop_Gold", R"({"type": "EnhancementConfig", "enhancementType": "Gemshop", "maxLevel": 1,
+    BootInTown({{"Talents/Gemshop_Gold", R"({"type": "EnhancementConfig", "enhancementType": "Gemshop", "maxLevel": 1,
         "enchancementName": "Gemshop_Gold", "displayedName": "Strong Arms", "sprite": "Art/Talents/Gold",
         "stats": [{"stat": "MiningAtk", "baseValue": 3}]})"}});
     const float attack = StatsManager::GetValue(Stat::PAtk);
@@ -58,7 +58,7 @@ TEST_F(Skills, UnsavedLevelsSurviveAHeroSwitchAndTheirAttackARestart) {
 }
 
 TEST_F(Skills, TheHeroChopsAndMinesOnceHoldingTheTool) {
-    Boot();
+    BootInTown();
     struct Job {
         std::string scene, node, tool, yield;
         SkillName skill;

@@ -1,7 +1,7 @@
+#include "economy/economy_fixture.h"
 #include "economy/production/production_service.h"
 #include "economy/production/recipe.h"
 #include "economy/production/smeltery_service.h"
-#include "economy_fixture.h"
 #include "engine/core/random.h"
 
 namespace game {
@@ -22,7 +22,7 @@ protected:
                 R"({"type": "Recipe", "processingSeconds": 100, "guid": ")" + name +
                     R"(", "inputItems": {"Items/CopperOre": 2}, "outputItems": {"Items/CopperBar": 2}})");
         }
-        Boot(assets);
+        BootInTown(assets);
         Give("CopperOre", 100);
     }
 
@@ -101,7 +101,7 @@ TEST_F(Smeltery, TimeAwayCountsOnTopOfTheSavedStart) {
 }
 
 TEST_F(Smeltery, BrokenSavedQueuesAreSkipped) {
-    auto model = PlayerDataModel::FromJson(Model().ToJson());
+    auto model = PlayerDataModel::FromJson(Save().ToJson());
     const SavedProcess running{engine::DateTime::FromCivil(2026, 3, 1, 12).ToBinary(engine::DateTime::Kind::Local)};
     model->ProcessingData.queuesCollections = {{"Loom", {{"B", running, 1}}},
                                                {"Smeltery", {{"gone", running, 1}, {"B", {}, 1}, {"A", running, 3}}}};

@@ -1,9 +1,9 @@
+#include "economy/economy_fixture.h"
 #include "economy/items/equippable_item.h"
 #include "economy/stats/base_stats_collection.h"
 #include "economy/stats/character_stats_collection.h"
 #include "economy/stats/stat_text_utilities.h"
 #include "economy/stats/stats_collection_services.h"
-#include "economy_fixture.h"
 #include "hero/player_class_service.h"
 
 namespace game {
@@ -67,7 +67,7 @@ TEST(StatTexts, ShowSignValueAndUnit) {
 using Stats = EconomyTest;
 
 TEST_F(Stats, PrimaryStatsDeriveOneModifierEachAndFollowTheClass) {
-    Boot();
+    BootInTown();
     BaseStatsCollection base;
     base.stats = {{Stat::PAtk, 100}, {Stat::Atk, 0.25f}, {Stat::MaxHp, 200}, {Stat::Con, 3}, {Stat::Str, 5}};
     CharacterStatsCollection stats;
@@ -83,7 +83,7 @@ TEST_F(Stats, PrimaryStatsDeriveOneModifierEachAndFollowTheClass) {
 }
 
 TEST_F(Stats, TheHeroHasEveryStatWithCapsProficienciesAndMultipliers) {
-    Boot();
+    BootInTown();
     auto& stats = *PlayerStatsCollectionService::Instance;
     for (Stat stat : engine::EnumValues<Stat>()) EXPECT_TRUE(stats.GetAllStats()->Find(stat)) << engine::EnumName(stat);
 
@@ -109,7 +109,8 @@ TEST_F(Stats, TheHeroHasEveryStatWithCapsProficienciesAndMultipliers) {
 }
 
 TEST_F(Stats, GearCountsOnceAtItsLevelAndOnlyForItsHero) {
-    Boot({{"Items/Test", R"({"type": "UpgradableItem", "guid": "test", "label": "Tongs", "equipmentType": "Weapon2",
+    BootInTown(
+        {{"Items/Test", R"({"type": "UpgradableItem", "guid": "test", "label": "Tongs", "equipmentType": "Weapon2",
         "primaryStat": {"stat": "PAtk", "baseValue": 10}, "itemStats": [{"stat": "SmelterySpeed", "baseValue": 0.5}],
         "enhanceConfig": {"successChance": {}, "maxLevel": 5,
                           "mainStatGrowthRate": {"linearSlope": 0.5, "linearIntercept": 1}}})"}});

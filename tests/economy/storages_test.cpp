@@ -2,11 +2,11 @@
 #include <map>
 #include <random>
 
+#include "economy/economy_fixture.h"
 #include "economy/production/production_service.h"
 #include "economy/production/recipe.h"
 #include "economy/production/smeltery_service.h"
 #include "economy/storages/stash_service.h"
-#include "economy_fixture.h"
 
 namespace game {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using Storages = EconomyTest;
 
 TEST_F(Storages, StacksMergeAndAreRemovedInSlotOrderOrNotAtAll) {
-    Boot();
+    BootInTown();
     Item* straw = ItemNamed("Straw");
     Inventory().AddToPosition(std::make_shared<ItemDetail>(straw, 2), 2);
     Inventory().AddToPosition(std::make_shared<ItemDetail>(straw, 10), 5);
@@ -32,7 +32,7 @@ TEST_F(Storages, StacksMergeAndAreRemovedInSlotOrderOrNotAtAll) {
 }
 
 TEST_F(Storages, OverflowReturnsWholeAndNeverTakesTheSlotOfASwap) {
-    Boot();
+    BootInTown();
     Wear("StarterHelmet");
     Give("CopperHelmet");
     FillInventory();
@@ -50,13 +50,13 @@ TEST_F(Storages, OverflowReturnsWholeAndNeverTakesTheSlotOfASwap) {
 }
 
 TEST_F(Storages, ALoadDropsUnknownItemsPadsTheSlotsAndEmptiesLockedOnes) {
-    Boot();
+    BootInTown();
     const auto unknown = [] {
         auto stack = std::make_shared<ItemDetail>(nullptr);
         stack->itemGuid = "gone";
         return stack;
     };
-    auto model = PlayerDataModel::FromJson(Model().ToJson());
+    auto model = PlayerDataModel::FromJson(Save().ToJson());
     HeroModel& hero = model->Heroes.CurrentHero();
     hero.inventory.resize(30);
     hero.inventory[0] = unknown();
@@ -74,9 +74,9 @@ TEST_F(Storages, ALoadDropsUnknownItemsPadsTheSlotsAndEmptiesLockedOnes) {
 }
 
 TEST_F(Storages, GearSavedInTheWrongSlotDisplacesNothing) {
-    Boot();
+    BootInTown();
     Wear("CopperSword");
-    Model().Heroes.CurrentHero().equipment[EquipmentType::Helmet] =
+    Save().Heroes.CurrentHero().equipment[EquipmentType::Helmet] =
         std::make_shared<ItemDetail>(ItemNamed("SharpStick"));
     Restart();
     EXPECT_FALSE(Equipment().Get(EquipmentType::Helmet));
@@ -106,7 +106,7 @@ std::map<std::string, int> Possessions(const Recipe& smelting) {
 }
 
 TEST_F(Storages, RandomMovesAroundAFullInventoryConserveEveryItem) {
-    Boot();
+    BootInTown();
     const std::vector<std::string> items{"CopperOre", "Straw", "Coal", "StarterHelmet", "CopperHelmet", "CopperSword"};
     const Recipe& smelting = Asset<Recipe>("Craft/CopperBar");
     SmelteryService& smeltery = *SmelteryService::Instance;

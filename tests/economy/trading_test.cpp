@@ -1,11 +1,11 @@
 #include "economy/configs.h"
+#include "economy/economy_fixture.h"
 #include "economy/shops/daily_gem_card_service.h"
 #include "economy/shops/gem_shop_services.h"
 #include "economy/shops/purchasing_service.h"
 #include "economy/shops/shop.h"
 #include "economy/shops/vendor_service.h"
 #include "economy/trading/trader.h"
-#include "economy_fixture.h"
 #include "engine/core/console.h"
 #include "engine/scene/prefab.h"
 #include "foundation/time/daily_reset_service.h"
@@ -20,7 +20,7 @@ using Trading = EconomyTest;
 const ModifierSource Source(std::string("test"));
 
 TEST_F(Trading, CurrenciesAreCappedForgivingAndKeptPerHeroOrAccount) {
-    Boot({{"Currencies/Gold", R"({"type": "Currency", "currencyName": "Gold", "sprite": "Art/Currencies/Gold",
+    BootInTown({{"Currencies/Gold", R"({"type": "Currency", "currencyName": "Gold", "sprite": "Art/Currencies/Gold",
                                   "maxCap": 100})"}});
     Currencies().Set(Gold, 95);
     Currencies().Add(Gold, 10);
@@ -47,9 +47,9 @@ TEST_F(Trading, CurrenciesAreCappedForgivingAndKeptPerHeroOrAccount) {
 }
 
 TEST_F(Trading, GainsAfterTheSaveIsReplacedLandInTheNewOne) {
-    Boot();
+    BootInTown();
     Currencies().Set(Gem, 5);
-    PlayerDataStorageService::Instance->ApplyPlayerDataAndLoad(PlayerDataModel::FromJson(Model().ToJson()));
+    PlayerDataStorageService::Instance->ApplyPlayerDataAndLoad(PlayerDataModel::FromJson(Save().ToJson()));
     game->Wait(3);
     Currencies().Add(Gem, 7);
     Restart();
@@ -57,7 +57,7 @@ TEST_F(Trading, GainsAfterTheSaveIsReplacedLandInTheNewOne) {
 }
 
 TEST_F(Trading, ItemsRoundUpAndARefusedPaymentKeepsWhatWasPaid) {
-    Boot();
+    BootInTown();
     engine::Object listener;
     int spentEvents = 0;
     EventManager::OnTradableSpent.Subscribe(&listener, [&] { ++spentEvents; });
@@ -83,11 +83,11 @@ TEST_F(Trading, ItemsRoundUpAndARefusedPaymentKeepsWhatWasPaid) {
 }
 
 TEST_F(Trading, TreeLotsAreDiscountedInAshAndGatedByOtherLots) {
-    Boot({{"Lots/First", R"({"type": "MarketLotScriptableObject", "acquiarable": "Talents/Gemshop_Gold", "cost": [
+    BootInTown({{"Lots/First", R"({"type": "MarketLotScriptableObject", "acquiarable": "Talents/Gemshop_Gold", "cost": [
               {"currency": "Currencies/AshT1", "growthRate": {"linearSlope": 100}},
               {"currency": "Currencies/Gold", "price": 40}]})"},
-          {"Lots/After", R"({"extends": "Lots/First", "prerequisites": ["Lots/First"], "discountable": false})"},
-          {"Lots/Instead", R"({"extends": "Lots/First", "blockingLots": ["Lots/First"]})"}});
+                {"Lots/After", R"({"extends": "Lots/First", "prerequisites": ["Lots/First"], "discountable": false})"},
+                {"Lots/Instead", R"({"extends": "Lots/First", "blockingLots": ["Lots/First"]})"}});
     const auto& first = Asset<MarketLotScriptableObject>("Lots/First");
     const auto& after = Asset<MarketLotScriptableObject>("Lots/After");
     const auto& instead = Asset<MarketLotScriptableObject>("Lots/Instead");
@@ -105,7 +105,7 @@ TEST_F(Trading, TreeLotsAreDiscountedInAshAndGatedByOtherLots) {
 }
 
 TEST_F(Trading, TheHunterDiscountGrowsDailyAndIsUsedUpByAPurchase) {
-    Boot({{"Prefabs/TestShop", R"({"type": "Prefab", "components": {"Shop": {"applyRiVavorDiscount": true,
+    BootInTown({{"Prefabs/TestShop", R"({"type": "Prefab", "components": {"Shop": {"applyRiVavorDiscount": true,
         "stockConfig": {"list": [{"acquiarable": "Talents/Gemshop_Gold",
                                   "cost": [{"currency": "Currencies/Gold", "growthRate": {"linearSlope": 100}}]}]}}}})"}});
     Shop& shop = Asset<engine::Prefab>("Prefabs/TestShop").Instantiate().RequireComponent<Shop>();
@@ -127,7 +127,7 @@ TEST_F(Trading, TheHunterDiscountGrowsDailyAndIsUsedUpByAPurchase) {
 }
 
 TEST_F(Trading, GemShopsSellAtTheSalePriceAndUpgradeTiersSurviveARestart) {
-    Boot({{"Configs/GemShopConfig", R"({"type": "GemShopConfig",
+    BootInTown({{"Configs/GemShopConfig", R"({"type": "GemShopConfig",
         "groceryLots": [{"acquiarable": "Items/Coal", "amount": 3, "salePercent": 25,
                          "cost": [{"currency": "Currencies/Gem", "price": 200}]}],
         "sections": [{"name": "All", "upgrades": [{"acquiarable": "Talents/Gemshop_Gold",
@@ -148,7 +148,7 @@ TEST_F(Trading, GemShopsSellAtTheSalePriceAndUpgradeTiersSurviveARestart) {
 }
 
 TEST_F(Trading, TheDailyCardPaysOnceADayAndVendorsRestock) {
-    Boot({{"Configs/DailyGemCardConfig", R"({"type": "DailyGemCardConfig",
+    BootInTown({{"Configs/DailyGemCardConfig", R"({"type": "DailyGemCardConfig",
                                             "rewards": [{"acquiarable": "Currencies/Skillpoint"}]})"}});
     const Grant days{{&Asset<TradableBase>("Currencies/DailyGemCardDays"), 3.9f}};
     ASSERT_TRUE(Trader::CanAdd(days));

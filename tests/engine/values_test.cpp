@@ -23,12 +23,12 @@ struct Record {
     OrderedMap<Season, int> counts;
     std::vector<std::shared_ptr<Record>> slots;
 
-    void Describe(Fields& f) {
-        f("stamp", stamp);
-        f("share", share);
-        f("note", note);
-        f("counts", counts);
-        f("slots", slots);
+    void Describe(Fields& fields) {
+        fields("stamp", stamp);
+        fields("share", share);
+        fields("note", note);
+        fields("counts", counts);
+        fields("slots", slots);
     }
 };
 

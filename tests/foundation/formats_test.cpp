@@ -69,11 +69,11 @@ TEST(StringExtensions, WritesDurationsChancesAndTiers) {
 }
 
 TEST(OfflineEstimate, FollowsSurvivalAndSpawnRate) {
-    OfflineEstimate::Hero hero{{.attack = 10, .maxHp = 300}};
+    offline_estimate::Hero hero{{.attack = 10, .maxHp = 300}};
     hero.attackSpeed = 1;
     hero.moveSpeed = 5;
     const auto at = [&](float enemyAttack, float cooldown = 1) {
-        return OfflineEstimate::Calculate(hero, {.attack = enemyAttack, .maxHp = 50}, 4, cooldown);
+        return offline_estimate::Calculate(hero, {.attack = enemyAttack, .maxHp = 50}, 4, cooldown);
     };
     EXPECT_FLOAT_EQ(at(0).killsPerHour, 600) << "5 s of fighting and 1 s of walking";
     EXPECT_FLOAT_EQ(at(3).efficiency, 0.5f) << "alive for as long as a death costs";

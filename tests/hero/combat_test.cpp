@@ -1,8 +1,8 @@
 #include "engine/animation/animator.h"
 #include "hero/combat/auto_attacker.h"
 #include "hero/damage/attack_receiver.h"
+#include "hero/hero_fixture.h"
 #include "hero/view/player_animation.h"
-#include "hero_fixture.h"
 #include "progression/heroes/alternative_characters_service.h"
 #include "support/sandbox.h"
 
@@ -42,9 +42,9 @@ TEST_F(Combat, AToolStaysInHandUntilTheWorkIsOver) {
     AutoAttacker& attacker = *Hero().AutoAttacker();
     attacker.SetAttack<PickaxeWeapon>();
     Hero().ApplyWeapon(WeaponType::Staff);
-    EXPECT_EQ(Hero().PlayerAnimation().CurrentWeaponType(), WeaponPose::Pickaxe);
+    EXPECT_EQ(Hero().PlayerAnimation().CurrentWeaponType(), weapon_pose::Pickaxe);
     attacker.ReturnToDefaultAttack();
-    EXPECT_EQ(Hero().PlayerAnimation().CurrentWeaponType(), WeaponPose::Staff);
+    EXPECT_EQ(Hero().PlayerAnimation().CurrentWeaponType(), weapon_pose::Staff);
     EXPECT_THROW(attacker.ApplyWeapon(static_cast<WeaponType>(4)), std::out_of_range);
 }
 

@@ -6,9 +6,9 @@
 #include "hero/enhancements/enchancement_service.h"
 #include "hero/enhancements/enhancement_config.h"
 #include "hero/enhancements/talent_tree.h"
+#include "hero/hero_fixture.h"
 #include "hero/player_class_service.h"
 #include "hero/spells/spell_service.h"
-#include "hero_fixture.h"
 #include "progression/heroes/alternative_characters_service.h"
 
 namespace game {

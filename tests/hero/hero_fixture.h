@@ -6,29 +6,23 @@
 
 #include "economy/stats/character_stats_collection.h"
 #include "economy/stats/stats_collection_services.h"
-#include "engine/assets/resources.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
-#include "foundation/save/player_data_storage_service.h"
 #include "hero/hero_service.h"
 #include "hero/view/player_character.h"
-#include "playtest/driver.h"
+#include "support/game_test.h"
 #include "world/enemies/enemy_npc_controller.h"
 
 namespace game {
 
 /// The real game with the hero in an empty scene of three storeys, at y = 0, 4 and 8.
-class HeroTest : public testing::Test {
+class HeroTest : public GameTest {
 protected:
     static constexpr char Arena[] = "1.arena";
     static constexpr float DummyHealth = 100000;
 
     void SetUp() override {
-        playtest::Options options;
-        options.beforeInstall = [] { engine::Resources::Instance->Define("Scenes/1.arena", ArenaScene); };
-        game.emplace(options);
-        game->Start();
-        game->GoTo("1.0");  // Nothing is saved before the first visit to town.
+        BootInTown({{"Scenes/1.arena", ArenaScene}});
         game->GoTo(Arena);
         Toughen();
     }
@@ -72,8 +66,6 @@ protected:
     static float DamageTo(const EnemyNpcController& dummy) { return DummyHealth - dummy.CurrentHealth; }
 
     void TapWorld(engine::Vec2 point) { game->TapAt(engine::Camera::Main()->WorldToScreen(point)); }
-
-    std::optional<playtest::Driver> game;
 
 private:
     static constexpr char ArenaScene[] = R"({

@@ -2,7 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
 #include "hero/controls/joystick_controller.h"
-#include "hero_fixture.h"
+#include "hero/hero_fixture.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "hero/combat/auto_attacker.h"
 #include "hero/combat/projectile.h"
 #include "hero/enhancements/enhancement_logic.h"
+#include "hero/hero_fixture.h"
 #include "hero/spells/spell.h"
 #include "hero/spells/spell_service.h"
 #include "hero/view/player_animation.h"
-#include "hero_fixture.h"
 
 namespace game {
 namespace {
@@ -50,7 +50,7 @@ TEST_F(Spells, EachDamageSpellHitsTheWayTheHeroFacesAndCleansUp) {
             const float hit = (100 + baseValues * AtLevel(spell.baseValue, 1)) * AtLevel(spell.percentDamage, 1);
             EXPECT_NEAR(DamageTo(enemy), hits * hit, 0.1f);
             EXPECT_FALSE(HasLeftovers());
-            EXPECT_EQ(Hero().PlayerAnimation().CurrentWeaponType(), WeaponPose::Unarmed);
+            EXPECT_EQ(Hero().PlayerAnimation().CurrentWeaponType(), weapon_pose::Unarmed);
         }
     }
 }

@@ -188,7 +188,7 @@ void MeetInTown(const std::string& url, const std::string& myName, const std::st
     MtxService::Instance->EquipMtx("luna-skin");
     hero.ApplyWeapon(WeaponType::Bow);
     require("the skin", [] { return Ghost().skinController->CurrentSkinId() == "luna-skin"; });
-    require("the bow", [] { return Ghost().playerAnimation->CurrentWeaponType() == WeaponPose::Bow; });
+    require("the bow", [] { return Ghost().playerAnimation->CurrentWeaponType() == weapon_pose::Bow; });
 
     game.TapAt(engine::Camera::Main()->WorldToScreen(hero.Position() + engine::Vec2{step, -0.3f}));
     require("the walk", [&] { return (start - Ghost().Position().x) / step > 0.5f; });

@@ -13,7 +13,7 @@
 #include "progression/pets/pet.h"
 #include "progression/pets/pet_scriptable.h"
 #include "progression/pets/pet_service.h"
-#include "progression_fixture.h"
+#include "progression/progression_fixture.h"
 
 namespace game {
 
@@ -97,7 +97,7 @@ TEST_F(Achievements, EachConditionIsMetByItsOwnEventsAndNotByNearMisses) {
         {R"("AndCondition", "subConditions": [{"type": "DieCondition"}, {"type": "DamageDealtCondition"}])",
          [] { E::TriggerPlayerDead(); }, [] { E::TriggerDamageDealt(1); }},
         {R"("CardCollectCondition", "filter": "CardList", "cardsToCheck": ["Cards/Fox", "Cards/Rat"])",
-         [] { Give("Items/FoxCard", 999); }, [] { Give("Items/RatCard", 999); }},
+         [] { Award("Items/FoxCard", 999); }, [] { Award("Items/RatCard", 999); }},
         {R"("TowerFloorCondition", "floor": 3)", [] { Save().Tower.lastCompletedFloor = 2; },
          [] { Save().Tower.lastCompletedFloor = 3; }},
         {R"("SceneVisitedCondition", "sceneName": "1.0")", [&] { game->GoTo("1.2"); }, [&] { game->GoTo("1.0"); }},
@@ -118,7 +118,7 @@ TEST_F(Achievements, EachConditionIsMetByItsOwnEventsAndNotByNearMisses) {
          },
          [] { Enhance("CopperAmulet", 2, Destroyed); }},
         {R"("EnhancementCountCondition", "enhancementType": "RiVavor", "amount": 2)",
-         [] { Give("Talents/RiVavor_Attack"); }, [] { Give("Talents/RiVavor_Attack"); }},
+         [] { Award("Talents/RiVavor_Attack"); }, [] { Award("Talents/RiVavor_Attack"); }},
         {R"("EquipCondition", "equipmentType": "Weapon1", "shouldHaveItem": true,
             "equipmentList": ["Items/SharpStick"], "minEnhancementLevel": 3)",
          [] { Wear("SharpStick", 2); }, [] { Wear("SharpStick", 3); }},
@@ -204,7 +204,7 @@ TEST_F(Cards, TiersReplaceTheBonusAndSurviveARestart) {
         float remaining;
     };
     for (const auto& [added, tier, remaining] : {Step{9, -1, 1}, {1, 0, 40}, {989, 2, 1}, {4001, 3, -1}}) {
-        Give("Items/FoxCard", added);
+        Award("Items/FoxCard", added);
         EXPECT_EQ(CardsService::Instance->GetTier(*fox()), tier);
         EXPECT_EQ(CardsService::Instance->GetRemainingCards(*fox()), remaining);
         EXPECT_FLOAT_EQ(StatsManager::GetValue(Stat::MagicFind), base + 2 * (tier + 1));
@@ -216,7 +216,7 @@ TEST_F(Cards, TiersReplaceTheBonusAndSurviveARestart) {
 
 TEST_F(Cards, OneThatStandsInNoSetIsCountedButHasNoTier) {
     Boot({{"Configs/CardsConfig", R"({"type": "CardsConfig"})"}});
-    Give("Items/FoxCard", 500);
+    Award("Items/FoxCard", 500);
     EXPECT_EQ(CardsService::Instance->GetTier(Asset<EnemyCard>("Cards/Fox")), -1);
     EXPECT_EQ(CardsService::Instance->TotalCards(), 500);
 }

@@ -6,7 +6,7 @@
 #include "progression/bonfire/bonfire_service.h"
 #include "progression/bonfire/chill_debuff.h"
 #include "progression/bonfire/enemy_on_kill_rewarder_service.h"
-#include "progression_fixture.h"
+#include "progression/progression_fixture.h"
 #include "world/events/anniversary.h"
 
 namespace game {
@@ -40,10 +40,10 @@ protected:
 };
 
 TEST_F(Bonfire, LightingTakesAllOfItsPriceOrNothing) {
-    Give("Items/AshLog", 12);
+    Award("Items/AshLog", 12);
     EXPECT_FALSE(Service().Fire());
-    EXPECT_EQ(Held("Items/AshLog"), 12);
-    Give("Items/Soul");
+    EXPECT_EQ(Held("AshLog"), 12);
+    Award("Items/Soul");
     EXPECT_TRUE(Service().Fire());
 
     Item& log = Asset<Item>("Items/AshLog");
@@ -63,7 +63,7 @@ TEST_F(Bonfire, HeatSwitchesBonusesForWhicheverHeroIsPlayed) {
     EXPECT_FLOAT_EQ(Boost(), 0.25f);
     SwitchToHero(1);
     EXPECT_FLOAT_EQ(Boost(), 0.25f);
-    Give("Talents/Bonfire_Tier2");
+    Award("Talents/Bonfire_Tier2");
     game->Wait(1.1f);
     EXPECT_EQ(Burner().Heat(), 200);
 

@@ -3,12 +3,12 @@
 #include "engine/ui/panel.h"
 #include "foundation/state/game_state_context_service.h"
 #include "hero/hero_service.h"
+#include "progression/progression_fixture.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quests_service.h"
 #include "progression/tutorial/commands.h"
 #include "progression/tutorial/direction_fairy.h"
 #include "progression/tutorial/states.h"
-#include "progression_fixture.h"
 #include "ui/framework/rewards_ui.h"
 
 namespace game {
@@ -52,7 +52,7 @@ TEST_F(Guidance, LeadsFromTownToTheSlimesAndTeachesAutoFight) {
     Hero().Progress.activeQuests.Clear();
     Hero().Progress.completedQuests = {Asset<QuestConfig>("Configs/Quests/Q3craftweapon").Guid};
     Asset<QuestConfig>("Configs/Quests/Q3craftweapon").nextQuest = &Asset<QuestConfig>("Configs/Quests/Q6reachslime");
-    Give("Items/CopperSword");
+    Award("Items/CopperSword");
     PlayerEquipmentService::Instance->WearFromInventory(0);
     game->GoTo("1.1");
     game->GoTo("1.0");

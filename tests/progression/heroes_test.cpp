@@ -5,7 +5,7 @@
 #include "progression/heroes/mtx_service.h"
 #include "progression/pets/pet_scriptable.h"
 #include "progression/pets/pet_service.h"
-#include "progression_fixture.h"
+#include "progression/progression_fixture.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ TEST_F(Heroes, ASlotNeedsItsConditionAndNamesAreStoredClean) {
     BootInTown();
     AlternativeCharactersService& heroes = *AlternativeCharactersService::Instance;
     EXPECT_THROW(heroes.CreateHero("Rowan", 1), std::runtime_error);
-    Give("Currencies/CombatExperience", 1e6f);
+    Award("Currencies/CombatExperience", 1e6f);
     EXPECT_THROW(heroes.CreateHero("Rowan", 99), std::runtime_error);
     heroes.CreateHero(" Row\u200ban ", 1);
     SwitchToHero(1);
@@ -42,18 +42,18 @@ TEST_F(Heroes, ARenameTakesAnItemAndAValidName) {
     Texts failures;
     heroes.OnRenameFailure.Subscribe(this, [&](const std::string& text) { failures.push_back(text); });
     heroes.RenameTo("Rowan");
-    Give("Items/RenameScroll", 2);
+    Award("Items/RenameScroll", 2);
     heroes.RenameTo("Ab");
     heroes.RenameTo("  Rowan\u200b");
     EXPECT_EQ(failures, (Texts{"Rename Item not found in inventory", "Name must be between 4 and 12 characters"}));
     EXPECT_EQ(Hero().Name, "Rowan");
-    EXPECT_EQ(Held("Items/RenameScroll"), 1);
+    EXPECT_EQ(Held("RenameScroll"), 1);
 }
 
 TEST_F(Heroes, EachWearsOneCosmeticOfAKindAndUnknownOnesAreSkipped) {
     BootInTown();
     const auto skin = [] { return HeroService::Instance->SkinController().CurrentSkinId(); };
-    for (const char* name : {"LunaSkin", "IcyWings", "AshenSkin"}) Give(std::string("Cosmetics/") + name);
+    for (const char* name : {"LunaSkin", "IcyWings", "AshenSkin"}) Award(std::string("Cosmetics/") + name);
     EXPECT_EQ(Hero().EquippedMtx, (Texts{"icy-wings", "ashen-skin"}));
 
     Hero().EquippedMtx.insert(Hero().EquippedMtx.end(), {"icy-wings", "withdrawn"});

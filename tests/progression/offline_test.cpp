@@ -3,7 +3,7 @@
 #include "foundation/game_service.h"
 #include "hero/effects/status_effect_service.h"
 #include "progression/offline/offline_progress_service.h"
-#include "progression_fixture.h"
+#include "progression/progression_fixture.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ TEST_F(Offline, EightHoursAreOfferedUntilClaimedAndThenNeverAgain) {
 
 TEST_F(Offline, GatheringIsCreditedToItsSkill) {
     game->GoTo("1.3");
-    Give("Items/StarterAxe");
+    Award("Items/StarterAxe");
     PlayerEquipmentService::Instance->WearFromInventory(0);
     game->Reach("AshTree");
     game->Until("chopping", [] { return Service().Data().LastSkill == SkillName::Woodcutting; });

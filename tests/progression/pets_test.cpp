@@ -8,7 +8,7 @@
 #include "progression/pets/pet_service.h"
 #include "progression/pets/pet_view.h"
 #include "progression/pets/tier_stat_scriptable.h"
-#include "progression_fixture.h"
+#include "progression/progression_fixture.h"
 
 namespace game {
 
@@ -151,7 +151,7 @@ TEST_F(Pets, APetFetchesLootAndFollowsThroughAChangeOfScene) {
     DropStraw({4, 1});
     game->Until(
         "the pet's first fetch", [] { return First().Level().CurrentXp() == 1; }, 10);
-    EXPECT_EQ(Held("Items/Straw"), 1);
+    EXPECT_EQ(Held("Straw"), 1);
 
     game->Wait(6);
     DropStraw({30, 1});

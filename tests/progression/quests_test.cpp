@@ -5,12 +5,12 @@
 #include "foundation/signals.h"
 #include "progression/achievements/event_manager.h"
 #include "progression/heroes/daily_rewards_service.h"
+#include "progression/progression_fixture.h"
 #include "progression/quests/daily_quests_service.h"
 #include "progression/quests/extensions.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quest_database.h"
 #include "progression/quests/quests_service.h"
-#include "progression_fixture.h"
 
 namespace game {
 
@@ -96,7 +96,7 @@ TEST_F(Quests, ARetiredQuestIsReplacedAndALengthenedChainIsPickedUp) {
 TEST_F(Quests, AMeasuredQuestStaysCompleteWhenItsMeasureFalls) {
     Boot();
     JumpTo(Q11craftchestarmor);
-    Give("Items/BasicVest");
+    Award("Items/BasicVest");
     Tick();
     PlayerInventoryService::Instance->Clear();
     Tick();
@@ -111,7 +111,7 @@ TEST_F(Quests, TheLootHintOutlivesAChangeOfScene) {
     EXPECT_TRUE(engine::World::FindByName("HowToLoot"));
     game->GoTo("1.0");
     game->GoTo("1.3");
-    Give("Items/SlimeGel", 2);
+    Award("Items/SlimeGel", 2);
     Tick();
     EXPECT_FALSE(engine::World::FindByName("HowToLoot"));
 }

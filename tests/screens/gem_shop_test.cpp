@@ -182,7 +182,7 @@ TEST_F(GemShop, ASkinIsTriedOnAndItsCardLeavesOnceBought) {
     EXPECT_FALSE(Has("@skin_luna", "focused"));
     EXPECT_EQ(Outfit(), "ashen-skin ember-wings");
     game.Tap("GemShop/bow");
-    EXPECT_EQ(Character()->RequireComponent<PlayerAnimation>().CurrentWeaponType(), WeaponPose::Bow);
+    EXPECT_EQ(Character()->RequireComponent<PlayerAnimation>().CurrentWeaponType(), weapon_pose::Bow);
 
     Open("pet-store");
     EXPECT_EQ(Character(), nullptr);

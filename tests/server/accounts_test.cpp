@@ -1,8 +1,8 @@
 #include <filesystem>
 
 #include "engine/core/files.h"
-#include "server/fixture.h"
 #include "server/refusal.h"
+#include "server/server_fixture.h"
 
 namespace server_tests {
 namespace {

@@ -2,7 +2,7 @@
 #include "platform/games_sign_in.h"
 #include "platform/identity_client.h"
 #include "platform/system_dialogs.h"
-#include "server/fixture.h"
+#include "server/server_fixture.h"
 
 namespace server_tests {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/hosted/udp_time_socket.h"
 #include "platform/local/capped_log.h"
 #include "platform/local/sandbox_store.h"
-#include "server/fixture.h"
+#include "server/server_fixture.h"
 
 namespace server_tests {
 namespace {

@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "engine/core/files.h"
-#include "server/fixture.h"
+#include "server/server_fixture.h"
 #include "support/process.h"
 
 namespace server_tests {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/room_client.h"
-#include "server/fixture.h"
+#include "server/server_fixture.h"
 
 namespace server_tests {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "platform/protocol/routes.h"
 #include "platform/protocol/server_address.h"
-#include "server/fixture.h"
+#include "server/server_fixture.h"
 
 namespace server_tests {
 namespace {

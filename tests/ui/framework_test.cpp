@@ -14,7 +14,7 @@
 #include "ui/framework/popup.h"
 #include "ui/framework/rewards_ui.h"
 #include "ui/framework/ui_service.h"
-#include "ui/game_fixture.h"
+#include "ui/ui_fixture.h"
 #include "ui/windows/map_ui.h"
 #include "ui/windows/patch_notes_view.h"
 #include "ui/windows/stat_panel.h"

@@ -4,7 +4,7 @@
 #include "ports/buff_row.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quests_service.h"
-#include "ui/game_fixture.h"
+#include "ui/ui_fixture.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "progression/offline/offline_progress_service.h"
 #include "ui/framework/popup.h"
 #include "ui/framework/ui_service.h"
-#include "ui/game_fixture.h"
+#include "ui/ui_fixture.h"
 #include "ui/windows/map_ui.h"
 #include "ui/windows/offer_view.h"
 #include "ui/windows/stat_panel.h"

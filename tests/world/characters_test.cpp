@@ -20,7 +20,7 @@
 #include "world/characters/vendor_controller.h"
 #include "world/characters/vendor_shop_list.h"
 #include "world/tower/new_tower_service.h"
-#include "world_fixture.h"
+#include "world/world_fixture.h"
 
 namespace game {
 namespace {
@@ -29,7 +29,7 @@ using namespace engine;
 
 class Characters : public WorldTest {
 protected:
-    void SetUp() override { Boot("1.tower.a"); }
+    void SetUp() override { BootIn("1.tower.a"); }
 
     Portal& MakePortal(const std::string& condition) {
         auto& object = Make(

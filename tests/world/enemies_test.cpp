@@ -7,7 +7,7 @@
 #include "hero/movement/path_finder_service.h"
 #include "world/enemies/body_effects.h"
 #include "world/enemies/enemy_spawner.h"
-#include "world_fixture.h"
+#include "world/world_fixture.h"
 
 namespace game {
 namespace {
@@ -18,7 +18,7 @@ class Enemies : public WorldTest {
 protected:
     /// An empty, flat scene, with a hero who leaves the enemies alone.
     void SetUp() override {
-        Boot("1.tower.a");
+        BootIn("1.tower.a");
         HeroService::Instance->StopAutoFight();
     }
 

@@ -15,7 +15,7 @@
 #include "world/events/elites.h"
 #include "world/events/event_enemies.h"
 #include "world/events/event_levels.h"
-#include "world_fixture.h"
+#include "world/world_fixture.h"
 
 namespace game {
 namespace {
@@ -25,7 +25,7 @@ using namespace engine;
 class Events : public WorldTest {
 protected:
     void SetUp() override {
-        Boot("1.0");
+        BootIn("1.0");
         Combat().currentLevel = 20;
     }
 

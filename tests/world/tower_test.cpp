@@ -14,7 +14,7 @@
 #include "world/tower/tower_assets.h"
 #include "world/tower/tower_essence_generator_service.h"
 #include "world/tower/tower_spawning.h"
-#include "world_fixture.h"
+#include "world/world_fixture.h"
 
 namespace game {
 namespace {
@@ -24,7 +24,7 @@ using namespace engine;
 class Tower : public WorldTest {
 protected:
     void SetUp() override {
-        Boot("1.0", {{"Configs/TowerEssenceGeneratorConfig", R"({"type": "TowerEssenceGeneratorConfig"})"}});
+        BootIn("1.0", {{"Configs/TowerEssenceGeneratorConfig", R"({"type": "TowerEssenceGeneratorConfig"})"}});
     }
 
     static NewTowerService& Service() { return *NewTowerService::Instance; }

@@ -6,31 +6,19 @@
 
 #include "economy/currencies/currency_service.h"
 #include "economy/skills/player_skills_service.h"
-#include "engine/assets/resources.h"
 #include "engine/scene/world.h"
 #include "foundation/enums.h"
 #include "foundation/game_service.h"
 #include "hero/hero_service.h"
-#include "playtest/driver.h"
 #include "progression/cards/enemy_card.h"
+#include "support/game_test.h"
 #include "world/enemies/enemy_npc_controller.h"
 
 namespace game {
 
 /// The real game, with short ways to put things into its scenes and to look at them.
-class WorldTest : public testing::Test {
+class WorldTest : public GameTest {
 protected:
-    /// Starts a new game and goes to the scene. `assets` are JSON texts by path, which add to or replace the content.
-    void Boot(const std::string& scene, std::vector<std::pair<std::string, std::string>> assets = {}) {
-        playtest::Options options;
-        options.beforeInstall = [assets] {
-            for (const auto& [path, json] : assets) engine::Resources::Instance->Define(path, json);
-        };
-        game.emplace(options);
-        game->Start();
-        game->GoTo(scene);
-    }
-
     /// Makes an object of the current scene from the text of a template. Its first frame is still to come.
     engine::GameObject& Make(const std::string& json, engine::Vec2 position = {}) {
         const std::string path = "Prefabs/Test" + std::to_string(++_made);
@@ -39,7 +27,6 @@ protected:
     }
 
     static EnemyCard& Card(const std::string& name) { return engine::Resources::Require<EnemyCard>("Cards/" + name); }
-    static float Amount(CurrencyType type) { return CurrencyService::Instance->Get(type); }
     static Skill& Combat() { return PlayerSkillsService::Instance->GetSkillByName(SkillName::Combat); }
     static void PlaceHero(engine::Vec2 position) { HeroService::Instance->Transform().SetPosition(position); }
 
@@ -65,8 +52,6 @@ protected:
         };
         game->Until(what, step, maxSeconds);
     }
-
-    std::optional<playtest::Driver> game;
 
 private:
     int _made = 0;

@@ -40,8 +40,8 @@ double DrawnFrame() {
 }
 
 double UndrawnFrame(BusyZone& zone) {
-    constexpr int frames = 9000;
-    return Milliseconds([&] { zone.game.Step(frames); }) / frames;
+    constexpr int Frames = 9000;
+    return Milliseconds([&] { zone.game.Step(Frames); }) / Frames;
 }
 
 /// A line of /proc/self/status.

@@ -20,20 +20,19 @@
 
 namespace playtest {
 
-using namespace engine;
-using enum InputEvent::Kind;
+using enum engine::InputEvent::Kind;
 
 namespace {
 
 bool IsPlayable() {
-    const std::string& scene = World::SceneName();
+    const std::string& scene = engine::World::SceneName();
     return !scene.empty() && !scene.starts_with('_') && !game::PositionerService::Instance->IsChanging();
 }
 
-std::optional<Vec2> ElementTapPoint(const std::string& name) {
-    for (ui::Element* element : ui::FindAllShown(name)) {
-        ui::ScrollIntoView(*element);
-        if (const auto point = ui::TapPoint(*element)) return point;
+std::optional<engine::Vec2> ElementTapPoint(const std::string& name) {
+    for (engine::ui::Element* element : engine::ui::FindAllShown(name)) {
+        engine::ui::ScrollIntoView(*element);
+        if (const auto point = engine::ui::TapPoint(*element)) return point;
     }
     return std::nullopt;
 }
@@ -42,8 +41,8 @@ std::optional<Vec2> ElementTapPoint(const std::string& name) {
 
 Driver::Driver(Options options) : _options(std::move(options)), _ownsDataFolder(_options.dataFolder.empty()) {
     if (_ownsDataFolder)
-        _options.dataFolder = std::filesystem::temp_directory_path() / ("hearthward-" + SecureRandomHex(12));
-    if (_options.contentFolder.empty()) _options.contentFolder = BesidePrograms("content");
+        _options.dataFolder = std::filesystem::temp_directory_path() / ("hearthward-" + engine::SecureRandomHex(12));
+    if (_options.contentFolder.empty()) _options.contentFolder = engine::BesidePrograms("content");
     Launch();
 }
 
@@ -54,7 +53,7 @@ Driver::~Driver() {
 }
 
 void Driver::Launch() {
-    _exceptionsSeen = Log::ExceptionCount();
+    _exceptionsSeen = engine::Log::ExceptionCount();
     _app = std::make_unique<game::App>(game::AppOptions{.runtime = {.contentFolder = _options.contentFolder,
                                                                     .dataFolder = _options.dataFolder,
                                                                     .seed = _options.seed,
@@ -83,19 +82,19 @@ void Driver::Start() {
 void Driver::WaitUntilPlayable() {
     Until("the scene to be ready", IsPlayable);
     // The screen is still clearing, and the scene's objects have not had their first frames.
-    Wait(0.6f);
+    engine::Wait(0.6f);
 }
 
 void Driver::Quit() {
     if (!_app) return;
     _app->GetRuntime().RequestQuit();
     Until("the game to quit", [this] { return _app->GetRuntime().HasQuit(); });
-    _options.now = Clock::UtcNow();
+    _options.now = engine::Clock::UtcNow();
     _app.reset();
     FailOnException();
 }
 
-void Driver::Relaunch(TimeSpan away) {
+void Driver::Relaunch(engine::TimeSpan away) {
     Quit();
     _options.now = _options.now + away;
     ++_options.seed;
@@ -118,23 +117,24 @@ void Driver::Step(int frames) {
 }
 
 void Driver::FailOnException() {
-    if (std::exchange(_exceptionsSeen, Log::ExceptionCount()) != Log::ExceptionCount() && !tolerateExceptions) {
+    if (std::exchange(_exceptionsSeen, engine::Log::ExceptionCount()) != engine::Log::ExceptionCount() &&
+        !tolerateExceptions) {
         throw Failure("The game logged an exception");
     }
 }
 
 void Driver::Wait(float seconds) {
-    Step(RoundToInt(seconds / FrameSeconds));
+    Step(engine::RoundToInt(seconds / FrameSeconds));
 }
 
 void Driver::Until(const std::string& what, const std::function<bool()>& condition, float maxSeconds) {
-    for (int frames = RoundToInt(maxSeconds / FrameSeconds); !condition(); Step()) {
+    for (int frames = engine::RoundToInt(maxSeconds / FrameSeconds); !condition(); Step()) {
         if (frames-- == 0) throw Failure(fmt::format("Waited {} s in vain for {}", maxSeconds, what));
     }
 }
 
 void Driver::UntilScene(const std::string& scene) {
-    Until("the scene " + scene, [&] { return World::SceneName() == scene; });
+    Until("the scene " + scene, [&] { return engine::World::SceneName() == scene; });
     if (!scene.starts_with('_')) WaitUntilPlayable();
 }
 
@@ -146,9 +146,9 @@ void Driver::UntilText(const std::string& name, const std::string& text) {
     Until(fmt::format("{} to read \"{}\"", name, text), [&] { return TextOf(name).find(text) != std::string::npos; });
 }
 
-Vec2 Driver::Locate(const std::string& name) {
+engine::Vec2 Driver::Locate(const std::string& name) {
     if (const auto point = ElementTapPoint(name)) return *point;
-    for (const GameObject* object : ObjectsNamed(name)) {
+    for (const engine::GameObject* object : ObjectsNamed(name)) {
         if (const auto point = TapPoint(*object)) return *point;
     }
     throw Failure(name + (IsShown(name) ? " is covered or off the screen" : " is not shown"));
@@ -158,22 +158,22 @@ void Driver::Tap(const std::string& name) {
     TapAt(Locate(name));
 }
 
-void Driver::Tap(GameObject& object) {
+void Driver::Tap(engine::GameObject& object) {
     const auto point = TapPoint(object);
     if (!point) throw Failure(object.Name() + " is covered or off the screen");
     TapAt(*point);
 }
 
 void Driver::Reach(const std::string& name) {
-    const std::vector<GameObject*> objects = ObjectsNamed(name);
+    const std::vector<engine::GameObject*> objects = ObjectsNamed(name);
     if (objects.empty()) throw Failure("There is no " + name + " in the scene");
     const auto inSight =
-        std::ranges::find_if(objects, [](const GameObject* object) { return TapPoint(*object).has_value(); });
+        std::ranges::find_if(objects, [](const engine::GameObject* object) { return TapPoint(*object).has_value(); });
     Reach(inSight == objects.end() ? *objects.front() : **inSight);
 }
 
-void Driver::Reach(GameObject& object) {
-    const Handle<GameObject> goal = &object;
+void Driver::Reach(engine::GameObject& object) {
+    const engine::Handle<engine::GameObject> goal = &object;
     const std::string name = object.Name();
     for (int tries = 0; tries < 120 && goal; ++tries) {
         if (const auto point = TapPoint(*goal)) return TapAt(*point);
@@ -185,33 +185,34 @@ void Driver::Reach(GameObject& object) {
     throw Failure("Cannot get " + name + " into sight");
 }
 
-void Driver::TapAt(Vec2 point) {
+void Driver::TapAt(engine::Vec2 point) {
     // In one frame, so that whatever moves is still under the finger.
-    Input::Instance->Queue({.kind = PointerDown, .position = point});
-    Input::Instance->Queue({.kind = PointerUp, .position = point});
+    engine::Input::Instance->Queue({.kind = PointerDown, .position = point});
+    engine::Input::Instance->Queue({.kind = PointerUp, .position = point});
     Step(2);
 }
 
 void Driver::Drag(const std::string& from, const std::string& to) {
-    const Vec2 start = Locate(from);
+    const engine::Vec2 start = Locate(from);
     DragBetween(start, Locate(to));
 }
 
-void Driver::DragBetween(Vec2 from, Vec2 to) {
-    constexpr int moves = 10;
-    Input::Instance->Queue({.kind = PointerDown, .position = from});
+void Driver::DragBetween(engine::Vec2 from, engine::Vec2 to) {
+    constexpr int Moves = 10;
+    engine::Input::Instance->Queue({.kind = PointerDown, .position = from});
     Step();
-    for (int move = 1; move <= moves; ++move) {
-        Input::Instance->Queue({.kind = PointerMove, .position = Lerp(from, to, static_cast<float>(move) / moves)});
+    for (int move = 1; move <= Moves; ++move) {
+        engine::Input::Instance->Queue(
+            {.kind = PointerMove, .position = engine::Lerp(from, to, static_cast<float>(move) / Moves)});
         Step();
     }
     Step();
-    Input::Instance->Queue({.kind = PointerUp, .position = to});
+    engine::Input::Instance->Queue({.kind = PointerUp, .position = to});
     Step(2);
 }
 
 void Driver::Type(const std::string& text) {
-    Input::Instance->Queue({.kind = Text, .text = text});
+    engine::Input::Instance->Queue({.kind = Text, .text = text});
     Step();
 }
 
@@ -221,7 +222,7 @@ void Driver::Console(const std::string& line) {
 }
 
 void Driver::GoTo(const std::string& scene) {
-    if (!World::HasScene(scene)) throw Failure("There is no scene " + scene);
+    if (!engine::World::HasScene(scene)) throw Failure("There is no scene " + scene);
     game::PositionerService::Instance->TryChangeScene(scene, true);
     Step();
     UntilScene(scene);
@@ -229,24 +230,26 @@ void Driver::GoTo(const std::string& scene) {
 
 bool Driver::IsShown(const std::string& name) const {
     // The object that carries a closed window often has that window's name, and is not to be seen.
-    const auto isInTheWorld = [](const auto* object) { return !object->template GetComponent<ui::UIDocument>(); };
-    return ui::FindShown(name) || std::ranges::any_of(ObjectsNamed(name), isInTheWorld);
+    const auto isInTheWorld = [](const auto* object) {
+        return !object->template GetComponent<engine::ui::UIDocument>();
+    };
+    return engine::ui::FindShown(name) || std::ranges::any_of(ObjectsNamed(name), isInTheWorld);
 }
 
 std::string Driver::TextOf(const std::string& name) const {
-    ui::Element* element = ui::FindShown(name);
-    return element ? ui::TextWithin(*element) : "";
+    engine::ui::Element* element = engine::ui::FindShown(name);
+    return element ? engine::ui::TextWithin(*element) : "";
 }
 
 void Driver::Shot(const std::string& pngFile) {
-    Canvas canvas(ToInt(_options.screenSize.x), ToInt(_options.screenSize.y));
+    engine::Canvas canvas(engine::ToInt(_options.screenSize.x), engine::ToInt(_options.screenSize.y));
     _app->GetRuntime().Draw(canvas);
     canvas.ReadPixels().SavePng(pngFile);
     FailOnException();
 }
 
 std::string Driver::Dump() const {
-    return ui::DumpShown() + DumpScene();
+    return engine::ui::DumpShown() + DumpScene();
 }
 
 }  // namespace playtest

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <sstream>
 
+#include "engine/core/text.h"
 #include "playtest/driver.h"
 #include "story/bot/bot.h"
 
@@ -21,11 +21,9 @@ struct Command {
 };
 
 float Number(const std::string& text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        throw Failure(text + " is not a number");
-    return value;
+    const auto value = engine::TryParse<float>(text);
+    if (!value || !std::isfinite(*value)) throw Failure(text + " is not a number");
+    return *value;
 }
 
 const Command Commands[] = {

@@ -6,10 +6,10 @@
 
 namespace game {
 
-void Currency::Describe(engine::Fields& f) {
-    f.Required("currencyName", currencyName);
-    f.Required("sprite", sprite);
-    f("maxCap", _maxCap);
+void Currency::Describe(engine::Fields& fields) {
+    fields.Required("currencyName", currencyName);
+    fields.Required("sprite", sprite);
+    fields("maxCap", _maxCap);
 }
 
 std::string Currency::GetName() const {

@@ -9,7 +9,7 @@ enum class CurrencyType;
 /// A currency as a tradable. Its amounts are `CurrencyService`'s.
 class Currency : public TradableBase {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     bool Accept(IAcquirableVisitor& visitor, float amount) override { return visitor.Acquire(*this, amount); }
     bool Accept(ISpendableVisitor& visitor, float amount) override { return visitor.Spend(*this, amount); }
     bool Accept(ICheckAffordabilityVisitor& visitor, float amount) override { return visitor.CanAfford(*this, amount); }

@@ -1,10 +1,10 @@
 #include "economy/currencies/currency_service.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "economy/configs.h"
 #include "engine/core/console.h"
+#include "engine/core/text.h"
 #include "engine/core/tween.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/save/saving_service.h"
@@ -18,20 +18,8 @@ namespace {
 constexpr float Epsilon = 0.0001f;
 constexpr float ConsoleDelay = 5;
 
-bool Approximately(float a, float b) {
-    const float tolerance = 0.000001f * std::max(std::abs(a), std::abs(b));
-    return std::abs(a - b) < std::max(tolerance, 8 * std::numeric_limits<float>::denorm_min());
-}
-
-template <class T>
-std::optional<T> ParseNumber(const std::string& text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
-
 std::optional<CurrencyType> ParseCurrency(const std::string& nameOrNumber) {
-    const auto number = ParseNumber<int>(nameOrNumber);
+    const auto number = engine::TryParse<int>(nameOrNumber);
     return engine::ParseEnum<CurrencyType>(number ? engine::EnumName(CurrencyType{*number}) : nameOrNumber);
 }
 
@@ -98,7 +86,7 @@ void CurrencyService::Set(Currency& currency, float value) {
 bool CurrencyService::SetTotal(const Currency& currency, float value) {
     value = std::max(value, 0.f);
     CurrencyData& record = Record(currency);
-    if (Approximately(record.total, value)) return false;
+    if (engine::Approximately(record.total, value)) return false;
     record.total = value;
     return true;
 }
@@ -117,7 +105,7 @@ void CurrencyService::AddFromConsole(const std::string& id, const std::string& a
     engine::Console& console = *engine::Console::Instance;
     const auto type = ParseCurrency(id);
     if (!type) return console.Warn("Currency with id " + id + " not found");
-    const auto value = ParseNumber<float>(amount);
+    const auto value = engine::TryParse<float>(amount);
     if (!value || !std::isfinite(*value)) return console.Warn("Wrong amount " + amount);
     Add(*type, *value, true);
     console.Print("Added " + StringExtensions::ToReadableFormat(*value) + " " + engine::EnumName(*type));

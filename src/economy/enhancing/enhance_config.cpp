@@ -5,21 +5,21 @@
 
 namespace game {
 
-void EnhanceConfig::Describe(engine::Fields& f) {
-    f.Required("successChance", successChance);
-    f.Required("maxLevel", maxLevel);
-    f("canDowngradeOnFail", canDowngradeOnFail);
-    f("downgradeChance", downgradeChance);
-    f("canDestroyOnFail", canDestroyOnFail);
-    f("requireEnhanceStone", requireEnhanceStone);
-    f("upgradeItem", upgradeItem);
-    f("useDurability", useDurability);
-    f("repairItems", repairItems);
-    f("durabilityReduction", durabilityReduction);
-    f("failSafeItem", failSafeItem);
-    f("failSafeCost", failSafeCost);
-    f.Required("mainStatGrowthRate", mainStatGrowthRate);
-    f.Check(!failSafeItem || failSafeCost, "a failSafeItem needs a failSafeCost");
+void EnhanceConfig::Describe(engine::Fields& fields) {
+    fields.Required("successChance", successChance);
+    fields.Required("maxLevel", maxLevel);
+    fields("canDowngradeOnFail", canDowngradeOnFail);
+    fields("downgradeChance", downgradeChance);
+    fields("canDestroyOnFail", canDestroyOnFail);
+    fields("requireEnhanceStone", requireEnhanceStone);
+    fields("upgradeItem", upgradeItem);
+    fields("useDurability", useDurability);
+    fields("repairItems", repairItems);
+    fields("durabilityReduction", durabilityReduction);
+    fields("failSafeItem", failSafeItem);
+    fields("failSafeCost", failSafeCost);
+    fields.Required("mainStatGrowthRate", mainStatGrowthRate);
+    fields.Check(!failSafeItem || failSafeCost, "a failSafeItem needs a failSafeCost");
 }
 
 }  // namespace game

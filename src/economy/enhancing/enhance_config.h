@@ -11,7 +11,7 @@ class RepairItem;
 /// The enhancing rules of one family of equipment. Its curves are read at the enhancement level, from 0.
 class EnhanceConfig : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     GrowthRate* successChance = nullptr;
     int maxLevel = 0;

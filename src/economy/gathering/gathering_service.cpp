@@ -33,22 +33,22 @@ struct Craft {
 };
 
 const Craft& CraftOf(const GatheringConfig& config) {
-    static constexpr Craft mining{EquipmentType::Pickaxe,
+    static constexpr Craft Mining{EquipmentType::Pickaxe,
                                   Stat::MiningSpeed,
                                   Stat::MiningPower,
                                   Stat::MiningCritChance,
                                   Stat::MiningCritDamage,
                                   Stat::MiningMultiLoot,
                                   &AutoAttacker::SetAttack<PickaxeWeapon>};
-    static constexpr Craft woodcutting{EquipmentType::Axe,
+    static constexpr Craft Woodcutting{EquipmentType::Axe,
                                        Stat::WoodcuttingSpeed,
                                        Stat::WoodcuttingPower,
                                        Stat::WoodcuttingCritChance,
                                        Stat::WoodcuttingCritDamage,
                                        Stat::WoodcuttingMultiLoot,
                                        &AutoAttacker::SetAttack<AxeWeapon>};
-    if (config.skill == SkillName::Mining) return mining;
-    if (config.skill == SkillName::Woodcutting) return woodcutting;
+    if (config.skill == SkillName::Mining) return Mining;
+    if (config.skill == SkillName::Woodcutting) return Woodcutting;
     throw std::out_of_range("No weapon for skill " + engine::EnumName(config.skill));
 }
 

@@ -15,10 +15,10 @@
 
 namespace game {
 
-void CurrencyAddItem::Describe(engine::Fields& f) {
-    UsableItem::Describe(f);
-    f.Required("currency", currency);
-    f.Required("amount", amount);
+void CurrencyAddItem::Describe(engine::Fields& fields) {
+    UsableItem::Describe(fields);
+    fields.Required("currency", currency);
+    fields.Required("amount", amount);
 }
 
 bool CurrencyAddItem::CanUse() const {
@@ -29,10 +29,10 @@ void CurrencyAddItem::ApplyEffect() {
     CurrencyService::Instance->Add(currency->currencyName, amount, true);
 }
 
-void DailyGemCardItem::Describe(engine::Fields& f) {
-    UsableItem::Describe(f);
-    f.Required("daysToAdd", daysToAdd);
-    f("rewards", rewards);
+void DailyGemCardItem::Describe(engine::Fields& fields) {
+    UsableItem::Describe(fields);
+    fields.Required("daysToAdd", daysToAdd);
+    fields("rewards", rewards);
 }
 
 std::string DailyGemCardItem::Description() const {
@@ -48,19 +48,19 @@ void DailyGemCardItem::ApplyEffect() {
     SavingService::Instance->SaveGame();
 }
 
-void EnergyAddItem::Describe(engine::Fields& f) {
-    UsableItem::Describe(f);
-    f.Required("amount", amount);
+void EnergyAddItem::Describe(engine::Fields& fields) {
+    UsableItem::Describe(fields);
+    fields.Required("amount", amount);
 }
 
 void EnergyAddItem::ApplyEffect() {
     CurrencyService::Instance->Add(CurrencyType::Gem, static_cast<float>(amount), true);
 }
 
-void StorageAddItem::Describe(engine::Fields& f) {
-    UsableItem::Describe(f);
-    f.Required("slots", slots);
-    f.Required("storage", storage);
+void StorageAddItem::Describe(engine::Fields& fields) {
+    UsableItem::Describe(fields);
+    fields.Required("slots", slots);
+    fields.Required("storage", storage);
 }
 
 bool StorageAddItem::RevertItem() {

@@ -10,7 +10,7 @@ NAMED_ENUM(StorageType, Inventory, Stash, Pet);
 /// A pouch of a capped currency, usable while all of it fits.
 class CurrencyAddItem : public UsableItem {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     bool CanUse() const override;
 
     Currency* currency = nullptr;
@@ -23,7 +23,7 @@ private:
 /// Adds days to the daily gem card, and grants its own rewards at once.
 class DailyGemCardItem : public UsableItem {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     std::string Description() const override;
 
     int daysToAdd = 0;
@@ -36,7 +36,7 @@ private:
 /// A pouch of gems.
 class EnergyAddItem : public UsableItem {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     int amount = 0;
 
@@ -47,7 +47,7 @@ private:
 /// Opens more slots in the inventory, the stash or the pet house.
 class StorageAddItem : public UsableItem {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     /// Takes pet slots away again when the item has already been used.
     bool RevertItem() override;
 

@@ -39,14 +39,14 @@ std::string JoinLines(const std::vector<StatModification>& modifications, Line l
 
 }  // namespace
 
-void EquippableItem::Describe(engine::Fields& f) {
-    Item::Describe(f);
-    f.Required("equipmentType", equipmentType);
-    f("weaponType", weaponType);
-    f("itemStats", itemStats);
-    f("toolTier", ToolTier);
-    f.Check(std::ranges::count(itemStats, StatModType::Flat, &StatModification::ModificationType) == 0,
-            "equipment carries no flat modifications");
+void EquippableItem::Describe(engine::Fields& fields) {
+    Item::Describe(fields);
+    fields.Required("equipmentType", equipmentType);
+    fields("weaponType", weaponType);
+    fields("itemStats", itemStats);
+    fields("toolTier", ToolTier);
+    fields.Check(std::ranges::count(itemStats, StatModType::Flat, &StatModification::ModificationType) == 0,
+                 "equipment carries no flat modifications");
 }
 
 TradableDescription EquippableItem::GetDescription(int tier) const {
@@ -66,10 +66,10 @@ void EquippableItem::Unequip() const {
     if (AutoAttacker* attacker = HeroService::Instance->AutoAttacker()) attacker->ApplyWeapon(std::nullopt);
 }
 
-void UpgradableItem::Describe(engine::Fields& f) {
-    EquippableItem::Describe(f);
-    f.Required("enhanceConfig", enhanceConfig);
-    f.Required("primaryStat", primaryStat);
+void UpgradableItem::Describe(engine::Fields& fields) {
+    EquippableItem::Describe(fields);
+    fields.Required("enhanceConfig", enhanceConfig);
+    fields.Required("primaryStat", primaryStat);
 }
 
 TradableDescription UpgradableItem::GetDescription(int tier) const {

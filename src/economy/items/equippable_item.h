@@ -12,7 +12,7 @@ enum class EquipmentType;
 /// An item that is worn in one slot and changes the player's stats while it is.
 class EquippableItem : public Item {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     TradableDescription GetDescription(int tier) const override;
 
     /// What it gives at an enhancement level.
@@ -30,7 +30,7 @@ public:
 /// Equipment whose main stat grows with its enhancement level.
 class UpgradableItem : public EquippableItem {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     TradableDescription GetDescription(int tier) const override;
     std::vector<StatModification> GetStats(int level) const override;
     /// The main stat, scaled for the level.

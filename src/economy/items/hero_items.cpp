@@ -16,10 +16,10 @@
 
 namespace game {
 
-void BuffItem::Describe(engine::Fields& f) {
-    UsableItem::Describe(f);
-    f.Required("statusEffect", statusEffect);
-    f.Required("buffDuration", buffDuration);
+void BuffItem::Describe(engine::Fields& fields) {
+    UsableItem::Describe(fields);
+    fields.Required("statusEffect", statusEffect);
+    fields.Required("buffDuration", buffDuration);
 }
 
 void BuffItem::ApplyEffect() {
@@ -34,18 +34,18 @@ void RenameItem::ApplyEffect() {
     if (IRenamePopup::Instance) IRenamePopup::Instance->ShowUiWindow();
 }
 
-void TalentResetItem::Describe(engine::Fields& f) {
-    UsableItem::Describe(f);
-    f.Required("enhancementType", enhancementType);
+void TalentResetItem::Describe(engine::Fields& fields) {
+    UsableItem::Describe(fields);
+    fields.Required("enhancementType", enhancementType);
 }
 
 void TalentResetItem::ApplyEffect() {
     EnchancementService::Instance->RefundEnhancements(enhancementType);
 }
 
-void TeleportItem::Describe(engine::Fields& f) {
-    UsableItem::Describe(f);
-    f.Required("scene", scene);
+void TeleportItem::Describe(engine::Fields& fields) {
+    UsableItem::Describe(fields);
+    fields.Required("scene", scene);
 }
 
 std::string TeleportItem::Destination(std::string_view currentScene) const {
@@ -60,9 +60,9 @@ void TeleportItem::ApplyEffect() {
     PositionerService::Instance->TryChangeScene(Destination(engine::World::SceneName()), true);
 }
 
-void TimeskipItem::Describe(engine::Fields& f) {
-    UsableItem::Describe(f);
-    f.Required("hours", hours);
+void TimeskipItem::Describe(engine::Fields& fields) {
+    UsableItem::Describe(fields);
+    fields.Required("hours", hours);
 }
 
 void TimeskipItem::ApplyEffect() {

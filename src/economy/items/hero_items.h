@@ -10,7 +10,7 @@ enum class EnhancementType;
 /// Food or a potion: starts a status effect, or restarts its time.
 class BuffItem : public UsableItem {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     StatusEffectScriptable* statusEffect = nullptr;
     float buffDuration = 0;
@@ -37,7 +37,7 @@ class SkinChangeItem : public UsableItem {
 /// Refunds one tree of enhancements.
 class TalentResetItem : public UsableItem {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     EnhancementType enhancementType{};
 
@@ -48,7 +48,7 @@ private:
 /// Takes the hero to a scene, or with "town" to the town of the current region.
 class TeleportItem : public UsableItem {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     std::string Destination(std::string_view currentScene) const;
 
     std::string scene;
@@ -60,7 +60,7 @@ private:
 /// Grants hours of offline progress at once.
 class TimeskipItem : public UsableItem {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     int hours = 0;
 

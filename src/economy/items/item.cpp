@@ -7,18 +7,18 @@
 
 namespace game {
 
-void Item::Describe(engine::Fields& f) {
-    f.Required("guid", guid);
-    f("sprite", sprite);
-    f("label", label);
-    f("stackable", stackable);
-    f("cost", cost);
-    f("canSell", canSell);
-    f("sellCost", sellCost);
-    f("description", description);
-    f("questsToProgress", questsToProgress);
-    f("burnable", Burnable);
-    f("fuelAmount", FuelAmount);
+void Item::Describe(engine::Fields& fields) {
+    fields.Required("guid", guid);
+    fields("sprite", sprite);
+    fields("label", label);
+    fields("stackable", stackable);
+    fields("cost", cost);
+    fields("canSell", canSell);
+    fields("sellCost", sellCost);
+    fields("description", description);
+    fields("questsToProgress", questsToProgress);
+    fields("burnable", Burnable);
+    fields("fuelAmount", FuelAmount);
 }
 
 void Item::Validate(engine::Problems& problems) {
@@ -38,14 +38,14 @@ bool Item::Equals(const Item* a, const Item* b) {
     return a == b || (a && b && typeid(*a) == typeid(*b) && a->guid == b->guid);
 }
 
-void RepairItem::Describe(engine::Fields& f) {
-    Item::Describe(f);
-    f.Required("repairAmount", repairAmount);
+void RepairItem::Describe(engine::Fields& fields) {
+    Item::Describe(fields);
+    fields.Required("repairAmount", repairAmount);
 }
 
-void CurrencyItem::Describe(engine::Fields& f) {
-    Item::Describe(f);
-    f.Required("currency", currency);
+void CurrencyItem::Describe(engine::Fields& fields) {
+    Item::Describe(fields);
+    fields.Required("currency", currency);
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ enum class QuestsNames;
 /// A kind of item. What the player holds is a stack of it, an `ItemDetail`, which is saved by `guid`.
 class Item : public TradableBase {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
     bool Accept(IAcquirableVisitor& visitor, float amount) override { return visitor.Acquire(*this, amount); }
     bool Accept(ICheckAcceptablityVisitor& visitor, float amount) override { return visitor.CanAccept(*this, amount); }
@@ -53,7 +53,7 @@ class Wood : public Item {};
 /// Restores durability at the repair panel.
 class RepairItem : public Item {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     int repairAmount = 0;
 };
@@ -61,7 +61,7 @@ public:
 /// A pickup that turns into a currency.
 class CurrencyItem : public Item {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     bool Accept(IAcquirableVisitor& visitor, float amount) override { return visitor.Acquire(*currency, amount); }
     bool Accept(ICheckAcceptablityVisitor& visitor, float amount) override {
         return visitor.CanAccept(*currency, amount);

@@ -17,9 +17,9 @@ void PetLevelSetter::ApplyEffect() {
     if (Pet* pet = PetService::Instance->GetActivePet()) pet->Level().SetLevel(PetService::Instance->MaxLevel());
 }
 
-void PetTimedPerkEnabler::Describe(engine::Fields& f) {
-    UsableItem::Describe(f);
-    f.Required("perk", perk);
+void PetTimedPerkEnabler::Describe(engine::Fields& fields) {
+    UsableItem::Describe(fields);
+    fields.Required("perk", perk);
 }
 
 bool PetTimedPerkEnabler::CanUse() const {
@@ -30,10 +30,10 @@ void PetTimedPerkEnabler::ApplyEffect() {
     PetService::Instance->TryApplyTimedPerkToPetSlot(*perk, 0);
 }
 
-void PetUnlockItem::Describe(engine::Fields& f) {
-    UsableItem::Describe(f);
-    f.Required("unlockable", unlockable);
-    f("unlockedByDefault", unlockedByDefault);
+void PetUnlockItem::Describe(engine::Fields& fields) {
+    UsableItem::Describe(fields);
+    fields.Required("unlockable", unlockable);
+    fields("unlockedByDefault", unlockedByDefault);
 }
 
 bool PetUnlockItem::CanUse() const {

@@ -19,7 +19,7 @@ private:
 /// Gives the first active pet a perk for a while.
 class PetTimedPerkEnabler : public UsableItem {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     bool CanUse() const override;
 
     PerkBase* perk = nullptr;
@@ -31,7 +31,7 @@ private:
 /// Hatches into a pet.
 class PetUnlockItem : public UsableItem {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     bool CanUse() const override;
     /// Takes the pet away when the item has already been used.
     bool RevertItem() override;

@@ -7,9 +7,9 @@
 
 namespace game {
 
-void UsableItem::Describe(engine::Fields& f) {
-    Item::Describe(f);
-    f("spendable", spendable);
+void UsableItem::Describe(engine::Fields& fields) {
+    Item::Describe(fields);
+    fields("spendable", spendable);
 }
 
 void UsableItem::Use() {

@@ -9,7 +9,7 @@ struct ItemDetail;
 /// An item with a Use button.
 class UsableItem : public Item {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     virtual bool CanUse() const { return true; }
     /// Consumes one if it is spendable, then applies the effect. The caller asks `CanUse` first.

@@ -13,8 +13,8 @@
 
 namespace game {
 
-void SeasonalEventListConfig::Describe(engine::Fields& f) {
-    f("seasonalEvents", seasonalEvents);
+void SeasonalEventListConfig::Describe(engine::Fields& fields) {
+    fields("seasonalEvents", seasonalEvents);
 }
 
 EventLootService::EventLootService(PlayerDataStorageService& storage, const SeasonalEventListConfig& events,

@@ -14,7 +14,7 @@ class SeasonalEventConfig;
 /// Every seasonal event; the first active one is running.
 class SeasonalEventListConfig : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     std::vector<SeasonalEventConfig*> seasonalEvents;
 };

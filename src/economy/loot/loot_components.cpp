@@ -9,17 +9,17 @@
 
 namespace game {
 
-void LootDropController::Describe(engine::Fields& f) {
-    f.Required("loot", loot);
+void LootDropController::Describe(engine::Fields& fields) {
+    fields.Required("loot", loot);
 }
 
 void LootDropController::Drop(engine::Vec2 origin, engine::Vec2 offset, float magicFind, int attempts) const {
     loot->SpawnDrop(origin, offset, magicFind, attempts);
 }
 
-void Rewarder::Describe(engine::Fields& f) {
-    f.Required("reward", reward);
-    f.Required("lootDropPrefab", lootDropPrefab);
+void Rewarder::Describe(engine::Fields& fields) {
+    fields.Required("reward", reward);
+    fields.Required("lootDropPrefab", lootDropPrefab);
 }
 
 void Rewarder::Start() {

@@ -12,7 +12,7 @@ class LootItem;
 /// Gives an object a loot table to drop from.
 class LootDropController : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Drop(engine::Vec2 origin, engine::Vec2 offset, float magicFind, int attempts) const;
 
     LootDrop* loot = nullptr;
@@ -21,7 +21,7 @@ public:
 /// A one-time button, "Button" in the object's document, that drops a reward at the hero's feet.
 class Rewarder : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     Item* reward = nullptr;
     engine::Template<LootItem> lootDropPrefab;
@@ -33,7 +33,7 @@ private:
 /// Keeps the looting action enabled while it is itself.
 class ItemLooter : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override { f("lootAction", lootAction); }
+    void Describe(engine::Fields& fields) override { fields("lootAction", lootAction); }
 
     engine::InputAction lootAction;
 

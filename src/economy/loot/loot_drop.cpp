@@ -18,22 +18,22 @@ void AddTo(ItemCounts& counts, Item* item, double count) {
 
 }  // namespace
 
-void DropChanceItem::Describe(engine::Fields& f) {
-    f.Required("drop", drop);
-    f.Required("chance", chance);
+void DropChanceItem::Describe(engine::Fields& fields) {
+    fields.Required("drop", drop);
+    fields.Required("chance", chance);
 }
 
-void LootDrop::Describe(engine::Fields& f) {
-    f("lootTable", lootTable);
-    f("guaranteedItems", guaranteedItems);
-    f.Required("lootDropPrefab", lootDropPrefab);
-    f("guid", guid);
-    f("affectedByAnyMagicFindStat", affectedByAnyMagicFindStat);
-    f("magicFindStat", magicFindStat);
-    f("affectedByAnyMultiLootStat", affectedByAnyMultiLootStat);
-    f("multiLootStat", multiLootStat);
-    f.Check(multiLootStat == Stat::MiningMultiLoot || multiLootStat == Stat::WoodcuttingMultiLoot,
-            "multiLootStat is not a multi-loot stat");
+void LootDrop::Describe(engine::Fields& fields) {
+    fields("lootTable", lootTable);
+    fields("guaranteedItems", guaranteedItems);
+    fields.Required("lootDropPrefab", lootDropPrefab);
+    fields("guid", guid);
+    fields("affectedByAnyMagicFindStat", affectedByAnyMagicFindStat);
+    fields("magicFindStat", magicFindStat);
+    fields("affectedByAnyMultiLootStat", affectedByAnyMultiLootStat);
+    fields("multiLootStat", multiLootStat);
+    fields.Check(multiLootStat == Stat::MiningMultiLoot || multiLootStat == Stat::WoodcuttingMultiLoot,
+                 "multiLootStat is not a multi-loot stat");
 }
 
 void LootDrop::SpawnDrop(engine::Vec2 origin, engine::Vec2 offset, float magicFind, int count, bool useSpread,

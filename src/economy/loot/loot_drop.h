@@ -11,7 +11,7 @@ class LootItem;
 using ItemCounts = engine::OrderedMap<Item*, int>;
 
 struct DropChanceItem {
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 
     /// The expected copies an attempt: 2.5 is two, and an even chance of a third.
     double chance = 0;
@@ -21,7 +21,7 @@ struct DropChanceItem {
 /// What a kill, a node, a chest or time away yields. Magic find and multi-loot are whole percents.
 class LootDrop : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// Rolls `count` attempts and throws the result out as pickups, one an item or spread into piles.
     /// Marked pickups are exempt from the event cap.

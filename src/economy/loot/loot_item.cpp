@@ -46,11 +46,11 @@ LootItem& LootItem::DropByPlayer(engine::Vec2 position, Item* item, int count) {
     return loot;
 }
 
-void LootItem::Describe(engine::Fields& f) {
-    f("item", item);
-    f("count", count);
-    f("speed", speed);
-    f("delay", delay);
+void LootItem::Describe(engine::Fields& fields) {
+    fields("item", item);
+    fields("count", count);
+    fields("speed", speed);
+    fields("delay", delay);
 }
 
 void LootItem::Awake() {

@@ -27,7 +27,7 @@ public:
     /// The hero's centre, for the position of the feet.
     static engine::Vec2 OffsetPosition(engine::Vec2 position) { return position + engine::Vec2{0, 1}; }
 
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     CollectResult Collect(bool byPlayer = false);
     bool Pick();
     void Mark();

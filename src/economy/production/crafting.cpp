@@ -7,7 +7,7 @@
 #include "foundation/analytics/analytics_system.h"
 #include "foundation/save/item_detail.h"
 
-namespace game::Crafting {
+namespace game::crafting {
 
 bool HasRoomFor(const Recipe& recipe) {
     return PlayerInventoryService::Instance->FreeSlots() >= std::ssize(recipe.outputItems);
@@ -30,4 +30,4 @@ bool TryCraft(const Recipe& recipe) {
     return true;
 }
 
-}  // namespace game::Crafting
+}  // namespace game::crafting

@@ -8,11 +8,11 @@ namespace game {
 
 namespace {
 
-void ReadStacks(engine::Fields& f, std::string_view key, Recipe::Stacks& stacks) {
+void ReadStacks(engine::Fields& fields, std::string_view key, Recipe::Stacks& stacks) {
     engine::OrderedMap<Item*, int> amounts;
-    f.Required(key, amounts);
+    fields.Required(key, amounts);
     for (const auto& [item, amount] : amounts) {
-        f.Check(amount > 0, "an amount must be positive");
+        fields.Check(amount > 0, "an amount must be positive");
         stacks.push_back(std::make_shared<ItemDetail>(item, amount));
     }
 }
@@ -28,14 +28,14 @@ Recipe::Stacks Multiplied(const Recipe::Stacks& stacks, int units) {
 
 }  // namespace
 
-void Recipe::Describe(engine::Fields& f) {
-    ReadStacks(f, "inputItems", inputItems);
-    ReadStacks(f, "outputItems", outputItems);
-    f.Check(!outputItems.empty(), "a recipe must make something");
-    f("processingSeconds", processingSeconds);
-    f("guid", guid);
-    f("trigger", trigger);
-    f.Check(processingSeconds == 0 || !guid.empty(), "a recipe that takes time is saved, and so needs a guid");
+void Recipe::Describe(engine::Fields& fields) {
+    ReadStacks(fields, "inputItems", inputItems);
+    ReadStacks(fields, "outputItems", outputItems);
+    fields.Check(!outputItems.empty(), "a recipe must make something");
+    fields("processingSeconds", processingSeconds);
+    fields("guid", guid);
+    fields("trigger", trigger);
+    fields.Check(processingSeconds == 0 || !guid.empty(), "a recipe that takes time is saved, and so needs a guid");
 }
 
 Recipe::Stacks Recipe::Inputs(int units) const {

@@ -12,7 +12,7 @@ class Recipe : public engine::Asset {
 public:
     using Stacks = std::vector<std::shared_ptr<ItemDetail>>;
 
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     /// New stacks for that many units, which are safe to hand to a storage.
     Stacks Inputs(int units = 1) const;
     Stacks Outputs(int units = 1) const;

@@ -13,11 +13,11 @@
 
 namespace game {
 
-void Shop::Describe(engine::Fields& f) {
-    f.Required("stockConfig", stockConfig);
-    f("spendableShown", spendableShown);
-    f("applyRiVavorDiscount", applyRiVavorDiscount);
-    f("discount", discount);
+void Shop::Describe(engine::Fields& fields) {
+    fields.Required("stockConfig", stockConfig);
+    fields("spendableShown", spendableShown);
+    fields("applyRiVavorDiscount", applyRiVavorDiscount);
+    fields("discount", discount);
 }
 
 void Shop::Awake() {

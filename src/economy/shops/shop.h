@@ -10,7 +10,7 @@ class IShopWindow;
 /// The stock and prices of a shop in the world. Its window is on the same object.
 class Shop : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// Does not test the lot's trigger: the window blocks locked lots.
     bool TryBuy(const MarketLot& lot);

@@ -4,8 +4,8 @@
 
 namespace game {
 
-void BaseStatsCollection::Describe(engine::Fields& f) {
-    f("stats", stats);
+void BaseStatsCollection::Describe(engine::Fields& fields) {
+    fields("stats", stats);
 }
 
 }  // namespace game

@@ -5,10 +5,10 @@
 
 namespace game {
 
-void CharacterStatsCollection::Describe(engine::Fields& f) {
-    f("capStats", capStats);
-    f("moveSpeedCap", moveSpeedCap);
-    f("attackSpeedCap", attackSpeedCap);
+void CharacterStatsCollection::Describe(engine::Fields& fields) {
+    fields("capStats", capStats);
+    fields("moveSpeedCap", moveSpeedCap);
+    fields("attackSpeedCap", attackSpeedCap);
 }
 
 void CharacterStatsCollection::SetStats(const BaseStatsCollection& baseStats) {

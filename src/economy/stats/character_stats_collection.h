@@ -24,7 +24,7 @@ private:
 /// The stats of an enemy, a boss or a summon. It is empty until `SetStats`.
 class CharacterStatsCollection : public StatsCollectionBase<Stat> {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// Holds every stat afterwards, at 0 where the asset has none.
     void SetStats(const BaseStatsCollection& baseStats);

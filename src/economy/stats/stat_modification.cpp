@@ -38,12 +38,12 @@ std::string UnifiedStat::GetUnit() const {
     return std::visit([](auto stat) { return EnumExtensions::GetUnit(stat); }, GetEnum());
 }
 
-void StatModification::Describe(engine::Fields& f) {
-    f.Required("stat", Stat);
-    f("modificationType", ModificationType);
-    f("baseValue", BaseValue);
-    f("isBuff", isBuff);
-    f("growthValue", GrowthValue);
+void StatModification::Describe(engine::Fields& fields) {
+    fields.Required("stat", Stat);
+    fields("modificationType", ModificationType);
+    fields("baseValue", BaseValue);
+    fields("isBuff", isBuff);
+    fields("growthValue", GrowthValue);
 }
 
 float StatModification::GetValueAtLevel(int level) const {

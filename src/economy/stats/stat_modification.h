@@ -30,7 +30,7 @@ struct UnifiedStat {
 
 /// A change of a stat as content configures it: `{"stat": "PAtk", "modificationType": "PercentAdd", "baseValue": 5}`.
 struct StatModification {
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
     /// The curve's value, or `BaseValue` without a curve.
     float GetValueAtLevel(int level) const;
     float GetValue() const { return GetValueAtLevel(1); }

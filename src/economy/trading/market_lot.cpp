@@ -13,36 +13,36 @@ namespace game {
 
 namespace {
 
-void DescribeCosts(engine::Fields& f, std::vector<Cost>& costs) {
-    f("cost", costs);
+void DescribeCosts(engine::Fields& fields, std::vector<Cost>& costs) {
+    fields("cost", costs);
     std::set<const TradableBase*> paid;
-    for (const Cost& cost : costs) f.Check(paid.insert(cost.currency).second, "the cost names a tradable twice");
+    for (const Cost& cost : costs) fields.Check(paid.insert(cost.currency).second, "the cost names a tradable twice");
 }
 
 }  // namespace
 
-void Cost::Describe(engine::Fields& f) {
-    f.Required("currency", currency);
-    f("price", price);
-    f("growthRate", growthRate);
-    if (f.IsReading()) fixedPrice = growthRate == nullptr;
-    f("fixedPrice", fixedPrice);
-    f.Check(fixedPrice || growthRate, "a price that is not fixed needs a growthRate");
+void Cost::Describe(engine::Fields& fields) {
+    fields.Required("currency", currency);
+    fields("price", price);
+    fields("growthRate", growthRate);
+    if (fields.IsReading()) fixedPrice = growthRate == nullptr;
+    fields("fixedPrice", fixedPrice);
+    fields.Check(fixedPrice || growthRate, "a price that is not fixed needs a growthRate");
 }
 
 std::pair<ISpendable*, float> Cost::Get(int level) const {
     return {currency, fixedPrice ? price : growthRate->GetGrowthValue(static_cast<float>(level))};
 }
 
-void MarketLot::Describe(engine::Fields& f) {
-    f("tabId", tabId);
-    f.Required("acquiarable", acquiarable);
-    DescribeCosts(f, cost);
-    f("amount", amount);
-    f("trigger", trigger);
-    f("prerequisites", Prerequisites);
-    f("showNotificationInConsumableShop", showNotificationInConsumableShop);
-    f("salePercent", salePercent);
+void MarketLot::Describe(engine::Fields& fields) {
+    fields("tabId", tabId);
+    fields.Required("acquiarable", acquiarable);
+    DescribeCosts(fields, cost);
+    fields("amount", amount);
+    fields("trigger", trigger);
+    fields("prerequisites", Prerequisites);
+    fields("showNotificationInConsumableShop", showNotificationInConsumableShop);
+    fields("salePercent", salePercent);
 }
 
 Price MarketLot::GetCurrentPrice(float discount) const {
@@ -65,21 +65,21 @@ Grant ToGrant(const std::vector<MarketLot>& lots) {
     return grant;
 }
 
-void MarketLotListConfig::Describe(engine::Fields& f) {
-    f("list", list);
+void MarketLotListConfig::Describe(engine::Fields& fields) {
+    fields("list", list);
 }
 
-void MarketLotScriptableObject::Describe(engine::Fields& f) {
-    f("guid", guid);
-    f.Required("acquiarable", acquiarable);
-    DescribeCosts(f, cost);
-    f("discountable", discountable);
-    f("processingSeconds", ProcessingSeconds);
-    f("amount", amount);
-    f("uiTreeTier", UITreeTier);
-    f("trigger", trigger);
-    f("prerequisites", Prerequisites);
-    f("blockingLots", BlockingLots);
+void MarketLotScriptableObject::Describe(engine::Fields& fields) {
+    fields("guid", guid);
+    fields.Required("acquiarable", acquiarable);
+    DescribeCosts(fields, cost);
+    fields("discountable", discountable);
+    fields("processingSeconds", ProcessingSeconds);
+    fields("amount", amount);
+    fields("uiTreeTier", UITreeTier);
+    fields("trigger", trigger);
+    fields("prerequisites", Prerequisites);
+    fields("blockingLots", BlockingLots);
 }
 
 Price MarketLotScriptableObject::CurrentPrice(int tier) const {
@@ -97,8 +97,8 @@ float MarketLotScriptableObject::GetDiscount(const ISpendable* spendable) const 
     return discountable && isAsh ? StatsManager::GetValue(AccountStat::AshDiscount) : 0;
 }
 
-void RewardsPackage::Describe(engine::Fields& f) {
-    f("rewards", rewards);
+void RewardsPackage::Describe(engine::Fields& fields) {
+    fields("rewards", rewards);
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@ class UnlockTriggerBase;
 
 /// One part of a price. In content, a "price" without a "growthRate" is fixed.
 struct Cost {
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
     std::pair<ISpendable*, float> Get(int level) const;
 
     TradableBase* currency = nullptr;
@@ -23,7 +23,7 @@ struct MarketLot {
     MarketLot() = default;
     MarketLot(TradableBase* tradable, float count) : acquiarable(tradable), amount(count) {}
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
     /// The price of the next tier, multiplied by the factor.
     Price GetCurrentPrice(float discount = 1) const;
     Grant Goods() const { return {{acquiarable, amount}}; }
@@ -50,7 +50,7 @@ Grant ToGrant(const std::vector<MarketLot>& lots);
 /// The stock of a world shop.
 class MarketLotListConfig : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     std::vector<MarketLot> list;
 };
@@ -58,7 +58,7 @@ public:
 /// A lot of an upgrade tree: an asset of its own, so that other lots can require or exclude it.
 class MarketLotScriptableObject : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     /// The price of the tier after this one, less the ash discount.
     Price CurrentPrice(int tier) const;
     /// The fraction taken off a cost in that tradable.
@@ -84,7 +84,7 @@ class RewardsPackage : public engine::Asset {
 public:
     using Reward = TradableObject;
 
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     std::vector<Reward> rewards;
 };

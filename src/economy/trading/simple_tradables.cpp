@@ -5,22 +5,22 @@
 
 namespace game {
 
-void Experience::Describe(engine::Fields& f) {
-    f.Required("skillName", skillName);
-    f.Required("sprite", sprite);
+void Experience::Describe(engine::Fields& fields) {
+    fields.Required("skillName", skillName);
+    fields.Required("sprite", sprite);
 }
 
 std::string Experience::GetName() const {
     return engine::EnumName(skillName) + " Exp";
 }
 
-void DummyTradable::Describe(engine::Fields& f) {
-    f("text", text);
-    f("sprite", sprite);
+void DummyTradable::Describe(engine::Fields& fields) {
+    fields("text", text);
+    fields("sprite", sprite);
 }
 
-void AddDailyCardTradable::Describe(engine::Fields& f) {
-    f.Required("sprite", sprite);
+void AddDailyCardTradable::Describe(engine::Fields& fields) {
+    fields.Required("sprite", sprite);
 }
 
 bool AddDailyCardTradable::Accept(IAcquirableVisitor& visitor, float amount) {

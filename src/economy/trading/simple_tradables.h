@@ -7,7 +7,7 @@ namespace game {
 /// Experience in one skill, as a reward.
 class Experience : public TradableBase {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     bool Accept(IAcquirableVisitor& visitor, float amount) override { return visitor.Acquire(skillName, amount); }
     std::string GetName() const override;
     engine::Sprite* GetSprite() const override { return sprite; }
@@ -22,7 +22,7 @@ public:
 /// A name and an icon in a list of rewards or costs. Every trade with it succeeds and changes nothing.
 class DummyTradable : public TradableBase {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     bool Accept(IAcquirableVisitor&, float) override { return true; }
     bool Accept(ISpendableVisitor&, float) override { return true; }
     bool Accept(ICheckAffordabilityVisitor&, float) override { return true; }
@@ -36,7 +36,7 @@ public:
 /// Days of the daily gem card. It fits only while no card is running.
 class AddDailyCardTradable : public TradableBase {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     bool Accept(IAcquirableVisitor& visitor, float amount) override;
     bool Accept(ICheckAcceptablityVisitor& visitor, float amount) override;
     std::string GetName() const override { return {}; }

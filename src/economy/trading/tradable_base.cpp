@@ -4,9 +4,9 @@
 
 namespace game {
 
-void TradableObject::Describe(engine::Fields& f) {
-    f.Required("tradable", tradable);
-    f("amount", amount);
+void TradableObject::Describe(engine::Fields& fields) {
+    fields.Required("tradable", tradable);
+    fields("amount", amount);
 }
 
 Grant ToGrant(const std::vector<TradableObject>& rewards) {

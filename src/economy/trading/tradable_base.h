@@ -52,7 +52,7 @@ public:
 
 /// One reward of a list.
 struct TradableObject {
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 
     TradableBase* tradable = nullptr;
     float amount = 1;

@@ -59,7 +59,6 @@ public:
     /// Adds or replaces a JSON asset that has no file, before its first use. For tests.
     void Define(const std::string& path, std::string_view json);
 
-    const std::string& Folder() const { return _folder; }
     bool Exists(std::string_view path) const;
     /// The paths of all assets in the folder and below it; of every asset for "".
     std::vector<std::string> PathsUnder(std::string_view folder) const;

@@ -15,8 +15,6 @@ public:
     static TimeSpan Monotonic() { return Instance->ReadMonotonic(); }
     /// What is added to UTC to get the device's wall time at that instant.
     static TimeSpan UtcOffset(DateTime at) { return Instance->ReadUtcOffset(at); }
-    /// The wall time, for display only.
-    static DateTime ToLocal(DateTime utc) { return utc + UtcOffset(utc); }
 
     /// Called once a frame with the real time that the frame stands for.
     virtual void Advance(TimeSpan) {}

@@ -55,8 +55,8 @@ void Console::ListCommands() {
 }
 
 void Console::Print(const std::string& line) {
-    constexpr std::size_t keptLines = 200;
-    if (_output.size() == keptLines) _output.erase(_output.begin());
+    constexpr std::size_t KeptLines = 200;
+    if (_output.size() == KeptLines) _output.erase(_output.begin());
     _output.push_back(line);
 }
 

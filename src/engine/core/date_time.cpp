@@ -83,14 +83,14 @@ double DateTime::ToUnixSeconds() const {
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {
-    constexpr std::string_view months = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    constexpr std::string_view Months = "JanFebMarAprMayJunJulAugSepOctNovDec";
     std::string text;
     while (!pattern.empty()) {
         const std::size_t run = std::min(pattern.find_first_not_of(pattern[0]), pattern.size());
         const auto padded = [run](int value) { return fmt::format("{:0{}}", value, run); };
         switch (pattern[0]) {
             case 'y': text += padded(Year()); break;
-            case 'M': text += run == 3 ? std::string(months.substr((Month() - 1) * 3, 3)) : padded(Month()); break;
+            case 'M': text += run == 3 ? std::string(Months.substr((Month() - 1) * 3, 3)) : padded(Month()); break;
             case 'd': text += padded(Day()); break;
             case 'H': text += padded(Hour()); break;
             case 'm': text += padded(TimeOfDay().Minutes()); break;

@@ -18,14 +18,12 @@ struct TimeSpan {
 
     std::int64_t ticks = 0;
 
-    static TimeSpan FromMilliseconds(double milliseconds) { return FromSeconds(milliseconds / 1000); }
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
     static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }
     static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
     static constexpr TimeSpan Max() { return {std::numeric_limits<std::int64_t>::max()}; }
 
-    double TotalMilliseconds() const { return static_cast<double>(ticks) / 10'000; }
     double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
     double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
     double TotalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
@@ -73,7 +71,6 @@ struct DateTime {
     TimeSpan TimeOfDay() const { return {ticks % TimeSpan::TicksPerDay}; }
 
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-    DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
     DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
     DateTime operator+(TimeSpan span) const;

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
+#include "engine/core/text.h"
 
 namespace engine {
 namespace {
@@ -13,12 +13,6 @@ std::array<T, Count> ReadNumbers(const Json& json) {
     std::array<T, Count> numbers{};
     for (std::size_t i = 0; i < Count; ++i) FromJson(json.Items()[i], numbers[i]);
     return numbers;
-}
-
-std::optional<int> ParseInteger(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
 }  // namespace
@@ -73,12 +67,12 @@ int detail::ReadEnum(const Json& json, const EnumTable& table) {
     }
     if (const auto value = table.ValueOf(json.AsString())) return *value;
     // A map key without a name is written as its number.
-    if (const auto value = ParseInteger(json.AsString())) return *value;
+    if (const auto value = TryParse<int>(json.AsString())) return *value;
     throw JsonError(fmt::format("unknown name \"{}\"", json.AsString()));
 }
 
 int detail::ReadIntegerKey(const std::string& key) {
-    if (const auto value = ParseInteger(key)) return *value;
+    if (const auto value = TryParse<int>(key)) return *value;
     throw JsonError(fmt::format("the key \"{}\" is not a whole number", key));
 }
 
@@ -106,8 +100,8 @@ Json Codec<std::int64_t>::Write(const std::int64_t& value) {
 }
 
 void Codec<float>::Read(const Json& json, float& value, const ReadOptions&) {
-    constexpr double largest = std::numeric_limits<float>::max();
-    value = static_cast<float>(Clamp(json.AsDouble(), -largest, largest));
+    constexpr double Largest = std::numeric_limits<float>::max();
+    value = static_cast<float>(Clamp(json.AsDouble(), -Largest, Largest));
 }
 Json Codec<float>::Write(const float& value) {
     return value;

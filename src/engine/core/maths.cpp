@@ -28,6 +28,11 @@ std::int64_t ToInt64(double value) {
     return Saturate<std::int64_t>(value);
 }
 
+bool Approximately(float a, float b) {
+    constexpr float Smallest = 8 * std::numeric_limits<float>::denorm_min();
+    return std::abs(a - b) < std::max(0.000001f * std::max(std::abs(a), std::abs(b)), Smallest);
+}
+
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + (to > from ? maxStep : -maxStep);
 }

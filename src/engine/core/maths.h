@@ -41,6 +41,8 @@ constexpr float Lerp(float from, float to, float t) {
 constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
+/// Equal to within a millionth of the larger.
+bool Approximately(float a, float b);
 /// Never overshoots, and lands exactly on the target.
 float MoveTowards(float from, float to, float maxStep);
 

@@ -43,10 +43,10 @@ Wait::Wait(Kind kind, float seconds, std::function<bool()> condition)
 
 void Wait::Suspend(RunningRoutine& running, std::coroutine_handle<> waiter) {
     // Frame times are sums of floats: without the slack, a wait of exactly some frames could take one more.
-    constexpr double slack = 1e-5;
+    constexpr double Slack = 1e-5;
     running.waiter = waiter;
     running.waitsFor = _kind;
-    running.dueAt = (_kind == Kind::RealSeconds ? Time::UnscaledNow() : Time::Now()) + std::max(0.f, _seconds) - slack;
+    running.dueAt = (_kind == Kind::RealSeconds ? Time::UnscaledNow() : Time::Now()) + std::max(0.f, _seconds) - Slack;
     running.waitedInFrame = Time::FrameCount();
     running.condition = std::move(_condition);
 }

@@ -208,8 +208,4 @@ std::vector<Collider*> Physics::OverlapCircle(Vec2 center, float radius, Layers 
     return Overlap(geometry::Circle(center, radius), layers);
 }
 
-std::vector<Collider*> Physics::OverlapBox(const Rect& box, Layers layers) {
-    return Overlap(geometry::Box(box), layers);
-}
-
 }  // namespace engine

@@ -38,7 +38,6 @@ public:
     /// These three answer in the order the colliders were enabled.
     static std::vector<Collider*> OverlapPoint(Vec2 point, Layers layers = {});
     static std::vector<Collider*> OverlapCircle(Vec2 center, float radius, Layers layers = {});
-    static std::vector<Collider*> OverlapBox(const Rect& box, Layers layers = {});
 
     void Step();
 

@@ -93,9 +93,9 @@ private:
                                                  bitmap.width, bitmap.height);
         SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        constexpr auto rest = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-        SDL_SetTextureBlendMode(texture, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, rest, SDL_BLENDOPERATION_ADD,
-                                                                    SDL_BLENDFACTOR_ONE, rest, SDL_BLENDOPERATION_ADD));
+        constexpr auto Rest = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        SDL_SetTextureBlendMode(texture, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, Rest, SDL_BLENDOPERATION_ADD,
+                                                                    SDL_BLENDFACTOR_ONE, Rest, SDL_BLENDOPERATION_ADD));
         return texture;
     }
 
@@ -114,8 +114,8 @@ private:
             corners[i] = {
                 {at.x, at.y}, color, {(source.left + local.x) / bitmap.width, (source.top + local.y) / bitmap.height}};
         }
-        constexpr int triangles[] = {0, 1, 2, 2, 1, 3};
-        SDL_RenderGeometry(_renderer, texture, corners, 4, triangles, 6);
+        constexpr int Triangles[] = {0, 1, 2, 2, 1, 3};
+        SDL_RenderGeometry(_renderer, texture, corners, 4, Triangles, 6);
     }
 
     SDL_Renderer* _renderer;

@@ -83,11 +83,11 @@ void Camera::Draw(Canvas& canvas) {
     if (viewport != Rect{0, 0, 1, 1}) canvas.Fill(Rect::Between({}, canvas.Size()), Color::Hex(0));
     canvas.PushClip(area);
 
-    constexpr int bands = 90;
-    for (int band = 0; band < bands; ++band) {
-        const auto edge = [&](int index) { return area.y + area.height * index / bands; };
+    constexpr int Bands = 90;
+    for (int band = 0; band < Bands; ++band) {
+        const auto edge = [&](int index) { return area.y + area.height * index / Bands; };
         canvas.Fill(Rect::Between({area.x, edge(band)}, {area.Max().x, edge(band + 1)}),
-                    Lerp(skyTop, skyBottom, band / (bands - 1.f)));
+                    Lerp(skyTop, skyBottom, band / (Bands - 1.f)));
     }
 
     const double swing = Time::Now() * shakeFrequency * 2 * Pi;

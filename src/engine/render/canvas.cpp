@@ -17,10 +17,10 @@ std::uint32_t Premultiplied(std::uint32_t pixel) {
 
 /// Short runs and short gaps are blended together with their neighbours, which is quicker than visiting each.
 void AddRun(Texture::Data& texture, Texture::Data::Run run) {
-    constexpr int shortRun = 24;
-    run.opaque &= run.end - run.start >= shortRun;
+    constexpr int ShortRun = 24;
+    run.opaque &= run.end - run.start >= ShortRun;
     auto* last = std::ssize(texture.runs) > texture.firstRun.back() ? &texture.runs.back() : nullptr;
-    if (last && !last->opaque && !run.opaque && run.start - last->end < shortRun) {
+    if (last && !last->opaque && !run.opaque && run.start - last->end < ShortRun) {
         last->end = run.end;
     } else {
         texture.runs.push_back(run);

@@ -106,10 +106,10 @@ WIDE_PIXEL_LOOP void Shade(Pixel* pixels, int count, const Shader& shader) {
 }
 
 WIDE_PIXEL_LOOP void Sample(Pixel* target, int count, const Walk& walk) {
-    constexpr Pixels steps{0, 1, 2, 3, 4, 5, 6, 7};
+    constexpr Pixels Steps{0, 1, 2, 3, 4, 5, 6, 7};
     const int lastU = (walk.width - 1) << 16, lastV = (walk.height - 1) << 16;
     // Unsigned, since the lanes past the end may wrap around.
-    Pixels u = Pixel(walk.u) + steps * Pixel(walk.stepU), v = Pixel(walk.v) + steps * Pixel(walk.stepV);
+    Pixels u = Pixel(walk.u) + Steps * Pixel(walk.stepU), v = Pixel(walk.v) + Steps * Pixel(walk.stepV);
     for (int i = 0; i < count; i += Lanes, u += Pixel(walk.stepU) * Lanes, v += Pixel(walk.stepV) * Lanes) {
         const Integers x = Clamped(Integers(u), lastU), y = Clamped(Integers(v), lastV);
         const Integers upper = (y >> 16) * walk.pitch + (x >> 16), lower = upper + (y < lastV ? walk.pitch : 0);

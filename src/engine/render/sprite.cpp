@@ -34,8 +34,8 @@ std::optional<Vec2> ReadPivot(pugi::xml_node node) {
 }
 
 pugi::xml_node FindUndrawable(pugi::xml_node root) {
-    static const std::set<std::string_view> undrawable{"use", "text", "clipPath", "mask", "filter", "style", "image"};
-    return root.find_node([](pugi::xml_node node) { return undrawable.contains(node.name()); });
+    static const std::set<std::string_view> Undrawable{"use", "text", "clipPath", "mask", "filter", "style", "image"};
+    return root.find_node([](pugi::xml_node node) { return Undrawable.contains(node.name()); });
 }
 
 }  // namespace
@@ -103,9 +103,9 @@ Sprite::Sprite(const std::string& file, const std::string& svg) : _cache(std::ma
     _pivot = ReadPivot(root).value_or(_viewBox.Center());
     _below = Color::Parse(root.attribute("data-below").value());
 
-    static const std::set<std::string_view> geometry{"viewBox", "width", "height", "preserveAspectRatio"};
+    static const std::set<std::string_view> Geometry{"viewBox", "width", "height", "preserveAspectRatio"};
     for (const auto& attribute : root.attributes()) {
-        if (!geometry.contains(attribute.name()))
+        if (!Geometry.contains(attribute.name()))
             _header += fmt::format(" {}=\"{}\"", attribute.name(), attribute.value());
     }
     _header += ">";

@@ -151,7 +151,6 @@ void World::DestroyChildren(GameObject& root) {
 }
 
 void World::End() {
-    _ending = true;
     _pendingLoad.reset();
     DestroyChildren(*_scene);
     _sceneServices.Clear();

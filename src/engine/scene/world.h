@@ -31,8 +31,6 @@ public:
     static const std::string& SceneName() { return Instance->_sceneName; }
     /// The services that live and tick with the current scene.
     static Container& SceneServices() { return Instance->_sceneServices; }
-    /// True once the app has begun to shut down.
-    static bool IsEnding() { return !Instance || Instance->_ending; }
 
     template <class T>
     static T* FindFirst(bool includeInactive = false) {
@@ -88,7 +86,6 @@ private:
     std::optional<PendingLoad> _pendingLoad;
     std::vector<Handle<Component>> _toStart, _fixedUpdates, _updates, _lateUpdates, _doomedComponents;
     std::vector<Handle<GameObject>> _doomed;
-    bool _ending = false;
 };
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #include "engine/ui/attributes.h"
 
-#include <charconv>
-
 #include "engine/assets/resources.h"
+#include "engine/core/text.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/style_values.h"
 
@@ -27,10 +26,8 @@ std::optional<std::string> Attributes::Text(std::string_view name) {
 std::optional<int> Attributes::Int(std::string_view name) {
     const auto text = Text(name);
     if (!text) return std::nullopt;
-    int value = 0;
-    const char* end = text->data() + text->size();
-    const auto result = std::from_chars(text->data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end) Reject(name, "a whole number", *text);
+    const auto value = TryParse<int>(*text);
+    if (!value) Reject(name, "a whole number", *text);
     return value;
 }
 

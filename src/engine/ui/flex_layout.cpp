@@ -11,9 +11,9 @@ namespace {
 using Axes = FlexNode::Axes;
 constexpr int kX = 0;
 constexpr int kY = 1;
-constexpr float kUnknown = FlexNode::kUnknown;
-constexpr float kInfinite = std::numeric_limits<float>::infinity();
-constexpr float kSlack = 0.01f;
+constexpr float Unknown = FlexNode::Unknown;
+constexpr float Infinite = std::numeric_limits<float>::infinity();
+constexpr float Slack = 0.01f;
 
 bool Known(float value) {
     return !std::isnan(value);
@@ -55,9 +55,9 @@ struct Item {
         for (int axis : {kX, kY}) {
             const auto length = [&](Prop prop) { return childStyle[prop].Resolve(whole[axis]); };
             min[axis] = std::max(Or(length(After(Prop::MinWidth, axis)), 0), Frame(childStyle, axis));
-            max[axis] = Or(length(After(Prop::MaxWidth, axis)), kInfinite);
+            max[axis] = Or(length(After(Prop::MaxWidth, axis)), Infinite);
             specified[axis] = length(After(Prop::Width, axis));
-            size[axis] = Known(specified[axis]) ? Clamp(axis, specified[axis]) : kUnknown;
+            size[axis] = Known(specified[axis]) ? Clamp(axis, specified[axis]) : Unknown;
             marginStart[axis] = Or(childStyle[StartSide(Prop::MarginTop, axis)].Resolve(whole[kX]), 0);
             marginEnd[axis] = Or(childStyle[EndSide(Prop::MarginTop, axis)].Resolve(whole[kX]), 0);
             insetStart[axis] = length(StartSide(Prop::Top, axis));
@@ -96,10 +96,10 @@ public:
         _wraps = _style.Is(Prop::FlexWrap, Keyword::Wrap);
         _gap = {_style.Number(Prop::ColumnGap), _style.Number(Prop::RowGap)};
         for (int axis : {kX, kY}) {
-            _inner[axis] = Known(size[axis]) ? std::max(size[axis] - Frame(_style, axis), 0.0f) : kUnknown;
+            _inner[axis] = Known(size[axis]) ? std::max(size[axis] - Frame(_style, axis), 0.0f) : Unknown;
         }
-        _room = {Or(_inner[kX], std::max(maxWidth - Frame(_style, kX), 0.0f)), Or(_inner[kY], kInfinite)};
-        if (_main == kX && _style.Is(Prop::Overflow, Keyword::Scroll)) _room[kX] = kInfinite;
+        _room = {Or(_inner[kX], std::max(maxWidth - Frame(_style, kX), 0.0f)), Or(_inner[kY], Infinite)};
+        if (_main == kX && _style.Is(Prop::Overflow, Keyword::Scroll)) _room[kX] = Infinite;
         for (FlexNode* child : node.FlexChildren()) {
             if (child->FlexStyle().Is(Prop::Position, Keyword::Absolute)) {
                 _absolutes.push_back(child);
@@ -175,12 +175,12 @@ private:
             item.size[_cross] = item.Clamp(_cross, _inner[_cross] - item.Margins(_cross));
         }
         item.basis = Or((*item.style)[Prop::FlexBasis].Resolve(_inner[_main]), item.specified[_main]);
-        item.size[_main] = kUnknown;
+        item.size[_main] = Unknown;
         if (_main == kY) MeasureAxis(item, kX, _room[kX]);  // A height follows from a width.
         if (!Known(item.basis)) {
             // What cannot shrink is fitted to the room at once, so that its text wraps instead of overflowing.
             const bool shrinks = item.style->Number(Prop::FlexShrink) > 0;
-            const float room = shrinks ? kInfinite : item.Clamp(kX, _room[kX] - item.Margins(kX));
+            const float room = shrinks ? Infinite : item.Clamp(kX, _room[kX] - item.Margins(kX));
             item.basis = item.node->Measure(item.size, room)[_main];
         }
         item.basis = std::max(item.basis, Frame(*item.style, _main));
@@ -191,7 +191,7 @@ private:
         std::size_t first = 0;
         float length = 0;
         for (std::size_t i = 0; i < _items.size(); ++i) {
-            if (_wraps && i > first && length + _items[i].Outer(_main) > _room[_main] + kSlack) {
+            if (_wraps && i > first && length + _items[i].Outer(_main) > _room[_main] + Slack) {
                 _lines.push_back({std::span(_items).subspan(first, i - first)});
                 first = i;
                 length = 0;
@@ -205,7 +205,7 @@ private:
     void Flex(Line& line) const {
         const float length = Length(line);
         const float target = Or(_inner[_main], std::min(length, _room[_main]));
-        if (std::abs(target - length) < kSlack) return;
+        if (std::abs(target - length) < Slack) return;
         const bool grows = target > length;
         const auto factor = [&](const Item& item) {
             return item.style->Number(grows ? Prop::FlexGrow : Prop::FlexShrink);
@@ -216,7 +216,7 @@ private:
         for (Item& item : line.items) {
             item.frozen = weight(item) <= 0 || (grows ? item.basis > item.size[_main] : item.basis < item.size[_main]);
         }
-        for (float firstFree = kUnknown; !std::ranges::all_of(line.items, &Item::frozen);) {
+        for (float firstFree = Unknown; !std::ranges::all_of(line.items, &Item::frozen);) {
             float weights = 0;
             float factors = 0;
             for (Item& item : line.items) {
@@ -237,7 +237,7 @@ private:
             }
             for (Item& item : line.items) {
                 if (item.frozen) continue;
-                item.frozen = !(std::abs(violation) > kSlack) || (item.size[_main] - wanted(item)) * violation > 0;
+                item.frozen = !(std::abs(violation) > Slack) || (item.size[_main] - wanted(item)) * violation > 0;
             }
         }
     }
@@ -278,7 +278,7 @@ private:
         }
         Axes position;
         for (int axis : {kX, kY}) {
-            MeasureAxis(item, axis, kInfinite);
+            MeasureAxis(item, axis, Infinite);
             const float border = _style.Number(StartSide(Prop::BorderTop, axis));
             if (Known(item.insetStart[axis])) {
                 position[axis] = border + item.insetStart[axis];
@@ -310,7 +310,7 @@ private:
 };
 
 Axes FlexNode::Measure(Axes size, float maxWidth) {
-    constexpr std::size_t kMostRemembered = 8;
+    constexpr std::size_t MostRemembered = 8;
     const std::array<float, 3> question = {size[kX], size[kY], Known(size[kX]) ? 0 : maxWidth};
     for (const Measurement& earlier : _measurements) {
         if (std::memcmp(&earlier.question, &question, sizeof question) == 0) return earlier.answer;
@@ -320,7 +320,7 @@ Axes FlexNode::Measure(Axes size, float maxWidth) {
     const Axes own = MeasureContent(container.RoomForContent());
     for (int axis : {kX, kY})
         size[axis] = Or(size[axis], std::max(children[axis], own[axis]) + Frame(FlexStyle(), axis));
-    if (_measurements.size() == kMostRemembered) _measurements.clear();
+    if (_measurements.size() == MostRemembered) _measurements.clear();
     _measurements.push_back({question, size});
     return size;
 }

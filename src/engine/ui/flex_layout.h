@@ -11,7 +11,7 @@ namespace engine::ui {
 class FlexNode {
 public:
     /// Stands for a size that the content decides.
-    static constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();
+    static constexpr float Unknown = std::numeric_limits<float>::quiet_NaN();
     /// An x and a y, or a width and a height, indexed by axis.
     using Axes = std::array<float, 2>;
 
@@ -24,7 +24,6 @@ protected:
         _needsArranging = true;
         _measurements.clear();
     }
-    bool NeedsArranging() const { return _needsArranging; }
 
     virtual const ComputedStyle& FlexStyle() const = 0;
     /// The children that are displayed.

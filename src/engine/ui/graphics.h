@@ -20,9 +20,6 @@ class Stroke : public Element {
 public:
     explicit Stroke(std::vector<Vec2> points = {}, float width = 4, std::string_view classes = {});
 
-    const std::vector<Vec2>& Points() const { return _points; }
-    void SetPoints(std::vector<Vec2> points) { _points = std::move(points); }
-
 private:
     void DrawContent(Painter& painter, const Rect& box) override;
 

@@ -10,11 +10,11 @@
 namespace engine::ui {
 namespace {
 
-constexpr int kFramesKept = 120;
+constexpr int FramesKept = 120;
 /// Longer sides than this are drawn in slices, from a small texture that serves every length.
-constexpr int kLongestWholeSide = 160;
+constexpr int LongestWholeSide = 160;
 /// The stretched slice is the middle of three equal pixels, so that filtering takes in no other colour.
-constexpr int kMiddle = 3;
+constexpr int Middle = 3;
 
 bool Shows(std::uint32_t rgba) {
     return (rgba & 0xff) != 0;
@@ -49,8 +49,8 @@ const Font& FontOf(const TextRun& run, int pixelSize) {
 void Painter::BeginFrame(Canvas& canvas, float scale) {
     _canvas = &canvas;
     _scale = scale;
-    if (++_frame % kFramesKept != 0) return;
-    const auto isStale = [this](const auto& entry) { return entry.second.lastUsed < _frame - kFramesKept; };
+    if (++_frame % FramesKept != 0) return;
+    const auto isStale = [this](const auto& entry) { return entry.second.lastUsed < _frame - FramesKept; };
     std::erase_if(_boxes, isStale);
     std::erase_if(_texts, isStale);
 }
@@ -60,7 +60,7 @@ void Painter::DrawDocument(Element& root) {
 }
 
 void Painter::DrawTree(Element& element, const Affine& parentToCanvas, float parentOpacity) {
-    constexpr float kWidestShadow = 48;
+    constexpr float WidestShadow = 48;
     if (!element.HasDisplay()) return;
     const ComputedStyle& style = *element._style;
     const Affine toCanvas = parentToCanvas * element.LocalTransform();
@@ -68,7 +68,7 @@ void Painter::DrawTree(Element& element, const Affine& parentToCanvas, float par
     if (opacity <= 0 || toCanvas.Determinant() == 0) return;
 
     const Rect own{0, 0, element._size[0], element._size[1]};
-    const bool onScreen = toCanvas.Bounds(Grown(own, kWidestShadow)).Overlaps(_canvas->Clip());
+    const bool onScreen = toCanvas.Bounds(Grown(own, WidestShadow)).Overlaps(_canvas->Clip());
     if (!style.Is(Prop::Visibility, Keyword::Hidden) && (onScreen || own.IsEmpty())) {
         _toCanvas = toCanvas;
         _opacity = opacity;
@@ -144,7 +144,7 @@ void Painter::DrawBox(const ComputedStyle& style, Vec2 size) {
     const bool flat = look.topColor == look.bottomColor && !Shows(look.shadow.color) && !Shows(look.inset.color);
     if (upright && flat && look.radii == std::array<int, 4>{}) {
         DrawSquareBox(look, area);
-    } else if (upright && std::max(look.width, look.height) > kLongestWholeSide) {
+    } else if (upright && std::max(look.width, look.height) > LongestWholeSide) {
         DrawSlicedBox(look, area);
     } else {
         const float margin = float(look.shadow.Reach()) / _scale;
@@ -180,12 +180,12 @@ void Painter::DrawSlicedBox(BoxLook look, const Rect& area) {
         const float outer = std::round(float(margin) * zoom);
         const float inner = std::round(float(cap) * zoom);
         const float end = start + extent;
-        if (!mayStretch || length <= 2 * cap + kMiddle) {
+        if (!mayStretch || length <= 2 * cap + Middle) {
             return Cuts{{{{0, float(length + 2 * margin)}}}, {start - outer, end + outer, end + outer, end + outer}};
         }
-        length = 2 * cap + kMiddle;
+        length = 2 * cap + Middle;
         const auto side = float(margin + cap);
-        return Cuts{{{{0, side}, {side + 1, 1}, {side + kMiddle, side}}},
+        return Cuts{{{{0, side}, {side + 1, 1}, {side + Middle, side}}},
                     {start - outer, start + inner, end - inner, end + outer}};
     };
     const Cuts x = cut(look.width, true, area.x, area.width);
@@ -233,7 +233,7 @@ void Painter::DrawImage(const Element& element) {
 }
 
 void Painter::DrawText(const TextLayout& layout, const ComputedStyle& style, const Rect& box) {
-    constexpr float kHalfCapHeight = 0.35f;
+    constexpr float HalfCapHeight = 0.35f;
     const float fit = layout.width > box.width + 0.5f ? std::max(box.width / layout.width, 0.4f) : 1;
     const auto pixelSize = [&](const TextRun& run) { return std::max(FloorToInt(run.size * fit * _scale + 0.3f), 4); };
     const auto advance = [&](const TextRun& run) {
@@ -245,7 +245,7 @@ void Painter::DrawText(const TextLayout& layout, const ComputedStyle& style, con
         float width = 0;
         for (const TextRun& run : line.runs) width += advance(run);
         Vec2 pen{box.x + AlignedOffset(style.Word(Prop::TextAlign), box.width - width),
-                 y + height / 2 + line.fontSize * fit * kHalfCapHeight};
+                 y + height / 2 + line.fontSize * fit * HalfCapHeight};
         y += height;
         if (!_toCanvas.Bounds({pen.x, y - height, width, height}).Overlaps(_canvas->Clip())) continue;
         for (const TextRun& run : line.runs) {

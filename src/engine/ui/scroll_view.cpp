@@ -5,10 +5,10 @@
 namespace engine::ui {
 namespace {
 
-constexpr float kDragThreshold = 16;
-constexpr float kWheelStep = 110;
-constexpr float kFriction = 4;  // The speed falls to 1/e in a quarter of a second.
-constexpr float kSlowestSpeed = 12;
+constexpr float DragThreshold = 16;
+constexpr float WheelStep = 110;
+constexpr float Friction = 4;  // The speed falls to 1/e in a quarter of a second.
+constexpr float SlowestSpeed = 12;
 
 }  // namespace
 
@@ -33,11 +33,6 @@ void ScrollView::SetMode(Mode mode) {
     SetStyle(Prop::AlignItems, mode == Mode::Both ? Keyword::Start : Keyword::Stretch);
     _content->EnableClass("scroll__content--row", mode == Mode::Horizontal);
     _content->EnableClass("scroll__content--both", mode == Mode::Both);
-}
-
-void ScrollView::SetBarsShown(bool shown) {
-    _barsShown = shown;
-    SetOffset(_offset);
 }
 
 void ScrollView::ReadAttributes(Attributes& attributes) {
@@ -67,16 +62,16 @@ void ScrollView::SetOffset(Vec2 offset) {
 }
 
 void ScrollView::PlaceThumbs(Vec2 range) {
-    constexpr float kEndGap = 12;
+    constexpr float EndGap = 12;
     for (int axis : {0, 1}) {
         const float scrollable = axis == 0 ? range.x : range.y;
         _thumbs[axis]->SetDisplay(_barsShown && scrollable > 0);
         if (scrollable <= 0) continue;
-        const float track = _size[axis] - 2 * kEndGap;
+        const float track = _size[axis] - 2 * EndGap;
         const float length = std::max(track * _size[axis] / (_size[axis] + scrollable), 40.0f);
         const float travelled = (axis == 0 ? _offset.x : _offset.y) / scrollable;
         _thumbs[axis]->SetStyle(After(Prop::Width, axis), Px(length));
-        _thumbs[axis]->SetStyle(After(Prop::TranslateX, axis), Px(kEndGap + travelled * (track - length)));
+        _thumbs[axis]->SetStyle(After(Prop::TranslateX, axis), Px(EndGap + travelled * (track - length)));
     }
 }
 
@@ -106,7 +101,7 @@ void ScrollView::Drag(PointerEvent& event) {
     const Vec2 moved = event.position - _pointer;
     if (!_dragging) {
         const Vec2 range = Range();
-        if (std::hypot(range.x > 0 ? moved.x : 0, range.y > 0 ? moved.y : 0) < kDragThreshold) return;
+        if (std::hypot(range.x > 0 ? moved.x : 0, range.y > 0 ? moved.y : 0) < DragThreshold) return;
         _dragging = true;
         CapturePointer();
     }
@@ -117,7 +112,7 @@ void ScrollView::Drag(PointerEvent& event) {
 
 void ScrollView::Roll(PointerEvent& event) {
     const Vec2 before = _offset;
-    const float step = -event.wheel * kWheelStep;
+    const float step = -event.wheel * WheelStep;
     _velocity = {0, 0};
     SetOffset(_offset + (Range().y > 0 ? Vec2{0, step} : Vec2{step, 0}));
     if (_offset != before) event.StopPropagation();
@@ -132,9 +127,9 @@ bool ScrollView::Tick(float seconds) {
         _velocity = _velocity + (latest - _velocity) * std::min(seconds * 20, 1.0f);
         return true;
     }
-    if (!_inertia || std::hypot(_velocity.x, _velocity.y) < kSlowestSpeed) return false;
+    if (!_inertia || std::hypot(_velocity.x, _velocity.y) < SlowestSpeed) return false;
     SetOffset(_offset + _velocity * seconds);
-    _velocity = _velocity * std::exp(-kFriction * seconds);
+    _velocity = _velocity * std::exp(-Friction * seconds);
     return true;
 }
 

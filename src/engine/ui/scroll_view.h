@@ -12,9 +12,6 @@ public:
     explicit ScrollView(std::string_view classes = {});
 
     void SetMode(Mode mode);
-    void SetBarsShown(bool shown);
-    /// Without inertia the content stops where the finger leaves it.
-    void SetInertia(bool inertia) { _inertia = inertia; }
 
     Vec2 Offset() const { return _offset; }
     /// Kept within what there is to scroll.

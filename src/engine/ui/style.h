@@ -47,7 +47,7 @@ enum class Keyword : std::uint8_t {
 };
 // clang-format on
 
-constexpr std::size_t kPropCount = static_cast<std::size_t>(Prop::Count);
+constexpr std::size_t PropCount = static_cast<std::size_t>(Prop::Count);
 constexpr bool AffectsLayout(Prop prop) {
     return prop <= Prop::LineHeight;
 }
@@ -103,7 +103,7 @@ public:
     bool Is(Prop prop, Keyword keyword) const { return Word(prop) == keyword; }
 
 private:
-    std::array<StyleValue, kPropCount> _values{};
+    std::array<StyleValue, PropCount> _values{};
 };
 
 }  // namespace engine::ui

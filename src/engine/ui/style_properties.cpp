@@ -22,7 +22,7 @@ struct Syntax {
 };
 
 struct TransitionEntry {
-    std::bitset<kPropCount> props;
+    std::bitset<PropCount> props;
     TransitionTiming timing;
 };
 
@@ -51,7 +51,7 @@ T Choose(const std::map<std::string_view, T>& choices, std::string_view word) {
 }
 
 TransitionEntry ParseTransitionEntry(std::string_view text) {
-    static const std::map<std::string_view, Easing> kEasings = {
+    static const std::map<std::string_view, Easing> Easings = {
         {"linear", Easing::Linear},         {"ease", Easing::Ease},
         {"ease-in", Easing::EaseIn},        {"ease-out", Easing::EaseOut},
         {"ease-in-out", Easing::EaseInOut}, {"ease-out-back", Easing::EaseOutBack}};
@@ -69,7 +69,7 @@ TransitionEntry ParseTransitionEntry(std::string_view text) {
             *nextTime = *seconds;
             nextTime = &entry.timing.delay;
         } else {
-            entry.timing.easing = Choose(kEasings, words[i]);
+            entry.timing.easing = Choose(Easings, words[i]);
         }
     }
     return entry;
@@ -122,10 +122,10 @@ Syntax Pair(Prop first, ValueParser parse, std::string_view second = {}) {
 
 Syntax Four(Prop first, ValueParser parse) {
     return {{first, After(first, 1), After(first, 2), After(first, 3)}, [=](std::string_view text, Out& out) {
-                static constexpr int kWordOfSide[4][4] = {{0, 0, 0, 0}, {0, 1, 0, 1}, {0, 1, 2, 1}, {0, 1, 2, 3}};
+                static constexpr int WordOfSide[4][4] = {{0, 0, 0, 0}, {0, 1, 0, 1}, {0, 1, 2, 1}, {0, 1, 2, 3}};
                 const Words words = WordsOf(text, 1, 4);
                 for (int side = 0; side < 4; ++side) {
-                    out.push_back({After(first, side), parse(words[kWordOfSide[words.size() - 1][side]])});
+                    out.push_back({After(first, side), parse(words[WordOfSide[words.size() - 1][side]])});
                 }
             }};
 }
@@ -281,7 +281,7 @@ void ParseDeclaration(std::string_view name, std::string_view value, std::vector
 std::string_view PropertyName(Prop prop) {
     // The narrowest name that sets it; among equals the last, which puts "background-color" over "background".
     std::string_view best;
-    std::size_t bestCount = kPropCount;
+    std::size_t bestCount = PropCount;
     for (const auto& [name, syntax] : Syntaxes()) {
         if (syntax.props.size() > bestCount || std::ranges::count(syntax.props, prop) == 0) continue;
         best = name;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/assets/resources.h"
+#include "engine/core/text.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/style_properties.h"
 #include "engine/ui/style_values.h"

@@ -4,12 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/text.h"
+
 namespace engine::ui {
 namespace {
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 [[noreturn]] void Expected(std::string_view what, std::string_view text) {
     throw UIError("expected " + std::string(what) + ", not '" + std::string(text) + "'");
@@ -40,12 +38,6 @@ std::optional<std::uint32_t> ChannelColor(std::string_view arguments) {
 
 }  // namespace
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 std::vector<std::string_view> SplitList(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     std::size_t start = 0;
@@ -70,22 +62,19 @@ std::optional<std::string_view> Arguments(std::string_view text, std::string_vie
 
 std::optional<float> TryNumber(std::string_view text, std::string_view unit) {
     if (!text.ends_with(unit)) return std::nullopt;
-    const char* end = text.data() + text.size() - unit.size();
-    float value = 0;
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
+    const auto value = TryParse<float>(text.substr(0, text.size() - unit.size()));
+    return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 std::optional<std::uint32_t> TryColor(std::string_view text) {
-    static constexpr std::pair<std::string_view, std::uint32_t> kNames[] = {
+    static constexpr std::pair<std::string_view, std::uint32_t> Names[] = {
         {"transparent", 0},    {"white", 0xffffffff}, {"black", 0x000000ff},  {"red", 0xe5484dff},
         {"green", 0x6cc551ff}, {"blue", 0x4a9df0ff},  {"yellow", 0xffd75eff}, {"orange", 0xf08a3cff},
         {"grey", 0x9a90a5ff},  {"purple", 0xb56cf5ff}};
     if (text.starts_with('#')) return HexColor(text.substr(1));
     if (const auto arguments = Arguments(text, "rgba")) return ChannelColor(*arguments);
     if (const auto arguments = Arguments(text, "rgb")) return ChannelColor(*arguments);
-    for (const auto& [name, rgba] : kNames) {
+    for (const auto& [name, rgba] : Names) {
         if (name == text) return rgba;
     }
     return std::nullopt;

@@ -7,7 +7,6 @@
 // The words of the style language: lengths, colours and lists. Parsers throw UIError at what they cannot read.
 namespace engine::ui {
 
-std::string_view Trimmed(std::string_view text);
 /// The trimmed, non-empty pieces between separators outside parentheses. A space stands for any white space.
 std::vector<std::string_view> SplitList(std::string_view text, char separator);
 /// What stands between the parentheses when `text` is a call of `function`.

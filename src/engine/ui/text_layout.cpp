@@ -87,9 +87,8 @@ private:
 }  // namespace
 
 float TextWidth(std::string_view text, float size, bool black) {
-    constexpr int kReferenceSize = 128;  // Large enough for the rounding of glyph advances not to matter.
-    return Font::Get(black ? FontWeight::Black : FontWeight::Bold, kReferenceSize).Measure(text) * size /
-           kReferenceSize;
+    constexpr int ReferenceSize = 128;  // Large enough for the rounding of glyph advances not to matter.
+    return Font::Get(black ? FontWeight::Black : FontWeight::Bold, ReferenceSize).Measure(text) * size / ReferenceSize;
 }
 
 TextLayout LayOutText(const std::vector<TextSpan>& spans, const ComputedStyle& style, float maxWidth) {

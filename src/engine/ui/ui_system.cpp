@@ -16,8 +16,8 @@
 namespace engine::ui {
 namespace {
 
-constexpr Vec2 kDesignSize{1920, 1080};
-constexpr std::string_view kThemePath = "Styles/Theme";
+constexpr Vec2 DesignSize{1920, 1080};
+constexpr std::string_view ThemePath = "Styles/Theme";
 
 /// Calls `step` on each element of a list that may grow meanwhile, and drops those for which it answers false.
 template <class Step>
@@ -38,7 +38,7 @@ UISystem::UISystem(Resources& resources) : _painter(std::make_unique<Painter>())
     resources.AddLoader(
         ".xml", [](const std::string& file, const std::string& text) { return std::make_unique<Layout>(text, file); });
     resources.AddLoader(".css", [this](const std::string& file, const std::string& text) {
-        const bool isTheme = file == std::string(kThemePath) + ".css";
+        const bool isTheme = file == std::string(ThemePath) + ".css";
         return std::make_unique<StyleSheet>(text, file, isTheme ? nullptr : &Theme());
     });
 }
@@ -57,13 +57,13 @@ UISystem& UISystem::Get() {
 
 const StyleSheet& UISystem::Theme() {
     static const StyleSheet none("", "");
-    if (!_theme) _theme = Resources::Load<StyleSheet>(kThemePath);
+    if (!_theme) _theme = Resources::Load<StyleSheet>(ThemePath);
     return _theme ? *_theme : none;
 }
 
 float UISystem::Scale() const {
     const Vec2 screen = Runtime::Instance->ScreenSize();
-    return std::max(std::min(screen.x / kDesignSize.x, screen.y / kDesignSize.y), 0.01f);
+    return std::max(std::min(screen.x / DesignSize.x, screen.y / DesignSize.y), 0.01f);
 }
 
 Vec2 UISystem::PanelSize() const {
@@ -106,8 +106,8 @@ void UISystem::RefreshBindings() {
 
 void UISystem::RefreshDocuments() {
     // Geometry handlers may change the layout again. What is still moving after a few rounds waits for the next frame.
-    constexpr int kRounds = 4;
-    for (int round = 0; round < kRounds; ++round) {
+    constexpr int Rounds = 4;
+    for (int round = 0; round < Rounds; ++round) {
         for (Document* document : _documents) document->Refresh();
         if (_moved.empty()) return;
         for (const Handle<Element>& moved : std::exchange(_moved, {})) {
@@ -155,7 +155,7 @@ void UISystem::HandleInput(const InputEvent& event) {
 }
 
 void UISystem::HandleKey(const InputEvent& event) {
-    static const std::map<std::string, EditKey> kEditKeys = {
+    static const std::map<std::string, EditKey> EditKeys = {
         {"Backspace", EditKey::Backspace}, {"Delete", EditKey::Delete}, {"Left", EditKey::Left},
         {"Right", EditKey::Right},         {"Home", EditKey::Home},     {"End", EditKey::End},
         {"Return", EditKey::Enter}};
@@ -165,7 +165,7 @@ void UISystem::HandleKey(const InputEvent& event) {
         field->Type(event.text);
     } else if (event.control && event.text == "V") {
         field->Type(Runtime::Instance->GetDesktop().Clipboard());
-    } else if (const auto key = kEditKeys.find(event.text); key != kEditKeys.end()) {
+    } else if (const auto key = EditKeys.find(event.text); key != EditKeys.end()) {
         field->Edit(key->second);
     } else if (event.text == "Tab" && field->OwnerDocument()) {
         std::vector<TextField*> fields = field->OwnerDocument()->QAll<TextField>();

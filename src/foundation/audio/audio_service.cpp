@@ -5,8 +5,8 @@
 
 namespace game {
 
-void AudioConfig::Describe(engine::Fields& f) {
-    f.Required("clips", _clips);
+void AudioConfig::Describe(engine::Fields& fields) {
+    fields.Required("clips", _clips);
 }
 
 void AudioConfig::Validate(engine::Problems& problems) {
@@ -15,9 +15,9 @@ void AudioConfig::Validate(engine::Problems& problems) {
     }
 }
 
-void AudioService::Describe(engine::Fields& f) {
-    f.Required("source", _source);
-    f.Required("audioConfig", _audioConfig);
+void AudioService::Describe(engine::Fields& fields) {
+    fields.Required("source", _source);
+    fields.Required("audioConfig", _audioConfig);
 }
 
 void AudioService::Awake() {

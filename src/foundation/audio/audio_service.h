@@ -16,7 +16,7 @@ NAMED_ENUM(Clip, WeaponSwing, DamageTaken, UIAction, LevelUp, ItemCollect, AfkGa
 /// The sound of each effect.
 class AudioConfig : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
 
     /// Null for an effect without a sound.
@@ -29,7 +29,7 @@ private:
 /// Plays the sound effects, one at a time.
 class AudioService : public engine::Component, public engine::Published<AudioService> {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// Cuts the effect that is still playing.
     void Play(Clip clip);

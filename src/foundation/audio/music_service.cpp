@@ -6,10 +6,10 @@
 
 namespace game {
 
-void MusicService::Describe(engine::Fields& f) {
-    f.Required("source", _source);
-    f.Required("musicClips", _musicClips);
-    f.Check(_musicClips.size() >= 3, "musicClips needs the default track, the town's and the first boss's");
+void MusicService::Describe(engine::Fields& fields) {
+    fields.Required("source", _source);
+    fields.Required("musicClips", _musicClips);
+    fields.Check(_musicClips.size() >= 3, "musicClips needs the default track, the town's and the first boss's");
 }
 
 void MusicService::Awake() {

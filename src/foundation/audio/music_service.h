@@ -12,7 +12,7 @@ namespace game {
 /// Plays each scene's music, without a break where the next scene has the same.
 class MusicService : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
 protected:
     void Awake() override;

@@ -5,19 +5,19 @@
 
 namespace game {
 
-void LoopActivator::Describe(engine::Fields& f) {
-    f("event", _event);
-    f("interval", _interval);
-    f.Check(_interval > 0, "interval must be above 0");
+void LoopActivator::Describe(engine::Fields& fields) {
+    fields("event", _event);
+    fields("interval", _interval);
+    fields.Check(_interval > 0, "interval must be above 0");
 }
 
 void LoopActivator::Awake() {
     engine::Tween::Repeat(this, 0, _interval, [this] { _event.Raise(); });
 }
 
-void IntervalActivator::Describe(engine::Fields& f) {
-    f("interval", _interval);
-    f("gos", _gos);
+void IntervalActivator::Describe(engine::Fields& fields) {
+    fields("interval", _interval);
+    fields("gos", _gos);
 }
 
 void IntervalActivator::NextStep(int step) {

@@ -7,7 +7,7 @@ namespace game {
 /// Raises its event at once and then at every interval, for as long as it lives.
 class LoopActivator : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
 protected:
     void Awake() override;
@@ -20,7 +20,7 @@ private:
 /// Switches its objects on one after the other.
 class IntervalActivator : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     void NextStep(int step = 0);
 

@@ -26,13 +26,13 @@ float Ratio(int width, int height) {
 
 }  // namespace
 
-void CameraScaler::Describe(engine::Fields& f) {
-    f("targetWidth", targetWidth);
-    f("targetHeight", targetHeight);
-    f("dynamicMaxWidth", dynamicMaxWidth);
-    f("dynamicMaxHeight", dynamicMaxHeight);
-    f("useDynamicWidth", useDynamicWidth);
-    f("useDynamicHeight", useDynamicHeight);
+void CameraScaler::Describe(engine::Fields& fields) {
+    fields("targetWidth", targetWidth);
+    fields("targetHeight", targetHeight);
+    fields("dynamicMaxWidth", dynamicMaxWidth);
+    fields("dynamicMaxHeight", dynamicMaxHeight);
+    fields("useDynamicWidth", useDynamicWidth);
+    fields("useDynamicHeight", useDynamicHeight);
 }
 
 void CameraScaler::Awake() {

@@ -7,7 +7,7 @@ namespace game {
 /// Keeps the design's aspect ratio, or within limits shows more of the world, with black bars over the rest.
 class CameraScaler : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     int targetWidth = 1920, targetHeight = 1080;
     int dynamicMaxWidth = 2560, dynamicMaxHeight = 1440;

@@ -4,9 +4,9 @@
 
 namespace game {
 
-void Nickname::Describe(engine::Fields& f) {
-    f.Required("text1", _text1);
-    f("text2", _text2);
+void Nickname::Describe(engine::Fields& fields) {
+    fields.Required("text1", _text1);
+    fields("text2", _text2);
 }
 
 void Nickname::SetName(std::string name) {

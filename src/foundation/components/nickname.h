@@ -11,7 +11,7 @@ namespace game {
 /// The name over a character, on two labels: the text and its shadow.
 class Nickname : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name);

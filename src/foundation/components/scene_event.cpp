@@ -4,13 +4,13 @@
 
 namespace game {
 
-void SceneEvent::Call::Describe(engine::Fields& f) {
-    f.Required("target", target);
-    f.Required("call", name);
+void SceneEvent::Call::Describe(engine::Fields& fields) {
+    fields.Required("target", target);
+    fields.Required("call", name);
 }
 
-void SceneEvent::Describe(engine::Fields& f) {
-    f("calls", _calls);
+void SceneEvent::Describe(engine::Fields& fields) {
+    fields("calls", _calls);
 }
 
 void SceneEvent::Raise() const {

@@ -19,7 +19,7 @@ public:
 /// switch the object; any other name goes to its `ICallable` components.
 class SceneEvent {
 public:
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
     void Raise() const;
 
 private:
@@ -27,7 +27,7 @@ private:
         engine::Handle<engine::GameObject> target;
         std::string name;
 
-        void Describe(engine::Fields& f);
+        void Describe(engine::Fields& fields);
     };
 
     std::vector<Call> _calls;

@@ -2,18 +2,18 @@
 
 namespace game {
 
-void AppSettings::Describe(engine::Fields& f) {
-    f("timeServer", timeServer);
-    f("timeServerPort", timeServerPort);
-    f("titleId", titleId);
-    f("roomApplicationId", roomApplicationId);
-    f("environment", environment);
-    f("latestVersion", latestVersion);
-    f("attributionToken", attributionToken);
+void AppSettings::Describe(engine::Fields& fields) {
+    fields("timeServer", timeServer);
+    fields("timeServerPort", timeServerPort);
+    fields("titleId", titleId);
+    fields("roomApplicationId", roomApplicationId);
+    fields("environment", environment);
+    fields("latestVersion", latestVersion);
+    fields("attributionToken", attributionToken);
 
     // An override replaces only the links that it names.
     engine::OrderedMap<std::string, std::string> links;
-    f("links", links);
+    fields("links", links);
     for (const auto& [name, url] : links) _links[name] = url;
 }
 

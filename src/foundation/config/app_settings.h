@@ -8,7 +8,7 @@ namespace game {
 /// The installation's settings: "settings.json" of the content, overridden by the one in the data folder.
 class AppSettings : public engine::Asset, public engine::Published<AppSettings> {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// Empty for a link that is not set.
     std::string Link(const std::string& name) const { return _links.GetOr(name); }

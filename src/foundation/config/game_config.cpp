@@ -2,12 +2,12 @@
 
 namespace game {
 
-void GameConfig::Describe(engine::Fields& f) {
-    f("isDebug", isDebug);
-    f("skipTutorial", skipTutorial);
-    f("isRewardCollected", isRewardCollected);
-    f("isAutoLootOn", isAutoLootOn);
-    f("isCompensated", isCompensated);
+void GameConfig::Describe(engine::Fields& fields) {
+    fields("isDebug", isDebug);
+    fields("skipTutorial", skipTutorial);
+    fields("isRewardCollected", isRewardCollected);
+    fields("isAutoLootOn", isAutoLootOn);
+    fields("isCompensated", isCompensated);
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 /// The build's switches.
 class GameConfig : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// Opens all portals.
     bool isDebug = false;

@@ -14,22 +14,22 @@ int GetDecimalPlaces(float number) {
 
 }  // namespace
 
-void GrowthRate::Describe(engine::Fields& f) {
-    f("growthType", growthType);
-    f("linearSlope", linearSlope);
-    f("linearIntercept", linearIntercept);
-    f("exponentialBase", exponentialBase);
-    f("exponentialRate", exponentialRate);
-    f("logarithmicBase", logarithmicBase);
-    f("logarithmicScale", logarithmicScale);
-    f("logarithmicOffset", logarithmicOffset);
-    f("polynomialCoefficients", polynomialCoefficients);
-    f("sigmoidMax", sigmoidMax);
-    f("sigmoidSteepness", sigmoidSteepness);
-    f("sigmoidMidpoint", sigmoidMidpoint);
-    f("stepIncrement", stepIncrement);
-    f("stepInterval", stepInterval);
-    f("customValues", customValues);
+void GrowthRate::Describe(engine::Fields& fields) {
+    fields("growthType", growthType);
+    fields("linearSlope", linearSlope);
+    fields("linearIntercept", linearIntercept);
+    fields("exponentialBase", exponentialBase);
+    fields("exponentialRate", exponentialRate);
+    fields("logarithmicBase", logarithmicBase);
+    fields("logarithmicScale", logarithmicScale);
+    fields("logarithmicOffset", logarithmicOffset);
+    fields("polynomialCoefficients", polynomialCoefficients);
+    fields("sigmoidMax", sigmoidMax);
+    fields("sigmoidSteepness", sigmoidSteepness);
+    fields("sigmoidMidpoint", sigmoidMidpoint);
+    fields("stepIncrement", stepIncrement);
+    fields("stepInterval", stepInterval);
+    fields("customValues", customValues);
 }
 
 float GrowthRate::GetGrowthValue(float x, bool offsetCustom) const {

@@ -11,7 +11,7 @@ NAMED_ENUM(GrowthType, Linear, Exponential, Logarithmic, Polynomial, Sigmoid, St
 /// A curve from a level, tier or count to a value. Only the fields of its own formula are read.
 class GrowthRate : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// `offsetCustom` is for levels that count from 0. A `Custom` curve gives 0 outside its table.
     float GetGrowthValue(float x, bool offsetCustom = false) const;

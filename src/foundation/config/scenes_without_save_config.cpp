@@ -2,10 +2,10 @@
 
 namespace game {
 
-void ScenesWithoutSaveConfig::Describe(engine::Fields& f) {
-    f.Required("initScenes", _initScenes);
-    f.Required("townScenes", _townScenes);
-    f.Required("scenes", _scenes);
+void ScenesWithoutSaveConfig::Describe(engine::Fields& fields) {
+    fields.Required("initScenes", _initScenes);
+    fields.Required("townScenes", _townScenes);
+    fields.Required("scenes", _scenes);
 }
 
 bool ScenesWithoutSaveConfig::IsInitScene(std::string_view sceneName) const {

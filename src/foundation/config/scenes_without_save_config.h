@@ -7,7 +7,7 @@ namespace game {
 /// The lists of scenes that are treated specially.
 class ScenesWithoutSaveConfig : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     bool IsInitScene(std::string_view sceneName) const;
     bool IsTownScene(std::string_view sceneName) const;

@@ -24,13 +24,13 @@ void PoolStock::Return(Poolable& object) {
     if (std::ranges::find(_idle, &object, &engine::Handle<Poolable>::Get) == _idle.end()) _idle.emplace_back(&object);
 }
 
-void PoolConfiguration::Describe(engine::Fields& f) {
-    f.Required("prefab", prefab);
-    f("initialStock", initialStock);
+void PoolConfiguration::Describe(engine::Fields& fields) {
+    fields.Required("prefab", prefab);
+    fields("initialStock", initialStock);
 }
 
-void ObjectPoolFactory::Describe(engine::Fields& f) {
-    f("poolConfigurations", _poolConfigurations);
+void ObjectPoolFactory::Describe(engine::Fields& fields) {
+    fields("poolConfigurations", _poolConfigurations);
 }
 
 void ObjectPoolFactory::Awake() {

@@ -51,13 +51,13 @@ struct PoolConfiguration {
     engine::Template<Poolable> prefab;
     int initialStock = 0;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 /// Builds a pool for each configured template, and keeps them and their objects for the whole run.
 class ObjectPoolFactory : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// Throws when no template has that very class.
     template <class T>

@@ -4,64 +4,64 @@
 
 namespace game {
 
-void InventoryModel::Describe(engine::Fields& f) {
-    f("stash", stash);
-    f("stashSlotsOpened", stashSlotsOpened);
+void InventoryModel::Describe(engine::Fields& fields) {
+    fields("stash", stash);
+    fields("stashSlotsOpened", stashSlotsOpened);
 }
 
-void CurrencyModel::Describe(engine::Fields& f) {
-    Records(f, "Currencies", Currencies);
-    f("cards", cards);
-    f("tpTickets", tpTickets);
-    f("failstacks", failstacks);
-    f("vendorBoughtItemsList", vendorBoughtItemsList);
-    f("dailyGemCardDuration", dailyGemCardDuration);
+void CurrencyModel::Describe(engine::Fields& fields) {
+    Records(fields, "Currencies", Currencies);
+    fields("cards", cards);
+    fields("tpTickets", tpTickets);
+    fields("failstacks", failstacks);
+    fields("vendorBoughtItemsList", vendorBoughtItemsList);
+    fields("dailyGemCardDuration", dailyGemCardDuration);
 }
 
-void MetaModel::Describe(engine::Fields& f) {
-    OmitEmpty(f, "playFabId", playFabId);
-    f("lastUpdated", lastUpdated);
-    f("dateCreatedUtc", dateCreatedUtc);
-    f("version", version);
-    f("timeCheater", timeCheater);
-    f("lastReset", lastReset);
-    f("lastTicket", lastTicket);
+void MetaModel::Describe(engine::Fields& fields) {
+    OmitEmpty(fields, "playFabId", playFabId);
+    fields("lastUpdated", lastUpdated);
+    fields("dateCreatedUtc", dateCreatedUtc);
+    fields("version", version);
+    fields("timeCheater", timeCheater);
+    fields("lastReset", lastReset);
+    fields("lastTicket", lastTicket);
 }
 
-void AnniversaryEventData::Describe(engine::Fields& f) {
-    f("phase", phase);
-    f("phaseState", phaseState);
+void AnniversaryEventData::Describe(engine::Fields& fields) {
+    fields("phase", phase);
+    fields("phaseState", phaseState);
 }
 
-void EasterEventData::Describe(engine::Fields& f) {
-    f("isFirstDay", isFirstDay);
+void EasterEventData::Describe(engine::Fields& fields) {
+    fields("isFirstDay", isFirstDay);
 }
 
-void SummerEventData::Describe(engine::Fields& f) {
-    f("todayKills", todayKills);
-    f("todayReplicaKills", todayReplicaKills);
-    f("timeFromLastSpawn", timeFromLastSpawn);
+void SummerEventData::Describe(engine::Fields& fields) {
+    fields("todayKills", todayKills);
+    fields("todayReplicaKills", todayReplicaKills);
+    fields("timeFromLastSpawn", timeFromLastSpawn);
 }
 
-void EventsModel::Describe(engine::Fields& f) {
-    f("sentEvents", sentEvents);
-    f("eventLootedToday", eventLootedToday);
-    f("ticketsBoughtToday", ticketsBoughtToday);
-    f("anniversaryEventData", anniversaryEventData);
-    f("easterEventData", easterEventData);
-    f("octoberEventData", octoberEventData);
-    f("harvestEventData", harvestEventData);
-    f("summerEventData", summerEventData);
+void EventsModel::Describe(engine::Fields& fields) {
+    fields("sentEvents", sentEvents);
+    fields("eventLootedToday", eventLootedToday);
+    fields("ticketsBoughtToday", ticketsBoughtToday);
+    fields("anniversaryEventData", anniversaryEventData);
+    fields("easterEventData", easterEventData);
+    fields("octoberEventData", octoberEventData);
+    fields("harvestEventData", harvestEventData);
+    fields("summerEventData", summerEventData);
 }
 
-void RerolledStat::Describe(engine::Fields& f) {
-    f("StatIndex", StatIndex);
-    OmitEmpty(f, "_statGuid", statGuid);
+void RerolledStat::Describe(engine::Fields& fields) {
+    fields("StatIndex", StatIndex);
+    OmitEmpty(fields, "_statGuid", statGuid);
 }
 
-void TimedPerkState::Describe(engine::Fields& f) {
-    OmitEmpty(f, "perkId", perkId);
-    f("uses", uses);
+void TimedPerkState::Describe(engine::Fields& fields) {
+    OmitEmpty(fields, "perkId", perkId);
+    fields("uses", uses);
 }
 
 std::shared_ptr<PetSaveData> PetSaveData::ForNewPet(std::string petName, int tier, std::string skinGuid) {
@@ -74,19 +74,19 @@ std::shared_ptr<PetSaveData> PetSaveData::ForNewPet(std::string petName, int tie
     return pet;
 }
 
-void PetSaveData::Describe(engine::Fields& f) {
-    OmitEmpty(f, "petName", petName);
-    f("level", level);
-    f("currentXp", currentXp);
-    f("tier", tier);
-    f("tierXp", tierXp);
-    OmitEmpty(f, "skinGuid", skinGuid);
-    f("locked", locked);
-    f("characterId", characterId);
-    f("petSlot", petSlot);
-    f("isUnlocked", isUnlocked);
-    f("RerolledStat", RerolledStat);
-    Records(f, "timedPerks", timedPerks);
+void PetSaveData::Describe(engine::Fields& fields) {
+    OmitEmpty(fields, "petName", petName);
+    fields("level", level);
+    fields("currentXp", currentXp);
+    fields("tier", tier);
+    fields("tierXp", tierXp);
+    OmitEmpty(fields, "skinGuid", skinGuid);
+    fields("locked", locked);
+    fields("characterId", characterId);
+    fields("petSlot", petSlot);
+    fields("isUnlocked", isUnlocked);
+    fields("RerolledStat", RerolledStat);
+    Records(fields, "timedPerks", timedPerks);
 }
 
 void PetsModel::RemovePetBySO(std::string_view petName) {
@@ -95,105 +95,105 @@ void PetsModel::RemovePetBySO(std::string_view petName) {
     if (least != petSaveData.end() && (*least)->petName == petName) petSaveData.erase(least);
 }
 
-void PetsModel::Describe(engine::Fields& f) {
-    f("PetsBoughtSlots", PetsBoughtSlots);
-    Records(f, "petSaveData", petSaveData);
-    f("lastPetEggUtc", lastPetEggUtc);
-    f("unlockedSkinGuids", unlockedSkinGuids);
+void PetsModel::Describe(engine::Fields& fields) {
+    fields("PetsBoughtSlots", PetsBoughtSlots);
+    Records(fields, "petSaveData", petSaveData);
+    fields("lastPetEggUtc", lastPetEggUtc);
+    fields("unlockedSkinGuids", unlockedSkinGuids);
 }
 
-void AchievementSaveData::Describe(engine::Fields& f) {
-    f("currentTier", currentTier);
-    f("claimedTiers", claimedTiers);
-    f("ConditionProgress", ConditionProgress);
+void AchievementSaveData::Describe(engine::Fields& fields) {
+    fields("currentTier", currentTier);
+    fields("claimedTiers", claimedTiers);
+    fields("ConditionProgress", ConditionProgress);
 }
 
-void AchievementsModel::Describe(engine::Fields& f) {
-    f("AchievementStates", AchievementStates);
-    f("ActiveDailyQuests", ActiveDailyQuests);
-    f("CompletedDailyQuests", CompletedDailyQuests);
+void AchievementsModel::Describe(engine::Fields& fields) {
+    fields("AchievementStates", AchievementStates);
+    fields("ActiveDailyQuests", ActiveDailyQuests);
+    fields("CompletedDailyQuests", CompletedDailyQuests);
 }
 
-void FlagsModel::Describe(engine::Fields& f) {
-    f("discordBaitedGems", discordBaitedGems);
-    f("rewards7duration", rewards7duration);
-    f("rewards7claimed", rewards7claimed);
-    f("playerAskedForReview", playerAskedForReview);
-    f("dailyGemCardClaimed", dailyGemCardClaimed);
-    f("registrationGemsReceived", registrationGemsReceived);
-    f("offersReceived", offersReceived);
+void FlagsModel::Describe(engine::Fields& fields) {
+    fields("discordBaitedGems", discordBaitedGems);
+    fields("rewards7duration", rewards7duration);
+    fields("rewards7claimed", rewards7claimed);
+    fields("playerAskedForReview", playerAskedForReview);
+    fields("dailyGemCardClaimed", dailyGemCardClaimed);
+    fields("registrationGemsReceived", registrationGemsReceived);
+    fields("offersReceived", offersReceived);
 }
 
-void Talent::Describe(engine::Fields& f) {
-    f("Level", Level);
-    OmitEmpty(f, "_talentSystemGuid", talentSystemGuid);
+void Talent::Describe(engine::Fields& fields) {
+    fields("Level", Level);
+    OmitEmpty(fields, "_talentSystemGuid", talentSystemGuid);
 }
 
-void InfinityTowerData::Describe(engine::Fields& f) {
-    f("currentLevel", currentLevel);
-    OmitEmpty(f, "talents", talents);
-    f("currency", currency);
+void InfinityTowerData::Describe(engine::Fields& fields) {
+    fields("currentLevel", currentLevel);
+    OmitEmpty(fields, "talents", talents);
+    fields("currency", currency);
 }
 
-void TowerData::Describe(engine::Fields& f) {
-    f("lastCompletedFloor", lastCompletedFloor);
-    f("entranceTickets", entranceTickets);
-    f("essence", essence);
+void TowerData::Describe(engine::Fields& fields) {
+    fields("lastCompletedFloor", lastCompletedFloor);
+    fields("entranceTickets", entranceTickets);
+    fields("essence", essence);
 }
 
-void SavedProcess::Describe(engine::Fields& f) {
-    f("startTime", startTime);
+void SavedProcess::Describe(engine::Fields& fields) {
+    fields("startTime", startTime);
 }
 
-void SavedQueue::Describe(engine::Fields& f) {
-    OmitEmpty(f, "recipeGuid", recipeGuid);
-    f("activeProcess", activeProcess);
-    f("queuedProcessesCount", queuedProcessesCount);
+void SavedQueue::Describe(engine::Fields& fields) {
+    OmitEmpty(fields, "recipeGuid", recipeGuid);
+    fields("activeProcess", activeProcess);
+    fields("queuedProcessesCount", queuedProcessesCount);
 }
 
-void SavedQueueCollection::Describe(engine::Fields& f) {
-    OmitEmpty(f, "processorId", processorId);
-    f("productionQueues", productionQueues);
+void SavedQueueCollection::Describe(engine::Fields& fields) {
+    OmitEmpty(fields, "processorId", processorId);
+    fields("productionQueues", productionQueues);
 }
 
-void SavedSmeltery::Describe(engine::Fields& f) {
-    f("outputCount", outputCount);
+void SavedSmeltery::Describe(engine::Fields& fields) {
+    fields("outputCount", outputCount);
 }
 
-void ProcessingData::Describe(engine::Fields& f) {
-    f("queuesCollections", queuesCollections);
-    f("savedSmeltery", savedSmeltery);
+void ProcessingData::Describe(engine::Fields& fields) {
+    fields("queuesCollections", queuesCollections);
+    fields("savedSmeltery", savedSmeltery);
 }
 
-void ProgressProfileModel::Describe(engine::Fields& f) {
-    f("thisDayActivity", thisDayActivity);
-    f("thisDayClaimedRewards", thisDayClaimedRewards);
-    f("lastAccountOfflineUpdated", lastAccountOfflineUpdated);
-    f("Enhancements", Enhancements);
+void ProgressProfileModel::Describe(engine::Fields& fields) {
+    fields("thisDayActivity", thisDayActivity);
+    fields("thisDayClaimedRewards", thisDayClaimedRewards);
+    fields("lastAccountOfflineUpdated", lastAccountOfflineUpdated);
+    fields("Enhancements", Enhancements);
 }
 
-void PurchasesModel::Describe(engine::Fields& f) {
-    f("RiVavorHunterDiscount", RiVavorHunterDiscount);
-    f("MtxIds", MtxIds);
-    f("purchasedBundles", purchasedBundles);
+void PurchasesModel::Describe(engine::Fields& fields) {
+    fields("RiVavorHunterDiscount", RiVavorHunterDiscount);
+    fields("MtxIds", MtxIds);
+    fields("purchasedBundles", purchasedBundles);
 }
 
-void BonfireBurnerData::Describe(engine::Fields& f) {
-    f("rate", rate);
-    f("fuel", fuel);
+void BonfireBurnerData::Describe(engine::Fields& fields) {
+    fields("rate", rate);
+    fields("fuel", fuel);
 }
 
-void BonfireData::Describe(engine::Fields& f) {
-    f("burner", burner);
-    f("lit", lit);
+void BonfireData::Describe(engine::Fields& fields) {
+    fields("burner", burner);
+    fields("lit", lit);
 }
 
-void SettingsModel::Describe(engine::Fields& f) {
-    f("mutedFx", mutedFx);
-    f("mutedSound", mutedSound);
-    f("tapControls", tapControls);
-    f("fps60", fps60);
-    f("hiddenOtherPlayers", hiddenOtherPlayers);
+void SettingsModel::Describe(engine::Fields& fields) {
+    fields("mutedFx", mutedFx);
+    fields("mutedSound", mutedSound);
+    fields("tapControls", tapControls);
+    fields("fps60", fps60);
+    fields("hiddenOtherPlayers", hiddenOtherPlayers);
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@ struct InventoryModel {
     ItemSlots stash;
     int stashSlotsOpened = 0;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct CurrencyModel {
@@ -21,7 +21,7 @@ struct CurrencyModel {
     engine::OrderedMap<std::string, engine::OrderedMap<std::string, int>> vendorBoughtItemsList;
     std::optional<int> dailyGemCardDuration;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct MetaModel {
@@ -36,20 +36,20 @@ struct MetaModel {
     std::optional<std::int64_t> lastReset;
     std::optional<std::int64_t> lastTicket;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct AnniversaryEventData {
     int phase = 0;
     int phaseState = 0;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct EasterEventData {
     bool isFirstDay = true;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct SummerEventData {
@@ -57,7 +57,7 @@ struct SummerEventData {
     int todayReplicaKills = 0;
     float timeFromLastSpawn = 0;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct EventsModel {
@@ -68,7 +68,7 @@ struct EventsModel {
     std::optional<EasterEventData> easterEventData, octoberEventData, harvestEventData;
     std::optional<SummerEventData> summerEventData;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 /// The one stat of a pet that a reroll has replaced.
@@ -77,14 +77,14 @@ struct RerolledStat {
     /// Of the new stat's asset.
     std::string statGuid;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct TimedPerkState {
     std::string perkId;
     int uses = 0;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct PetSaveData {
@@ -104,7 +104,7 @@ struct PetSaveData {
 
     /// A pet just gained: level 1, following nobody.
     static std::shared_ptr<PetSaveData> ForNewPet(std::string petName, int tier, std::string skinGuid);
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct PetsModel {
@@ -115,7 +115,7 @@ struct PetsModel {
 
     /// Removes the least advanced pet of that definition's name, if there is one.
     void RemovePetBySO(std::string_view petName);
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct AchievementSaveData {
@@ -123,7 +123,7 @@ struct AchievementSaveData {
     std::vector<int> claimedTiers;
     engine::OrderedMap<std::string, float> ConditionProgress;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct AchievementsModel {
@@ -131,7 +131,7 @@ struct AchievementsModel {
     engine::OrderedMap<std::string, std::string> ActiveDailyQuests;
     std::vector<std::string> CompletedDailyQuests;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct FlagsModel {
@@ -144,7 +144,7 @@ struct FlagsModel {
     bool registrationGemsReceived = false;
     std::vector<std::string> offersReceived;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 /// A talent as old saves knew it.
@@ -152,7 +152,7 @@ struct Talent {
     int Level = 0;
     std::string talentSystemGuid;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 /// An earlier tower's record, carried for old saves.
@@ -161,7 +161,7 @@ struct InfinityTowerData {
     std::vector<Talent> talents;
     int currency = 0;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct TowerData {
@@ -169,13 +169,13 @@ struct TowerData {
     int entranceTickets = 10;
     float essence = 0;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct SavedProcess {
     std::int64_t startTime = 0;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct SavedQueue {
@@ -183,27 +183,27 @@ struct SavedQueue {
     std::optional<SavedProcess> activeProcess;
     int queuedProcessesCount = 0;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct SavedQueueCollection {
     std::string processorId;
     std::vector<SavedQueue> productionQueues;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct SavedSmeltery {
     engine::OrderedMap<std::string, int> outputCount;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct ProcessingData {
     std::vector<SavedQueueCollection> queuesCollections;
     SavedSmeltery savedSmeltery;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct ProgressProfileModel {
@@ -212,7 +212,7 @@ struct ProgressProfileModel {
     std::int64_t lastAccountOfflineUpdated = 0;
     engine::OrderedMap<std::string, int> Enhancements;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct PurchasesModel {
@@ -220,21 +220,21 @@ struct PurchasesModel {
     std::vector<std::string> MtxIds;
     std::vector<std::string> purchasedBundles;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct BonfireBurnerData {
     float rate = 0;
     float fuel = 0;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct BonfireData {
     BonfireBurnerData burner;
     bool lit = false;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct SettingsModel {
@@ -245,7 +245,7 @@ struct SettingsModel {
     bool fps60 = false;
     bool hiddenOtherPlayers = false;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 }  // namespace game

@@ -6,47 +6,47 @@
 
 namespace game {
 
-void CurrencyData::Describe(engine::Fields& f) {
-    f("name", name);
-    f("current", current);
-    f("total", total);
+void CurrencyData::Describe(engine::Fields& fields) {
+    fields("name", name);
+    fields("current", current);
+    fields("total", total);
 }
 
-void SkillModel::Describe(engine::Fields& f) {
-    f("currentXp", currentXp);
-    f("currentLevel", currentLevel);
-    f("ESkill", ESkill);
+void SkillModel::Describe(engine::Fields& fields) {
+    fields("currentXp", currentXp);
+    fields("currentLevel", currentLevel);
+    fields("ESkill", ESkill);
 }
 
-void StatusEffectSerializable::Describe(engine::Fields& f) {
-    OmitEmpty(f, "uid", uid);
-    f("duration", duration);
-    f("value", value);
+void StatusEffectSerializable::Describe(engine::Fields& fields) {
+    OmitEmpty(fields, "uid", uid);
+    fields("duration", duration);
+    fields("value", value);
 }
 
 bool ProgressModel::HasVisited(std::string_view sceneName) const {
     return std::ranges::find(visitedScenes, sceneName) != visitedScenes.end();
 }
 
-void ProgressModel::Describe(engine::Fields& f) {
-    f("scene", scene);
-    f("visitedScenes", visitedScenes);
-    f("activeQuests", activeQuests);
-    f("completedQuests", completedQuests);
-    f("killStatistics", killStatistics);
+void ProgressModel::Describe(engine::Fields& fields) {
+    fields("scene", scene);
+    fields("visitedScenes", visitedScenes);
+    fields("activeQuests", activeQuests);
+    fields("completedQuests", completedQuests);
+    fields("killStatistics", killStatistics);
 }
 
-void OfflineData::Describe(engine::Fields& f) {
+void OfflineData::Describe(engine::Fields& fields) {
     std::string lootDropGuid = controller ? controller->guid : "";
-    OmitEmpty(f, "_lootDropGuid", lootDropGuid);
-    if (f.IsReading() && !lootDropGuid.empty()) controller = LootDropConfig::Instance->GetItemByKey(lootDropGuid);
-    f("lastUpdated", lastUpdated);
-    OmitEmpty(f, "action", action);
-    OmitEmpty(f, "entityUniqueName", entityUniqueName);
-    f("GoldPerHour", GoldPerHour);
-    f("KillsPerHour", KillsPerHour);
-    f("LastSkill", LastSkill);
-    f("XpPerHour", XpPerHour);
+    OmitEmpty(fields, "_lootDropGuid", lootDropGuid);
+    if (fields.IsReading() && !lootDropGuid.empty()) controller = LootDropConfig::Instance->GetItemByKey(lootDropGuid);
+    fields("lastUpdated", lastUpdated);
+    OmitEmpty(fields, "action", action);
+    OmitEmpty(fields, "entityUniqueName", entityUniqueName);
+    fields("GoldPerHour", GoldPerHour);
+    fields("KillsPerHour", KillsPerHour);
+    fields("LastSkill", LastSkill);
+    fields("XpPerHour", XpPerHour);
 }
 
 SkillModel& HeroModel::GetSkillModel(SkillName skill) {
@@ -56,25 +56,25 @@ SkillModel& HeroModel::GetSkillModel(SkillName skill) {
     return *skillModels.emplace_back(std::make_shared<SkillModel>(SkillModel{.ESkill = skill}));
 }
 
-void HeroModel::Describe(engine::Fields& f) {
-    OmitEmpty(f, "Name", Name);
-    f("Health", Health);
-    f("Mana", Mana);
-    f("Enhancements", Enhancements);
-    Records(f, "Currencies", Currencies);
-    f("HeroClass", HeroClass);
-    Records(f, "skillModels", skillModels);
-    f("activeEffects", activeEffects);
-    f("equipment", equipment);
-    f("inventorySlotsOpened", inventorySlotsOpened);
-    f("inventoryWeightAdded", inventoryWeightAdded);
-    OmitEmpty(f, "inventory", inventory);
-    Records(f, "tempStorage", tempStorage);
-    f("Progress", Progress);
-    f("OfflineProgress", OfflineProgress);
-    f("EquippedMtx", EquippedMtx);
-    f("talentResetVersion", talentResetVersion);
-    f("LastVisited", LastVisited);
+void HeroModel::Describe(engine::Fields& fields) {
+    OmitEmpty(fields, "Name", Name);
+    fields("Health", Health);
+    fields("Mana", Mana);
+    fields("Enhancements", Enhancements);
+    Records(fields, "Currencies", Currencies);
+    fields("HeroClass", HeroClass);
+    Records(fields, "skillModels", skillModels);
+    fields("activeEffects", activeEffects);
+    fields("equipment", equipment);
+    fields("inventorySlotsOpened", inventorySlotsOpened);
+    fields("inventoryWeightAdded", inventoryWeightAdded);
+    OmitEmpty(fields, "inventory", inventory);
+    Records(fields, "tempStorage", tempStorage);
+    fields("Progress", Progress);
+    fields("OfflineProgress", OfflineProgress);
+    fields("EquippedMtx", EquippedMtx);
+    fields("talentResetVersion", talentResetVersion);
+    fields("LastVisited", LastVisited);
 }
 
 HeroModel& HeroesModel::CurrentHero() {
@@ -88,11 +88,11 @@ HeroModel& HeroesModel::CreateNewHero(std::string name) {
     return hero;
 }
 
-void HeroesModel::Describe(engine::Fields& f) {
-    f("LastSelectedHero", LastSelectedHero);
-    f("SlotsAvailable", SlotsAvailable);
-    Records(f, "Heroes", Heroes);
-    if (f.IsReading() && !HasHero(LastSelectedHero)) LastSelectedHero = 0;
+void HeroesModel::Describe(engine::Fields& fields) {
+    fields("LastSelectedHero", LastSelectedHero);
+    fields("SlotsAvailable", SlotsAvailable);
+    Records(fields, "Heroes", Heroes);
+    if (fields.IsReading() && !HasHero(LastSelectedHero)) LastSelectedHero = 0;
 }
 
 }  // namespace game

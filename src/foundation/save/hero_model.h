@@ -27,7 +27,7 @@ struct CurrencyData {
     float total = 0;
 
     bool IsHeroCurrency() const { return game::IsHeroCurrency(name); }
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct SkillModel {
@@ -35,7 +35,7 @@ struct SkillModel {
     int currentLevel = 1;
     SkillName ESkill = SkillName::Combat;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct StatusEffectSerializable {
@@ -44,7 +44,7 @@ struct StatusEffectSerializable {
     double duration = 0;
     float value = 0;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 /// Where a hero is and has been, and their quests and kills.
@@ -56,7 +56,7 @@ struct ProgressModel {
     engine::OrderedMap<std::string, int> killStatistics;
 
     bool HasVisited(std::string_view sceneName) const;
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 /// What a hero does while the game is closed.
@@ -74,7 +74,7 @@ struct OfflineData {
     engine::Sprite* sprite = nullptr;
     std::optional<float> Efficiency, OfflineRate, GuaranteedDropsPerHour;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 struct HeroModel {
@@ -101,7 +101,7 @@ struct HeroModel {
 
     /// Adds the skill, at level 1, when the hero lacks it.
     SkillModel& GetSkillModel(SkillName skill);
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 /// The hero slots. Hero 0 is the main hero.
@@ -116,7 +116,7 @@ struct HeroesModel {
     HeroModel& CurrentHero();
     bool HasHero(int index) const { return index >= 0 && index < static_cast<int>(Heroes.size()); }
     HeroModel& CreateNewHero(std::string name);
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 }  // namespace game

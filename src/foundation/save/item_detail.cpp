@@ -22,22 +22,22 @@ void ItemDetail::ApplyDurabilityRule() {
     Durability = IsJewellery(gear->equipmentType) ? std::nullopt : std::optional(Durability.value_or(MaxDurability));
 }
 
-void ItemDetail::Describe(engine::Fields& f) {
-    if (f.IsReading() && f.Source().Find("item") && !f.Source().Find("itemGuid")) {
+void ItemDetail::Describe(engine::Fields& fields) {
+    if (fields.IsReading() && fields.Source().Find("item") && !fields.Source().Find("itemGuid")) {
         Amount = 1;
-        f.Required("item", Item);
-        f("amount", Amount);
-        f("enhancementLevel", EnhancementLevel);
+        fields.Required("item", Item);
+        fields("amount", Amount);
+        fields("enhancementLevel", EnhancementLevel);
         return ApplyDurabilityRule();
     }
 
     if (Item) itemGuid = Item->guid;
-    f("Amount", Amount);
-    OmitEmpty(f, "itemGuid", itemGuid);
-    f("Level", Level);
-    f("EnhancementLevel", EnhancementLevel);
-    f("Durability", Durability);
-    if (f.IsReading()) {
+    fields("Amount", Amount);
+    OmitEmpty(fields, "itemGuid", itemGuid);
+    fields("Level", Level);
+    fields("EnhancementLevel", EnhancementLevel);
+    fields("Durability", Durability);
+    if (fields.IsReading()) {
         Item = ItemsConfig::Instance->GetItemByKey(itemGuid);
         ApplyDurabilityRule();
     }

@@ -23,7 +23,7 @@ struct ItemDetail {
     explicit ItemDetail(game::Item* item, int amount = 1, int enhancementLevel = 0);
 
     void AddCount(int amount);
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 
     /// Null when the saved guid names no item any more.
     game::Item* Item = nullptr;

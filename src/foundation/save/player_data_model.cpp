@@ -14,22 +14,22 @@ std::string PlayerDataModel::ToJson() const {
     return engine::ToJson(*this).Dump();
 }
 
-void PlayerDataModel::Describe(engine::Fields& f) {
-    f("Heroes", Heroes);
-    f("InventoryProfile", InventoryProfile);
-    f("Currency", Currency);
-    f("Meta", Meta);
-    f("Events", Events);
-    f("Pets", Pets);
-    f("Achievement", Achievement);
-    f("Flags", Flags);
-    f("InfinityTower", InfinityTower);
-    f("Tower", Tower);
-    f("ProcessingData", ProcessingData);
-    f("ProgressProfile", ProgressProfile);
-    f("Purchases", Purchases);
-    f("Bonfire", Bonfire);
-    f("Settings", Settings);
+void PlayerDataModel::Describe(engine::Fields& fields) {
+    fields("Heroes", Heroes);
+    fields("InventoryProfile", InventoryProfile);
+    fields("Currency", Currency);
+    fields("Meta", Meta);
+    fields("Events", Events);
+    fields("Pets", Pets);
+    fields("Achievement", Achievement);
+    fields("Flags", Flags);
+    fields("InfinityTower", InfinityTower);
+    fields("Tower", Tower);
+    fields("ProcessingData", ProcessingData);
+    fields("ProgressProfile", ProgressProfile);
+    fields("Purchases", Purchases);
+    fields("Bonfire", Bonfire);
+    fields("Settings", Settings);
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ struct PlayerDataModel {
     /// Throws `engine::JsonError` for a text that is no save.
     static std::shared_ptr<PlayerDataModel> FromJson(std::string_view text);
     std::string ToJson() const;
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 }  // namespace game

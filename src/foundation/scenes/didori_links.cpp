@@ -4,9 +4,9 @@
 
 namespace game {
 
-void DidoriLinks::Describe(engine::Fields& f) {
-    f("talentResetPopup", talentResetPopup);
-    f("resetPopup", resetPopup);
+void DidoriLinks::Describe(engine::Fields& fields) {
+    fields("talentResetPopup", talentResetPopup);
+    fields("resetPopup", resetPopup);
 }
 
 void DidoriLinks::Awake() {

@@ -12,7 +12,7 @@ class Popup;
 /// one of its class is reached through its port.
 class DidoriLinks : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     engine::Handle<Popup> talentResetPopup, resetPopup;
 

@@ -11,12 +11,12 @@ struct DateTimeWrapper {
 
     engine::DateTime ToDateTime() const { return engine::DateTime::FromCivil(year, month, day, hour, minute); }
 
-    void Describe(engine::Fields& f) {
-        f("year", year);
-        f("month", month);
-        f("day", day);
-        f("hour", hour);
-        f("minute", minute);
+    void Describe(engine::Fields& fields) {
+        fields("year", year);
+        fields("month", month);
+        fields("day", day);
+        fields("hour", hour);
+        fields("minute", minute);
     }
 };
 

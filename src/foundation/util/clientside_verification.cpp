@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/text.h"
 #include "foundation/config/configs.h"
 
 namespace game::ClientsideVerification {
@@ -77,7 +78,7 @@ Verdict ValidateNickname(std::string_view name) {
         return Refuse("Name must be between 4 and 12 characters");
     if (!std::ranges::all_of(cleaned, IsLetter)) return Refuse("Name can only contain English letters");
 
-    for (char& letter : cleaned) letter = static_cast<char>(std::tolower(letter));
+    cleaned = engine::Lowered(cleaned);
     const auto occurs = [&](const std::string& word) { return cleaned.find(word) != std::string::npos; };
     if (HasTriple(cleaned) || std::ranges::any_of(Config<ForbiddenWords>().words, occurs)) {
         return Refuse("Inappropriate name");

@@ -11,7 +11,7 @@ namespace game {
 /// What may not occur anywhere inside a hero's name, in lower case.
 class ForbiddenWords : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override { f.Required("words", words); }
+    void Describe(engine::Fields& fields) override { fields.Required("words", words); }
 
     std::vector<std::string> words;
 };

@@ -19,10 +19,10 @@ float SwingInterval(float attackSpeed) {
 
 }  // namespace
 
-void AutoAttacker::Describe(engine::Fields& f) {
-    f("currentAttack", currentAttack);
-    f("defaultAttack", defaultAttack);
-    f("isEaster", isEaster);
+void AutoAttacker::Describe(engine::Fields& fields) {
+    fields("currentAttack", currentAttack);
+    fields("defaultAttack", defaultAttack);
+    fields("isEaster", isEaster);
 }
 
 void AutoAttacker::Awake() {

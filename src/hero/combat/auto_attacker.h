@@ -12,7 +12,7 @@ class PlayerAnimation;
 /// Swings the hero's current weapon, once on request or on and on, never more often than the attack speed allows.
 class AutoAttacker : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// Chooses the default weapon; none is bare fists. Throws `std::out_of_range` for a value that is no weapon kind.
     void ApplyWeapon(std::optional<WeaponType> type);

@@ -18,11 +18,11 @@ void MoveToSide(engine::GameObject& object, float side) {
 
 }  // namespace
 
-void ComplexProjectile::Describe(engine::Fields& f) {
-    f.Required("projectilePrefab", projectilePrefab);
-    f("animator", animator);
-    f.Required("shootPoint", shootPoint);
-    f("explosionEffectPrefab", explosionEffectPrefab);
+void ComplexProjectile::Describe(engine::Fields& fields) {
+    fields.Required("projectilePrefab", projectilePrefab);
+    fields("animator", animator);
+    fields.Required("shootPoint", shootPoint);
+    fields("explosionEffectPrefab", explosionEffectPrefab);
 }
 
 void ComplexProjectile::Cast(const engine::GameObject& caster) {

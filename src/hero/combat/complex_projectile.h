@@ -18,7 +18,7 @@ public:
         bool isMagic = false;
     };
 
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     void ConfigureProjectile(const Settings& settings) { _settings = settings; }
     void Cast(const engine::GameObject& caster);

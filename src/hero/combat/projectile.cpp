@@ -8,14 +8,14 @@ namespace game {
 
 using engine::Vec2;
 
-void Projectile::Describe(engine::Fields& f) {
-    f("speed", speed);
-    f("maxRange", maxRange);
-    f("maxTargets", maxTargets);
-    f("maxLifetime", maxLifetime);
-    f("flatDamage", flatDamage);
-    f("additionalDamage", additionalDamage);
-    f("damageMultiplier", damageMultiplier);
+void Projectile::Describe(engine::Fields& fields) {
+    fields("speed", speed);
+    fields("maxRange", maxRange);
+    fields("maxTargets", maxTargets);
+    fields("maxLifetime", maxLifetime);
+    fields("flatDamage", flatDamage);
+    fields("additionalDamage", additionalDamage);
+    fields("damageMultiplier", damageMultiplier);
 }
 
 void Projectile::Fire(const engine::GameObject& reference, float xOffset, float yOffset, float directionOverride) {

@@ -10,7 +10,7 @@ namespace game {
 /// Flies along the x axis, or stands still, and hurts what it touches until its targets, range or time run out.
 class Projectile : public engine::Component, public IAttack {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// Places it at the reference plus the offsets. It flies the way the reference faces, unless overridden.
     void Fire(const engine::GameObject& reference, float xOffset = 0, float yOffset = 0, float directionOverride = 0);

@@ -7,8 +7,8 @@
 
 namespace game {
 
-void ArrowProjectile::Describe(engine::Fields& f) {
-    f("speed", speed);
+void ArrowProjectile::Describe(engine::Fields& fields) {
+    fields("speed", speed);
 }
 
 void ArrowProjectile::Awake() {

@@ -17,7 +17,7 @@ public:
     /// From the bow to where it starts, and from the target's feet to where it lands.
     static constexpr engine::Vec2 FlightOffset{0, 1.7f};
 
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void SetSkin(const ArrowSkin* skin);
 
     float speed = 10;

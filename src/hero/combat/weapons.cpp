@@ -32,13 +32,13 @@ std::shared_ptr<Attack> MakeHeroAttack(float damage, float multiplier) {
     return std::make_shared<PhysicalAttack>(PlayerStatsCollectionService::Instance->GetAllStats(), damage, multiplier);
 }
 
-void WeaponState::Describe(engine::Fields& f) {
-    f("additionalDamage", additionalDamage);
-    f("damageMultiplier", damageMultiplier);
-    f("timeBeforeStart", timeBeforeStart);
-    f("activeTime", activeTime);
-    f("soundEffect", soundEffect);
-    f("maxRange", maxRange);
+void WeaponState::Describe(engine::Fields& fields) {
+    fields("additionalDamage", additionalDamage);
+    fields("damageMultiplier", damageMultiplier);
+    fields("timeBeforeStart", timeBeforeStart);
+    fields("activeTime", activeTime);
+    fields("soundEffect", soundEffect);
+    fields("maxRange", maxRange);
 }
 
 std::shared_ptr<Attack> WeaponState::CreateAttack() {
@@ -83,9 +83,9 @@ Routine StaffWeapon::DoAttack(Handle<IAutoAttackable> receiver) {
     co_await WeaponState::DoAttack(receiver);
 }
 
-void TwoHandSwordWeapon::Describe(engine::Fields& f) {
-    WeaponState::Describe(f);
-    f.Required("collider2D", collider2D);
+void TwoHandSwordWeapon::Describe(engine::Fields& fields) {
+    WeaponState::Describe(fields);
+    fields.Required("collider2D", collider2D);
 }
 
 Routine TwoHandSwordWeapon::DoAttack(Handle<IAutoAttackable>) {
@@ -96,8 +96,8 @@ Routine TwoHandSwordWeapon::DoAttack(Handle<IAutoAttackable>) {
     co_await engine::Seconds(activeTime + GreatswordRecoverySeconds);
 }
 
-void PlayerMeleeSwing::Describe(engine::Fields& f) {
-    f("timeBeforeStart", timeBeforeStart);
+void PlayerMeleeSwing::Describe(engine::Fields& fields) {
+    fields("timeBeforeStart", timeBeforeStart);
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ std::shared_ptr<Attack> MakeHeroAttack(float damage, float multiplier);
 /// One kind of weapon or tool among the hero's children, with its way of swinging.
 class WeaponState : public engine::Component, public IAttack {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     std::shared_ptr<Attack> CreateAttack() override;
     /// The `WeaponPose` that shows it.
@@ -43,33 +43,33 @@ protected:
 
 class UnarmedWeapon : public WeaponState {
 public:
-    int GetWeaponType() const override { return WeaponPose::Unarmed; }
+    int GetWeaponType() const override { return weapon_pose::Unarmed; }
 };
 
 class OneHandSwordWeapon : public WeaponState {
 public:
-    int GetWeaponType() const override { return WeaponPose::Sword; }
+    int GetWeaponType() const override { return weapon_pose::Sword; }
 };
 
 /// Looses an arrow, which delivers the attack when it arrives.
 class BowWeapon : public WeaponState {
 public:
-    int GetWeaponType() const override { return WeaponPose::Bow; }
+    int GetWeaponType() const override { return weapon_pose::Bow; }
     engine::Routine DoAttack(engine::Handle<IAutoAttackable> receiver) override;
 };
 
 /// Hits from afar, with a burst on the target.
 class StaffWeapon : public WeaponState {
 public:
-    int GetWeaponType() const override { return WeaponPose::Staff; }
+    int GetWeaponType() const override { return weapon_pose::Staff; }
     engine::Routine DoAttack(engine::Handle<IAutoAttackable> receiver) override;
 };
 
 /// Hits every enemy in its hit box, which is tagged "Attack".
 class TwoHandSwordWeapon : public WeaponState {
 public:
-    void Describe(engine::Fields& f) override;
-    int GetWeaponType() const override { return WeaponPose::Longsword; }
+    void Describe(engine::Fields& fields) override;
+    int GetWeaponType() const override { return weapon_pose::Longsword; }
     engine::Routine DoAttack(engine::Handle<IAutoAttackable> receiver) override;
 
 private:
@@ -84,18 +84,18 @@ public:
 
 class PickaxeWeapon : public GatheringTool {
 public:
-    int GetWeaponType() const override { return WeaponPose::Pickaxe; }
+    int GetWeaponType() const override { return weapon_pose::Pickaxe; }
 };
 
 class AxeWeapon : public GatheringTool {
 public:
-    int GetWeaponType() const override { return WeaponPose::Axe; }
+    int GetWeaponType() const override { return weapon_pose::Axe; }
 };
 
 /// The hero's bare reach: the width of the box collider on its object, and how far ahead a moving target is judged.
 class PlayerMeleeSwing : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     float timeBeforeStart = 0;
 };

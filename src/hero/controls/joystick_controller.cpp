@@ -12,10 +12,10 @@ namespace {
 constexpr float KnobTravel = 150;
 }  // namespace
 
-void JoystickController::Describe(engine::Fields& f) {
-    f.Required("joystick", joystick);
-    f("sensitivity", sensitivity);
-    f.Check(sensitivity > 0, "sensitivity must be above 0");
+void JoystickController::Describe(engine::Fields& fields) {
+    fields.Required("joystick", joystick);
+    fields("sensitivity", sensitivity);
+    fields.Check(sensitivity > 0, "sensitivity must be above 0");
 }
 
 void JoystickController::Awake() {

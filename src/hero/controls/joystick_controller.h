@@ -17,7 +17,7 @@ class JoystickController : public engine::Component {
 public:
     static inline engine::Handle<JoystickController> Instance;
 
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     /// x to the right and y upwards, each from -1 to 1.
     engine::Vec2 Input() const { return _input; }
 

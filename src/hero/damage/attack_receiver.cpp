@@ -13,9 +13,9 @@ namespace {
 constexpr engine::Vec2 NumberOffset{0, 3};
 }
 
-void AttackReceiver::Describe(engine::Fields& f) {
-    f("immuneTime", immuneTime);
-    f.Check(immuneTime >= 0, "immuneTime is negative");
+void AttackReceiver::Describe(engine::Fields& fields) {
+    fields("immuneTime", immuneTime);
+    fields.Check(immuneTime >= 0, "immuneTime is negative");
 }
 
 void AttackReceiver::Awake() {

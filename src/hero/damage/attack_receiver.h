@@ -9,7 +9,7 @@ namespace game {
 /// Turns attacks into damage for the `IDamagable` on its object, which is immune for a moment after each hit.
 class AttackReceiver : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     virtual void Recieve(const std::shared_ptr<Attack>& attack);
     virtual float CalculateDamage(HitResult hitResult, const Attack& attack);

@@ -17,15 +17,15 @@ std::optional<Stat> HeroStatOf(const StatModification& modification) {
 
 }  // namespace
 
-void StatusEffectScriptable::Describe(engine::Fields& f) {
-    f.Required("uid", uid);
-    f("debuff", debuff);
-    f.Required("icon", icon);
-    f("statModifications", statModifications);
+void StatusEffectScriptable::Describe(engine::Fields& fields) {
+    fields.Required("uid", uid);
+    fields("debuff", debuff);
+    fields.Required("icon", icon);
+    fields("statModifications", statModifications);
     for (const StatModification& modification : statModifications) {
-        f.Check(HeroStatOf(modification).has_value(), "an effect can change only the hero's stats");
-        f.Check(std::ranges::count(statModifications, modification.Stat, &StatModification::Stat) == 1,
-                "an effect lists a stat twice");
+        fields.Check(HeroStatOf(modification).has_value(), "an effect can change only the hero's stats");
+        fields.Check(std::ranges::count(statModifications, modification.Stat, &StatModification::Stat) == 1,
+                     "an effect lists a stat twice");
     }
 }
 

@@ -18,7 +18,7 @@ namespace game {
 /// Defines a timed set of stat modifiers. A base value of 0 takes the strength that the effect is given.
 class StatusEffectScriptable : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     std::string uid;
     bool debuff = false;

@@ -6,12 +6,12 @@
 
 namespace game {
 
-void StatusEffectTradable::Describe(engine::Fields& f) {
-    f.Required("effectUid", effectUid);
-    f.Required("icon", icon);
-    f.Required("label", label);
-    f("description", description);
-    f.Required("duration", duration);
+void StatusEffectTradable::Describe(engine::Fields& fields) {
+    fields.Required("effectUid", effectUid);
+    fields.Required("icon", icon);
+    fields.Required("label", label);
+    fields("description", description);
+    fields.Required("duration", duration);
 }
 
 void StatusEffectTradable::Validate(engine::Problems& problems) {

@@ -7,7 +7,7 @@ namespace game {
 /// A status effect as a reward or purchase. The amount is its strength, and buying it again adds to its time.
 class StatusEffectTradable : public TradableBase {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
 
     using TradableBase::Accept;

@@ -16,17 +16,17 @@ EnhancementConfig& EnhancementConfig::GetConfig(const std::string& name) {
     return *config;
 }
 
-void EnhancementConfig::Describe(engine::Fields& f) {
-    f("displayedName", displayedName);
-    f("description", description);
-    f.Required("enchancementName", enchancementName);
-    f("sprite", sprite);
-    f("maxLevel", maxLevel);
-    f.Required("enhancementType", enhancementType);
-    f("dummy", dummy);
-    f("associatedSpell", associatedSpell);
-    f("addLevelsToSpell", addLevelsToSpell);
-    f("stats", stats);
+void EnhancementConfig::Describe(engine::Fields& fields) {
+    fields("displayedName", displayedName);
+    fields("description", description);
+    fields.Required("enchancementName", enchancementName);
+    fields("sprite", sprite);
+    fields("maxLevel", maxLevel);
+    fields.Required("enhancementType", enhancementType);
+    fields("dummy", dummy);
+    fields("associatedSpell", associatedSpell);
+    fields("addLevelsToSpell", addLevelsToSpell);
+    fields("stats", stats);
 }
 
 void EnhancementConfig::Validate(engine::Problems& problems) {

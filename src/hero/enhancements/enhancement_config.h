@@ -20,7 +20,7 @@ public:
     /// Throws for an unknown name.
     static EnhancementConfig& GetConfig(const std::string& name);
 
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
 
     using TradableBase::Accept;

@@ -7,10 +7,10 @@
 
 namespace game {
 
-void TalentTreeScriptableObject::Describe(engine::Fields& f) {
-    f.Required("tabName", tabName);
-    f("icon", icon);
-    f.Required("tree", tree);
+void TalentTreeScriptableObject::Describe(engine::Fields& fields) {
+    fields.Required("tabName", tabName);
+    fields("icon", icon);
+    fields.Required("tree", tree);
 }
 
 void TalentTreeScriptableObject::Validate(engine::Problems& problems) {

@@ -16,7 +16,7 @@ class MarketLotScriptableObject;
 /// A tree of enhancement lots. Each lot names its own column and prerequisites.
 class TalentTreeScriptableObject : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
 
     std::string tabName;

@@ -16,8 +16,8 @@ namespace {
 constexpr float Slack = 0.1f;
 }  // namespace
 
-void MovementControl::Describe(engine::Fields& f) {
-    f("offset", _offset);
+void MovementControl::Describe(engine::Fields& fields) {
+    fields("offset", _offset);
 }
 
 void MovementControl::Awake() {

@@ -12,7 +12,7 @@ class PlayerCharacter;
 /// Walks and climbs a hero from cell to cell towards a target, with the matching animations.
 class MovementControl : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// Plans a new path, unless that cell is the target already.
     void SetTarget(engine::Cell cell);

@@ -38,9 +38,9 @@ std::shared_ptr<Attack> AreaSpell::CreateAttack() {
     return MakeHeroAttack(_mainDamage, _additionalDamage);
 }
 
-void BladeStrike::Describe(engine::Fields& f) {
-    AreaSpell::Describe(f);
-    f("swift", _swift);
+void BladeStrike::Describe(engine::Fields& fields) {
+    AreaSpell::Describe(fields);
+    fields("swift", _swift);
 }
 
 void BladeStrike::Awake() {
@@ -60,9 +60,9 @@ std::string BladeStrike::Effect(int level) const {
                        Share(level));
 }
 
-void LightningStrike::Describe(engine::Fields& f) {
-    AreaSpell::Describe(f);
-    f.Required("lightningSpawner", _lightningSpawner);
+void LightningStrike::Describe(engine::Fields& fields) {
+    AreaSpell::Describe(fields);
+    fields.Required("lightningSpawner", _lightningSpawner);
 }
 
 void LightningStrike::Awake() {
@@ -71,7 +71,7 @@ void LightningStrike::Awake() {
 }
 
 void LightningStrike::Cast(engine::GameObject& caster, int level) {
-    caster.RequireComponent<PlayerAnimation>().PlayWeaponAnimation(HeroAnimation::Attack_Unarmed, WeaponPose::Staff);
+    caster.RequireComponent<PlayerAnimation>().PlayWeaponAnimation(HeroAnimation::Attack_Unarmed, weapon_pose::Staff);
     _lightningSpawner.Instantiate().LaunchChain(Count(level), level);
 }
 
@@ -80,9 +80,9 @@ std::string LightningStrike::Effect(int level) const {
                        Share(level));
 }
 
-void LightningSpawner::Describe(engine::Fields& f) {
-    f("interval", _interval);
-    f.Required("lightningStrikePrefab", _lightningStrikePrefab);
+void LightningSpawner::Describe(engine::Fields& fields) {
+    fields("interval", _interval);
+    fields.Required("lightningStrikePrefab", _lightningStrikePrefab);
 }
 
 void LightningSpawner::LaunchChain(int count, int level) {
@@ -101,7 +101,7 @@ void ArrowBarrage::Awake() {
 }
 
 void ArrowBarrage::Cast(engine::GameObject& caster, int level) {
-    caster.RequireComponent<PlayerAnimation>().PlayWeaponAnimation(HeroAnimation::Attack_Unarmed, WeaponPose::Bow);
+    caster.RequireComponent<PlayerAnimation>().PlayWeaponAnimation(HeroAnimation::Attack_Unarmed, weapon_pose::Bow);
     const auto* enemy =
         dynamic_cast<EnemyNpcController*>(PathFinderService::Instance->FindClosestAliveEnemy(caster.Position()));
     engine::GameObject& rain = OwnTemplate().Instantiate(enemy ? enemy->Position() : caster.Position());

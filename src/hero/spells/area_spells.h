@@ -32,7 +32,7 @@ private:
 class BladeStrike : public AreaSpell {
 public:
     BladeStrike() : AreaSpell("Blade strike", "Blade strike") {}
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Cast(engine::GameObject& caster, int level) override;
 
 private:
@@ -47,7 +47,7 @@ private:
 class LightningStrike : public AreaSpell {
 public:
     LightningStrike() : AreaSpell("Lightning strike", "Lightning strike Damage") {}
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Cast(engine::GameObject& caster, int level) override;
 
 private:
@@ -61,7 +61,7 @@ private:
 /// Places the bolts of one `LightningStrike`.
 class LightningSpawner : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     /// Strikes now, and `count` more times.
     void LaunchChain(int count, int level);
 

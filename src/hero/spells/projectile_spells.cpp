@@ -64,7 +64,7 @@ engine::Routine LauncherSpell::Launch(Handle<GameObject> caster, int level, floa
 }
 
 void LightningOrb::Cast(GameObject& caster, int level) {
-    CastInPose(caster, level, WeaponPose::Staff, OrbDelay);
+    CastInPose(caster, level, weapon_pose::Staff, OrbDelay);
 }
 
 std::string LightningOrb::Effect(int level) const {
@@ -73,7 +73,7 @@ std::string LightningOrb::Effect(int level) const {
 }
 
 void TripleShot::Cast(GameObject& caster, int level) {
-    CastInPose(caster, level, WeaponPose::Bow, ArrowDelay);
+    CastInPose(caster, level, weapon_pose::Bow, ArrowDelay);
 }
 
 std::string TripleShot::Effect(int level) const {

@@ -6,8 +6,8 @@
 
 namespace game {
 
-void Spell::Describe(engine::Fields& f) {
-    f.Required("spellData", spellData);
+void Spell::Describe(engine::Fields& fields) {
+    fields.Required("spellData", spellData);
 }
 
 std::string Spell::Whole(float value) {

@@ -10,7 +10,7 @@ namespace game {
 /// whatever objects the spell needs.
 class Spell : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     virtual void Cast(engine::GameObject& caster, int level) = 0;
     virtual TradableDescription Description(int level) const = 0;

@@ -6,21 +6,21 @@
 
 namespace game {
 
-void SpellData::Describe(engine::Fields& f) {
-    f.Required("spellName", spellName);
-    f.Required("spellPrefab", spellPrefab);
-    f("skillBtnId", skillBtnId);
-    f.Required("icon", icon);
-    f("ignoredByAuto", ignoredByAuto);
-    f("isMagic", isMagic);
-    f.Required("manaCost", manaCost);
-    f.Required("cooldown", cooldown);
-    f("baseValue", baseValue);
-    f("percentDamage", percentDamage);
-    f("duration", duration);
-    f("range", range);
-    f("speed", speed);
-    f("maxTargets", maxTargets);
+void SpellData::Describe(engine::Fields& fields) {
+    fields.Required("spellName", spellName);
+    fields.Required("spellPrefab", spellPrefab);
+    fields("skillBtnId", skillBtnId);
+    fields.Required("icon", icon);
+    fields("ignoredByAuto", ignoredByAuto);
+    fields("isMagic", isMagic);
+    fields.Required("manaCost", manaCost);
+    fields.Required("cooldown", cooldown);
+    fields("baseValue", baseValue);
+    fields("percentDamage", percentDamage);
+    fields("duration", duration);
+    fields("range", range);
+    fields("speed", speed);
+    fields("maxTargets", maxTargets);
 }
 
 void SpellData::Validate(engine::Problems& problems) {

@@ -16,7 +16,7 @@ class Spell;
 /// One talent spell's tuning. Every curve is read at the spell's total level.
 class SpellData : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
 
     std::string spellName;

@@ -20,16 +20,16 @@ void Dress(const engine::Handle<Animator>& layer, engine::AnimatorController* co
 
 }  // namespace
 
-void ArrowSkin::Describe(engine::Fields& f) {
-    f("arrowSprite", arrowSprite);
+void ArrowSkin::Describe(engine::Fields& fields) {
+    fields("arrowSprite", arrowSprite);
 }
 
-void SkinController::Describe(engine::Fields& f) {
-    f("characterAnimator", characterAnimator);
-    f("weaponsAnimator", weaponsAnimator);
-    f.Required("defaultController", defaultController);
-    f("defaultWeaponsController", defaultWeaponsController);
-    f("defaultArrowSkin", defaultArrowSkin);
+void SkinController::Describe(engine::Fields& fields) {
+    fields("characterAnimator", characterAnimator);
+    fields("weaponsAnimator", weaponsAnimator);
+    fields.Required("defaultController", defaultController);
+    fields("defaultWeaponsController", defaultWeaponsController);
+    fields("defaultArrowSkin", defaultArrowSkin);
 }
 
 void SkinController::SetSkin(const SkinMtx& skin) {
@@ -52,8 +52,8 @@ const ArrowSkin* SkinController::CurrentArrowSkin() const {
     return _currentSkin && _currentSkin->arrowSkin ? _currentSkin->arrowSkin : defaultArrowSkin;
 }
 
-void WingsController::Describe(engine::Fields& f) {
-    f.Required("wingsAnimator", wingsAnimator);
+void WingsController::Describe(engine::Fields& fields) {
+    fields.Required("wingsAnimator", wingsAnimator);
 }
 
 void WingsController::SetWings(const WingsMtx& wings) {
@@ -67,8 +67,8 @@ void WingsController::ResetToDefault() {
     _currentWingsId.reset();
 }
 
-void WingsAnimatorSync::Describe(engine::Fields& f) {
-    f.Required("bodyAnimator", _bodyAnimator);
+void WingsAnimatorSync::Describe(engine::Fields& fields) {
+    fields.Required("bodyAnimator", _bodyAnimator);
 }
 
 void WingsAnimatorSync::Install() {

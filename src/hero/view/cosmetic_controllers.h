@@ -19,7 +19,7 @@ class WingsMtx;
 /// The look of a hero's arrows.
 class ArrowSkin : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     engine::Sprite* arrowSprite = nullptr;
 };
@@ -27,7 +27,7 @@ public:
 /// Dresses a character's body and weapon layers in a skin.
 class SkinController : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     void SetSkin(const SkinMtx& skin);
     void ResetToDefault();
@@ -47,7 +47,7 @@ private:
 /// Puts wings on a character.
 class WingsController : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     void SetWings(const WingsMtx& wings);
     void ResetToDefault();
@@ -61,7 +61,7 @@ private:
 /// On the wings' object: starts each of their states in step with the body's cycle.
 class WingsAnimatorSync : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
 protected:
     void Install() override;

@@ -5,9 +5,9 @@
 
 namespace game {
 
-void DamageFlash::Describe(engine::Fields& f) {
-    f("flashColor", flashColor);
-    f("flashTime", flashTime);
+void DamageFlash::Describe(engine::Fields& fields) {
+    fields("flashColor", flashColor);
+    fields("flashTime", flashTime);
 }
 
 void DamageFlash::CallDamageFlash() {

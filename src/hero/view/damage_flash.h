@@ -7,7 +7,7 @@ namespace game {
 /// Flashes the sprite on its object, and lets it fade back.
 class DamageFlash : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void CallDamageFlash();
 
     engine::Color flashColor;

@@ -21,9 +21,9 @@ bool IsShown(const engine::Handle<Animator>& animator) {
 
 }  // namespace
 
-void PlayerAnimation::Describe(engine::Fields& f) {
-    f("weaponAnimator", weaponAnimator);
-    f("wingsAnimator", wingsAnimator);
+void PlayerAnimation::Describe(engine::Fields& fields) {
+    fields("weaponAnimator", weaponAnimator);
+    fields("wingsAnimator", wingsAnimator);
 }
 
 void PlayerAnimation::Validate(engine::Problems& problems) {
@@ -104,7 +104,7 @@ void PlayerAnimation::PlayWeaponAnimation(Animation state, int weaponType) {
 }
 
 void PlayerAnimation::SetWeaponType(int weaponType) {
-    if (weaponType != WeaponPose::Keep) _currentWeaponType = weaponType;
+    if (weaponType != weapon_pose::Keep) _currentWeaponType = weaponType;
 }
 
 }  // namespace game

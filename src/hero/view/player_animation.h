@@ -18,13 +18,13 @@ class PlayerAnimation : public engine::Component {
 public:
     using Animation = HeroAnimation;
 
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
 
     /// An uninterruptible state locks out all but forced ones until its clip has played; only then does the pose
     /// become `returnToWeaponType`. Nothing follows `Die`: a resurrected hero gets a new view.
     void Play(Animation state, bool uninterruptable = false, bool forced = false,
-              int returnToWeaponType = WeaponPose::Keep);
+              int returnToWeaponType = weapon_pose::Keep);
     /// Call it on each physics step of standing: now and then it also lets the wings taunt.
     void PlayIdle();
     /// Plays the state through in that pose, and then goes back to the present one.
@@ -48,7 +48,7 @@ private:
 
     engine::Handle<engine::Animator> _animator, weaponAnimator, wingsAnimator;
     Animation _currentAnimationState = Animation::Run_Unarmed;
-    int _currentWeaponType = WeaponPose::Unarmed;
+    int _currentWeaponType = weapon_pose::Unarmed;
     float _idleTime = 0;
     bool _isTaunting = false;
     bool _canPlay = true;

@@ -18,8 +18,8 @@ namespace {
 constexpr float LevelUpSeconds = 2.583f;
 }
 
-void PlayerCharacter::Describe(engine::Fields& f) {
-    f.Required("levelUpAnimator", levelUpAnimator);
+void PlayerCharacter::Describe(engine::Fields& fields) {
+    fields.Required("levelUpAnimator", levelUpAnimator);
 }
 
 void PlayerCharacter::Install() {

@@ -21,7 +21,7 @@ class WingsController;
 /// A hero in a scene, the player's or another's. It holds the hero's other components and takes contact damage.
 class PlayerCharacter : public engine::Component, public IDamagable, public engine::IContactListener {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     SharedStats GetStats() override;
     void TakeDamage(float damage) override;

@@ -2,10 +2,10 @@
 
 namespace game {
 
-void SkinDemoController::Describe(engine::Fields& f) {
-    f.Required("skinController", skinController);
-    f.Required("wingsController", wingsController);
-    f.Required("playerAnimation", playerAnimation);
+void SkinDemoController::Describe(engine::Fields& fields) {
+    fields.Required("skinController", skinController);
+    fields.Required("wingsController", wingsController);
+    fields.Required("playerAnimation", playerAnimation);
 }
 
 void SkinDemoController::SelectSkin(int id) {

@@ -10,7 +10,7 @@ namespace game {
 /// The character on which the shop shows a bundle's skins and wings.
 class SkinDemoController : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// Entries of the same index are shown together.
     void SetSkins(std::vector<SkinMtx*> skins) { _skins = std::move(skins); }
@@ -19,13 +19,13 @@ public:
     void SelectSkin(int id);
     void PlayIdle() { playerAnimation->PlayIdle(); }
 
-    void SetEmpty() { SetPose(WeaponPose::Unarmed); }
-    void SetSword() { SetPose(WeaponPose::Sword); }
-    void SetBow() { SetPose(WeaponPose::Bow); }
-    void SetStaff() { SetPose(WeaponPose::Staff); }
-    void SetLongsword() { SetPose(WeaponPose::Longsword); }
-    void SetPickaxe() { SetPose(WeaponPose::Pickaxe); }
-    void SetAxe() { SetPose(WeaponPose::Axe); }
+    void SetEmpty() { SetPose(weapon_pose::Unarmed); }
+    void SetSword() { SetPose(weapon_pose::Sword); }
+    void SetBow() { SetPose(weapon_pose::Bow); }
+    void SetStaff() { SetPose(weapon_pose::Staff); }
+    void SetLongsword() { SetPose(weapon_pose::Longsword); }
+    void SetPickaxe() { SetPose(weapon_pose::Pickaxe); }
+    void SetAxe() { SetPose(weapon_pose::Axe); }
 
 protected:
     void Start() override { SetSword(); }

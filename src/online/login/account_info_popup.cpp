@@ -11,9 +11,9 @@ namespace game {
 
 using engine::ui::Label;
 
-void AccountInfoPopup::Describe(engine::Fields& f) {
-    UIControllerBase::Describe(f);
-    f.Required("loginPopup", _loginPopup);
+void AccountInfoPopup::Describe(engine::Fields& fields) {
+    UIControllerBase::Describe(fields);
+    fields.Required("loginPopup", _loginPopup);
 }
 
 void AccountInfoPopup::ShowUiWindow() {

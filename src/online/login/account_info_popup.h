@@ -11,7 +11,7 @@ class LoginPopup;
 /// The account window: the player's id, and the offer to register or the reward for having done so.
 class AccountInfoPopup : public UIControllerBase, public engine::Published<AccountInfoPopup>, public IPreseter {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void CustomAwake() override { Awake(); }
 
     void ShowUiWindow() override;

@@ -164,16 +164,16 @@ void LoginScreenUiController::RegisterAccountButtons() {
 void LoginScreenUiController::RegisterOtherButtons() {
     OnButton("button-ok", "version_update_clicked", [this] {
         SetDisplay({"network-error"}, false);
-        Links::OpenStorePage();
+        links::OpenStorePage();
     });
     OnButton("user-info-container", "user_info_clicked", [this] {
         PlayClickSound();
         engine::Runtime::Instance->GetDesktop().SetClipboard(_root->Require<Label>("user-info")->Text());
         SetDisplay({"copied"}, true);
     });
-    OnButton("btn-discord", "discord_clicked", Links::OpenChat);
-    OnButton("btn-email", "email_clicked", Links::WriteToSupport);
-    OnButton("btn-support", "email_clicked", Links::WriteToSupport);
+    OnButton("btn-discord", "discord_clicked", links::OpenChat);
+    OnButton("btn-email", "email_clicked", links::WriteToSupport);
+    OnButton("btn-support", "email_clicked", links::WriteToSupport);
 
     _root->Require("button-close-sent-popup")->OnClick(this, [this] { SetDisplay({"password-sent"}, false); });
     _root->Require("button-close-password-popup")->OnClick(this, [this] { SetDisplay({"password-popup"}, false); });

@@ -128,7 +128,7 @@ engine::Routine NetworkPlayerSync::PlayAnimByStanding() {
 void NetworkPlayerSync::ApplyStrtg() {
     if (_strategySimulation == SkillName::Combat) return _view->autoAttacker->ApplyWeapon(_weaponType);
     const bool mining = _strategySimulation == SkillName::Mining;
-    _view->playerAnimation->SetWeaponType(mining ? WeaponPose::Pickaxe : WeaponPose::Axe);
+    _view->playerAnimation->SetWeaponType(mining ? weapon_pose::Pickaxe : weapon_pose::Axe);
     _view->movementControl->SetTarget({engine::ToInt(Position().x), engine::ToInt(Position().y)});
 }
 

@@ -42,7 +42,7 @@ engine::Routine AppRating::LaunchReview() {
         platform::PlatformServices::Instance->Reviews().LaunchReviewFlow(*flow, outcome);
         launched = co_await outcome.Result();
     }
-    if (!launched) Links::OpenStorePage();
+    if (!launched) links::OpenStorePage();
 }
 
 }  // namespace game

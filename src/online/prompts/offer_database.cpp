@@ -5,17 +5,17 @@
 
 namespace game {
 
-void OfferScriptable::Describe(engine::Fields& f) {
-    f("iapLot", iapLot);
-    f("gemTabNameFallback", gemTabNameFallback);
-    f.Required("offerId", offerId);
-    f("isTimeSet", _isTimeSet);
-    f("startTime", _startTime);
-    f("expiration", _expiration);
+void OfferScriptable::Describe(engine::Fields& fields) {
+    fields("iapLot", iapLot);
+    fields("gemTabNameFallback", gemTabNameFallback);
+    fields.Required("offerId", offerId);
+    fields("isTimeSet", _isTimeSet);
+    fields("startTime", _startTime);
+    fields("expiration", _expiration);
 }
 
-void OfferDatabase::Describe(engine::Fields& f) {
-    f("offers", offers);
+void OfferDatabase::Describe(engine::Fields& fields) {
+    fields("offers", offers);
 }
 
 OfferScriptable* OfferDatabase::GetCurrentOffer() const {

@@ -12,7 +12,7 @@ class IAPLot;
 /// A timed offer that is announced once.
 class OfferScriptable : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// Both are the zero date for an offer without a window, which is never current.
     engine::DateTime StartTime() const { return _isTimeSet ? _startTime : engine::DateTime{}; }
@@ -30,7 +30,7 @@ private:
 
 class OfferDatabase : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// The first offer whose window is open by the trusted clock, or null.
     OfferScriptable* GetCurrentOffer() const;

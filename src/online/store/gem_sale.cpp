@@ -7,13 +7,13 @@
 
 namespace game {
 
-void GemSaleConfig::Describe(engine::Fields& f) {
-    f("affectedLots", affectedLots);
-    f("utcExpiration", utcExpiration);
-    f("gemGain", gemGain);
-    f("roundGems", roundGems);
-    f("roundDown", roundDown);
-    f("roundTo", roundTo);
+void GemSaleConfig::Describe(engine::Fields& fields) {
+    fields("affectedLots", affectedLots);
+    fields("utcExpiration", utcExpiration);
+    fields("gemGain", gemGain);
+    fields("roundGems", roundGems);
+    fields("roundDown", roundDown);
+    fields("roundTo", roundTo);
 }
 
 namespace GemSale {

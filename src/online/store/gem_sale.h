@@ -12,7 +12,7 @@ namespace game {
 /// A time-limited raise of the gems in the real-money packs.
 class GemSaleConfig : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     std::vector<IAPLot*> affectedLots;
     DateTimeWrapper utcExpiration;

@@ -4,19 +4,19 @@
 
 namespace game {
 
-void IAPLot::Describe(engine::Fields& f) {
-    f("enabled", enabled);
-    f.Required("productId", productId);
-    f.Required("description", description);
-    f("priority", priority);
-    f.Required("icon", icon);
-    f("productType", type);
-    f.Required("price", price);
-    f("youtubeLink", youtubeLink);
-    f.Required("rewards", rewards);
-    f("isTimeSet", _isTimeSet);
-    f("startTime", _startTime);
-    f("expiration", _expiration);
+void IAPLot::Describe(engine::Fields& fields) {
+    fields("enabled", enabled);
+    fields.Required("productId", productId);
+    fields.Required("description", description);
+    fields("priority", priority);
+    fields.Required("icon", icon);
+    fields("productType", type);
+    fields.Required("price", price);
+    fields("youtubeLink", youtubeLink);
+    fields.Required("rewards", rewards);
+    fields("isTimeSet", _isTimeSet);
+    fields("startTime", _startTime);
+    fields("expiration", _expiration);
 }
 
 void IAPLot::Validate(engine::Problems& problems) {
@@ -26,11 +26,11 @@ void IAPLot::Validate(engine::Problems& problems) {
     }
 }
 
-void IAPConfig::Describe(engine::Fields& f) {
-    f("gemPacks", gemPacks);
-    f("bundles", bundles);
-    f("permanentSkinBundles", permanentSkinBundles);
-    f("permanentPetBundles", permanentPetBundles);
+void IAPConfig::Describe(engine::Fields& fields) {
+    fields("gemPacks", gemPacks);
+    fields("bundles", bundles);
+    fields("permanentSkinBundles", permanentSkinBundles);
+    fields("permanentPetBundles", permanentPetBundles);
 }
 
 void IAPConfig::Validate(engine::Problems& problems) {

@@ -13,7 +13,7 @@ NAMED_ENUM(IAPLotType, Consumable, NonConsumable, Subscription);
 /// Something that is sold for real money.
 class IAPLot : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
 
     bool HasSaleWindow() const { return _isTimeSet; }
@@ -46,7 +46,7 @@ private:
 /// The catalogue of the real-money store.
 class IAPConfig : public engine::Asset {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
 
     std::vector<IAPLot*> AllLots() const;

@@ -1,13 +1,12 @@
 #include "online/store/redeemable_coupons_service.h"
 
-#include <charconv>
-
 #include "economy/configs.h"
 #include "economy/currencies/currency.h"
 #include "economy/currencies/currency_service.h"
 #include "economy/items/item.h"
 #include "economy/trading/trader.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "foundation/config/database_registry.h"
 #include "foundation/enums.h"
 #include "foundation/save/saving_service.h"
@@ -37,10 +36,7 @@ int AmountOf(const Json& value) {
         const double rounded = std::nearbyint(value.AsDouble());
         if (rounded == engine::ToInt(rounded)) return engine::ToInt(rounded);
     } else if (value.IsString()) {
-        const std::string_view text = value.AsString();
-        int amount = 0;
-        const auto [end, failure] = std::from_chars(text.begin(), text.end(), amount);
-        if (failure == std::errc() && end == text.end()) return amount;
+        if (const auto amount = engine::TryParse<int>(value.AsString())) return *amount;
     }
     throw std::runtime_error("A reward's amount is not a usable number");
 }

@@ -25,11 +25,11 @@ private:
         bool oneTime = false;
         bool confirmed = false;
 
-        void Describe(engine::Fields& f) {
-            f.Required("id", id);
-            f.Required("productId", productId);
-            f("oneTime", oneTime);
-            f("confirmed", confirmed);
+        void Describe(engine::Fields& fields) {
+            fields.Required("id", id);
+            fields.Required("productId", productId);
+            fields("oneTime", oneTime);
+            fields("confirmed", confirmed);
         }
     };
 

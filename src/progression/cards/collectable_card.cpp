@@ -1,5 +1,6 @@
 #include "progression/cards/collectable_card.h"
 
+#include "engine/core/text.h"
 #include "engine/render/sprite.h"
 #include "progression/cards/card_collect_reward.h"
 
@@ -15,7 +16,7 @@ void CollectableCard::Describe(engine::Fields& fields) {
 }
 
 const std::string& CollectableCard::DisplayName() const {
-    return displayName.find_first_not_of(" \t\r\n") == std::string::npos ? uniqueName : displayName;
+    return engine::IsBlank(displayName) ? uniqueName : displayName;
 }
 
 }  // namespace game

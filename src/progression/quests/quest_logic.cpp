@@ -1,7 +1,6 @@
 #include "progression/quests/quest_logic.h"
 
-#include <charconv>
-
+#include "engine/core/text.h"
 #include "progression/quests/daily_quests_service.h"
 #include "progression/quests/quests_service.h"
 
@@ -23,10 +22,7 @@ void QuestLogic::Load(const std::string& text) {
 }
 
 std::optional<std::int64_t> QuestLogic::Parse(const std::string& text) {
-    std::int64_t value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+    return engine::TryParse<std::int64_t>(text);
 }
 
 }  // namespace game

@@ -41,9 +41,9 @@ std::string CountText(const ItemDetail& stack) {
 }
 
 std::string TierText(const ItemDetail& stack) {
-    constexpr int highestNumeral = 3999;
+    constexpr int HighestNumeral = 3999;
     if (stack.EnhancementLevel <= 0 || !dynamic_cast<const UpgradableItem*>(stack.Item)) return "";
-    return StringExtensions::ToRomanNumeral(std::min(stack.EnhancementLevel, highestNumeral));
+    return StringExtensions::ToRomanNumeral(std::min(stack.EnhancementLevel, HighestNumeral));
 }
 
 ItemFullPanel::ItemFullPanel(Element& root)

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "economy/skills/player_skills_service.h"
+#include "engine/core/text.h"
 #include "foundation/util/string_extensions.h"
 #include "hero/player_class_service.h"
 #include "online/presence/player_by_scene_presenter.h"
@@ -29,7 +30,7 @@ void SkillXpUi::ShowSkill(SkillName name) {
     std::string text = engine::EnumName(name);
     _skillNameLabel->SetText(name == SkillName::Combat ? engine::EnumName(PlayerClassService::Instance->CurrentClass())
                                                        : text);
-    for (char& letter : text) letter = static_cast<char>(std::tolower(letter));
+    text = engine::Lowered(text);
     _infoContainer->ClearClasses();
     _infoContainer->AddClass(text);
     Redraw();

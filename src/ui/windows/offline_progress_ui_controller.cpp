@@ -134,7 +134,7 @@ void OfflineProgressUIController::QuitGame() {
 void OfflineProgressUIController::Discord() {
     if (!std::exchange(Flags().discordBaitedGems, true)) Trader::Add(_discordBaitReward.Goods(), true);
     UpdateSwitchStates();
-    Links::OpenChat();
+    links::OpenChat();
 }
 
 void OfflineProgressUIController::OnAccountClicked() {

@@ -5,9 +5,9 @@
 
 namespace game {
 
-void AnimationTriggerEvents::Describe(engine::Fields& f) {
-    f("events", _events);
-    f.Required("bossBase", _bossBase);
+void AnimationTriggerEvents::Describe(engine::Fields& fields) {
+    fields("events", _events);
+    fields.Required("bossBase", _bossBase);
 }
 
 void AnimationTriggerEvents::Awake() {

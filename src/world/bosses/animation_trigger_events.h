@@ -11,7 +11,7 @@ namespace game {
 /// and so on raise the scene events that content lists.
 class AnimationTriggerEvents : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     void CallEventByIndex(std::size_t index) const;
     void CallTestEnum(FlowAnimate flowAnimate) const;

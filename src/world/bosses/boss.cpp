@@ -29,14 +29,14 @@ engine::Routine BossMagicAttack::DoAttack(engine::Vec2 target) {
     GetObject().SetActive(false);
 }
 
-void Boss::Describe(engine::Fields& f) {
-    EnemyNpcController::Describe(f);
-    f.Required("bossChestPrefab", bossChestPrefab);
-    f("key", key);
-    f.Required("enemyCard", enemyCard);
-    f("attackCd", attackCd);
-    f("spellCd", spellCd);
-    f("minimumIdleTime", minimumIdleTime);
+void Boss::Describe(engine::Fields& fields) {
+    EnemyNpcController::Describe(fields);
+    fields.Required("bossChestPrefab", bossChestPrefab);
+    fields("key", key);
+    fields.Required("enemyCard", enemyCard);
+    fields("attackCd", attackCd);
+    fields("spellCd", spellCd);
+    fields("minimumIdleTime", minimumIdleTime);
 }
 
 void Boss::Validate(engine::Problems& problems) {

@@ -20,7 +20,7 @@ public:
 /// The simple boss, without states: it stands still, and casts or swings whenever a cooldown allows.
 class Boss : public EnemyNpcController {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
 
     /// The event that ends each attack's clip.

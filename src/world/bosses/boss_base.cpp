@@ -7,15 +7,15 @@
 
 namespace game {
 
-void BossBase::Describe(engine::Fields& f) {
-    EnemyNpcController::Describe(f);
-    f("key", key);
-    f("bulkChestTrigger", bulkChestTrigger);
-    f("bossChestPrefab", bossChestPrefab);
-    f.Required("enemyCard", enemyCard);
-    f("enableAfterDeath", enableAfterDeath);
-    f("bodyAttack", bodyAttack);
-    f.Check(!bossChestPrefab || bulkChestTrigger, "a boss that leaves a chest needs a bulkChestTrigger");
+void BossBase::Describe(engine::Fields& fields) {
+    EnemyNpcController::Describe(fields);
+    fields("key", key);
+    fields("bulkChestTrigger", bulkChestTrigger);
+    fields("bossChestPrefab", bossChestPrefab);
+    fields.Required("enemyCard", enemyCard);
+    fields("enableAfterDeath", enableAfterDeath);
+    fields("bodyAttack", bodyAttack);
+    fields.Check(!bossChestPrefab || bulkChestTrigger, "a boss that leaves a chest needs a bulkChestTrigger");
 }
 
 void BossBase::Awake() {

@@ -14,7 +14,7 @@ class UnlockTriggerBase;
 /// An enemy with a state machine, which leaves a chest in place of loose loot.
 class BossBase : public EnemyNpcController {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// Leaves the current state for one that has begun already, in its constructor.
     virtual void SetState(std::shared_ptr<BossState> state, bool interrupt = false);

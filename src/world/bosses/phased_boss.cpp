@@ -4,9 +4,9 @@
 
 namespace game {
 
-void PhasedBoss::Describe(engine::Fields& f) {
-    BossBase::Describe(f);
-    f.Required("pointOfMeleeDistance", _pointOfMeleeDistance);
+void PhasedBoss::Describe(engine::Fields& fields) {
+    BossBase::Describe(fields);
+    fields.Required("pointOfMeleeDistance", _pointOfMeleeDistance);
 }
 
 void PhasedBoss::Awake() {

@@ -23,9 +23,9 @@ class PhaseController {
 public:
     virtual ~PhaseController() = default;
 
-    void Describe(engine::Fields& f) {
-        f.Required("phases", _phases);
-        f.Check(!_phases.empty(), "there must be a phase");
+    void Describe(engine::Fields& fields) {
+        fields.Required("phases", _phases);
+        fields.Check(!_phases.empty(), "there must be a phase");
     }
     void SetEnemy(Enemy& enemy) {
         _enemy = &enemy;
@@ -62,7 +62,7 @@ private:
 /// A boss with pooled states, which its animation events drive.
 class PhasedBoss : public BossBase {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     void SetState(std::shared_ptr<BossState> state, bool interrupt = false) override;
     /// Does nothing once the boss is dead. The current type is left and entered again.

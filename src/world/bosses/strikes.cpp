@@ -9,8 +9,8 @@
 
 namespace game {
 
-void Strike::Describe(engine::Fields& f) {
-    f("stats", _source);
+void Strike::Describe(engine::Fields& fields) {
+    fields("stats", _source);
 }
 
 void Strike::Awake() {
@@ -65,13 +65,13 @@ void Firebreath::Awake() {
     GetAnimator().On("EndAttack").Subscribe(this, [this] { EndAttack(); });
 }
 
-void AnimatorAttackLauncher::Describe(engine::Fields& f) {
-    MagicStrike::Describe(f);
-    f.Required("animators", _animators);
-    f.Required("clipsStart", _clipsStart);
-    f.Required("clipsEnding", _clipsEnding);
-    f("timeOfIdle", _timeOfIdle);
-    f.Check(_clipsStart.size() == _clipsEnding.size(), "each start clip needs an ending clip");
+void AnimatorAttackLauncher::Describe(engine::Fields& fields) {
+    MagicStrike::Describe(fields);
+    fields.Required("animators", _animators);
+    fields.Required("clipsStart", _clipsStart);
+    fields.Required("clipsEnding", _clipsEnding);
+    fields("timeOfIdle", _timeOfIdle);
+    fields.Check(_clipsStart.size() == _clipsEnding.size(), "each start clip needs an ending clip");
 }
 
 void AnimatorAttackLauncher::Validate(engine::Problems& problems) {
@@ -118,10 +118,10 @@ void LandAs(engine::Prefab& prefab, engine::GameObject& fallen) {
     fallen.Destroy();
 }
 
-void AttackWarning::Describe(engine::Fields& f) {
-    f.Required("attacker", _attacker);
-    f.Required("state", _state);
-    f("seconds", _seconds);
+void AttackWarning::Describe(engine::Fields& fields) {
+    fields.Required("attacker", _attacker);
+    fields.Required("state", _state);
+    fields("seconds", _seconds);
 }
 
 void AttackWarning::Validate(engine::Problems& problems) {

@@ -21,7 +21,7 @@ class CharacterStatsCollection;
 /// boss.
 class Strike : public engine::Component, public IAttack {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void SetCharacterStatsCollection(CharacterStatsCollection& stats);
     /// For a strike whose object has one.
     engine::Animator& GetAnimator() const;
@@ -83,7 +83,7 @@ private:
 /// A magic strike that is made where it will land, and plays a warning and then a hit, with a pair of clips a phase.
 class AnimatorAttackLauncher : public MagicStrike {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
 
     void CastAttack(int phase);
@@ -107,7 +107,7 @@ void LandAs(engine::Prefab& prefab, engine::GameObject& fallen);
 /// Shows its object's drawing, a mark on the ground, while another animator winds up for an attack.
 class AttackWarning : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
 
 private:

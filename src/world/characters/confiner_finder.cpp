@@ -6,22 +6,20 @@
 
 namespace game {
 
-using namespace engine;
-
 void ConfinerFinder::Awake() {
     // The hero is bound by an earlier listener of the same load, and the camera's first jump must be confined too.
     FindConfiner();
-    World::SceneLoaded.Subscribe(this, &ConfinerFinder::FindConfiner);
+    engine::World::SceneLoaded.Subscribe(this, &ConfinerFinder::FindConfiner);
 }
 
 void ConfinerFinder::FindConfiner() {
-    const GameObject* object = World::FindWithTag("CameraConfiner");
-    const auto* polygon = object ? object->GetComponent<PolygonCollider>() : nullptr;
-    if (polygon) RequireComponent<Camera>().confiner = polygon->Bounds();
+    const engine::GameObject* object = engine::World::FindWithTag("CameraConfiner");
+    const auto* polygon = object ? object->GetComponent<engine::PolygonCollider>() : nullptr;
+    if (polygon) RequireComponent<engine::Camera>().confiner = polygon->Bounds();
 }
 
-void ConfinerFinder::ApplyView(GameObject* view) {
-    RequireComponent<Camera>().Follow(view);
+void ConfinerFinder::ApplyView(engine::GameObject* view) {
+    RequireComponent<engine::Camera>().Follow(view);
 }
 
 }  // namespace game

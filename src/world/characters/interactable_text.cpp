@@ -6,23 +6,21 @@
 
 namespace game {
 
-using namespace engine;
-
-void InteractableText::Describe(Fields& f) {
-    Component::Describe(f);
-    f("icon", icon);
-    f("text", _initialText);
-    f("hideText", hideText);
-    f.Required("textPosition", textPosition);
+void InteractableText::Describe(engine::Fields& fields) {
+    engine::Component::Describe(fields);
+    fields("icon", icon);
+    fields("text", _initialText);
+    fields("hideText", hideText);
+    fields.Required("textPosition", textPosition);
 }
 
-void InteractableText::Validate(Problems& problems) {
+void InteractableText::Validate(engine::Problems& problems) {
     RequireElements(*this, problems, {"Container", "icon"});
 }
 
 void InteractableText::Install() {
-    _container = RequireComponent<ui::UIDocument>().Root()->Require("Container");
-    _text = _container->Require<ui::Label>();
+    _container = RequireComponent<engine::ui::UIDocument>().Root()->Require("Container");
+    _text = _container->Require<engine::ui::Label>();
     _icon = _container->Require("icon");
     Set(_initialText);
 }
@@ -32,7 +30,7 @@ void InteractableText::LateUpdate() {
 }
 
 void InteractableText::Place() {
-    _container->SetTranslate(ui::WorldToPanel(textPosition->Position()));
+    _container->SetTranslate(engine::ui::WorldToPanel(textPosition->Position()));
 }
 
 void InteractableText::Set(const std::string& text) {

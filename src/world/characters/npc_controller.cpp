@@ -6,12 +6,10 @@
 
 namespace game {
 
-using namespace engine;
-
-void NpcController::Describe(Fields& f) {
-    Component::Describe(f);
-    f("interactingDistance", interactingDistance);
-    f("controller", controller);
+void NpcController::Describe(engine::Fields& fields) {
+    engine::Component::Describe(fields);
+    fields("interactingDistance", interactingDistance);
+    fields("controller", controller);
 }
 
 void NpcController::Interact() {
@@ -27,12 +25,12 @@ void NpcController::StopInteraction() {
 }
 
 void NpcController::Update() {
-    if (_isInteracting && Distance(Position(), HeroService::Instance->Position()) > interactingDistance) {
+    if (_isInteracting && engine::Distance(Position(), HeroService::Instance->Position()) > interactingDistance) {
         StopInteraction();
     }
 }
 
-void OpenableNpcContoller::Validate(Problems& problems) {
+void OpenableNpcContoller::Validate(engine::Problems& problems) {
     if (!GetComponent<InteractableText>()) problems.Add(ObjectName() + " needs an InteractableText");
 }
 

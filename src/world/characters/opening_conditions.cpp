@@ -14,11 +14,9 @@
 
 namespace game {
 
-using namespace engine;
-
-void CharacterLevelTrigger::Describe(Fields& f) {
-    Component::Describe(f);
-    f("levelToOpen", levelToOpen);
+void CharacterLevelTrigger::Describe(engine::Fields& fields) {
+    engine::Component::Describe(fields);
+    fields("levelToOpen", levelToOpen);
 }
 
 void CharacterLevelTrigger::Start() {
@@ -28,11 +26,11 @@ void CharacterLevelTrigger::Start() {
     openable.SetDescription(fmt::format("LVL {}", levelToOpen));
 }
 
-void MobKillTrigger::Describe(Fields& f) {
-    Component::Describe(f);
-    f("mobKillsToOpen", mobKillsToOpen);
-    f("enemy", enemy);
-    f("dontOpenOnCondition", dontOpenOnCondition);
+void MobKillTrigger::Describe(engine::Fields& fields) {
+    engine::Component::Describe(fields);
+    fields("mobKillsToOpen", mobKillsToOpen);
+    fields("enemy", enemy);
+    fields("dontOpenOnCondition", dontOpenOnCondition);
 }
 
 void MobKillTrigger::OnEnable() {
@@ -56,9 +54,9 @@ void MobKillTrigger::Evaluate(const std::string& uniqueName, std::int64_t kills)
     portal.SetDescription(met ? "" : std::to_string(mobKillsToOpen - kills));
 }
 
-void QuestCompletedTrigger::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Required("quest", quest);
+void QuestCompletedTrigger::Describe(engine::Fields& fields) {
+    engine::Component::Describe(fields);
+    fields.Required("quest", quest);
 }
 
 void QuestCompletedTrigger::OnEnable() {
@@ -76,19 +74,19 @@ void QuestCompletedTrigger::Start() {
 }
 
 bool QuestCompletedTrigger::IsStillAhead() const {
-    const std::string wanted = EnumName(quest);
-    Log::Info(fmt::format("Portal closed on quest {}. Checking follow-up quests", wanted));
+    const std::string wanted = engine::EnumName(quest);
+    engine::Log::Info(fmt::format("Portal closed on quest {}. Checking follow-up quests", wanted));
     bool found = false;
     std::set<const QuestConfig*> visited;  // A chain may loop.
     for (QuestConfig* config : QuestsService::Instance->ActiveQuests()) {
         for (; config && !found && visited.insert(config).second; config = config->nextQuest) {
             const std::string question = fmt::format("Is {} == {}", config->QuestName, wanted);
-            Log::Info(question);
+            engine::Log::Info(question);
             found = config->Name() == quest;
-            Log::Info(question + (found ? ".. True" : ".. False"));
+            engine::Log::Info(question + (found ? ".. True" : ".. False"));
         }
     }
-    Log::Info(found ? "Follow-up: found" : "Follow-up: not found");
+    engine::Log::Info(found ? "Follow-up: found" : "Follow-up: not found");
     return found;
 }
 

@@ -4,18 +4,16 @@
 
 namespace game {
 
-using namespace engine;
-
-void ParallaxBackground::Describe(Fields& f) {
-    Component::Describe(f);
-    f("parallaxEffectMultiplier", parallaxEffectMultiplier);
+void ParallaxBackground::Describe(engine::Fields& fields) {
+    engine::Component::Describe(fields);
+    fields("parallaxEffectMultiplier", parallaxEffectMultiplier);
 }
 
 void ParallaxBackground::LateUpdate() {
-    const Camera* camera = Camera::Main();
+    const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
-    const Vec2 position = camera->Position();
-    const Vec2 moved = position - _lastCameraPosition.value_or(position);
+    const engine::Vec2 position = camera->Position();
+    const engine::Vec2 moved = position - _lastCameraPosition.value_or(position);
     GetObject().Translate({moved.x * parallaxEffectMultiplier.x, moved.y * parallaxEffectMultiplier.y});
     _lastCameraPosition = position;
 }

@@ -9,8 +9,6 @@
 
 namespace game {
 
-using namespace engine;
-
 namespace {
 
 /// The guidance pointer must not invite taps on a portal that is still closed.
@@ -20,30 +18,31 @@ void AllowPointer(const Portal& portal, bool allowed) {
 
 }  // namespace
 
-void Portal::Describe(Fields& f) {
-    Component::Describe(f);
-    f("sceneName", sceneName);
-    f("opened", opened);
-    f("haveFrame", haveFrame);
+void Portal::Describe(engine::Fields& fields) {
+    engine::Component::Describe(fields);
+    fields("sceneName", sceneName);
+    fields("opened", opened);
+    fields("haveFrame", haveFrame);
 }
 
-void Portal::Validate(Problems& problems) {
-    if (!sceneName.empty() && !World::HasScene(sceneName)) problems.Add("a portal leads to no scene: " + sceneName);
-    if (!GetComponent<Animator>() || !GetComponent<InteractableText>()) {
+void Portal::Validate(engine::Problems& problems) {
+    if (!sceneName.empty() && !engine::World::HasScene(sceneName))
+        problems.Add("a portal leads to no scene: " + sceneName);
+    if (!GetComponent<engine::Animator>() || !GetComponent<InteractableText>()) {
         problems.Add("a portal needs an Animator and an InteractableText");
     }
 }
 
 void Portal::Start() {
     if (opened || GameService::Instance->IsDebug()) Open();
-    RequireComponent<Animator>().SetBool("haveFrame", haveFrame);
+    RequireComponent<engine::Animator>().SetBool("haveFrame", haveFrame);
 }
 
 void Portal::Open() {
     opened = true;
     AllowPointer(*this, true);
     RequireComponent<InteractableText>().Hide();
-    RequireComponent<Animator>().SetBool("opened", true);
+    RequireComponent<engine::Animator>().SetBool("opened", true);
 }
 
 void Portal::Close() {
@@ -51,7 +50,7 @@ void Portal::Close() {
     opened = false;
     AllowPointer(*this, false);
     RequireComponent<InteractableText>().Show();
-    RequireComponent<Animator>().SetBool("opened", false);
+    RequireComponent<engine::Animator>().SetBool("opened", false);
 }
 
 void Portal::SetDescription(const std::string& text) {

@@ -31,9 +31,9 @@ void StashController::Interact() {
     if (IInventoryScreen::Instance) IInventoryScreen::Instance->ShowModal("Stash");
 }
 
-void SmithingTableNpcController::Describe(engine::Fields& f) {
-    NpcController::Describe(f);
-    f("objectsToEnable", objectsToEnable);
+void SmithingTableNpcController::Describe(engine::Fields& fields) {
+    NpcController::Describe(fields);
+    fields("objectsToEnable", objectsToEnable);
 }
 
 void SmithingTableNpcController::Start() {

@@ -17,27 +17,27 @@ namespace game::unlocks {
 
 using engine::Fields;
 
-void AchievementAcquiredTrigger::Describe(Fields& f) {
-    f.Required("achievement", achievement);
-    f("tier", tier);
-    f("conditionString", conditionString);
+void AchievementAcquiredTrigger::Describe(Fields& fields) {
+    fields.Required("achievement", achievement);
+    fields("tier", tier);
+    fields("conditionString", conditionString);
 }
 
 bool AchievementAcquiredTrigger::IsUnlocked() const {
     return AchievementService::Instance && AchievementService::Instance->GetUnlockedTier(*achievement) >= tier;
 }
 
-void EnhancementAcquiredTrigger::Describe(Fields& f) {
-    f.Required("enhancement", enhancement);
+void EnhancementAcquiredTrigger::Describe(Fields& fields) {
+    fields.Required("enhancement", enhancement);
 }
 
 bool EnhancementAcquiredTrigger::IsUnlocked() const {
     return EnchancementService::Instance && EnchancementService::Instance->GetLevel(*enhancement) > 0;
 }
 
-void LevelTrigger::Describe(Fields& f) {
-    f.Required("skill", skill);
-    f("level", level);
+void LevelTrigger::Describe(Fields& fields) {
+    fields.Required("skill", skill);
+    fields("level", level);
 }
 
 engine::Sprite* LevelTrigger::Sprite() const {
@@ -49,9 +49,9 @@ bool LevelTrigger::IsUnlocked() const {
     return skills && skills->GetLevelBySkillName(skill->skillName) >= level;
 }
 
-void MobKill::Describe(Fields& f) {
-    f.Required("monster", monster);
-    f("numberOfMonsters", numberOfMonsters);
+void MobKill::Describe(Fields& fields) {
+    fields.Required("monster", monster);
+    fields("numberOfMonsters", numberOfMonsters);
 }
 
 std::string MobKill::ConditionFormatted() const {
@@ -62,25 +62,25 @@ bool MobKill::IsUnlocked() const {
     return GameService::Instance && GameService::Instance->GetKills(monster->UniqueName()) >= numberOfMonsters;
 }
 
-void QuestTrigger::Describe(Fields& f) {
-    f.Required("quest", quest);
+void QuestTrigger::Describe(Fields& fields) {
+    fields.Required("quest", quest);
 }
 
 bool QuestTrigger::IsUnlocked() const {
     return QuestsService::Instance && Contains(QuestsService::Instance->CompletedQuests(), quest);
 }
 
-void SceneVisitedTrigger::Describe(Fields& f) {
-    f.Required("scene", scene);
-    f("mobName", mobName);
+void SceneVisitedTrigger::Describe(Fields& fields) {
+    fields.Required("scene", scene);
+    fields("mobName", mobName);
 }
 
 bool SceneVisitedTrigger::IsUnlocked() const {
     return GameService::Instance && Contains(GameService::Instance->VisitedScenes(), scene);
 }
 
-void TowerLevelTrigger::Describe(Fields& f) {
-    f("level", level);
+void TowerLevelTrigger::Describe(Fields& fields) {
+    fields("level", level);
 }
 
 bool TowerLevelTrigger::IsUnlocked() const {

@@ -12,10 +12,10 @@
 
 namespace game {
 
-void VendorController::Describe(engine::Fields& f) {
-    NpcController::Describe(f);
-    f.Required("vendorName", vendorName);
-    f.Required("shopList", shopList);
+void VendorController::Describe(engine::Fields& fields) {
+    NpcController::Describe(fields);
+    fields.Required("vendorName", vendorName);
+    fields.Required("shopList", shopList);
 }
 
 void VendorController::Awake() {

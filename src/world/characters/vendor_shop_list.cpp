@@ -4,14 +4,14 @@
 
 namespace game {
 
-void VendorItem::Describe(engine::Fields& f) {
-    f.Required("item", item);
-    f("quantity", quantity);
-    f("expiration", Expiration);
+void VendorItem::Describe(engine::Fields& fields) {
+    fields.Required("item", item);
+    fields("quantity", quantity);
+    fields("expiration", Expiration);
 }
 
-void VendorShopList::Describe(engine::Fields& f) {
-    f("items", Items);
+void VendorShopList::Describe(engine::Fields& fields) {
+    fields("items", Items);
 }
 
 }  // namespace game

@@ -7,38 +7,36 @@
 
 namespace game {
 
-using namespace engine;
-
-void Toss(GameObject& object) {
+void Toss(engine::GameObject& object) {
     constexpr float Force = 300;
-    const float x = Random::Range(-0.5f, 0.5f);
-    const float y = Random::Range(0.5f, 1.f);
-    object.RequireComponent<Rigidbody>().AddForce({x * Force, y * Force});
+    const float x = engine::Random::Range(-0.5f, 0.5f);
+    const float y = engine::Random::Range(0.5f, 1.f);
+    object.RequireComponent<engine::Rigidbody>().AddForce({x * Force, y * Force});
 }
 
-Routine FadeAway(Handle<GameObject> object, float seconds) {
-    const Handle<SpriteRenderer> renderer = object->GetComponentInChildren<SpriteRenderer>();
+engine::Routine FadeAway(engine::Handle<engine::GameObject> object, float seconds) {
+    const engine::Handle<engine::SpriteRenderer> renderer = object->GetComponentInChildren<engine::SpriteRenderer>();
     for (float elapsed = 0; elapsed < seconds;) {
-        elapsed += Time::Delta();
-        if (renderer) renderer->SetAlpha(1 - Clamp01(elapsed / seconds));
-        co_await NextFrame();
+        elapsed += engine::Time::Delta();
+        if (renderer) renderer->SetAlpha(1 - engine::Clamp01(elapsed / seconds));
+        co_await engine::NextFrame();
     }
     object->Destroy();
 }
 
-void CoinFx::Describe(Fields& f) {
-    Component::Describe(f);
-    f("fadeOutTime", fadeOutTime);
-    f("fadeOutDelay", fadeOutDelay);
+void CoinFx::Describe(engine::Fields& fields) {
+    engine::Component::Describe(fields);
+    fields("fadeOutTime", fadeOutTime);
+    fields("fadeOutDelay", fadeOutDelay);
 }
 
 void CoinFx::Start() {
     StartRoutine(FadeOut());
 }
 
-Routine CoinFx::FadeOut() {
-    co_await Seconds(fadeOutDelay);
-    const Handle<GameObject> coin = &GetObject();
+engine::Routine CoinFx::FadeOut() {
+    co_await engine::Seconds(fadeOutDelay);
+    const engine::Handle<engine::GameObject> coin = &GetObject();
     co_await FadeAway(coin, fadeOutTime);
 }
 

@@ -30,30 +30,28 @@
 
 namespace game {
 
-using namespace engine;
-
-void EnemyNpcController::Describe(Fields& f) {
-    Component::Describe(f);
-    f("movementEnabled", movementEnabled);
-    f("giveRewardsOnDeath", giveRewardsOnDeath);
-    f("config", config);
-    f("maxChangeTime", maxChangeTime);
-    f("coins", coins);
-    f("dropAttempts", dropAttempts);
-    f("enableInTower", _enableInTower);
-    f("disableInTower", _disableInTower);
+void EnemyNpcController::Describe(engine::Fields& fields) {
+    engine::Component::Describe(fields);
+    fields("movementEnabled", movementEnabled);
+    fields("giveRewardsOnDeath", giveRewardsOnDeath);
+    fields("config", config);
+    fields("maxChangeTime", maxChangeTime);
+    fields("coins", coins);
+    fields("dropAttempts", dropAttempts);
+    fields("enableInTower", _enableInTower);
+    fields("disableInTower", _disableInTower);
 }
 
-void EnemyNpcController::Validate(Problems& problems) {
+void EnemyNpcController::Validate(engine::Problems& problems) {
     if (movementEnabled && !GetComponent<engine::Animator>()) problems.Add("a walking enemy needs an Animator");
 }
 
 void EnemyNpcController::Awake() {
     _receiver = GetComponent<AttackReceiver>();
-    Animator = GetComponent<engine::Animator>();
+    engine::Animator = GetComponent<engine::Animator>();
     Healthbar = GetComponent<HealthbarUI>();
-    _renderer = GetComponent<SpriteRenderer>();
-    Spawner = World::FindFirst<EnemySpawner>();
+    _renderer = GetComponent<engine::SpriteRenderer>();
+    Spawner = engine::World::FindFirst<EnemySpawner>();
     CollectColliders();
 }
 
@@ -61,7 +59,7 @@ void EnemyNpcController::Start() {
     InitHealth();
     for (const auto& behaviour : _enableInTower) behaviour->SetEnabled(isInTower);
     for (const auto& behaviour : _disableInTower) behaviour->SetEnabled(!isInTower);
-    if (Animator) Animator->SetBool("moving", movementEnabled);
+    if (engine::Animator) engine::Animator->SetBool("moving", movementEnabled);
 }
 
 void EnemyNpcController::AdoptCard(EnemyCard* card) {
@@ -75,7 +73,7 @@ void EnemyNpcController::SetSpawn(EnemySpawner* spawner) {
 }
 
 void EnemyNpcController::CollectColliders() {
-    const auto colliders = GetComponentsInChildren<Collider>();
+    const auto colliders = GetComponentsInChildren<engine::Collider>();
     Colliders.assign(colliders.begin(), colliders.end());
 }
 
@@ -87,21 +85,21 @@ void EnemyNpcController::EnableColliders(bool enabled) {
 
 void EnemyNpcController::Update() {
     if (!movementEnabled || !alive || maxChangeTime < 0) return;
-    _timer -= Time::Delta();
+    _timer -= engine::Time::Delta();
     if (_timer < 0) Turn();
 }
 
 void EnemyNpcController::FixedUpdate() {
     if (!movementEnabled || !alive) return;
-    const Vec2 next = Position() + Vec2{MovementOffset(Time::Delta()), 0};
-    if (!PathFinderService::Instance->MovementZones().Contains(Cell::At(next))) Turn();
+    const engine::Vec2 next = Position() + engine::Vec2{MovementOffset(engine::Time::Delta()), 0};
+    if (!PathFinderService::Instance->MovementZones().Contains(engine::Cell::At(next))) Turn();
     SetPosition(next);
 }
 
 void EnemyNpcController::Turn() {
     _direction = -_direction;
-    _timer = Random::Range(0.5f * maxChangeTime, maxChangeTime);
-    const Vec2 scale = GetObject().Scale();
+    _timer = engine::Random::Range(0.5f * maxChangeTime, maxChangeTime);
+    const engine::Vec2 scale = GetObject().Scale();
     GetObject().SetScale({std::abs(scale.x) * static_cast<float>(_direction), scale.y});
 }
 
@@ -124,7 +122,7 @@ void EnemyNpcController::Interact() {
     if (auto* attacker = HeroService::Instance->AutoAttacker()) attacker->DoAttack(this);
 }
 
-void EnemyNpcController::OnTriggerEnter(Collider& other) {
+void EnemyNpcController::OnTriggerEnter(engine::Collider& other) {
     if (!alive || other.Tag() != "Attack") return;
     if (auto* source = other.GetComponent<IAttack>()) ReceiveAttack(source->CreateAttack());
 }
@@ -139,8 +137,8 @@ void EnemyNpcController::TakeDamage(float damage) {
     UpdateHealthBar();
     if (CurrentHealth <= 0) {
         StartRoutine(Die());
-    } else if (Animator) {
-        Animator->SetTrigger("hurt");
+    } else if (engine::Animator) {
+        engine::Animator->SetTrigger("hurt");
     }
 }
 
@@ -158,7 +156,7 @@ void EnemyNpcController::UpdateHealthBar() {
 
 // Death
 
-Routine EnemyNpcController::Die() {
+engine::Routine EnemyNpcController::Die() {
     InteractionComplete.Raise();
     if (auto* marker = GetComponent<FairyReceiver>()) marker->DestroyComponent();
     alive = false;
@@ -176,20 +174,20 @@ Routine EnemyNpcController::Die() {
     OnDeath();
     LeaveSpawner();
 
-    co_await Seconds(DieTime());
+    co_await engine::Seconds(DieTime());
     StartRoutine(FadeOut());
 }
 
-Routine EnemyNpcController::AnimateDeath() {
+engine::Routine EnemyNpcController::AnimateDeath() {
     constexpr float Settle = 0.3f;
-    Animator->ResetTrigger("hurt");
-    Animator->Play("Die");
-    co_await Seconds(Settle);
-    co_await Seconds(Animator->StateLength() - Settle);
-    Animator->SetEnabled(false);
+    engine::Animator->ResetTrigger("hurt");
+    engine::Animator->Play("Die");
+    co_await engine::Seconds(Settle);
+    co_await engine::Seconds(engine::Animator->StateLength() - Settle);
+    engine::Animator->SetEnabled(false);
 }
 
-Routine EnemyNpcController::FadeOut() {
+engine::Routine EnemyNpcController::FadeOut() {
     return FadeAway(&GetObject(), 0.5f);
 }
 
@@ -200,7 +198,7 @@ void EnemyNpcController::GiveRewards() {
         const float multiplier = heroStats.GetTotalExpMultiplierForSkill(SkillName::Combat);
         PlayerSkillsService::Instance->AddExpByName(SkillName::Combat, config->Experience() * multiplier);
     }
-    if (Random::Below1() < EnemyCard::GoldDropChance()) {
+    if (engine::Random::Below1() < EnemyCard::GoldDropChance()) {
         SpawnCoins();
         // A weak enemy's gold is negative, and adding that would rob the hero.
         const float gold = std::max(0.f, config->Gold() * heroStats.GetValue(Stat::GoldMultiplier));
@@ -215,13 +213,13 @@ void EnemyNpcController::DropLoot() {
 }
 
 void EnemyNpcController::SpawnCoins() {
-    for (Prefab* coin : coins) Toss(coin->Instantiate(Position()));
+    for (engine::Prefab* coin : coins) Toss(coin->Instantiate(Position()));
 }
 
 void EnemyNpcController::AnnounceKill() {
     const std::string& name = config->UniqueName();
     EventManager::TriggerOnEnemyKilled(name, 1);
-    if (SignalBus) SignalBus->Fire(MonsterKilledSignal{name});
+    if (engine::SignalBus) engine::SignalBus->Fire(MonsterKilledSignal{name});
     OnMonsterKill.Raise(name);
 }
 

@@ -13,35 +13,33 @@
 
 namespace game {
 
-using namespace engine;
-
 namespace {
 
-void CollectSpawnPoints(const GameObject& object, std::vector<Vec2>& points) {
+void CollectSpawnPoints(const engine::GameObject& object, std::vector<engine::Vec2>& points) {
     if (object.Tag() == "SpawnPoint") points.push_back(object.Position());
-    for (const GameObject* child : object.Children()) CollectSpawnPoints(*child, points);
+    for (const engine::GameObject* child : object.Children()) CollectSpawnPoints(*child, points);
 }
 
 int RandomIndex(std::size_t count) {
-    return Random::Range(0, static_cast<int>(count));
+    return engine::Random::Range(0, static_cast<int>(count));
 }
 
 }  // namespace
 
-void EnemySpawner::Describe(Fields& f) {
-    Component::Describe(f);
-    f("spawnEntities", spawnEntities);
-    f("spawnIndefinetly", spawnIndefinetly);
-    f("spawnRandomEnemy", spawnRandomEnemy);
-    f("maxEnemies", maxEnemies);
-    f("spawnCooldown", spawnCooldown);
-    f("useEasterSpawnRate", useEasterSpawnRate);
-    f("overrideEnemyStats", overrideEnemyStats);
-    f("baseStatsForTower", baseStatsForTower);
-    f.Check(!overrideEnemyStats || baseStatsForTower, "overrideEnemyStats needs baseStatsForTower");
+void EnemySpawner::Describe(engine::Fields& fields) {
+    engine::Component::Describe(fields);
+    fields("spawnEntities", spawnEntities);
+    fields("spawnIndefinetly", spawnIndefinetly);
+    fields("spawnRandomEnemy", spawnRandomEnemy);
+    fields("maxEnemies", maxEnemies);
+    fields("spawnCooldown", spawnCooldown);
+    fields("useEasterSpawnRate", useEasterSpawnRate);
+    fields("overrideEnemyStats", overrideEnemyStats);
+    fields("baseStatsForTower", baseStatsForTower);
+    fields.Check(!overrideEnemyStats || baseStatsForTower, "overrideEnemyStats needs baseStatsForTower");
 }
 
-void EnemySpawner::Validate(Problems& problems) {
+void EnemySpawner::Validate(engine::Problems& problems) {
     if (!GetComponent<CharacterStatsCollection>()) problems.Add("a spawner needs a CharacterStatsCollection");
     for (const EnemyCard* card : spawnEntities) {
         if (!card->Template()) problems.Add(card->Path() + " has no template to spawn");
@@ -76,13 +74,13 @@ void EnemySpawner::StartSpawning(int mobsToKill) {
     _coroutine = StartRoutine(SpawnLoop());
 }
 
-Routine EnemySpawner::SpawnLoop() {
+engine::Routine EnemySpawner::SpawnLoop() {
     while (true) {
         SpawnAtRandomPoint();
         const float rate = useEasterSpawnRate
                                ? EventStatsCollectionService::Instance->GetValue(EventStat::EasterSpawnRate)
                                : PlayerStatsCollectionService::Instance->GetValue(Stat::MobSpawn);
-        co_await Seconds(spawnCooldown * std::max(0.f, rate));
+        co_await engine::Seconds(spawnCooldown * std::max(0.f, rate));
     }
 }
 
@@ -101,7 +99,7 @@ void EnemySpawner::SpawnAtSpawnPoint(int index) {
     if (!CanSpawnAt(index)) return;
     ChooseEnemy();
     EnemyCard* card = CurrentEnemy();
-    auto& enemy = Template<EnemyNpcController>(card->Template()).Instantiate(PositionNear(index));
+    auto& enemy = engine::Template<EnemyNpcController>(card->Template()).Instantiate(PositionNear(index));
     enemy.config = card;
     enemy.StatCollection = StatsCollection;
     Admit(enemy);
@@ -136,9 +134,9 @@ bool EnemySpawner::CanSpawnAt(int index) const {
     return !spawnEntities.empty() && index >= 0 && index < std::ssize(_spawnPoints);
 }
 
-Vec2 EnemySpawner::PositionNear(int index) const {
-    const Vec2 point = _spawnPoints[index];
-    return {Random::Range(point.x - 1, point.x + 1), static_cast<float>(RoundToInt(point.y))};
+engine::Vec2 EnemySpawner::PositionNear(int index) const {
+    const engine::Vec2 point = _spawnPoints[index];
+    return {engine::Random::Range(point.x - 1, point.x + 1), static_cast<float>(engine::RoundToInt(point.y))};
 }
 
 void EnemySpawner::Admit(EnemyNpcController& enemy) {
@@ -153,7 +151,7 @@ void EnemySpawner::KillEnemy(const EnemyNpcController& enemy) {
 
 void EnemySpawner::RemoveAllEnemies() {
     _coroutine.Stop();
-    for (EnemyNpcController* enemy : World::FindAll<EnemyNpcController>()) enemy->GetObject().Destroy();
+    for (EnemyNpcController* enemy : engine::World::FindAll<EnemyNpcController>()) enemy->GetObject().Destroy();
     _occupants.clear();
 }
 

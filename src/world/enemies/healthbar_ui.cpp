@@ -5,29 +5,27 @@
 
 namespace game {
 
-using namespace engine;
-
-void HealthbarUI::Describe(Fields& f) {
-    Component::Describe(f);
-    f("transformToFollow", transformToFollow);
-    f("alwaysShow", alwaysShow);
-    f("fixedPosition", fixedPosition);
-    f("entityName", entityName);
+void HealthbarUI::Describe(engine::Fields& fields) {
+    engine::Component::Describe(fields);
+    fields("transformToFollow", transformToFollow);
+    fields("alwaysShow", alwaysShow);
+    fields("fixedPosition", fixedPosition);
+    fields("entityName", entityName);
 }
 
-void HealthbarUI::Validate(Problems& problems) {
+void HealthbarUI::Validate(engine::Problems& problems) {
     RequireElements(*this, problems, {"Container", "Bar"});
 }
 
 void HealthbarUI::Awake() {
-    ui::Element* root = RequireComponent<ui::UIDocument>().Root();
+    engine::ui::Element* root = RequireComponent<engine::ui::UIDocument>().Root();
     _healthBarContainer = root->Require("Container");
     _healthBar = root->Q("Bar");
     ChangeVisibility(alwaysShow);
 }
 
 void HealthbarUI::Start() {
-    auto* name = RequireComponent<ui::UIDocument>().Root()->Q<ui::Label>();
+    auto* name = RequireComponent<engine::ui::UIDocument>().Root()->Q<engine::ui::Label>();
     if (name && !entityName.empty()) name->SetText(entityName);
     if (alwaysShow) ChangeVisibility(true);
 }
@@ -38,7 +36,7 @@ void HealthbarUI::LateUpdate() {
 
 void HealthbarUI::SetPosition() {
     if (!transformToFollow) return;
-    const Vec2 point = ui::WorldToPanel(transformToFollow->Position());
+    const engine::Vec2 point = engine::ui::WorldToPanel(transformToFollow->Position());
     _healthBarContainer->SetTranslate({point.x - _healthBarContainer->Size().x / 2, point.y});
 }
 

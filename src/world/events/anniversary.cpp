@@ -10,15 +10,13 @@
 
 namespace game {
 
-using namespace engine;
-
 AnniversaryEvent* AnniversaryEvent::Running() {
     return dynamic_cast<AnniversaryEvent*>(EventLootService::Instance->ActiveEvent());
 }
 
-void AnniversaryEvent::Describe(Fields& f) {
-    SeasonalEventConfig::Describe(f);
-    f.Required("phases", phases);
+void AnniversaryEvent::Describe(engine::Fields& fields) {
+    SeasonalEventConfig::Describe(fields);
+    fields.Required("phases", phases);
 }
 
 void AnniversaryEvent::SetState(PhaseState state) {
@@ -30,13 +28,13 @@ void AnniversaryEvent::IncrementPhase() {
     CurrentPhaseState = PhaseState::CollectingInstalls;
 }
 
-void AnniversaryStatue::Describe(Fields& f) {
-    OpenableNpcContoller::Describe(f);
-    f.Required("phaseControllers", phaseControllers);
-    f.Required("spawner", spawner);
-    f("bugsToSpawn", bugsToSpawn);
-    f("shineCooldown", shineCooldown);
-    f.Check(bugsToSpawn > 0 && shineCooldown > 0, "bugsToSpawn and shineCooldown must be above 0");
+void AnniversaryStatue::Describe(engine::Fields& fields) {
+    OpenableNpcContoller::Describe(fields);
+    fields.Required("phaseControllers", phaseControllers);
+    fields.Required("spawner", spawner);
+    fields("bugsToSpawn", bugsToSpawn);
+    fields("shineCooldown", shineCooldown);
+    fields.Check(bugsToSpawn > 0 && shineCooldown > 0, "bugsToSpawn and shineCooldown must be above 0");
 }
 
 void AnniversaryStatue::Start() {
@@ -49,21 +47,21 @@ void AnniversaryStatue::OnEnable() {
     _shining = StartRoutine(Shine());
 }
 
-Routine AnniversaryStatue::Shine() {
+engine::Routine AnniversaryStatue::Shine() {
     while (true) {
-        co_await Seconds(static_cast<float>(shineCooldown));
-        RequireComponent<Animator>().SetTrigger("Shine");
+        co_await engine::Seconds(static_cast<float>(shineCooldown));
+        RequireComponent<engine::Animator>().SetTrigger("Shine");
     }
 }
 
 void AnniversaryStatue::SetState(int phase) {
-    RequireComponent<Animator>().SetController(phaseControllers.at(phase));
+    RequireComponent<engine::Animator>().SetController(phaseControllers.at(phase));
 }
 
 void AnniversaryStatue::Spawn() {
     _killCount = 0;
     spawner->StartSpawning(bugsToSpawn);
-    RequireComponent<Collider>().SetEnabled(false);
+    RequireComponent<engine::Collider>().SetEnabled(false);
     StopInteraction();
 }
 
@@ -73,27 +71,27 @@ void AnniversaryStatue::GlitchKilled() {
 
 void AnniversaryStatue::Success() {
     _anniversaryEvent->SetState(AnniversaryEvent::PhaseState::BugsFixed);
-    RequireComponent<Collider>().SetEnabled(true);
+    RequireComponent<engine::Collider>().SetEnabled(true);
 }
 
-void GlitchEnemy::Describe(Fields& f) {
-    EnemyNpcController::Describe(f);
-    f("minGlitchCooldown", minGlitchCooldown);
-    f("maxGlitchCooldown", maxGlitchCooldown);
+void GlitchEnemy::Describe(engine::Fields& fields) {
+    EnemyNpcController::Describe(fields);
+    fields("minGlitchCooldown", minGlitchCooldown);
+    fields("maxGlitchCooldown", maxGlitchCooldown);
 }
 
 void GlitchEnemy::Update() {
     EnemyNpcController::Update();
     if (!alive) return;
-    _glitchCooldown -= Time::Delta();
+    _glitchCooldown -= engine::Time::Delta();
     if (_glitchCooldown > 0) return;
-    _glitchCooldown = Random::Range(minGlitchCooldown, maxGlitchCooldown);
-    Animator->SetTrigger("Glitch");
+    _glitchCooldown = engine::Random::Range(minGlitchCooldown, maxGlitchCooldown);
+    engine::Animator->SetTrigger("Glitch");
 }
 
 void GlitchEnemy::OnDeath() {
-    auto* statue = World::FindFirst<AnniversaryStatue>();
-    if (!statue) return Log::Error("Statue not found");
+    auto* statue = engine::World::FindFirst<AnniversaryStatue>();
+    if (!statue) return engine::Log::Error("Statue not found");
     statue->GlitchKilled();
 }
 

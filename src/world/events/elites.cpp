@@ -15,8 +15,6 @@
 
 namespace game {
 
-using namespace engine;
-
 namespace {
 
 const Elites& Tuning() {
@@ -30,13 +28,13 @@ Elites::~Elites() {
     if (Instance == this) Instance = nullptr;
 }
 
-void Elites::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Required("elitePrefab", elitePrefab);
-    f.Required("eliteConfig", eliteConfig);
-    f("baseHealthMultiplier", baseHealthMultiplier);
-    f.Required("baseAttackMultiplier", baseAttackMultiplier);
-    f("baseDuration", baseDuration);
+void Elites::Describe(engine::Fields& fields) {
+    engine::Component::Describe(fields);
+    fields.Required("elitePrefab", elitePrefab);
+    fields.Required("eliteConfig", eliteConfig);
+    fields("baseHealthMultiplier", baseHealthMultiplier);
+    fields.Required("baseAttackMultiplier", baseAttackMultiplier);
+    fields("baseDuration", baseDuration);
 }
 
 void Elites::Install() {
@@ -49,20 +47,20 @@ void Elites::Awake() {
     DailyResetService::DaysPassed.Subscribe(this, &Elites::DailyResetOnOnReset);
 }
 
-void EliteHealthbarUI::Describe(Fields& f) {
-    Component::Describe(f);
-    f("entityName", entityName);
+void EliteHealthbarUI::Describe(engine::Fields& fields) {
+    engine::Component::Describe(fields);
+    fields("entityName", entityName);
 }
 
-void EliteHealthbarUI::Validate(Problems& problems) {
+void EliteHealthbarUI::Validate(engine::Problems& problems) {
     RequireElements(*this, problems, {"Bar", "Name", "timer"});
 }
 
 void EliteHealthbarUI::Awake() {
-    ui::Element* root = RequireComponent<ui::UIDocument>().Root();
+    engine::ui::Element* root = RequireComponent<engine::ui::UIDocument>().Root();
     _healthBar = root->Require("Bar");
-    _timer = root->Require<ui::Label>("timer");
-    if (!entityName.empty()) root->Require<ui::Label>("Name")->SetText(entityName);
+    _timer = root->Require<engine::ui::Label>("timer");
+    if (!entityName.empty()) root->Require<engine::ui::Label>("Name")->SetText(entityName);
 }
 
 void EliteHealthbarUI::SetHealth(float fraction) {
@@ -70,14 +68,14 @@ void EliteHealthbarUI::SetHealth(float fraction) {
 }
 
 void EliteHealthbarUI::SetTimer(float seconds) {
-    const int whole = std::max(0, FloorToInt(seconds));
+    const int whole = std::max(0, engine::FloorToInt(seconds));
     if (std::exchange(_shownSeconds, whole) == whole) return;
     _timer->SetText(StringExtensions::ToProcessTimeString(static_cast<float>(whole)));
 }
 
-void Elite::Describe(Fields& f) {
-    EnemyNpcController::Describe(f);
-    f("thisZoneMobHealth", thisZoneMobHealth);
+void Elite::Describe(engine::Fields& fields) {
+    EnemyNpcController::Describe(fields);
+    fields("thisZoneMobHealth", thisZoneMobHealth);
 }
 
 void Elite::Awake() {
@@ -95,7 +93,7 @@ void Elite::Start() {
 
 void Elite::KillAllOthers() {
     const auto blow = std::make_shared<PercentAttack>(GetStats(), 100.f);
-    for (EnemyNpcController* enemy : World::FindAll<EnemyNpcController>()) {
+    for (EnemyNpcController* enemy : engine::World::FindAll<EnemyNpcController>()) {
         if (enemy != this) enemy->ReceiveAttack(blow);
     }
 }
@@ -117,7 +115,7 @@ std::shared_ptr<Attack> Elite::CreateAttack() {
 }
 
 void Elite::Update() {
-    _alivetimer += Time::Delta();
+    _alivetimer += engine::Time::Delta();
     _healthbarUI->SetTimer(aliveTime - _alivetimer);
     Shrink();
     if (alive && _alivetimer >= aliveTime) {
@@ -129,13 +127,14 @@ void Elite::Update() {
 
 void Elite::Shrink() {
     constexpr float FullSize = 1.5f, FullSizeSeconds = 10;
-    const float lost = _alivetimer < FullSizeSeconds ? 0 : InverseLerp(FullSizeSeconds, aliveTime, _alivetimer);
+    const float lost = _alivetimer < FullSizeSeconds ? 0 : engine::InverseLerp(FullSizeSeconds, aliveTime, _alivetimer);
     const float size = FullSize - lost;
     GetObject().SetScale({std::copysign(size, GetObject().Scale().x), size});
 }
 
 void Elite::OnDeath() {
-    if (StatsManager::GetValue(EventStat::SummerRespawnChance) >= Random::Value() && Spawner) Spawner->RespawnElite();
+    if (StatsManager::GetValue(EventStat::SummerRespawnChance) >= engine::Random::Value() && Spawner)
+        Spawner->RespawnElite();
     Elites::Instance->AddKill(isReplica);
 }
 

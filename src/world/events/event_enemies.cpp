@@ -13,23 +13,21 @@
 
 namespace game {
 
-using namespace engine;
-
 namespace {
 
-constexpr Vec2 DropOffset{0, 1};
+constexpr engine::Vec2 DropOffset{0, 1};
 
 }  // namespace
 
-void EventEnemy::Describe(Fields& f) {
-    EnemyNpcController::Describe(f);
-    f.Required("eventLootDropPrefab", eventLootDropPrefab);
+void EventEnemy::Describe(engine::Fields& fields) {
+    EnemyNpcController::Describe(fields);
+    fields.Required("eventLootDropPrefab", eventLootDropPrefab);
 }
 
-void EventEnemy::TryDrop(Vec2 position) {
+void EventEnemy::TryDrop(engine::Vec2 position) {
     const SeasonalEventConfig* event = EventLootService::Instance->ActiveEvent();
     if (!event) return;
-    const auto lying = std::ranges::count_if(World::FindAll<LootItem>(), [&](const LootItem* pickup) {
+    const auto lying = std::ranges::count_if(engine::World::FindAll<LootItem>(), [&](const LootItem* pickup) {
         return pickup->item == event->loot && !pickup->Picked && !pickup->Marked;
     });
     if (EventLootService::Instance->ShouldDrop(static_cast<int>(lying))) {
@@ -42,15 +40,15 @@ void HarvestEnemy::DropLoot() {
     TryDrop(Position());
 }
 
-void EasterCardEnemy::Describe(Fields& f) {
-    EventEnemy::Describe(f);
-    f.Required("cardPartsLootDrop", cardPartsLootDrop);
+void EasterCardEnemy::Describe(engine::Fields& fields) {
+    EventEnemy::Describe(fields);
+    fields.Required("cardPartsLootDrop", cardPartsLootDrop);
 }
 
 void EasterCardEnemy::Start() {
     EventEnemy::Start();
-    _boss = World::FindFirst<easter::EasterBoss>();
-    Animator->SetInteger("Shirt", Random::Range(0, static_cast<int>(Shirt::Count)));
+    _boss = engine::World::FindFirst<easter::EasterBoss>();
+    engine::Animator->SetInteger("Shirt", engine::Random::Range(0, static_cast<int>(Shirt::Count)));
 }
 
 float EasterCardEnemy::FullHealth() const {

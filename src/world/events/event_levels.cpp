@@ -14,11 +14,9 @@
 
 namespace game {
 
-using namespace engine;
-
-void TimedEventLevel::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Required("timerSeconds", timerSeconds);
+void TimedEventLevel::Describe(engine::Fields& fields) {
+    engine::Component::Describe(fields);
+    fields.Required("timerSeconds", timerSeconds);
 }
 
 void TimedEventLevel::Start() {
@@ -28,7 +26,7 @@ void TimedEventLevel::Start() {
 
 void TimedEventLevel::Update() {
     if (_timer <= 0) return;
-    _timer = std::max(0.f, _timer - Time::Delta());
+    _timer = std::max(0.f, _timer - engine::Time::Delta());
     if (auto* screen = IEventLevelScreen::Instance) screen->SetTimer(_timer);
     if (_timer <= 0) EndLevel();
 }
@@ -36,19 +34,19 @@ void TimedEventLevel::Update() {
 void TimedEventLevel::EndLevel() {
     HeroService::Instance->StopAutoFight();
     if (auto* attacker = HeroService::Instance->AutoAttacker()) attacker->StopAttacking();
-    for (EnemySpawner* spawner : World::FindAll<EnemySpawner>()) spawner->RemoveAllEnemies();
+    for (EnemySpawner* spawner : engine::World::FindAll<EnemySpawner>()) spawner->RemoveAllEnemies();
     Finish();
 }
 
-void HarvestGameLevel::Describe(Fields& f) {
-    TimedEventLevel::Describe(f);
-    f.Required("bossChestPrefab", bossChestPrefab);
-    f.Required("chestDrop", chestDrop);
+void HarvestGameLevel::Describe(engine::Fields& fields) {
+    TimedEventLevel::Describe(fields);
+    fields.Required("bossChestPrefab", bossChestPrefab);
+    fields.Required("chestDrop", chestDrop);
 }
 
 void HarvestGameLevel::Finish() {
     PlaceChest(bossChestPrefab, Position().x).SetLoot(chestDrop, 0, 1, std::nullopt);
-    for (Portal* portal : World::FindAll<Portal>(true)) portal->GetObject().SetActive(true);
+    for (Portal* portal : engine::World::FindAll<Portal>(true)) portal->GetObject().SetActive(true);
 }
 
 void EasterGameLevel::Start() {
@@ -57,7 +55,7 @@ void EasterGameLevel::Start() {
 }
 
 void EasterGameLevel::Finish() {
-    for (LootItem* pickup : World::FindAll<LootItem>()) pickup->Collect(true);
+    for (LootItem* pickup : engine::World::FindAll<LootItem>()) pickup->Collect(true);
     if (auto* screen = IEventLevelScreen::Instance) screen->EndLevel();
 }
 

@@ -5,12 +5,12 @@
 
 namespace game {
 
-void SeasonalEventConfig::Describe(engine::Fields& f) {
-    f.Required("loot", loot);
-    f("lootPerDay", lootPerDay);
-    f.Required("lootGrowthRate", lootGrowthRate);
-    f("minimumLevel", minimumLevel);
-    f("active", active);
+void SeasonalEventConfig::Describe(engine::Fields& fields) {
+    fields.Required("loot", loot);
+    fields("lootPerDay", lootPerDay);
+    fields.Required("lootGrowthRate", lootGrowthRate);
+    fields("minimumLevel", minimumLevel);
+    fields("active", active);
 }
 
 }  // namespace game

@@ -14,12 +14,12 @@ namespace {
 constexpr float SlideSeconds = 0.3f, EmptySeconds = 0.3f;
 }
 
-void GatheringInteractable::Describe(engine::Fields& f) {
-    f.Required("gatheringConfig", _gatheringConfig);
-    f.Required("progressSlider", _progressSlider);
-    f("hasShakeEffect", _hasShakeEffect);
-    f("animator", _animator);
-    f("particles", _particles);
+void GatheringInteractable::Describe(engine::Fields& fields) {
+    fields.Required("gatheringConfig", _gatheringConfig);
+    fields.Required("progressSlider", _progressSlider);
+    fields("hasShakeEffect", _hasShakeEffect);
+    fields("animator", _animator);
+    fields("particles", _particles);
 }
 
 void GatheringInteractable::Interact() {

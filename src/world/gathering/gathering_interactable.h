@@ -17,7 +17,7 @@ class KillTrigger;
 /// An ore vein or a tree in the scene. `GatheringService` works it; this shows its health and its shaking.
 class GatheringInteractable : public engine::Component, public IInteractable, public IAutoAttackable {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     void Interact() override;
     void StopInteraction() override;

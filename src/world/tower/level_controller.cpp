@@ -13,8 +13,6 @@
 
 namespace game {
 
-using namespace engine;
-
 void TowerTimer::Start(float seconds) {
     _remainingTime = seconds;
     _running = true;
@@ -31,13 +29,13 @@ void TowerTimer::Update(float deltaSeconds) {
 
 void EnemyTracker::Initialize(int expectedCount) {
     _remaining = expectedCount;
-    Log::Info(fmt::format("Initialize Enemies {}", expectedCount));
+    engine::Log::Info(fmt::format("Initialize Enemies {}", expectedCount));
     _signalBus.Subscribe<MonsterKilledSignal>(this, &EnemyTracker::OnEnemyDefeated);
     ShowRemaining();
 }
 
 void EnemyTracker::OnEnemyDefeated() {
-    Log::Info(fmt::format("Enemy Defeated: {}", --_remaining));
+    engine::Log::Info(fmt::format("Enemy Defeated: {}", --_remaining));
     ShowRemaining();
     if (_remaining <= 0) AllEnemiesDefeated.Raise();
 }
@@ -46,7 +44,7 @@ void EnemyTracker::ShowRemaining() const {
     if (auto* screen = ITowerFloorScreen::Instance) screen->SetEnemies(_remaining);
 }
 
-LevelController::LevelController(ITowerTimer& timer, IEnemyTracker& enemyTracker, SignalBus& signalBus,
+LevelController::LevelController(ITowerTimer& timer, IEnemyTracker& enemyTracker, engine::SignalBus& signalBus,
                                  NewTowerService& tower)
     : _timer(timer), _enemyTracker(enemyTracker), _signalBus(signalBus), _newTowerService(tower) {
     timer.TimeExpired.Subscribe(this, &LevelController::Fail);
@@ -63,7 +61,7 @@ void LevelController::StartLevel(const FloorInstance& floor) {
 }
 
 void LevelController::Tick() {
-    if (_isActive) _timer.Update(Time::Delta());
+    if (_isActive) _timer.Update(engine::Time::Delta());
 }
 
 void LevelController::Fail() {
@@ -85,7 +83,7 @@ void LevelController::Win() {
 }
 
 void TowerBootstrapper::Start() {
-    const Container& services = World::SceneServices();
+    const engine::Container& services = engine::World::SceneServices();
     const auto* loaded = services.Find<LoadedFloor>();
     if (!loaded) return;
     auto* spawner = services.Find<IEnemySpawner>();

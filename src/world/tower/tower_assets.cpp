@@ -21,20 +21,21 @@ void RequireScene(Problems& problems, const std::string& scene) {
 
 }  // namespace
 
-void FloorRewardScriptable::Describe(Fields& f) {
-    f("lots", lots);
+void FloorRewardScriptable::Describe(Fields& fields) {
+    fields("lots", lots);
     std::set<const TradableBase*> seen;
-    for (const MarketLot& lot : lots) f.Check(seen.insert(lot.acquiarable).second, "two lots name the same tradable");
+    for (const MarketLot& lot : lots)
+        fields.Check(seen.insert(lot.acquiarable).second, "two lots name the same tradable");
 }
 
-void TowerRewardsScriptable::Describe(Fields& f) {
-    f("rewards", rewards);
+void TowerRewardsScriptable::Describe(Fields& fields) {
+    fields("rewards", rewards);
 }
 
-void DifficultyProfile::Describe(Fields& f) {
-    f.Required("healthCurve", healthCurve);
-    f.Required("attackCurve", attackCurve);
-    f.Required("rewards", rewards);
+void DifficultyProfile::Describe(Fields& fields) {
+    fields.Required("healthCurve", healthCurve);
+    fields.Required("attackCurve", attackCurve);
+    fields.Required("rewards", rewards);
 }
 
 float DifficultyProfile::GetHealthMultiplier(int floor) const {
@@ -45,12 +46,12 @@ float DifficultyProfile::GetAttackMultiplier(int floor) const {
     return attackCurve->GetGrowthValue(static_cast<float>(floor));
 }
 
-void FloorBehavior::Describe(Fields& f) {
-    f("count", count);
-    f("healthMultiplier", healthMultiplier);
-    f("attackMultiplier", attackMultiplier);
-    f.Required("timer", timer);
-    f("overrideScene", overrideScene);
+void FloorBehavior::Describe(Fields& fields) {
+    fields("count", count);
+    fields("healthMultiplier", healthMultiplier);
+    fields("attackMultiplier", attackMultiplier);
+    fields.Required("timer", timer);
+    fields("overrideScene", overrideScene);
 }
 
 std::vector<SpawnData> FloorBehavior::GenerateSpawns(int floor, EnemyCard* card,
@@ -66,15 +67,15 @@ std::vector<SpawnData> FloorBehavior::GenerateSpawns(int floor, EnemyCard* card,
     return std::vector<SpawnData>(std::max(0, count), spawn);
 }
 
-void FloorDefinition::Describe(Fields& f) {
-    f.Required("enemyCard", enemyCard);
-    f.Required("difficultyProfile", difficultyProfile);
-    f.Required("behavior", behavior);
+void FloorDefinition::Describe(Fields& fields) {
+    fields.Required("enemyCard", enemyCard);
+    fields.Required("difficultyProfile", difficultyProfile);
+    fields.Required("behavior", behavior);
 }
 
-void TowerLayout::Describe(Fields& f) {
-    f("floors", floors);
-    f.Check(!floors.empty(), "the tower needs floors");
+void TowerLayout::Describe(Fields& fields) {
+    fields("floors", floors);
+    fields.Check(!floors.empty(), "the tower needs floors");
 }
 
 void TowerLayout::Validate(Problems& problems) {
@@ -87,8 +88,8 @@ void TowerLayout::Validate(Problems& problems) {
     }
 }
 
-void SceneLayoutConfig::Describe(Fields& f) {
-    f("scenes", scenes);
+void SceneLayoutConfig::Describe(Fields& fields) {
+    fields("scenes", scenes);
 }
 
 void SceneLayoutConfig::Validate(Problems& problems) {
@@ -96,15 +97,15 @@ void SceneLayoutConfig::Validate(Problems& problems) {
     for (const std::string& scene : scenes) RequireScene(problems, scene);
 }
 
-void TowerUpgradesScriptable::Describe(Fields& f) {
-    f("upgrades", upgrades);
+void TowerUpgradesScriptable::Describe(Fields& fields) {
+    fields("upgrades", upgrades);
 }
 
-void TowerEssenceGeneratorConfig::Describe(Fields& f) {
-    f("updatesPerSecond", updatesPerSecond);
-    f("essencePerFloorPerHour", essencePerFloorPerHour);
-    f("capPerFloorMultiplier", capPerFloorMultiplier);
-    f.Check(updatesPerSecond > 0, "updatesPerSecond must be above 0");
+void TowerEssenceGeneratorConfig::Describe(Fields& fields) {
+    fields("updatesPerSecond", updatesPerSecond);
+    fields("essencePerFloorPerHour", essencePerFloorPerHour);
+    fields("capPerFloorMultiplier", capPerFloorMultiplier);
+    fields.Check(updatesPerSecond > 0, "updatesPerSecond must be above 0");
 }
 
 }  // namespace game

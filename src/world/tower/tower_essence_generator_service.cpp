@@ -10,15 +10,6 @@
 
 namespace game {
 
-namespace {
-
-bool Approximately(float a, float b) {
-    constexpr float Smallest = 8 * std::numeric_limits<float>::denorm_min();
-    return std::abs(a - b) < std::max(0.000001f * std::max(std::abs(a), std::abs(b)), Smallest);
-}
-
-}  // namespace
-
 TowerEssenceGeneratorService::TowerEssenceGeneratorService(PlayerDataStorageService& storage,
                                                            const TowerEssenceGeneratorConfig& config,
                                                            CurrencyService& currency)
@@ -42,7 +33,7 @@ void TowerEssenceGeneratorService::Produce(float seconds) {
 
     // A change that is too small to announce is still kept, and the last step to the cap is always announced.
     const bool reachedCap = essence == cap && _lastEssence != cap;
-    if (!reachedCap && Approximately(essence, _lastEssence)) return;
+    if (!reachedCap && engine::Approximately(essence, _lastEssence)) return;
     _lastEssence = essence;
     OnEssenceChanged.Raise(essence);
     OnNextEssenceTimeCalculated.Raise(rate > 0 && essence < cap

@@ -8,10 +8,10 @@
 
 namespace game {
 
-void TowerInstaller::Describe(engine::Fields& f) {
-    Component::Describe(f);
-    f("spawnPoints", _spawnPoints);
-    f.Check(!_spawnPoints.empty(), "a floor needs spawn points");
+void TowerInstaller::Describe(engine::Fields& fields) {
+    Component::Describe(fields);
+    fields("spawnPoints", _spawnPoints);
+    fields.Check(!_spawnPoints.empty(), "a floor needs spawn points");
 }
 
 void TowerInstaller::Install() {

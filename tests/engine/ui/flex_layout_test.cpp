@@ -11,7 +11,7 @@ struct FlexCase {
 };
 
 // The rectangles are a web browser's, given the toolkit's defaults: a column, no shrinking and no automatic minimum.
-const FlexCase kCases[] = {
+const FlexCase Cases[] = {
     {"column stretches",
      "size:300px 200px;padding:10px;border:5px;gap:8px",
      "<Element style='height:30px'/><Element style='size:50px 40px;margin:4px'/>",
@@ -121,7 +121,7 @@ const FlexCase kCases[] = {
 using FlexLayout = ScreenFixture;
 
 TEST_F(FlexLayout, AgreesWithTheStandard) {
-    for (const FlexCase& test : kCases) {
+    for (const FlexCase& test : Cases) {
         SCOPED_TRACE(test.name);
         Show(fmt::format("<Element name='box' style='{}'>{}</Element>", test.style, test.children));
         const auto elements = root->Require("box")->QAll();

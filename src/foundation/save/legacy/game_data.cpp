@@ -54,92 +54,92 @@ void CheckClasses(Json& json) {
     if (json.IsObject()) std::ranges::for_each(json.Members(), CheckClasses, &Json::Member::value);
 }
 
-void DescribeHero(engine::Fields& f, HeroModel& hero) {
-    f("lastRewarded", hero.LastVisited);
-    f("offlineProgress", hero.OfflineProgress);
-    f("playerHealth", hero.Health);
-    f("playerMana", hero.Mana);
-    f("inventory", hero.inventory);
-    f("scene", hero.Progress.scene);
-    f("visitedScenes", hero.Progress.visitedScenes);
-    f("completedQuests", hero.Progress.completedQuests);
-    f("activeEffects", hero.activeEffects);
-    Records(f, "tempStorage", hero.tempStorage);
-    f("inventorySlotsOpened", hero.inventorySlotsOpened);
-    f("playerClass", hero.HeroClass);
-    f("activeQuests", hero.Progress.activeQuests);
-    f("killStatistics", hero.Progress.killStatistics);
+void DescribeHero(engine::Fields& fields, HeroModel& hero) {
+    fields("lastRewarded", hero.LastVisited);
+    fields("offlineProgress", hero.OfflineProgress);
+    fields("playerHealth", hero.Health);
+    fields("playerMana", hero.Mana);
+    fields("inventory", hero.inventory);
+    fields("scene", hero.Progress.scene);
+    fields("visitedScenes", hero.Progress.visitedScenes);
+    fields("completedQuests", hero.Progress.completedQuests);
+    fields("activeEffects", hero.activeEffects);
+    Records(fields, "tempStorage", hero.tempStorage);
+    fields("inventorySlotsOpened", hero.inventorySlotsOpened);
+    fields("playerClass", hero.HeroClass);
+    fields("activeQuests", hero.Progress.activeQuests);
+    fields("killStatistics", hero.Progress.killStatistics);
 }
 
-void DescribeAccount(engine::Fields& f, PlayerDataModel& model) {
-    f("stash", model.InventoryProfile.stash);
-    f("stashSlotsOpened", model.InventoryProfile.stashSlotsOpened);
+void DescribeAccount(engine::Fields& fields, PlayerDataModel& model) {
+    fields("stash", model.InventoryProfile.stash);
+    fields("stashSlotsOpened", model.InventoryProfile.stashSlotsOpened);
 
-    Records(f, "currencies", model.Currency.Currencies);
-    f("cards", model.Currency.cards);
-    f("tpTickets", model.Currency.tpTickets);
-    f("failstacks", model.Currency.failstacks);
-    f("vendorBoughtItemsList", model.Currency.vendorBoughtItemsList);
-    f("dailyGemCardDuration", model.Currency.dailyGemCardDuration);
+    Records(fields, "currencies", model.Currency.Currencies);
+    fields("cards", model.Currency.cards);
+    fields("tpTickets", model.Currency.tpTickets);
+    fields("failstacks", model.Currency.failstacks);
+    fields("vendorBoughtItemsList", model.Currency.vendorBoughtItemsList);
+    fields("dailyGemCardDuration", model.Currency.dailyGemCardDuration);
 
-    f("lastUpdated", model.Meta.lastUpdated);
-    f("dateCreatedUtc", model.Meta.dateCreatedUtc);
-    f("version", model.Meta.version);
-    f("timeCheater", model.Meta.timeCheater);
-    f("lastReset", model.Meta.lastReset);
-    f("lastTicket", model.Meta.lastTicket);
+    fields("lastUpdated", model.Meta.lastUpdated);
+    fields("dateCreatedUtc", model.Meta.dateCreatedUtc);
+    fields("version", model.Meta.version);
+    fields("timeCheater", model.Meta.timeCheater);
+    fields("lastReset", model.Meta.lastReset);
+    fields("lastTicket", model.Meta.lastTicket);
 
-    f("sentEvents", model.Events.sentEvents);
-    f("eventLootedToday", model.Events.eventLootedToday);
-    f("anniversaryEventData", model.Events.anniversaryEventData);
-    f("easterEventData", model.Events.easterEventData);
-    f("summerEventData", model.Events.summerEventData);
+    fields("sentEvents", model.Events.sentEvents);
+    fields("eventLootedToday", model.Events.eventLootedToday);
+    fields("anniversaryEventData", model.Events.anniversaryEventData);
+    fields("easterEventData", model.Events.easterEventData);
+    fields("summerEventData", model.Events.summerEventData);
 
-    f("petSlotsOpened", model.Pets.PetsBoughtSlots);
-    Records(f, "petSaveData", model.Pets.petSaveData);
-    f("lastPetEggUtc", model.Pets.lastPetEggUtc);
-    f("unlockedSkins", model.Pets.unlockedSkinGuids);
+    fields("petSlotsOpened", model.Pets.PetsBoughtSlots);
+    Records(fields, "petSaveData", model.Pets.petSaveData);
+    fields("lastPetEggUtc", model.Pets.lastPetEggUtc);
+    fields("unlockedSkins", model.Pets.unlockedSkinGuids);
 
-    f("achievementStates", model.Achievement.AchievementStates);
-    f("activeDailyQuests", model.Achievement.ActiveDailyQuests);
-    f("completedDailyQuests", model.Achievement.CompletedDailyQuests);
+    fields("achievementStates", model.Achievement.AchievementStates);
+    fields("activeDailyQuests", model.Achievement.ActiveDailyQuests);
+    fields("completedDailyQuests", model.Achievement.CompletedDailyQuests);
 
-    f("discordBaitedGems", model.Flags.discordBaitedGems);
-    f("rewards7duration", model.Flags.rewards7duration);
-    f("rewards7claimed", model.Flags.rewards7claimed);
-    f("playerAskedForReview", model.Flags.playerAskedForReview);
-    f("dailyGemCardClaimed", model.Flags.dailyGemCardClaimed);
+    fields("discordBaitedGems", model.Flags.discordBaitedGems);
+    fields("rewards7duration", model.Flags.rewards7duration);
+    fields("rewards7claimed", model.Flags.rewards7claimed);
+    fields("playerAskedForReview", model.Flags.playerAskedForReview);
+    fields("dailyGemCardClaimed", model.Flags.dailyGemCardClaimed);
 
-    f("infinityTower", model.InfinityTower);
-    f("processingData", model.ProcessingData);
-    f("thisDayActivity", model.ProgressProfile.thisDayActivity);
-    f("thisDayClaimedRewards", model.ProgressProfile.thisDayClaimedRewards);
-    f("riVavorDiscount", model.Purchases.RiVavorHunterDiscount);
-    f("purchasedBundles", model.Purchases.purchasedBundles);
-    f("bonfire", model.Bonfire);
+    fields("infinityTower", model.InfinityTower);
+    fields("processingData", model.ProcessingData);
+    fields("thisDayActivity", model.ProgressProfile.thisDayActivity);
+    fields("thisDayClaimedRewards", model.ProgressProfile.thisDayClaimedRewards);
+    fields("riVavorDiscount", model.Purchases.RiVavorHunterDiscount);
+    fields("purchasedBundles", model.Purchases.purchasedBundles);
+    fields("bonfire", model.Bonfire);
 
-    f("mutedFx", model.Settings.mutedFx);
-    f("mutedSound", model.Settings.mutedSound);
-    f("tapControls", model.Settings.tapControls);
-    f("fps60", model.Settings.fps60);
+    fields("mutedFx", model.Settings.mutedFx);
+    fields("mutedSound", model.Settings.mutedSound);
+    fields("tapControls", model.Settings.tapControls);
+    fields("fps60", model.Settings.fps60);
 }
 
 }  // namespace
 
-void MtxSaveData::Describe(engine::Fields& f) {
-    f("id", id);
-    f("isEquipped", isEquipped);
+void MtxSaveData::Describe(engine::Fields& fields) {
+    fields("id", id);
+    fields("isEquipped", isEquipped);
 }
 
-void LegacySkill::Describe(engine::Fields& f) {
+void LegacySkill::Describe(engine::Fields& fields) {
     std::string type;
-    f("$type", type);
-    f("currentXp", currentXp);
-    f("currentLevel", currentLevel);
+    fields("$type", type);
+    fields("currentXp", currentXp);
+    fields("currentLevel", currentLevel);
     const auto skills = engine::EnumValues<SkillName>();
     const auto skill = std::ranges::find(skills, SimpleClassName(type),
                                          [](SkillName name) { return engine::EnumName(name) + "Skill"; });
-    f.Check(skill != skills.end(), "names no skill");
+    fields.Check(skill != skills.end(), "names no skill");
     ESkill = *skill;
 }
 
@@ -162,18 +162,18 @@ GameData GameData::Parse(std::string_view text) {
     return data;
 }
 
-void GameData::Describe(engine::Fields& f) {
-    DescribeHero(f, model->Heroes.CurrentHero());
-    DescribeAccount(f, *model);
-    f("equipmentDictionary", equipmentDictionary);
-    f("equipment", equipment);
-    Records(f, "equipmentItems", equipmentItems);
-    f("talents", talents);
-    f("enhancements", enhancements);
-    f("activePetName", activePetName);
-    f("unlockedMtx", unlockedMtx);
-    f("achievementProgress", achievementProgress);
-    f("playerSkills", playerSkills);
+void GameData::Describe(engine::Fields& fields) {
+    DescribeHero(fields, model->Heroes.CurrentHero());
+    DescribeAccount(fields, *model);
+    fields("equipmentDictionary", equipmentDictionary);
+    fields("equipment", equipment);
+    Records(fields, "equipmentItems", equipmentItems);
+    fields("talents", talents);
+    fields("enhancements", enhancements);
+    fields("activePetName", activePetName);
+    fields("unlockedMtx", unlockedMtx);
+    fields("achievementProgress", achievementProgress);
+    fields("playerSkills", playerSkills);
 }
 
 }  // namespace game

@@ -8,12 +8,12 @@ struct MtxSaveData {
     std::string id;
     bool isEquipped = false;
 
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 /// A skill, which the class name embedded in its record tells.
 struct LegacySkill : SkillModel {
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 };
 
 /// The flat, single-hero record that earlier versions saved. It is only ever read. Whatever has a place in today's
@@ -21,7 +21,7 @@ struct LegacySkill : SkillModel {
 struct GameData {
     /// Throws `engine::JsonError`, also for an embedded class name that no save has.
     static GameData Parse(std::string_view text);
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 
     std::shared_ptr<PlayerDataModel> model = std::make_shared<PlayerDataModel>();
 

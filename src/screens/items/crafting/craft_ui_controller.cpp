@@ -124,9 +124,9 @@ void CraftUIController::UpdateGUI() {
 }
 
 void CraftUIController::TryCraft() {
-    if (!_currentRecipe || !Crafting::HasRoomFor(*_currentRecipe)) return;
+    if (!_currentRecipe || !crafting::HasRoomFor(*_currentRecipe)) return;
     PlayClickSound();
-    if (!Crafting::TryCraft(*_currentRecipe)) return;
+    if (!crafting::TryCraft(*_currentRecipe)) return;
     Root->Require("progress-bar")->ReplayClass(Fill100);
     const ItemDetail& made = *_currentRecipe->outputItems.front();
     Root->Require("CraftResult")->Add<AnimatedText>(fmt::format("+{} {}", made.Amount, made.Item->label));

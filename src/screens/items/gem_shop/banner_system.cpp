@@ -16,9 +16,9 @@ namespace game {
 
 using engine::Preferences;
 
-void GemShopBanner::Describe(engine::Fields& f) {
-    f.Required("packId", packId);
-    f.Required("unlockTrigger", unlockTrigger);
+void GemShopBanner::Describe(engine::Fields& fields) {
+    fields.Required("packId", packId);
+    fields.Required("unlockTrigger", unlockTrigger);
 }
 
 void GemShopBanner::Show() {
@@ -53,8 +53,8 @@ void GemShopBanner::Report(const char* eventName) const {
     AnalyticsSystem::Log(AnalyticsEvent(eventName, 1.f).AddParameter(ParameterNames::IAPProductID, packId));
 }
 
-void BannerSystem::Describe(engine::Fields& f) {
-    f("banners", banners);
+void BannerSystem::Describe(engine::Fields& fields) {
+    fields("banners", banners);
 }
 
 void BannerSystem::Awake() {

@@ -16,7 +16,7 @@ class UnlockTriggerBase;
 /// A small advertisement for one bundle, on the `UIDocument` of an object that is inactive until it is chosen.
 class GemShopBanner : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     const std::string& PackId() const { return packId; }
     const UnlockTriggerBase& UnlockTrigger() const { return *unlockTrigger; }
@@ -39,7 +39,7 @@ class BannerSystem : public engine::Component {
 public:
     static constexpr char ShownBannersKey[] = "ShownBanners";
 
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
 private:
     void Awake() override;

@@ -34,8 +34,8 @@ void SetupPermanentBundles(Element& container, const std::vector<platform::Produ
 
 }  // namespace
 
-void GemShopUi::Describe(engine::Fields& f) {
-    f.Required("skinDemoControllerPrefab", skinDemoControllerPrefab);
+void GemShopUi::Describe(engine::Fields& fields) {
+    fields.Required("skinDemoControllerPrefab", skinDemoControllerPrefab);
 }
 
 void GemShopUi::CustomAwake() {

@@ -21,7 +21,7 @@ class GemShopUi : public UIControllerBase, public IPreseter, public IGemShop {
 public:
     static constexpr char PaneToSelect[] = "grocery-store";
 
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void CustomAwake() override;
 
     void ShowUiWindow() override { ShowPane(PaneToSelect); }

@@ -28,9 +28,9 @@ using StringExtensions::ToReadableFormat;
 namespace {
 
 int AffordableCount(const Item& item) {
-    constexpr int most = 2147483646;
-    if (item.cost <= 0) return most;
-    return std::min(most, engine::FloorToInt(CurrencyService::Instance->Get(CurrencyType::Gold) / item.cost));
+    constexpr int Most = 2147483646;
+    if (item.cost <= 0) return Most;
+    return std::min(Most, engine::FloorToInt(CurrencyService::Instance->Get(CurrencyType::Gold) / item.cost));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "screens/progression/collection/achievements_ui.h"
 
+#include "engine/core/text.h"
 #include "foundation/save/account_models.h"
 #include "foundation/util/string_extensions.h"
 #include "progression/achievements/achievement.h"
@@ -15,7 +16,7 @@ using engine::ui::Label;
 using StringExtensions::ToReadableFormat;
 
 const std::string& UnlessBlank(const std::string& text, const std::string& fallback) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos ? fallback : text;
+    return engine::IsBlank(text) ? fallback : text;
 }
 
 }  // namespace

@@ -33,16 +33,16 @@ void DragonPillar::Hide() {
     GetAnimator().SetTrigger(HashAnimatorParams::IsDead);
 }
 
-void PhaseBlueDragon::Describe(engine::Fields& f) {
-    f("healthEndPercent", HealthEndPercent);
-    f("minSecondsForPhase", MinSecondsForPhase);
-    f("minIdleSeconds", MinIdleSeconds);
-    f("maxIdleSeconds", MaxIdleSeconds);
-    f("intervalActivator", IntervalActivator);
-    f.Required("groundPoint", GroundPoint);
-    f.Required("flyPoint", FlyPoint);
-    f.Required("draugrSpawnPoint", DraugrSpawnPoint);
-    f("gosForEnable", GOsForEnable);
+void PhaseBlueDragon::Describe(engine::Fields& fields) {
+    fields("healthEndPercent", HealthEndPercent);
+    fields("minSecondsForPhase", MinSecondsForPhase);
+    fields("minIdleSeconds", MinIdleSeconds);
+    fields("maxIdleSeconds", MaxIdleSeconds);
+    fields("intervalActivator", IntervalActivator);
+    fields.Required("groundPoint", GroundPoint);
+    fields.Required("flyPoint", FlyPoint);
+    fields.Required("draugrSpawnPoint", DraugrSpawnPoint);
+    fields("gosForEnable", GOsForEnable);
 }
 
 bool BlueDragonPhaseController::HasEnded(const PhaseBlueDragon& phase) const {
@@ -50,16 +50,16 @@ bool BlueDragonPhaseController::HasEnded(const PhaseBlueDragon& phase) const {
            _enemy->TimeOfLife > static_cast<float>(phase.MinSecondsForPhase);
 }
 
-void BlueDragonBoss::Describe(engine::Fields& f) {
-    PhasedBoss::Describe(f);
-    f.Required("phaseController", _phaseController);
-    f.Required("clawAttack", clawAttack);
-    f.Required("firebreath", firebreath);
-    f.Required("hoverSpeed", _hoverSpeed);
-    f.Required("draugrPrefab", _draugrPrefab);
-    f.Required("draugrConfig", _draugrConfig);
-    f.Required("draugrStats", _draugrStats);
-    f("dragonPillars", _dragonPillars);
+void BlueDragonBoss::Describe(engine::Fields& fields) {
+    PhasedBoss::Describe(fields);
+    fields.Required("phaseController", _phaseController);
+    fields.Required("clawAttack", clawAttack);
+    fields.Required("firebreath", firebreath);
+    fields.Required("hoverSpeed", _hoverSpeed);
+    fields.Required("draugrPrefab", _draugrPrefab);
+    fields.Required("draugrConfig", _draugrConfig);
+    fields.Required("draugrStats", _draugrStats);
+    fields("dragonPillars", _dragonPillars);
 }
 
 void BlueDragonBoss::Validate(engine::Problems& problems) {

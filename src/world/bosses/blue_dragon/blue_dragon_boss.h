@@ -35,7 +35,7 @@ private:
 };
 
 struct PhaseBlueDragon : PhaseBase {
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 
     /// The phase ends below this health fraction, once the fight has lasted longer than `MinSecondsForPhase`.
     float HealthEndPercent = 0;
@@ -55,7 +55,7 @@ private:
 /// Claws and breathes on the ground. Each new phase begins with a flight, which lasts until its draugr is killed.
 class BlueDragonBoss : public PhasedBoss, public IPhaseble<PhaseBlueDragon> {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
 
     void ApplyPhase(const PhaseBlueDragon& phase, int index) override;

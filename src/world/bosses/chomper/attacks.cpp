@@ -25,9 +25,9 @@ engine::Routine GasCloud::StopAttack() {
     GetObject().SetActive(false);
 }
 
-void GasAttackController::Describe(engine::Fields& f) {
-    f.Required("gasClouds", _gasClouds);
-    f("baseRotationTick", _baseRotationTick);
+void GasAttackController::Describe(engine::Fields& fields) {
+    fields.Required("gasClouds", _gasClouds);
+    fields("baseRotationTick", _baseRotationTick);
 }
 
 engine::Routine GasAttackController::SpawnGas() {

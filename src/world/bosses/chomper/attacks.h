@@ -28,7 +28,7 @@ public:
 /// Brings the arena's gas clouds in one by one, and clears them.
 class GasAttackController : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     engine::Routine SpawnGas();
     void DespawnGas();

@@ -14,9 +14,9 @@ void DestroyAll() {
 
 }  // namespace
 
-void ChomperHead::Describe(engine::Fields& f) {
-    EnemyNpcController::Describe(f);
-    f.Required("boss", _boss);
+void ChomperHead::Describe(engine::Fields& fields) {
+    EnemyNpcController::Describe(fields);
+    fields.Required("boss", _boss);
 }
 
 void ChomperHead::Start() {
@@ -28,30 +28,30 @@ void ChomperHead::TakeDamage(float damage) {
     if (_boss->alive) _boss->TakeDamage(damage);
 }
 
-void ChomperHeadAttackReceiver::Describe(engine::Fields& f) {
-    AttackReceiver::Describe(f);
-    f("damageMultiplier", damageMultiplier);
+void ChomperHeadAttackReceiver::Describe(engine::Fields& fields) {
+    AttackReceiver::Describe(fields);
+    fields("damageMultiplier", damageMultiplier);
 }
 
 float ChomperHeadAttackReceiver::CalculateDamage(HitResult hitResult, const Attack& attack) {
     return AttackReceiver::CalculateDamage(hitResult, attack) * damageMultiplier;
 }
 
-void ChomperBoss::Describe(engine::Fields& f) {
-    BossBase::Describe(f);
-    f("chompTime", chompTime);
-    f("stuckTime", stuckTime);
-    f("spitGuyAttackCd", spitGuyAttackCd);
-    f("rootTelegraph", rootTelegraph);
-    f.Required("rootDistance", rootDistance);
-    f.Required("gasAttackController", gasAttackController);
-    f.Required("spitball", spitball);
-    f.Required("chompCollider", chompCollider);
-    f.Required("chompAnimator", chompAnimator);
-    f.Required("chomperHead", chomperHead);
-    f.Required("rootAttack", rootAttack);
-    f.Required("meleeRange", meleeRange);
-    f.Required("rangeRange", rangeRange);
+void ChomperBoss::Describe(engine::Fields& fields) {
+    BossBase::Describe(fields);
+    fields("chompTime", chompTime);
+    fields("stuckTime", stuckTime);
+    fields("spitGuyAttackCd", spitGuyAttackCd);
+    fields("rootTelegraph", rootTelegraph);
+    fields.Required("rootDistance", rootDistance);
+    fields.Required("gasAttackController", gasAttackController);
+    fields.Required("spitball", spitball);
+    fields.Required("chompCollider", chompCollider);
+    fields.Required("chompAnimator", chompAnimator);
+    fields.Required("chomperHead", chomperHead);
+    fields.Required("rootAttack", rootAttack);
+    fields.Required("meleeRange", meleeRange);
+    fields.Required("rangeRange", rangeRange);
 }
 
 void ChomperBoss::Start() {

@@ -14,7 +14,7 @@ class ChomperBoss;
 /// The weak point, which can be hit only while the Chomper is stuck. Its damage goes to the boss.
 class ChomperHead : public EnemyNpcController {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     void TakeDamage(float damage) override;
 
@@ -27,7 +27,7 @@ private:
 
 class ChomperHeadAttackReceiver : public AttackReceiver {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     float CalculateDamage(HitResult hitResult, const Attack& attack) override;
 
     float damageMultiplier = 1;
@@ -36,7 +36,7 @@ public:
 /// A rooted plant that bites, sends up roots, and spits a seedling whose gas lasts as long as it lives.
 class ChomperBoss : public BossBase {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     bool PlayerInMelee() const { return HeroTouches(*meleeRange); }
     bool PlayerInRange() const { return HeroTouches(*rangeRange); }

@@ -27,11 +27,11 @@ std::shared_ptr<Attack> SpitProjectile::CreateAttack() {
     return std::make_shared<PhysicalAttack>(_stats, 0, 1);
 }
 
-void SpitGuy::Describe(engine::Fields& f) {
-    EnemyNpcController::Describe(f);
-    f.Required("projectile", _projectile);
-    f.Required("stats", _stats);
-    f.Required("projectileSpawnPoint", _projectileSpawnPoint);
+void SpitGuy::Describe(engine::Fields& fields) {
+    EnemyNpcController::Describe(fields);
+    fields.Required("projectile", _projectile);
+    fields.Required("stats", _stats);
+    fields.Required("projectileSpawnPoint", _projectileSpawnPoint);
 }
 
 void SpitGuy::Validate(engine::Problems& problems) {
@@ -70,8 +70,8 @@ void SpitGuy::OnDeath() {
     if (_boss) _boss->SpitGuyDead();
 }
 
-void SpitBall::Describe(engine::Fields& f) {
-    f.Required("spitGuy", _spitGuy);
+void SpitBall::Describe(engine::Fields& fields) {
+    fields.Required("spitGuy", _spitGuy);
 }
 
 }  // namespace game::chomper

@@ -26,7 +26,7 @@ private:
 /// The seedling that patrols and shoots. Its death ends the gas.
 class SpitGuy : public EnemyNpcController {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
 
 private:
@@ -47,7 +47,7 @@ private:
 /// Hurts in flight, and becomes a spit guy where it meets the ground.
 class SpitBall : public MagicStrike, public engine::IContactListener {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     std::string_view ContactTag() const override { return "Ground"; }
     void OnTriggerEnter(engine::Collider&) override { LandAs(*_spitGuy.Get(), GetObject()); }

@@ -5,26 +5,26 @@
 
 namespace game::crab {
 
-void PhaseCrab::Describe(engine::Fields& f) {
-    f("healthEndPercent", healthEndPercent);
-    f("bashAtk", BashAtk);
-    f("timeOfIdleBashAtk", TimeOfIdleBashAtk);
-    f("minAtkInterval", MinAtkInterval);
-    f("maxAtkInterval", MaxAtkInterval);
-    f("damageReduction", damageReduction);
-    f("melAtck", melAtck);
-    f("ranAtck", ranAtck);
+void PhaseCrab::Describe(engine::Fields& fields) {
+    fields("healthEndPercent", healthEndPercent);
+    fields("bashAtk", BashAtk);
+    fields("timeOfIdleBashAtk", TimeOfIdleBashAtk);
+    fields("minAtkInterval", MinAtkInterval);
+    fields("maxAtkInterval", MaxAtkInterval);
+    fields("damageReduction", damageReduction);
+    fields("melAtck", melAtck);
+    fields("ranAtck", ranAtck);
 }
 
 bool CrabPhaseController::HasEnded(const PhaseCrab& phase) const {
     return phase.healthEndPercent > _enemy->GetPercentHp();
 }
 
-void CrabBoss::Describe(engine::Fields& f) {
-    PhasedBoss::Describe(f);
-    f.Required("geyserLauncherPrefab", GeyserLauncher);
-    f.Required("shieldAttack", ShieldAttack);
-    f.Required("phaseController", _phaseController);
+void CrabBoss::Describe(engine::Fields& fields) {
+    PhasedBoss::Describe(fields);
+    fields.Required("geyserLauncherPrefab", GeyserLauncher);
+    fields.Required("shieldAttack", ShieldAttack);
+    fields.Required("phaseController", _phaseController);
 }
 
 void CrabBoss::Validate(engine::Problems& problems) {

@@ -8,7 +8,7 @@ namespace game::crab {
 class CrabBoss;
 
 struct PhaseCrab : PhaseBase {
-    void Describe(engine::Fields& f);
+    void Describe(engine::Fields& fields);
 
     /// The phase ends when the health fraction falls below this.
     float healthEndPercent = 0;
@@ -29,7 +29,7 @@ private:
 /// Bashes a hero who is close, and raises geysers under one who is not. It grows fiercer with each phase of its health.
 class CrabBoss : public PhasedBoss, public IPhaseble<PhaseCrab> {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
     void Validate(engine::Problems& problems) override;
 
     void ApplyPhase(const PhaseCrab& phase, int index) override;

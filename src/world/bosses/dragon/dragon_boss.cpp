@@ -5,12 +5,12 @@
 
 namespace game::dragon {
 
-void DragonBoss::Describe(engine::Fields& f) {
-    BossBase::Describe(f);
-    f.Required("meleeRange", meleeRange);
-    f.Required("rangeRange", rangeRange);
-    f.Required("clawAttack", clawAttack);
-    f.Required("fireBreathAttack", fireBreathAttack);
+void DragonBoss::Describe(engine::Fields& fields) {
+    BossBase::Describe(fields);
+    fields.Required("meleeRange", meleeRange);
+    fields.Required("rangeRange", rangeRange);
+    fields.Required("clawAttack", clawAttack);
+    fields.Required("fireBreathAttack", fireBreathAttack);
 }
 
 void DragonBoss::Awake() {

@@ -10,7 +10,7 @@ class ClawAttack : public PhysicalStrike {};
 /// Claws, breathes and calls up its arena's fire columns. In the air it cannot be hurt, and sweeps over the arena.
 class DragonBoss : public BossBase {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     void TakeDamage(float damage) override;
     bool PlayerInMelee() const { return HeroTouches(*meleeRange); }

@@ -9,11 +9,11 @@ namespace {
 constexpr std::size_t ColumnCount = 26, OpenFloorColumns = 21;
 }
 
-void FireColumn::Describe(engine::Fields& f) {
-    f.Required("fireStart", _fireStart);
-    f.Required("fireColumn", _fireColumn);
-    f("indicationTime", indicationTime);
-    f("attackTime", attackTime);
+void FireColumn::Describe(engine::Fields& fields) {
+    fields.Required("fireStart", _fireStart);
+    fields.Required("fireColumn", _fireColumn);
+    fields("indicationTime", indicationTime);
+    fields("attackTime", attackTime);
 }
 
 engine::Routine FireColumn::DoAttack() {
@@ -30,10 +30,10 @@ engine::Routine FireColumn::DoAttack() {
     _fireColumn->GetObject().SetActive(false);
 }
 
-void FireColumnsController::Describe(engine::Fields& f) {
-    f.Required("columns", columns);
-    f.Required("baseRotationTick", baseRotationTick);
-    f.Check(columns.size() == ColumnCount, "there must be 26 columns");
+void FireColumnsController::Describe(engine::Fields& fields) {
+    fields.Required("columns", columns);
+    fields.Required("baseRotationTick", baseRotationTick);
+    fields.Check(columns.size() == ColumnCount, "there must be 26 columns");
 }
 
 void FireColumnsController::SetBoss(DragonBoss& boss) {

@@ -19,7 +19,7 @@ private:
 /// A vent in the arena's floor, which smoulders and then erupts.
 class FireColumn : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     engine::Routine DoAttack();
 
@@ -34,7 +34,7 @@ private:
 /// The row of fire columns, from left to right, and its two patterns. The last five, under the dragon, join every wave.
 class FireColumnsController : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     void SetBoss(DragonBoss& boss);
     /// Alternating threes, in three waves.

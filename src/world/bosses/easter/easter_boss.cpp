@@ -23,9 +23,9 @@ public:
 
 }  // namespace
 
-void EasterBoss::Describe(engine::Fields& f) {
-    BossBase::Describe(f);
-    f.Required("mfaffectedLootDrop", mfaffectedLootDrop);
+void EasterBoss::Describe(engine::Fields& fields) {
+    BossBase::Describe(fields);
+    fields.Required("mfaffectedLootDrop", mfaffectedLootDrop);
 }
 
 void EasterBoss::Start() {
@@ -44,9 +44,9 @@ void EasterBoss::DropLoot() {
     config->Drop()->SpawnDrop(Position(), {0, 1}, 0, dropAttempts, true, true);
 }
 
-void EasterSpear::Describe(engine::Fields& f) {
-    f("indicationTime", indicationTime);
-    f("attackTime", attackTime);
+void EasterSpear::Describe(engine::Fields& fields) {
+    fields("indicationTime", indicationTime);
+    fields("attackTime", attackTime);
 }
 
 void EasterSpear::Awake() {
@@ -86,8 +86,8 @@ engine::Routine EasterSpear::DoAttack() {
     GetObject().SetActive(false);
 }
 
-void EasterSpearsController::Describe(engine::Fields& f) {
-    f.Required("columns", columns);
+void EasterSpearsController::Describe(engine::Fields& fields) {
+    fields.Required("columns", columns);
 }
 
 void EasterSpearsController::Start() {

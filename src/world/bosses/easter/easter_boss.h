@@ -11,7 +11,7 @@ namespace game::easter {
 /// Only ever idles. It drops two sets of loose loot in place of a chest.
 class EasterBoss : public BossBase {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// Rolled with the event's drop rate.
     LootDrop* mfaffectedLootDrop = nullptr;
@@ -27,7 +27,7 @@ private:
 class EasterSpear : public PercentStrike, public ICallable {
 public:
     EasterSpear() : PercentStrike(0.1f) {}
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     void Attack();
     void StopAttack();
@@ -44,7 +44,7 @@ private:
 /// Hides all the spears at the start.
 class EasterSpearsController : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     std::vector<engine::Handle<EasterSpear>> columns;
 

@@ -6,10 +6,10 @@
 
 namespace game::jotunn {
 
-void LaserMover::Describe(engine::Fields& f) {
-    f.Required("lasers", _lasers);
-    f.Required("burnArea", _burnArea);
-    f.Required("speed", _speed);
+void LaserMover::Describe(engine::Fields& fields) {
+    fields.Required("lasers", _lasers);
+    fields.Required("burnArea", _burnArea);
+    fields.Required("speed", _speed);
 }
 
 void LaserMover::Enable(engine::Vec2 start) {

@@ -24,7 +24,7 @@ public:
 /// Makes the laser's burn area chase the hero, with a beam from each eye.
 class LaserMover : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     void Enable(engine::Vec2 start);
     void Disable() { Switch(false); }

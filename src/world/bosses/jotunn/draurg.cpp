@@ -9,10 +9,10 @@
 
 namespace game::jotunn {
 
-void Draurg::Describe(engine::Fields& f) {
-    EnemyNpcController::Describe(f);
-    f("explodeTimer", explodeTimer);
-    f("explodeAttack", explodeAttack);
+void Draurg::Describe(engine::Fields& fields) {
+    EnemyNpcController::Describe(fields);
+    fields("explodeTimer", explodeTimer);
+    fields("explodeAttack", explodeAttack);
 }
 
 engine::Routine Draurg::Land(engine::Vec2 position) {

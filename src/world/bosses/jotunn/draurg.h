@@ -7,7 +7,7 @@ namespace game::jotunn {
 /// A walking geode. Once it has touched the hero it explodes, however far the hero runs, unless it is killed first.
 class Draurg : public EnemyNpcController {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     /// Falls to that place, and then starts walking.
     void Spawn(engine::Vec2 position) { StartRoutine(Land(position)); }

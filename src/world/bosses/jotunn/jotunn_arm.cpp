@@ -9,11 +9,11 @@
 
 namespace game::jotunn {
 
-void JotunnFist::Describe(engine::Fields& f) {
-    EnemyNpcController::Describe(f);
-    f.Required("boss", boss);
-    f("bossHpPercent", bossHpPercent);
-    f("fistType", fistType);
+void JotunnFist::Describe(engine::Fields& fields) {
+    EnemyNpcController::Describe(fields);
+    fields.Required("boss", boss);
+    fields("bossHpPercent", bossHpPercent);
+    fields("fistType", fistType);
 }
 
 void JotunnFist::Start() {
@@ -41,14 +41,14 @@ void JotunnFist::OnDeath() {
     boss->TakeDamage(FullHealth());
 }
 
-void JotunnArm::Describe(engine::Fields& f) {
-    f("alive", alive);
-    f.Required("shoulderAnimator", shoulderAnimator);
-    f.Required("fistAnimator", _fistAnimator);
-    f.Required("geode", _geode);
-    f.Required("geodeSpawnPosition", _geodeSpawnPosition);
-    f.Required("geodeStats", _geodeStats);
-    f.Required("geodeTimer", geodeTimer);
+void JotunnArm::Describe(engine::Fields& fields) {
+    fields("alive", alive);
+    fields.Required("shoulderAnimator", shoulderAnimator);
+    fields.Required("fistAnimator", _fistAnimator);
+    fields.Required("geode", _geode);
+    fields.Required("geodeSpawnPosition", _geodeSpawnPosition);
+    fields.Required("geodeStats", _geodeStats);
+    fields.Required("geodeTimer", geodeTimer);
 }
 
 void JotunnArm::Die() {

@@ -17,7 +17,7 @@ NAMED_ENUM(FistType, Left, Right);
 /// An enemy with a share of the Jotunn's health, which can be hit only while it is stuck in the ground.
 class JotunnFist : public EnemyNpcController {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     void Stop() const;
 
@@ -35,7 +35,7 @@ private:
 /// One side of the Jotunn. Once its fist is dead, it sheds geodes from the broken shoulder.
 class JotunnArm : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     void Die();
     engine::Animator& Fist() const { return *_fistAnimator; }

@@ -8,26 +8,26 @@ namespace {
 constexpr float DrainInterval = 1.5f;
 }
 
-void JotunnBoss::Describe(engine::Fields& f) {
-    BossBase::Describe(f);
-    f.Required("healthbarUI", HealthbarUI);
-    f.Required("leftArm", _leftArm);
-    f.Required("rightArm", _rightArm);
-    f.Required("leftArmRange", _leftArmRange);
-    f.Required("rightArmRange", _rightArmRange);
-    f.Required("breathRange", _breathRange);
-    f.Required("leftSwingRange", _leftSwingRange);
-    f.Required("rightSwingRange", _rightSwingRange);
-    f.Required("breathAttack", BreathAttack);
-    f.Required("laserMover", LaserMover);
-    f("breathInDuration", BreathInDuration);
-    f("fistSlamDuration", FistSlamDuration);
-    f("fistStuckDuration", FistStuckDuration);
-    f("fistSwingDuration", FistSwingDuration);
-    f("laserChargeDuration", LaserChargeDuration);
-    f("laserAttackDuration", LaserAttackDuration);
-    f("deathPhaseDuration", DeathPhaseDuration);
-    f.Check(DeathPhaseDuration > 0, "deathPhaseDuration must be above 0");
+void JotunnBoss::Describe(engine::Fields& fields) {
+    BossBase::Describe(fields);
+    fields.Required("healthbarUI", HealthbarUI);
+    fields.Required("leftArm", _leftArm);
+    fields.Required("rightArm", _rightArm);
+    fields.Required("leftArmRange", _leftArmRange);
+    fields.Required("rightArmRange", _rightArmRange);
+    fields.Required("breathRange", _breathRange);
+    fields.Required("leftSwingRange", _leftSwingRange);
+    fields.Required("rightSwingRange", _rightSwingRange);
+    fields.Required("breathAttack", BreathAttack);
+    fields.Required("laserMover", LaserMover);
+    fields("breathInDuration", BreathInDuration);
+    fields("fistSlamDuration", FistSlamDuration);
+    fields("fistStuckDuration", FistStuckDuration);
+    fields("fistSwingDuration", FistSwingDuration);
+    fields("laserChargeDuration", LaserChargeDuration);
+    fields("laserAttackDuration", LaserAttackDuration);
+    fields("deathPhaseDuration", DeathPhaseDuration);
+    fields.Check(DeathPhaseDuration > 0, "deathPhaseDuration must be above 0");
 }
 
 void JotunnBoss::OnEnable() {

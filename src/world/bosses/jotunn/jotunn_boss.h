@@ -11,7 +11,7 @@ namespace game::jotunn {
 /// and with both gone the rest drains away.
 class JotunnBoss : public BossBase {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     JotunnArm& LeftArm() const { return *_leftArm; }
     JotunnArm& RightArm() const { return *_rightArm; }

@@ -14,8 +14,8 @@
 
 namespace game::mammoth {
 
-void IceVein::Describe(engine::Fields& f) {
-    f.Required("projectile", _projectile);
+void IceVein::Describe(engine::Fields& fields) {
+    fields.Required("projectile", _projectile);
 }
 
 void IceVein::Start() {
@@ -50,8 +50,8 @@ void IceVein::OnTriggerEnter(engine::Collider& other) {
     GetObject().Destroy();
 }
 
-void IcicleElement::Describe(engine::Fields& f) {
-    f.Required("iceVein", _iceVein);
+void IcicleElement::Describe(engine::Fields& fields) {
+    fields.Required("iceVein", _iceVein);
 }
 
 void IcicleElement::Awake() {
@@ -62,12 +62,12 @@ void IcicleElement::OnTriggerEnter(engine::Collider&) {
     LandAs(*_iceVein.Get(), GetObject());
 }
 
-void IcicleController::Describe(engine::Fields& f) {
-    f("spawnCount", spawnCount);
-    f.Required("startPoint", _startPoint);
-    f.Required("endPoint", _endPoint);
-    f.Required("telegraph", _telegraph);
-    f.Required("icicle", _icicle);
+void IcicleController::Describe(engine::Fields& fields) {
+    fields("spawnCount", spawnCount);
+    fields.Required("startPoint", _startPoint);
+    fields.Required("endPoint", _endPoint);
+    fields.Required("telegraph", _telegraph);
+    fields.Required("icicle", _icicle);
 }
 
 engine::Routine IcicleController::DropIcicles() {

@@ -14,7 +14,7 @@ namespace game::mammoth {
 /// A fallen icicle. Struck with the pickaxe, it shoots a bolt to the right, which stuns the Mammoth.
 class IceVein : public ResourceInteractableBase, public engine::IContactListener {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     void Interact() override;
     void StopInteraction() override;
@@ -32,7 +32,7 @@ private:
 /// Falls, hurts, and becomes a vein where it meets the ground.
 class IcicleElement : public MagicStrike, public engine::IContactListener {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     std::string_view ContactTag() const override { return "Ground"; }
     void OnTriggerEnter(engine::Collider& other) override;
@@ -52,7 +52,7 @@ private:
 /// Drops icicles until the arena holds its number of veins.
 class IcicleController : public engine::Component {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     void Spawn() { StartRoutine(DropIcicles()); }
     engine::Routine DropIcicles();

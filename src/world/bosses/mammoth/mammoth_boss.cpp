@@ -5,28 +5,28 @@
 
 namespace game::mammoth {
 
-void PunchAoe::Describe(engine::Fields& f) {
-    BurstStrike::Describe(f);
-    f("animators", _animators);
+void PunchAoe::Describe(engine::Fields& fields) {
+    BurstStrike::Describe(fields);
+    fields("animators", _animators);
 }
 
 void PunchAoe::StartCast() {
     for (const auto& animator : _animators) animator->Restart();
 }
 
-void MammothBoss::Describe(engine::Fields& f) {
-    BossBase::Describe(f);
-    f.Required("meleeRange", meleeRange);
-    f.Required("rangeRange", rangeRange);
-    f.Required("tuskAttack", tuskAttack);
-    f.Required("punchAoeAttack", punchAoeAttack);
-    f.Required("punchAttack", punchAttack);
-    f.Required("slamAttack", slamAttack);
-    f.Required("runningAttack", runningAttack);
-    f.Required("icicleController", icicleController);
-    f("availableNodes", availableNodes);
-    f("invincible", invincible);
-    f.Required("chillDamageRate", chillDamageRate);
+void MammothBoss::Describe(engine::Fields& fields) {
+    BossBase::Describe(fields);
+    fields.Required("meleeRange", meleeRange);
+    fields.Required("rangeRange", rangeRange);
+    fields.Required("tuskAttack", tuskAttack);
+    fields.Required("punchAoeAttack", punchAoeAttack);
+    fields.Required("punchAttack", punchAttack);
+    fields.Required("slamAttack", slamAttack);
+    fields.Required("runningAttack", runningAttack);
+    fields.Required("icicleController", icicleController);
+    fields("availableNodes", availableNodes);
+    fields("invincible", invincible);
+    fields.Required("chillDamageRate", chillDamageRate);
 }
 
 void MammothBoss::Start() {

@@ -18,7 +18,7 @@ public:
 
 class PunchAoe : public BurstStrike {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
 private:
     void StartCast() override;
@@ -40,7 +40,7 @@ public:
 /// its charge.
 class MammothBoss : public BossBase {
 public:
-    void Describe(engine::Fields& f) override;
+    void Describe(engine::Fields& fields) override;
 
     std::string_view ContactTag() const override { return {}; }
     void OnTriggerEnter(engine::Collider& other) override;

@@ -11,11 +11,12 @@
 #include "foundation/state/game_state_context_service.h"
 #include "playtest/driver.h"
 #include "progression/tutorial/states.h"
+#include "support/game_test.h"
 
 namespace game {
 
 /// The whole game just after its start, without the tutorial's guidance in the way.
-class UiFixture : public testing::Test, public engine::Object {
+class UiFixture : public testing::Test, public engine::Object, protected GameShortcuts {
 protected:
     UiFixture() {
         game.Start();
@@ -24,7 +25,6 @@ protected:
         }
     }
 
-    static PlayerDataModel& Save() { return PlayerDataStorageService::Instance->Model(); }
     static Currency& Gems() { return CurrencyService::Instance->GetByEnum(CurrencyType::Gem); }
     static bool StackIsClear() {
         return dynamic_cast<NoWindowsOpenState*>(&GameStateContextService::Instance->GetState()) != nullptr;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// These know only ASCII, whatever the locale.
+bool IsSpace(char character);
+bool IsBlank(std::string_view text);
+std::string_view Trimmed(std::string_view text);
+std::string Lowered(std::string_view text);
+
+/// Nothing unless the whole text is one decimal number that fits the type.
+template <class Number>
+std::optional<Number> TryParse(std::string_view text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+}
+
+}  // namespace engine
