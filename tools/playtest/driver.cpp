@@ -82,7 +82,7 @@ void Driver::Start() {
 void Driver::WaitUntilPlayable() {
     Until("the scene to be ready", IsPlayable);
     // The screen is still clearing, and the scene's objects have not had their first frames.
-    engine::Wait(0.6f);
+    Wait(0.6f);
 }
 
 void Driver::Quit() {

@@ -36,7 +36,7 @@ concept Writable = requires(const T& value) {
 };
 
 /// The one declaration of a type's fields, which serves for reading, writing and checking:
-///     void Describe(engine::Fields& f) { f("name", name); f.Required("icon", icon); }
+///     void Describe(engine::Fields& fields) { fields("name", name); fields.Required("icon", icon); }
 /// A missing or null key keeps the field's value, and an empty optional or pointer is not written.
 class Fields {
 public:

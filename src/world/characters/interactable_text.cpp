@@ -7,7 +7,7 @@
 namespace game {
 
 void InteractableText::Describe(engine::Fields& fields) {
-    engine::Component::Describe(fields);
+    Component::Describe(fields);
     fields("icon", icon);
     fields("text", _initialText);
     fields("hideText", hideText);

@@ -7,7 +7,7 @@
 namespace game {
 
 void NpcController::Describe(engine::Fields& fields) {
-    engine::Component::Describe(fields);
+    Component::Describe(fields);
     fields("interactingDistance", interactingDistance);
     fields("controller", controller);
 }

@@ -15,7 +15,7 @@
 namespace game {
 
 void CharacterLevelTrigger::Describe(engine::Fields& fields) {
-    engine::Component::Describe(fields);
+    Component::Describe(fields);
     fields("levelToOpen", levelToOpen);
 }
 
@@ -27,7 +27,7 @@ void CharacterLevelTrigger::Start() {
 }
 
 void MobKillTrigger::Describe(engine::Fields& fields) {
-    engine::Component::Describe(fields);
+    Component::Describe(fields);
     fields("mobKillsToOpen", mobKillsToOpen);
     fields("enemy", enemy);
     fields("dontOpenOnCondition", dontOpenOnCondition);
@@ -55,7 +55,7 @@ void MobKillTrigger::Evaluate(const std::string& uniqueName, std::int64_t kills)
 }
 
 void QuestCompletedTrigger::Describe(engine::Fields& fields) {
-    engine::Component::Describe(fields);
+    Component::Describe(fields);
     fields.Required("quest", quest);
 }
 

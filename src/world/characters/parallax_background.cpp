@@ -5,7 +5,7 @@
 namespace game {
 
 void ParallaxBackground::Describe(engine::Fields& fields) {
-    engine::Component::Describe(fields);
+    Component::Describe(fields);
     fields("parallaxEffectMultiplier", parallaxEffectMultiplier);
 }
 

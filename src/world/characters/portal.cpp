@@ -19,7 +19,7 @@ void AllowPointer(const Portal& portal, bool allowed) {
 }  // namespace
 
 void Portal::Describe(engine::Fields& fields) {
-    engine::Component::Describe(fields);
+    Component::Describe(fields);
     fields("sceneName", sceneName);
     fields("opened", opened);
     fields("haveFrame", haveFrame);

@@ -25,7 +25,7 @@ engine::Routine FadeAway(engine::Handle<engine::GameObject> object, float second
 }
 
 void CoinFx::Describe(engine::Fields& fields) {
-    engine::Component::Describe(fields);
+    Component::Describe(fields);
     fields("fadeOutTime", fadeOutTime);
     fields("fadeOutDelay", fadeOutDelay);
 }

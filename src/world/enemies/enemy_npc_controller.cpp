@@ -31,7 +31,7 @@
 namespace game {
 
 void EnemyNpcController::Describe(engine::Fields& fields) {
-    engine::Component::Describe(fields);
+    Component::Describe(fields);
     fields("movementEnabled", movementEnabled);
     fields("giveRewardsOnDeath", giveRewardsOnDeath);
     fields("config", config);
@@ -48,7 +48,7 @@ void EnemyNpcController::Validate(engine::Problems& problems) {
 
 void EnemyNpcController::Awake() {
     _receiver = GetComponent<AttackReceiver>();
-    engine::Animator = GetComponent<engine::Animator>();
+    Animator = GetComponent<engine::Animator>();
     Healthbar = GetComponent<HealthbarUI>();
     _renderer = GetComponent<engine::SpriteRenderer>();
     Spawner = engine::World::FindFirst<EnemySpawner>();
@@ -59,7 +59,7 @@ void EnemyNpcController::Start() {
     InitHealth();
     for (const auto& behaviour : _enableInTower) behaviour->SetEnabled(isInTower);
     for (const auto& behaviour : _disableInTower) behaviour->SetEnabled(!isInTower);
-    if (engine::Animator) engine::Animator->SetBool("moving", movementEnabled);
+    if (Animator) Animator->SetBool("moving", movementEnabled);
 }
 
 void EnemyNpcController::AdoptCard(EnemyCard* card) {
@@ -137,8 +137,8 @@ void EnemyNpcController::TakeDamage(float damage) {
     UpdateHealthBar();
     if (CurrentHealth <= 0) {
         StartRoutine(Die());
-    } else if (engine::Animator) {
-        engine::Animator->SetTrigger("hurt");
+    } else if (Animator) {
+        Animator->SetTrigger("hurt");
     }
 }
 
@@ -180,11 +180,11 @@ engine::Routine EnemyNpcController::Die() {
 
 engine::Routine EnemyNpcController::AnimateDeath() {
     constexpr float Settle = 0.3f;
-    engine::Animator->ResetTrigger("hurt");
-    engine::Animator->Play("Die");
+    Animator->ResetTrigger("hurt");
+    Animator->Play("Die");
     co_await engine::Seconds(Settle);
-    co_await engine::Seconds(engine::Animator->StateLength() - Settle);
-    engine::Animator->SetEnabled(false);
+    co_await engine::Seconds(Animator->StateLength() - Settle);
+    Animator->SetEnabled(false);
 }
 
 engine::Routine EnemyNpcController::FadeOut() {
@@ -219,7 +219,7 @@ void EnemyNpcController::SpawnCoins() {
 void EnemyNpcController::AnnounceKill() {
     const std::string& name = config->UniqueName();
     EventManager::TriggerOnEnemyKilled(name, 1);
-    if (engine::SignalBus) engine::SignalBus->Fire(MonsterKilledSignal{name});
+    if (SignalBus) SignalBus->Fire(MonsterKilledSignal{name});
     OnMonsterKill.Raise(name);
 }
 

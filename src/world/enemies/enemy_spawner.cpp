@@ -27,7 +27,7 @@ int RandomIndex(std::size_t count) {
 }  // namespace
 
 void EnemySpawner::Describe(engine::Fields& fields) {
-    engine::Component::Describe(fields);
+    Component::Describe(fields);
     fields("spawnEntities", spawnEntities);
     fields("spawnIndefinetly", spawnIndefinetly);
     fields("spawnRandomEnemy", spawnRandomEnemy);

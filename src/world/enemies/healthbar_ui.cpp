@@ -6,7 +6,7 @@
 namespace game {
 
 void HealthbarUI::Describe(engine::Fields& fields) {
-    engine::Component::Describe(fields);
+    Component::Describe(fields);
     fields("transformToFollow", transformToFollow);
     fields("alwaysShow", alwaysShow);
     fields("fixedPosition", fixedPosition);

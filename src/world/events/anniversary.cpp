@@ -86,7 +86,7 @@ void GlitchEnemy::Update() {
     _glitchCooldown -= engine::Time::Delta();
     if (_glitchCooldown > 0) return;
     _glitchCooldown = engine::Random::Range(minGlitchCooldown, maxGlitchCooldown);
-    engine::Animator->SetTrigger("Glitch");
+    Animator->SetTrigger("Glitch");
 }
 
 void GlitchEnemy::OnDeath() {

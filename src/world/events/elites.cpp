@@ -29,7 +29,7 @@ Elites::~Elites() {
 }
 
 void Elites::Describe(engine::Fields& fields) {
-    engine::Component::Describe(fields);
+    Component::Describe(fields);
     fields.Required("elitePrefab", elitePrefab);
     fields.Required("eliteConfig", eliteConfig);
     fields("baseHealthMultiplier", baseHealthMultiplier);
@@ -48,7 +48,7 @@ void Elites::Awake() {
 }
 
 void EliteHealthbarUI::Describe(engine::Fields& fields) {
-    engine::Component::Describe(fields);
+    Component::Describe(fields);
     fields("entityName", entityName);
 }
 

@@ -48,7 +48,7 @@ void EasterCardEnemy::Describe(engine::Fields& fields) {
 void EasterCardEnemy::Start() {
     EventEnemy::Start();
     _boss = engine::World::FindFirst<easter::EasterBoss>();
-    engine::Animator->SetInteger("Shirt", engine::Random::Range(0, static_cast<int>(Shirt::Count)));
+    Animator->SetInteger("Shirt", engine::Random::Range(0, static_cast<int>(Shirt::Count)));
 }
 
 float EasterCardEnemy::FullHealth() const {

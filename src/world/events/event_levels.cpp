@@ -15,7 +15,7 @@
 namespace game {
 
 void TimedEventLevel::Describe(engine::Fields& fields) {
-    engine::Component::Describe(fields);
+    Component::Describe(fields);
     fields.Required("timerSeconds", timerSeconds);
 }
 

@@ -118,7 +118,7 @@ void CraftUIController::UpdateGUI() {
     for (const auto& input : _currentRecipe->inputItems) {
         ingredients->Add<Ingredient>(*input->Item, PlayerInventoryService::Instance->Count(input->Item), input->Amount);
     }
-    const bool hasRoom = Crafting::HasRoomFor(*_currentRecipe);
+    const bool hasRoom = crafting::HasRoomFor(*_currentRecipe);
     Root->Require("no-room")->SetDisplay(!hasRoom);
     Root->Require("CraftButton")->EnableClass("unavailable", !hasRoom || ingredients->Q(ByClass("unavailable")));
 }
