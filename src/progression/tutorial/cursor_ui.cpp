@@ -100,6 +100,8 @@ void CursorUI::PlacePointer(const engine::Rect& target, bool atTop) {
                            atTop ? engine::Clamp(target.y, PointerHeight, panel.y)
                                  : engine::Clamp(target.Max().y, 0.f, panel.y - PointerHeight)};
     _pointer->EnableClass("atTop", atTop);
+    _pointer->EnableClass("pastLeft", target.Max().x < 0);
+    _pointer->EnableClass("pastRight", target.x > panel.x);
     _pointer->SetTranslate(tip - center);
     _instructions->SetTranslate({engine::Clamp(tip.x, InstructionsInset, panel.x - InstructionsInset) - tip.x, 0});
 }
