@@ -8,6 +8,7 @@
 #include "progression/heroes/base_mtx.h"
 #include "progression/heroes/mtx_service.h"
 #include "screens/screens_fixture.h"
+#include "ui/framework/ui_controller_base.h"
 
 namespace game {
 namespace {
@@ -87,6 +88,21 @@ TEST_F(InventoryWindow, DragsAcrossPagesAndDescribesWhatWasPutBack) {
     EXPECT_EQ(Held("Straw"), 0);
     EXPECT_EQ(Held("CopperOre"), 3);
     EXPECT_TRUE(The<LootItem>().manualDropped);
+}
+
+TEST_F(InventoryWindow, ClosingTheWindowEndsADrag) {
+    using enum engine::InputEvent::Kind;
+    const auto ore = Give("CopperOre", 3);
+    Open();
+    Pointer(PointerDown, Cell(0));
+    Pointer(PointerMove, Cell(3));
+    ASSERT_TRUE(game.IsShown("GhostIcon"));
+    IInventoryScreen::Instance->Window().HideUiWindow();
+    IInventoryScreen::Instance->Window().ShowUiWindow();
+    Pointer(PointerMove, Cell(4));
+    Pointer(PointerUp, Cell(4));
+    EXPECT_EQ(Inventory().Items()[0], ore);
+    EXPECT_EQ(game.TextOf(Cell(0)), "3");
 }
 
 TEST_F(InventoryWindow, UsesTheLastOfAStack) {

@@ -1,12 +1,12 @@
 #include "screens/items/crafting/ingredient.h"
 
+#include <fmt/format.h>
+
 #include "economy/items/item.h"
-#include "foundation/util/string_extensions.h"
 
 namespace game {
 
 using engine::ui::Label;
-using StringExtensions::ToReadableFormat;
 
 Ingredient::Ingredient(const Item& item, int held, int needed) : Element("ingredientContainer") {
     EnableClass("unavailable", held < needed);
@@ -14,7 +14,7 @@ Ingredient::Ingredient(const Item& item, int held, int needed) : Element("ingred
     Element* texts = Add("grow");
     Element* heading = texts->Add("row spread");
     heading->Add<Label>(item.label, "ingredientName");
-    heading->Add<Label>(ToReadableFormat(held) + "/" + ToReadableFormat(needed), "ingredientCount");
+    heading->Add<Label>(fmt::format("{0}/{1}", held, needed), "ingredientCount");
     texts->Add<Label>(item.Description(), "ingredientDescription");
 }
 
