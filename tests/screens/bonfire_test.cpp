@@ -76,7 +76,7 @@ TEST_F(BonfireWindow, SellsAshUpgradesAndTakesOfferingsGatheredAfterArriving) {
 
     game.Tap("@sacrifice");
     game.Tap("buy-btn");
-    EXPECT_EQ(quest_goals::SoulSacrifices(), 1);
+    EXPECT_EQ(quest_goals::SoulSacrifices().read(), 1);
     EXPECT_FALSE(Enabled("buy-btn"));
     game.Tap("circle/CritDamage");
     EXPECT_EQ(game.TextOf("maxed-btn"), "Locked");
