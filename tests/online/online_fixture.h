@@ -8,6 +8,7 @@
 #include "platform/platform_services.h"
 #include "server/records.h"
 #include "server/server.h"
+#include "ui/framework/rewards_ui.h"
 
 namespace game {
 
@@ -32,7 +33,18 @@ inline void SignUp(playtest::Driver& game, const std::string& email) {
 }
 
 /// Closes whatever greets the player, so that the game can be tapped.
-void DismissPopups(playtest::Driver& game);
+inline void DismissPopups(playtest::Driver& game) {
+    for (int round = 0; round < 6; ++round) {
+        game.Wait(0.5f);
+        for (const char* button : {".buttonClose", "ButtonClose"}) {
+            if (RewardsUI::Instance->IsActive()) {
+                game.TapAt({640, 600});
+            } else if (game.IsShown(button)) {
+                game.Tap(button);
+            }
+        }
+    }
+}
 
 /// The real game on a device of its own, and a server that can be stopped and started.
 class OnlineTest : public testing::Test {

@@ -13,11 +13,10 @@
 #include "hero/view/cosmetic_controllers.h"
 #include "hero/view/player_animation.h"
 #include "hero/view/player_character.h"
-#include "online/online_fixture.h"
+#include "online/presence_fixture.h"
 #include "online/presence/net_player_cash_service.h"
 #include "online/presence/network_player_sync.h"
 #include "online/presence/presence_protocol.h"
-#include "platform/room_client.h"
 #include "progression/heroes/mtx_service.h"
 #include "support/process.h"
 
@@ -27,14 +26,6 @@ namespace {
 using namespace std::chrono_literals;
 using platform::CallArgument;
 
-platform::RoomClient& Rooms() {
-    return platform::PlatformServices::Instance->Rooms();
-}
-
-std::string RoomName() {
-    return Rooms().InRoom() ? Rooms().CurrentRoom()->name : "";
-}
-
 std::vector<NetworkPlayerSync*> Ghosts() {
     return engine::World::FindAll<NetworkPlayerSync>();
 }
@@ -42,47 +33,6 @@ std::vector<NetworkPlayerSync*> Ghosts() {
 PlayerCharacter& Ghost() {
     return Ghosts().at(0)->View();
 }
-
-/// Rooms live in real time, so these waits do too.
-bool PlayUntil(playtest::Driver& game, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!condition() && std::chrono::steady_clock::now() < deadline) {
-        game.Step();
-        std::this_thread::sleep_for(1ms);
-    }
-    return condition();
-}
-
-class Presence : public OnlineTest {
-protected:
-    Presence() {
-        Launch(phone);
-        SignUp(*game, "ann@example.com");
-        PlayToTown();
-    }
-
-    bool Until(const std::function<bool()>& condition) {
-        return PlayUntil(*game, [&] {
-            for (const auto& peer : peers) peer->Tick();
-            return condition();
-        });
-    }
-
-    /// A bare client, which says whatever the test likes.
-    platform::RoomClient& AddPeer(const std::string& room) {
-        server::Records& records = server->GetRecords();
-        const std::string id = "peer" + std::to_string(peers.size());
-        records.database.Run("INSERT INTO accounts(id, username) VALUES(?1, ?1)", {id});
-        platform::RoomClient& peer = peers.emplace_back(Connect(tablet))->Rooms();
-        peer.Connect(id, records.accounts.IssueRoomToken(id) + "." + records.RoomKeys().publicKey);
-        EXPECT_TRUE(Until([&] { return peer.IsConnectedAndReady(); }));
-        peer.JoinOrCreateRoom(room, {10});
-        EXPECT_TRUE(Until([&] { return peer.InRoom(); }));
-        return peer;
-    }
-
-    std::vector<std::unique_ptr<platform::PlatformServices>> peers;
-};
 
 TEST_F(Presence, TheRoomFollowsTheSceneOverflowsAndIsRegainedAfterALoss) {
     ASSERT_TRUE(Until([] { return RoomName() == "1.0_Room0"; }));

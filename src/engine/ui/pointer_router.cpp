@@ -19,6 +19,10 @@ bool PointerRouter::TakesPointer(const Element& element) {
     if ((style.Rgba(Prop::BackgroundColor) & 0xff) != 0 || element._image || style[Prop::BackgroundImage].bits != 0) {
         return true;
     }
+    return HasPointerHandler(element);
+}
+
+bool PointerRouter::HasPointerHandler(const Element& element) {
     return element._listeners && std::ranges::any_of(element._listeners->pointer, &EventBase::HasSubscribers);
 }
 

@@ -12,6 +12,7 @@ public:
     static Element* Pick(Element& root, Vec2 point);
     /// By default an element does when it has a background colour, an image or a pointer handler.
     static bool TakesPointer(const Element& element);
+    static bool HasPointerHandler(const Element& element);
 
     void Move(Element* under, Vec2 position);
     void Press(Element* under, Vec2 position, int button);

@@ -1,0 +1,206 @@
+#include "soak/monkey.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/resources.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/pointer_router.h"
+#include "foundation/scene_names.h"
+#include "foundation/scenes/positioner_service.h"
+#include "playtest/sight.h"
+#include "progression/heroes/alternative_characters_service.h"
+
+namespace soak {
+
+using namespace engine;
+using enum InputEvent::Kind;
+
+namespace {
+
+constexpr std::size_t RememberedActions = 25;
+constexpr int ControlsCompared = 3;
+
+void CollectControls(ui::Element& element, std::vector<ui::Element*>& controls) {
+    if (!element.IsEnabledSelf() || !element.IsDisplayed()) return;
+    if (ui::PointerRouter::HasPointerHandler(element)) controls.push_back(&element);
+    for (const ui::Ref<>& child : element.OwnChildren()) CollectControls(*child, controls);
+}
+
+/// Alike for controls of one kind, such as all the slots of a bag.
+std::string KindOf(ui::Element& control) {
+    return fmt::format("{}/{}/{}{}", control.OwnerDocument()->Name(), control.Parent() ? control.Parent()->Name() : "",
+                       control.Name(), control.Classes().empty() ? "" : "." + ui::TextOf(control.Classes().front()));
+}
+
+bool IsInPlay() {
+    return !game::scenes::IsStartUp(World::SceneName()) && !game::PositionerService::Instance->IsChanging();
+}
+
+}  // namespace
+
+void Monkey::Play(int actions) {
+    for (int action = 0; action < actions; ++action) {
+        try {
+            Act();
+        } catch (const playtest::Failure& failure) {
+            throw playtest::Failure(
+                fmt::format("{} at action {}, after:\n{}", failure.what(), action, fmt::join(_lastActions, "\n")));
+        }
+    }
+}
+
+void Monkey::Act() {
+    if (Runtime::Instance->HasQuit()) return Relaunch();
+    const std::pair<int, std::function<void()>> perThousand[] = {
+        {640, [this] { TapControl(); }}, {80, [this] { _game.TapAt(AnyPoint()); }},
+        {70, [this] { Visit(); }},       {50, [this] { Drag(); }},
+        {30, [this] { PressAndHold(); }}, {30, [this] { Scroll(); }},
+        {50, [this] { Type(); }},        {25, [this] { _game.Step(_dice.Below(60)); }},
+        {8, [this] { ChangeScene(); }},  {3, [this] { SwitchHero(); }},
+        {5, [this] { _game.Pause(); }},  {8, [this] { Draw(); }},
+        {1, [this] { Relaunch(); }},
+    };
+    int roll = _dice.Below(1000);
+    for (const auto& [share, action] : perThousand) {
+        if ((roll -= share) < 0) return action();
+    }
+}
+
+void Monkey::TapControl() {
+    const Vec2 point = ControlPoint();
+    // Some taps come twice in one frame, before the screen could answer the first.
+    if (_dice.OneIn(12)) {
+        Input::Instance->Queue({.kind = PointerDown, .position = point});
+        Input::Instance->Queue({.kind = PointerUp, .position = point});
+    }
+    _game.TapAt(point);
+}
+
+void Monkey::Visit() {
+    if (!_goal) {
+        std::vector<Collider*> others = World::FindAll<Collider>();
+        std::erase_if(others, [](Collider* other) { return other->GetObject().Layer() != "NPC"; });
+        if (others.empty()) return _game.TapAt(AnyPoint());
+        _goal = &_dice.Among(others)->GetObject();
+    }
+    Note("visit " + _goal->Name());
+    const auto onGoal = playtest::TapPoint(*_goal);
+    const auto point = onGoal ? onGoal : playtest::GroundTowards(_goal->Position());
+    if (onGoal || _dice.OneIn(20)) _goal = {};
+    if (!point) return TapControl();
+    _game.TapAt(*point);
+    _game.Step(_dice.Below(90));
+}
+
+void Monkey::Drag() {
+    const Vec2 from = ControlPoint();
+    const Vec2 to = _dice.OneIn(3) ? AnyPoint() : ControlPoint();
+    Note("drag");
+    _game.DragBetween(from, to);
+}
+
+/// The finger may well stay down into the next action.
+void Monkey::PressAndHold() {
+    const Vec2 point = ControlPoint();
+    Note("hold");
+    Input::Instance->Queue({.kind = PointerDown, .position = point});
+    _game.Step(1 + _dice.Below(25));
+    Input::Instance->Queue({.kind = _dice.OneIn(3) ? PointerMove : PointerUp, .position = point + Vec2{0, 30}});
+    _game.Step();
+}
+
+void Monkey::Scroll() {
+    Input::Instance->Queue({.kind = Wheel, .position = AnyPoint(), .wheel = static_cast<float>(_dice.Below(21) - 12)});
+    _game.Step();
+}
+
+void Monkey::Type() {
+    const std::string texts[] = {"Wren",  "WELCOME",   "ann@example.com", "7", "-1", "99999999999", " ", "{}{0} %s",
+                                 "<b><color=", "Ünï 🔥", "\xff\xc3",        std::string(300, 'w')};
+    const char* const keys[] = {"Backspace", "Delete", "Left", "Right", "Home", "End", "Return", "Tab", "Escape", "A"};
+    if (_dice.OneIn(2)) {
+        const std::string& text = _dice.Among(texts);
+        Note("type " + text.substr(0, 20));
+        return _game.Type(text);
+    }
+    const char* key = _dice.Among(keys);
+    Note(fmt::format("key {}", key));
+    Input::Instance->Queue({.kind = KeyDown, .text = key, .control = _dice.OneIn(4)});
+    _game.Step();
+}
+
+void Monkey::ChangeScene() {
+    if (!IsInPlay()) return _game.Step();
+    const std::vector<std::string> scenes = Resources::Instance->PathsUnder("Scenes");
+    std::string scene = _dice.Among(scenes).substr(std::strlen("Scenes/"));
+    if (game::scenes::IsStartUp(scene) || _dice.OneIn(4)) scene = game::scenes::Town;
+    Note("go to " + scene);
+    game::PositionerService::Instance->TryChangeScene(scene, _dice.OneIn(2));
+    _game.Step();
+}
+
+void Monkey::SwitchHero() {
+    Note("switch hero");
+    if (IsInPlay()) game::AlternativeCharactersService::Instance->TryChangeHeroTo(_dice.Below(4));
+    _game.Step();
+}
+
+void Monkey::Relaunch() {
+    const double hours[] = {0, 0.1, 3, 26, 24 * 9, 24 * 400, -5};
+    const double away = _dice.Among(hours);
+    Note(fmt::format("relaunch {} hours later", away));
+    _game.Relaunch(TimeSpan::FromHours(away));
+    // Now and then it has to find its own way through the login screen.
+    if (!_dice.OneIn(4)) _game.Start();
+}
+
+void Monkey::Draw() {
+    const Vec2 size = Runtime::Instance->ScreenSize();
+    Canvas canvas(ToInt(size.x), ToInt(size.y));
+    Runtime::Instance->Draw(canvas);
+    _game.Step();
+}
+
+Vec2 Monkey::ControlPoint() {
+    std::vector<ui::Element*> controls;
+    for (ui::Document* document : ui::Documents()) {
+        if (document->IsActive()) CollectControls(*document, controls);
+    }
+    std::string chosen;
+    std::optional<Vec2> best;
+    const auto taps = [this](const std::string& kind) { return _taps.contains(kind) ? _taps[kind] : 0; };
+    for (int compared = 0; compared < ControlsCompared && !controls.empty();) {
+        std::swap(controls[_dice.Below(controls.size())], controls.back());
+        ui::Element& control = *controls.back();
+        controls.pop_back();
+        const Vec2 point = ui::PanelToScreen(control.WorldRect().Center());
+        if (!ui::SafeArea().Contains(point) || !control.Contains(ui::PickAtScreen(point))) continue;
+        ++compared;
+        const std::string kind = KindOf(control);
+        if (!best || taps(kind) < taps(chosen)) std::tie(best, chosen) = std::pair(point, kind);
+    }
+    if (!best) return AnyPoint();
+    ++_taps[chosen];
+    Note(chosen);
+    return *best;
+}
+
+Vec2 Monkey::AnyPoint() {
+    const Vec2 size = Runtime::Instance->ScreenSize();
+    const Vec2 point{static_cast<float>(_dice.Below(ToInt(size.x))), static_cast<float>(_dice.Below(ToInt(size.y)))};
+    Note(fmt::format("at {}, {}", point.x, point.y));
+    return point;
+}
+
+void Monkey::Note(std::string action) {
+    _lastActions.push_back(fmt::format("  {}: {}", World::SceneName(), action));
+    if (_lastActions.size() > RememberedActions) _lastActions.pop_front();
+}
+
+}  // namespace soak

@@ -1,0 +1,75 @@
+#include "soak/stages.h"
+
+#include "economy/currencies/currency_service.h"
+#include "economy/items/item.h"
+#include "economy/skills/player_skills_service.h"
+#include "economy/storages/player_inventory_service.h"
+#include "economy/storages/stash_service.h"
+#include "economy/trading/trader.h"
+#include "engine/assets/resources.h"
+#include "foundation/save/player_data_storage_service.h"
+#include "hero/enhancements/enhancement_config.h"
+#include "progression/heroes/alternative_characters_service.h"
+#include "progression/pets/pet_scriptable.h"
+#include "progression/pets/pet_service.h"
+
+namespace soak {
+
+using namespace game;
+using engine::Resources;
+
+namespace {
+
+void ReachLevel(int level) {
+    PlayerSkillsService& skills = *PlayerSkillsService::Instance;
+    for (const SkillName skill : engine::EnumValues<SkillName>()) {
+        for (float step = 10; skills.GetLevelBySkillName(skill) < level; step *= 1.05f) skills.AddExpByName(skill, step);
+    }
+}
+
+void LearnTalents(Dice& dice, int oneIn) {
+    const char* const classes[] = {"warrior", "mage", "rogue"};
+    const std::string chosen = dice.Among(classes);
+    for (auto* talent : Resources::LoadAll<EnhancementConfig>("Talents")) {
+        const std::string name = talent->AssetName();
+        const bool isTheClass = name.starts_with("class_") && name.ends_with(chosen);
+        if (!isTheClass && !(name.starts_with(chosen) && dice.OneIn(oneIn))) continue;
+        Trader::Add(Grant{{talent, static_cast<float>(1 + dice.Below(std::max(1, talent->GetMaxTier())))}}, false);
+    }
+}
+
+void FillBags(Dice& dice, int slots, int largestStack) {
+    PlayerInventoryService& inventory = *PlayerInventoryService::Instance;
+    inventory.AddSlots(std::min(slots, inventory.MaxSlots() - inventory.OpenSlots()));
+    const std::vector<Item*> items = Resources::LoadAll<Item>("Items");
+    for (BaseStorageService* storage : std::initializer_list<BaseStorageService*>{&inventory, StashService::Instance}) {
+        for (int stacks = storage->FreeSlots() - dice.Below(6); stacks > 0; --stacks) {
+            Item* item = dice.Among(items);
+            storage->Add(std::make_shared<ItemDetail>(item, item->stackable ? 1 + dice.Below(largestStack) : 1));
+        }
+    }
+}
+
+}  // namespace
+
+void StartAt(Stage stage, playtest::Driver& game, Dice& dice) {
+    game.Start();
+    if (stage == Stage::Early) return;
+    const bool late = stage == Stage::Late;
+    game.GoTo("1.0");
+    ReachLevel(late ? 55 : 20);
+    LearnTalents(dice, late ? 1 : 3);
+    FillBags(dice, late ? 100 : 15, late ? 5000 : 50);
+    for (Currency* currency : Resources::LoadAll<Currency>("Currencies")) {
+        CurrencyService::Instance->Add(*currency, static_cast<float>(dice.Below(late ? 5'000'000 : 3000)));
+    }
+    const auto pets = Resources::LoadAll<PetScriptable>("Pets");
+    for (int i = late ? 8 : 2; i > 0; --i) PetService::Instance->UnlockPet(*dice.Among(pets), false);
+    for (int slot = late ? 2 : 1; slot > 0; --slot) AlternativeCharactersService::Instance->CreateHero("Wren", slot);
+    // The first lesson would hold the screen.
+    PlayerDataStorageService::Instance->CurrentHero().Progress.activeQuests.Clear();
+    game.Relaunch();
+    game.Start();
+}
+
+}  // namespace soak
