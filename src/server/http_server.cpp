@@ -5,6 +5,7 @@
 
 #include "platform/protocol/routes.h"
 #include "server/api.h"
+#include "server/bounded_connection.h"
 #include "server/refusal.h"
 
 namespace server {
@@ -57,9 +58,25 @@ void Serve(const Api& api, const Request& request, Response& response, const htt
     }
 }
 
+/// Serves one request a connection, since an idle one would hold a thread and hold up stopping.
+template <class Base>
+class OneRequestServer : public Base {
+public:
+    using Base::Base;
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        SSL_CTX* tls = nullptr;
+        if constexpr (std::is_same_v<Base, httplib::SSLServer>) tls = this->ssl_context();
+        BoundedConnection connection(socket, tls);
+        bool closed = false;
+        return this->process_request(connection, true, closed, nullptr);
+    }
+};
+
 std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options) {
-    if (options.certificateFile.empty()) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str());
+    if (options.certificateFile.empty()) return std::make_unique<OneRequestServer<httplib::Server>>();
+    auto server = std::make_unique<OneRequestServer<httplib::SSLServer>>(options.certificateFile.c_str(), options.keyFile.c_str());
     if (!server->is_valid()) throw std::runtime_error("Cannot use the certificate and its key");
     return server;
 }
@@ -68,9 +85,6 @@ std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options) 
 
 HttpServer::HttpServer(const Api& api, const Options& options) : _server(MakeServer(options)) {
     _server->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
-    // An idle connection would hold a thread, and hold up stopping.
-    _server->set_keep_alive_max_count(1);
-    _server->set_keep_alive_timeout(2);
     _server->set_tcp_nodelay(true);
     _server->set_pre_routing_handler(Screen);
     _server->Post(".*", [&api](const Request& request, Response& response, const httplib::ContentReader& read) {

@@ -1,8 +1,10 @@
 #include <csignal>
 #include <thread>
 
+#include "app/virtual_screen.h"
 #include "engine/core/clock.h"
 #include "foundation/fixtures.h"
+#include "foundation/game_service.h"
 #include "ports/backend_account.h"
 #include "support/process.h"
 
@@ -10,45 +12,122 @@ namespace game {
 
 namespace {
 
-/// The real program in a real window, on a save that has reached town.
-class Program : public testing::Test {
+using namespace std::chrono_literals;
+
+/// Repeats a move until the goal is reached. Its patience is for a machine that is busy with other things.
+bool RepeatUntil(const std::function<bool()>& reached, const std::function<void()>& move) {
+    const auto deadline = std::chrono::steady_clock::now() + 5min;
+    while (!reached()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        move();
+        std::this_thread::sleep_for(200ms);
+    }
+    return true;
+}
+
+/// The real program in a real window.
+class FirstLaunch : public testing::Test {
 protected:
-    Program() {
+    FirstLaunch() {
         // Nothing answers there, which must not hold up the start.
         folder.Write("settings.json", R"({"timeServer": "127.0.0.1", "timeServerPort": 9})");
-        playtest::Driver game(Now());
-        game.Start();
-        game.GoTo("1.0");
-        game.Quit();
     }
-    ~Program() override { _screen.End(SIGTERM); }
 
     playtest::Options Now() const {
         playtest::Options options = InFolder(folder);
         options.now = engine::DateTime::FromUnixSeconds(std::time(nullptr) - 10);
         return options;
     }
-    std::string File() const { return engine::ReadFile(folder.Path() + "/data.sav").value(); }
-    support::Process Launch() const {
-        return support::Process({"env", _display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+    /// Empty while there is no save.
+    std::string File() const { return engine::ReadFile(folder.Path() + "/data.sav").value_or(""); }
+    support::Process Launch(const std::string& setting = "SDL_AUDIODRIVER=dummy") const {
+        return support::Process({"env", screen.Setting(), "SDL_VIDEODRIVER=x11", setting,
                                  engine::BesidePrograms("bin/hearthward"), "--data-dir", folder.Path()});
     }
-    /// Clicks to start until arriving in town writes the save.
-    void ClickIntoTown() const {
-        const std::string before = File();
-        for (int clicks = 0; File() == before; ++clicks) {
-            ASSERT_LT(clicks, 200);
-            support::Process({"env", _display, "xdotool", "mousemove", "640", "200", "click", "1"}).End();
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    /// The column in which the guiding hand is to be seen, known by the shade on its glove in Art/Icons/Hand.
+    std::optional<int> HandColumn() const {
+        const engine::Bitmap picture = screen.Picture();
+        int sum = 0, count = 0;
+        for (int y = 0; y < picture.height * 3 / 4; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                if (picture.At(x, y) != 0xc5b9c7) continue;
+                sum += x;
+                ++count;
+            }
         }
+        return count > 100 ? std::optional(sum / count) : std::nullopt;
     }
 
     support::TemporaryFolder folder;
-
-private:
-    support::Process _screen{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24"}};
-    std::string _display = "DISPLAY=:" + _screen.ReadLine();
+    VirtualScreen screen;
 };
+
+/// The same on a save that has reached town.
+class Program : public FirstLaunch {
+protected:
+    Program() {
+        playtest::Driver game(Now());
+        game.Start();
+        game.GoTo("1.0");
+        game.Quit();
+    }
+
+    /// Clicks to start until arriving in town writes the save.
+    void ClickIntoTown() const {
+        const std::string before = File();
+        ASSERT_TRUE(RepeatUntil([&] { return File() != before; }, [&] { screen.Click(320, 100); }));
+    }
+};
+
+TEST_F(FirstLaunch, TheOpeningIsPlayedByMouseWithoutSoundAndClosingKeepsTheSave) {
+    support::Process program = Launch("SDL_AUDIODRIVER=none");
+    ASSERT_TRUE(RepeatUntil([&] { return HandColumn().has_value(); }, [&] { screen.Click(640, 560); }));  // New Game
+    const auto followTheGuidance = [&] {
+        if (const auto column = HandColumn()) {
+            screen.Click(*column, 500);
+            return std::this_thread::sleep_for(800ms);
+        }
+        screen.Click(1100, 50);  // The quest's reward.
+        std::this_thread::sleep_for(300ms);
+        screen.Click(640, 520);  // Puts the reward away, or else stops the fighting, which the next click starts.
+        screen.Click(296, 680);
+        std::this_thread::sleep_for(3s);
+    };
+    ASSERT_TRUE(RepeatUntil([&] { return !File().empty(); }, followTheGuidance));
+    const std::string onArrival = File();
+    screen.Close();
+    EXPECT_EQ(program.End(), 0);
+    EXPECT_TRUE(File() != onArrival);
+
+    playtest::Driver game(Now());
+    game.Start();
+    EXPECT_TRUE(Storage().CurrentHero().Progress.HasVisited("1.0"));
+    EXPECT_GE(GameService::Instance->GetKills("Fox"), 6);
+}
+
+TEST_F(FirstLaunch, WithoutADisplayItSaysSo) {
+    support::Process program = Launch("DISPLAY=");
+    EXPECT_EQ(program.ReadLine(), "Cannot open a window: there is no display");
+    EXPECT_EQ(program.End(), 1);
+}
+
+TEST_F(Program, TheGameFillsItsWindowWhateverTheSize) {
+    support::Process program = Launch();
+    ASSERT_NO_FATAL_FAILURE(ClickIntoTown());
+    for (const auto& [width, height] : {std::pair(641, 700), std::pair(1279, 361), std::pair(1280, 720)}) {
+        screen.Resize(width, height);
+        // The bare screen is black, and so is what a window has not drawn.
+        const auto isFilled = [&, width = width, height = height] {
+            const engine::Bitmap picture = screen.Picture();
+            const auto drawn = std::ranges::count_if(picture.pixels, std::identity());
+            return drawn > width * height * 99 / 100 && drawn <= width * height;
+        };
+        ASSERT_TRUE(RepeatUntil(isFilled, [] {})) << width;
+    }
+    screen.Close();
+    EXPECT_EQ(program.End(), 0);
+}
 
 TEST_F(Program, ASignalSavesToTheFileAndTheCloud) {
     for (const int signal : {SIGINT, SIGTERM}) {

@@ -56,6 +56,10 @@ TEST_F(TransportTest, HostileRequestsAreRefusedAndTheServerLivesOn) {
     EXPECT_TRUE(refused(client.Post("/v1/" + std::string(8000, 'a'), "{}", "application/json")));
     EXPECT_TRUE(refused(client.Get("/../server.db")));
 
+    httplib::Headers manyHeaders;
+    for (int i = 0; i < 100; ++i) manyHeaders.emplace("Padding", std::string(1000, 'x'));
+    EXPECT_TRUE(refused(client.Get(routes::Health, manyHeaders)));
+
     std::string ranges = "bytes=0-1";
     while (ranges.size() < 8000) ranges += ",900-901";
     client.Get(routes::Health, {{"Range", ranges}});

@@ -57,7 +57,10 @@ protected:
         StartAt(Stage::Late, *game, dice);
         Monkey(*game, dice).Play(300);
         Storage().Save(true);
-        return Json::Parse(Storage().Model().ToJson());
+        // Without its account, so that any device takes it.
+        Json save = Json::Parse(Storage().Model().ToJson());
+        save.Find("Meta")->Remove("playFabId");
+        return save;
     }
 
     /// Whatever the reader accepts must also play.
@@ -98,7 +101,7 @@ private:
         for (int i = 0; i < MutationsPerLaunch; ++i) {
             Json mutant = save;
             const std::string change = Mutate(mutant, dice);
-            // A save of another version or account is rightly turned down later, at the login screen.
+            // A save of another version is rightly turned down later, at the login screen.
             if (!Accepts(read, mutant.Dump()) || change.find("/version") != std::string::npos) continue;
             save = std::move(mutant);
             changes += change + "\n";
