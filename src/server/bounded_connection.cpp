@@ -29,7 +29,9 @@ void Describe(socket_t socket, decltype(getpeername) nameOf, std::string& ip, in
 }  // namespace
 
 BoundedConnection::BoundedConnection(socket_t socket, SSL_CTX* tls)
-    : _socket(socket), _channel(BIO_new_socket(socket, BIO_CLOSE)), _deadline(std::chrono::steady_clock::now() + Grace) {
+    : _socket(socket),
+      _channel(BIO_new_socket(socket, BIO_CLOSE)),
+      _deadline(std::chrono::steady_clock::now() + Grace) {
     BIO_socket_nbio(socket, 1);
     if (!tls) return;
     // The handshake then happens inside the first read, within the same limits.
@@ -61,7 +63,8 @@ ssize_t BoundedConnection::read(char* data, std::size_t size) {
 ssize_t BoundedConnection::write(const char* data, std::size_t size) {
     // The library takes some of its writes for whole.
     for (std::string_view rest(data, size); !rest.empty();) {
-        const int count = Transfer([&] { return BIO_write(_channel, rest.data(), std::min(rest.size(), _buffer.size())); });
+        const int count =
+            Transfer([&] { return BIO_write(_channel, rest.data(), std::min(rest.size(), _buffer.size())); });
         if (count < 0) return -1;
         rest.remove_prefix(count);
     }

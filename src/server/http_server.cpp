@@ -76,7 +76,8 @@ private:
 
 std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options) {
     if (options.certificateFile.empty()) return std::make_unique<OneRequestServer<httplib::Server>>();
-    auto server = std::make_unique<OneRequestServer<httplib::SSLServer>>(options.certificateFile.c_str(), options.keyFile.c_str());
+    auto server = std::make_unique<OneRequestServer<httplib::SSLServer>>(options.certificateFile.c_str(),
+                                                                         options.keyFile.c_str());
     if (!server->is_valid()) throw std::runtime_error("Cannot use the certificate and its key");
     return server;
 }

@@ -45,11 +45,11 @@ protected:
                                  engine::BesidePrograms("bin/hearthward"), "--data-dir", folder.Path()});
     }
 
-    /// The column in which the guiding hand is to be seen, known by the shade on its glove in Art/Icons/Hand.
+    /// Where the guiding hand points into the world. It is known by the shade on its glove, from Art/Icons/Hand.
     std::optional<int> HandColumn() const {
         const engine::Bitmap picture = screen.Picture();
         int sum = 0, count = 0;
-        for (int y = 0; y < picture.height * 3 / 4; ++y) {
+        for (int y = picture.height / 3; y < picture.height * 3 / 4; ++y) {
             for (int x = 0; x < picture.width; ++x) {
                 if (picture.At(x, y) != 0xc5b9c7) continue;
                 sum += x;
@@ -85,7 +85,7 @@ TEST_F(FirstLaunch, TheOpeningIsPlayedByMouseWithoutSoundAndClosingKeepsTheSave)
     ASSERT_TRUE(RepeatUntil([&] { return HandColumn().has_value(); }, [&] { screen.Click(640, 560); }));  // New Game
     const auto followTheGuidance = [&] {
         if (const auto column = HandColumn()) {
-            screen.Click(*column, 500);
+            screen.Click(*column, 530);
             return std::this_thread::sleep_for(800ms);
         }
         screen.Click(1100, 50);  // The quest's reward.

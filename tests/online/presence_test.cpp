@@ -13,10 +13,10 @@
 #include "hero/view/cosmetic_controllers.h"
 #include "hero/view/player_animation.h"
 #include "hero/view/player_character.h"
-#include "online/presence_fixture.h"
 #include "online/presence/net_player_cash_service.h"
 #include "online/presence/network_player_sync.h"
 #include "online/presence/presence_protocol.h"
+#include "online/presence_fixture.h"
 #include "progression/heroes/mtx_service.h"
 #include "support/process.h"
 

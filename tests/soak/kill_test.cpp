@@ -61,7 +61,8 @@ protected:
     }
 
     /// Continues the game, checks what it loaded, and saves in every frame.
-    void PlayAndSave(int saves, const std::function<void()>& onceLoaded = [] {}) {
+    void PlayAndSave(
+        int saves, const std::function<void()>& onceLoaded = [] {}) {
         playtest::Options options = InFolder(folder);
         options.now = engine::DateTime{ledger->clock}.AddSeconds(1);
         playtest::Driver game(options);
@@ -92,7 +93,8 @@ protected:
     }
 
     support::TemporaryFolder folder;
-    Ledger* ledger = new (mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Ledger;
+    Ledger* ledger =
+        new (mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Ledger;
 
 private:
     /// A field that the game carries along and never changes.

@@ -13,8 +13,10 @@
 #include "engine/ui/pointer_router.h"
 #include "foundation/scene_names.h"
 #include "foundation/scenes/positioner_service.h"
+#include "hero/movement/interactable.h"
 #include "playtest/sight.h"
 #include "progression/heroes/alternative_characters_service.h"
+#include "ui/framework/ui_controller_base.h"
 
 namespace soak {
 
@@ -58,13 +60,11 @@ void Monkey::Play(int actions) {
 void Monkey::Act() {
     if (Runtime::Instance->HasQuit()) return Relaunch();
     const std::pair<int, std::function<void()>> perThousand[] = {
-        {640, [this] { TapControl(); }}, {80, [this] { _game.TapAt(AnyPoint()); }},
-        {70, [this] { Visit(); }},       {50, [this] { Drag(); }},
-        {30, [this] { PressAndHold(); }}, {30, [this] { Scroll(); }},
-        {50, [this] { Type(); }},        {25, [this] { _game.Step(_dice.Below(60)); }},
-        {8, [this] { ChangeScene(); }},  {3, [this] { SwitchHero(); }},
-        {5, [this] { _game.Pause(); }},  {8, [this] { Draw(); }},
-        {1, [this] { Relaunch(); }},
+        {650, [this] { TapControl(); }}, {20, [this] { OpenWindow(); }}, {80, [this] { _game.TapAt(AnyPoint()); }},
+        {40, [this] { Visit(); }},       {50, [this] { Drag(); }},       {30, [this] { PressAndHold(); }},
+        {30, [this] { Scroll(); }},      {50, [this] { Type(); }},       {25, [this] { _game.Step(_dice.Below(60)); }},
+        {8, [this] { ChangeScene(); }},  {3, [this] { SwitchHero(); }},  {5, [this] { _game.Pause(); }},
+        {8, [this] { Draw(); }},         {1, [this] { Relaunch(); }},
     };
     int roll = _dice.Below(1000);
     for (const auto& [share, action] : perThousand) {
@@ -98,6 +98,26 @@ void Monkey::Visit() {
     _game.Step(_dice.Below(90));
 }
 
+/// Spares the walk to a character, and the way out of whatever window is open.
+void Monkey::OpenWindow() {
+    if (!IsInPlay()) return _game.Step();
+    game::UIControllerBase::CloseAllWindows();
+    _game.Step();
+    std::vector<game::IInteractable*> characters;
+    for (game::UIControllerBase* window : World::FindAll<game::UIControllerBase>()) {
+        GameObject* parent = window->GetObject().Parent();
+        if (auto* owner = parent ? parent->GetComponent<game::IInteractable>() : nullptr) characters.push_back(owner);
+    }
+    const std::vector<ui::Element*> buttons = ui::FindAllShown("Hud/.hud-button");
+    Note("open a window");
+    if (!characters.empty() && !_dice.OneIn(3)) {
+        _dice.Among(characters)->Interact();
+    } else if (!buttons.empty()) {
+        _game.TapAt(ui::PanelToScreen(_dice.Among(buttons)->WorldRect().Center()));
+    }
+    _game.Step(10);
+}
+
 void Monkey::Drag() {
     const Vec2 from = ControlPoint();
     const Vec2 to = _dice.OneIn(3) ? AnyPoint() : ControlPoint();
@@ -121,8 +141,8 @@ void Monkey::Scroll() {
 }
 
 void Monkey::Type() {
-    const std::string texts[] = {"Wren",  "WELCOME",   "ann@example.com", "7", "-1", "99999999999", " ", "{}{0} %s",
-                                 "<b><color=", "Ünï 🔥", "\xff\xc3",        std::string(300, 'w')};
+    const std::string texts[] = {"Wren", "WELCOME",  "ann@example.com", "7",     "-1",       "99999999999",
+                                 " ",    "{}{0} %s", "<b><color=",      "Ünï 🔥", "\xff\xc3", std::string(300, 'w')};
     const char* const keys[] = {"Backspace", "Delete", "Left", "Right", "Home", "End", "Return", "Tab", "Escape", "A"};
     if (_dice.OneIn(2)) {
         const std::string& text = _dice.Among(texts);
@@ -139,7 +159,8 @@ void Monkey::ChangeScene() {
     if (!IsInPlay()) return _game.Step();
     const std::vector<std::string> scenes = Resources::Instance->PathsUnder("Scenes");
     std::string scene = _dice.Among(scenes).substr(std::strlen("Scenes/"));
-    if (game::scenes::IsStartUp(scene) || _dice.OneIn(4)) scene = game::scenes::Town;
+    const char* const towns[] = {game::scenes::Town, "1.1", "2.0", "3.0"};
+    if (game::scenes::IsStartUp(scene) || _dice.OneIn(2)) scene = _dice.Among(towns);
     Note("go to " + scene);
     game::PositionerService::Instance->TryChangeScene(scene, _dice.OneIn(2));
     _game.Step();

@@ -28,6 +28,7 @@ private:
     void Act();
     void TapControl();
     void Visit();
+    void OpenWindow();
     void Drag();
     void PressAndHold();
     void Scroll();

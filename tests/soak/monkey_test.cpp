@@ -1,7 +1,9 @@
 #include "soak/monkey.h"
 
+#include "engine/assets/resources.h"
 #include "foundation/fixtures.h"
 #include "soak/stages.h"
+#include "world/events/seasonal_event_config.h"
 
 namespace soak {
 namespace {
@@ -21,12 +23,20 @@ void ExpectNothingOverdrawn(const PlayerDataModel& model) {
     for (const auto& stack : stacks) EXPECT_TRUE(!stack || stack->Amount > 0) << stack->itemGuid;
 }
 
+/// The seasonal events take turns from seed to seed.
+void ChooseSeason(int seed) {
+    const auto events = engine::Resources::LoadAll<SeasonalEventConfig>("Events");
+    for (SeasonalEventConfig* event : events) event->active = event == events[seed % events.size()];
+}
+
 void PlayRound(Stage stage, int seed) {
     const engine::Vec2 screens[] = {{1280, 720}, {800, 600}, {1260, 540}};
     Dice dice(seed * 3 + static_cast<int>(stage));
     support::CapturedLog log;
     try {
-        playtest::Driver game({.seed = static_cast<std::uint64_t>(seed), .screenSize = dice.Among(screens)});
+        playtest::Driver game({.seed = static_cast<std::uint64_t>(seed),
+                               .screenSize = dice.Among(screens),
+                               .beforeInstall = [seed] { ChooseSeason(seed); }});
         StartAt(stage, game, dice);
         Monkey monkey(game, dice);
         monkey.Play(ActionsPerRound);

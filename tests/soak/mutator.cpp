@@ -10,14 +10,26 @@ using engine::Json;
 Json AwkwardNumber(Dice& dice) {
     using Int = std::numeric_limits<int>;
     using Long = std::numeric_limits<std::int64_t>;
-    const Json numbers[] = {0, -1, 1, 2, 7, 99, -1000, 1'000'000, Int::max(), Int::min(), Long::max(), Long::min(),
-                            0.5, 3e38, -3e38, 1e300, 1e-40};
+    const Json numbers[] = {0,          -1,          1,           2,   7,    99,    -1000, 1'000'000, Int::max(),
+                            Int::min(), Long::max(), Long::min(), 0.5, 3e38, -3e38, 1e300, 1e-40};
     return dice.Among(numbers);
 }
 
 std::string AwkwardText(Dice& dice) {
-    const std::string texts[] = {"", "0", "-1", "2147483647", "1.0", "_init", "unknown", "../../x", "{}{0}%s%n", "' OR 1=1 --",
-                                 "<b><color=", "Ünï 🔥", std::string(1, '\0'), std::string(5000, 'w')};
+    const std::string texts[] = {"",
+                                 "0",
+                                 "-1",
+                                 "2147483647",
+                                 "1.0",
+                                 "_init",
+                                 "unknown",
+                                 "../../x",
+                                 "{}{0}%s%n",
+                                 "' OR 1=1 --",
+                                 "<b><color=",
+                                 "Ünï 🔥",
+                                 std::string(1, '\0'),
+                                 std::string(5000, 'w')};
     return dice.Among(texts);
 }
 
@@ -41,8 +53,8 @@ std::string MutateList(std::vector<T>& list, Dice& dice) {
 }  // namespace
 
 std::string Damaged(std::string bytes, Dice& dice) {
-    const std::string words[] = {std::string(4, '\0'), "\xff\xff\xff\xff", "\xff\xff\xff\x7f", {"\0\0\0\x80", 4},
-                                 {"\0\0\x80\x7f", 4}};
+    const std::string words[] = {
+        std::string(4, '\0'), "\xff\xff\xff\xff", "\xff\xff\xff\x7f", {"\0\0\0\x80", 4}, {"\0\0\x80\x7f", 4}};
     for (int changes = 1 + dice.Below(3); changes > 0 && !bytes.empty(); --changes) {
         const int at = dice.Below(bytes.size());
         switch (dice.Below(8)) {

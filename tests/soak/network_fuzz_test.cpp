@@ -37,7 +37,8 @@ std::optional<std::string> Send(int socketType, int port, const std::string& byt
 
 std::string Post(const std::string& route, const std::string& token, const std::string& body) {
     return fmt::format(
-        "POST {} HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+        "POST {} HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Type: application/json\r\nContent-Length: "
+        "{}\r\n\r\n{}",
         route, token, body.size(), body);
 }
 
@@ -67,11 +68,24 @@ TEST_F(RequestFuzz, EveryRequestIsAnsweredAndNoneReachesAnotherPlayer) {
     const std::string data = R"({"key": "PlayerData", "value": "v", "content": "c", "playerId": ")" + bystander + "\"}";
     const std::string codes = R"({"profile": "0123456789abcdef0123456789abcdef", "token": "", "code": "c"})";
     const std::pair<const char*, std::string> requests[] = {
-        {DeviceLogin, device}, {LinkDevice, device}, {EmailLogin, credentials}, {Register, credentials},
-        {AddCredentials, credentials}, {Recover, credentials}, {AccountInfo, data}, {WriteUserData, data},
-        {RoomToken, data}, {RunFunction, R"({"name": "RedeemCoupon", "argument": {"couponId": "WELCOME"}})"},
-        {GamesAuthCode, codes}, {SignInAnonymously, codes}, {SignInWithCode, codes}, {LinkCode, codes},
-        {IdentityInfo, codes}, {DescribeFile, data}, {ReadFile, data}, {WriteFile, data}};
+        {DeviceLogin, device},
+        {LinkDevice, device},
+        {EmailLogin, credentials},
+        {Register, credentials},
+        {AddCredentials, credentials},
+        {Recover, credentials},
+        {AccountInfo, data},
+        {WriteUserData, data},
+        {RoomToken, data},
+        {RunFunction, R"({"name": "RedeemCoupon", "argument": {"couponId": "WELCOME"}})"},
+        {GamesAuthCode, codes},
+        {SignInAnonymously, codes},
+        {SignInWithCode, codes},
+        {LinkCode, codes},
+        {IdentityInfo, codes},
+        {DescribeFile, data},
+        {ReadFile, data},
+        {WriteFile, data}};
 
     for (const int seed : Seeds()) {
         Dice dice(seed);
@@ -89,7 +103,8 @@ TEST_F(RequestFuzz, EveryRequestIsAnsweredAndNoneReachesAnotherPlayer) {
                 return dice.OneIn(3) ? Damaged(body, dice) : json.Dump();
             });
             const std::string answer = Send(SOCK_STREAM, server->Port(), sent).value_or("none");
-            ASSERT_TRUE(answer.starts_with("HTTP/1.1 200") || answer.starts_with("HTTP/1.1 4")) << sent << "\n" << answer;
+            ASSERT_TRUE(answer.starts_with("HTTP/1.1 200") || answer.starts_with("HTTP/1.1 4")) << sent << "\n"
+                                                                                                << answer;
         }
         // Hanging up spares the wait for the rest of a request that was cut short.
         for (int i = 0; i < 300; ++i) {
@@ -108,8 +123,14 @@ std::vector<ClientMessage> RoomTalk(const std::string& sender) {
         return Call{"", ViewId, method, {sender, arguments...}};
     };
     return {SetProperties{{{PositionX, 3}, {PositionY, 0}, {PositionZ, 0}, {Direction, 1}}},
-            call(Name, std::string("Wren")), call(Weapon, 1), call(Target, 5, 0), call(Skin, std::string("luna")),
-            call(Wings, std::string("icy-wings")), call(AutoAttack, true), call(Activity, 1), call(Speeds, 4.f, 1.f)};
+            call(Name, std::string("Wren")),
+            call(Weapon, 1),
+            call(Target, 5, 0),
+            call(Skin, std::string("luna")),
+            call(Wings, std::string("icy-wings")),
+            call(AutoAttack, true),
+            call(Activity, 1),
+            call(Speeds, 4.f, 1.f)};
 }
 
 TEST(LobbyFuzz, WhateverThePlayersSayTheyHearOnlyWholeMessages) {
@@ -153,7 +174,8 @@ TEST_F(RoomFuzz, NothingThatAPeerSaysHarmsTheGame) {
                 Send(SOCK_DGRAM, server->Port(), packet);
                 continue;
             }
-            if (const auto* call = std::get_if<Call>(&*message)) peer.Call("", call->viewId, call->method, call->arguments);
+            if (const auto* call = std::get_if<Call>(&*message))
+                peer.Call("", call->viewId, call->method, call->arguments);
             if (const auto* set = std::get_if<SetProperties>(&*message)) peer.SetProperties(set->properties);
             ++sent;
             peer.Update();

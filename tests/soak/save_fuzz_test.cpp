@@ -44,8 +44,10 @@ Json AsLegacy(const Json& save) {
                                        {"bonfire", save["Bonfire"]},
                                        {"processingData", save["ProcessingData"]}});
     for (const auto& [key, value] : renamed.Members()) legacy.Set(key, value);
-    legacy.Set("playerSkills", Json::Parse(R"([{"$type": "Skills.CombatSkill, Game", "currentLevel": 30, "currentXp": 3}])"));
-    legacy.Set("talents", Json::Parse(R"([{"Level": 2, "_talentSystemGuid": "fdef63a0-c5d3-487c-9a9d-5e81f3d96ae2"}])"));
+    legacy.Set("playerSkills",
+               Json::Parse(R"([{"$type": "Skills.CombatSkill, Game", "currentLevel": 30, "currentXp": 3}])"));
+    legacy.Set("talents",
+               Json::Parse(R"([{"Level": 2, "_talentSystemGuid": "fdef63a0-c5d3-487c-9a9d-5e81f3d96ae2"}])"));
     return legacy;
 }
 
@@ -64,7 +66,8 @@ protected:
     }
 
     /// Whatever the reader accepts must also play.
-    void Fuzz(const Json& sound, Reader read, const std::function<void(const support::TemporaryFolder&, std::string)>& write) {
+    void Fuzz(const Json& sound, Reader read,
+              const std::function<void(const support::TemporaryFolder&, std::string)>& write) {
         const std::string text = sound.Dump();
         ASSERT_TRUE(Accepts(read, text));
         for (int i = 0; i < DamagedTextsPerRound; ++i) Accepts(read, Damaged(text, dice));

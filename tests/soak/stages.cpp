@@ -12,6 +12,7 @@
 #include "progression/heroes/alternative_characters_service.h"
 #include "progression/pets/pet_scriptable.h"
 #include "progression/pets/pet_service.h"
+#include "progression/quests/quest_config.h"
 
 namespace soak {
 
@@ -23,7 +24,8 @@ namespace {
 void ReachLevel(int level) {
     PlayerSkillsService& skills = *PlayerSkillsService::Instance;
     for (const SkillName skill : engine::EnumValues<SkillName>()) {
-        for (float step = 10; skills.GetLevelBySkillName(skill) < level; step *= 1.05f) skills.AddExpByName(skill, step);
+        for (float step = 10; skills.GetLevelBySkillName(skill) < level; step *= 1.05f)
+            skills.AddExpByName(skill, step);
     }
 }
 
@@ -50,6 +52,19 @@ void FillBags(Dice& dice, int slots, int largestStack) {
     }
 }
 
+/// Quests and visits are what unlocks most windows. One in so many is left to do.
+void Travel(Dice& dice, int oneIn) {
+    ProgressModel& progress = PlayerDataStorageService::Instance->CurrentHero().Progress;
+    progress.activeQuests.Clear();
+    for (const QuestConfig* quest : Resources::LoadAll<QuestConfig>("QuestsSystem")) {
+        if (!dice.OneIn(oneIn)) progress.completedQuests.push_back(quest->Guid);
+    }
+    for (const std::string& path : Resources::Instance->PathsUnder("Scenes")) {
+        const std::string scene = path.substr(path.find('/') + 1);
+        if (!progress.HasVisited(scene) && !dice.OneIn(oneIn)) progress.visitedScenes.push_back(scene);
+    }
+}
+
 }  // namespace
 
 void StartAt(Stage stage, playtest::Driver& game, Dice& dice) {
@@ -66,8 +81,7 @@ void StartAt(Stage stage, playtest::Driver& game, Dice& dice) {
     const auto pets = Resources::LoadAll<PetScriptable>("Pets");
     for (int i = late ? 8 : 2; i > 0; --i) PetService::Instance->UnlockPet(*dice.Among(pets), false);
     for (int slot = late ? 2 : 1; slot > 0; --slot) AlternativeCharactersService::Instance->CreateHero("Wren", slot);
-    // The first lesson would hold the screen.
-    PlayerDataStorageService::Instance->CurrentHero().Progress.activeQuests.Clear();
+    Travel(dice, late ? 10 : 2);
     game.Relaunch();
     game.Start();
 }

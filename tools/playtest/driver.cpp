@@ -68,7 +68,7 @@ void Driver::Launch() {
 void Driver::Start() {
     for (int second = 0; !IsPlayable(); ++second) {
         if (second == 240) throw Failure("The game did not start:\n" + Dump());
-        for (const char* button : {"new-game-button", "tap-awaiter"}) {
+        for (const char* button : {"local-load", "new-game-button", "tap-awaiter"}) {
             if (const auto point = ElementTapPoint(button)) {
                 TapAt(*point);
                 break;
