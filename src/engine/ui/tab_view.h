@@ -29,6 +29,7 @@ public:
     Event<Tab*, Tab*> ActiveTabChanged;
 
     std::vector<Tab*> Tabs() const;
+    Tab* ActiveTab() const { return _active.Get(); }
     void SetActiveTab(Tab* tab);
     /// Does nothing when there is no such tab.
     void SelectTab(int index);
