@@ -41,6 +41,10 @@ std::string Status() {
                        stat(Stat::PDef), Gold());
 }
 
+void Trace(const std::exception& event) {
+    if (std::getenv("STORY_TRACE")) fmt::print("{}    in {}: {}\n", Status(), Scene(), event.what());
+}
+
 }  // namespace
 
 Bot::Bot(playtest::Driver& game, PlayerClass heroClass)
@@ -71,9 +75,9 @@ void Bot::Play(const QuestConfig& quest) {
         try {
             Advance(quest);
         } catch (const Setback& setback) {
-            if (std::getenv("STORY_TRACE")) fmt::print("{}    {} in {}\n", Status(), setback.what(), Scene());
+            Trace(setback);
         } catch (const Failure& failure) {
-            if (std::getenv("STORY_TRACE")) fmt::print("{}    MISS {} in {}\n", Status(), failure.what(), Scene());
+            Trace(failure);
             misses = Now() - std::exchange(lastMiss, Now()) > MissMemory ? 1 : misses + 1;
             if (misses > MostMisses || Now() > _deadline || engine::Log::ExceptionCount() != exceptions) {
                 throw Failure(fmt::format("Stuck on {} at {}: {}\n{}", quest.QuestName, Status(), failure.what(),
