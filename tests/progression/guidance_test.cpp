@@ -52,6 +52,7 @@ TEST_F(Guidance, LeadsFromTownToTheSlimesAndTeachesAutoFight) {
     Hero().Progress.activeQuests.Clear();
     Hero().Progress.completedQuests = {Asset<QuestConfig>("Configs/Quests/Q3craftweapon").Guid};
     Asset<QuestConfig>("Configs/Quests/Q3craftweapon").nextQuest = &Asset<QuestConfig>("Configs/Quests/Q6reachslime");
+    Asset<QuestConfig>("Configs/Quests/Q6reachslime").nextQuest = &Asset<QuestConfig>("Configs/Quests/Q9killslime");
     Award("Items/CopperSword");
     PlayerEquipmentService::Instance->WearFromInventory(0);
     game->GoTo("1.1");

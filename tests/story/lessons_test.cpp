@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "hero/hero_service.h"
 #include "progression/quests/quest_config.h"
 #include "story/bot/bot.h"
 #include "story/bot/pointer.h"
+#include "story/dice.h"
 #include "ui/framework/rewards_ui.h"
 
 namespace story {
@@ -27,12 +27,12 @@ private:
 
     void Glance() {
         if (Reads("ick up")) _hands.PickUpLoot();
-        if (game::RewardsUI::Instance->IsActive()) return _game.Tap("Rewards/fade");
+        if (_game.IsShown("RessurectButton")) return _hands.Recover();
+        if (game::RewardsUI::Instance->IsActive()) return _hands.CloseAll();
         if (_game.IsShown("AutoHelper")) return _game.Tap("AutoFight");
-        if (TapPointer(_hands)) {
-            // The pointer at a closed portal's count says to wait for the kills.
-            if (game::HeroService::Instance->IsAutoFighting && IsWorldInView()) _game.Wait(5);
-        } else if (!IsWorldInView()) {
+        // That pointer explains the portal's count, and asks for no tap.
+        if (_game.TextOf("Guidance/instructions") == "Kills to open" || TapPointer(_hands)) return;
+        if (!IsWorldInView()) {
             _hands.CloseAll();
         } else if (Reads("Tap to claim")) {
             _game.Tap("ActiveQuest");
@@ -48,7 +48,7 @@ private:
 TEST(Lessons, CanBeFollowedByThePointerAlone) {
     // The pointer leaves these to the player, who has done the like before.
     const std::set<std::string> unguided{"Q13equippickaxe", "Q7craftcopperboots", "Q17reachcombatlevel"};
-    playtest::Driver game;
+    playtest::Driver game(Dice());
     game.Start();
     NewPlayer player(game);
     for (const game::QuestConfig* quest : StoryQuests()) {

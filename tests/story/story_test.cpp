@@ -3,6 +3,7 @@
 #include "economy/currencies/currency_service.h"
 #include "foundation/game_service.h"
 #include "story/bot/bot.h"
+#include "story/dice.h"
 
 namespace story {
 namespace {
@@ -10,12 +11,6 @@ namespace {
 using game::PlayerClass;
 
 constexpr double Minute = 60, Hour = 3600;
-
-/// `$STORY_SEED` plays with other dice.
-playtest::Options Dice() {
-    const char* seed = std::getenv("STORY_SEED");
-    return {.seed = seed ? std::stoull(seed) : 1};
-}
 
 class Story : public testing::TestWithParam<PlayerClass> {};
 
