@@ -48,9 +48,10 @@ TEST(Storage, OfTwoCopiesTheLaterWinsAndABigGapIsThePlayersChoice) {
             game.Start();
             EXPECT_EQ(Storage().Model().Currency.failstacks, localLead == 0 ? 0 : 1);
         } else {
-            EXPECT_THROW(game.Start(), playtest::Failure);
+            game.UntilShown("tap-awaiter");
+            game.Tap("tap-awaiter");
+            game.UntilShown("ChooseSave");
             EXPECT_FALSE(Storage().IsLoaded());
-            EXPECT_TRUE(game.IsShown("ChooseSave"));
         }
     }
 }

@@ -181,7 +181,7 @@ TEST_F(RoomFuzz, NothingThatAPeerSaysHarmsTheGame) {
             peer.Update();
             game->Step(2);
         }
-        peer.LeaveRoom();
+        peer.Disconnect();
         ASSERT_TRUE(Until([] { return Rooms().InRoom() && Rooms().CurrentRoom()->players.size() == 1; }));
     }
     EXPECT_THAT(log.errors, testing::IsEmpty());

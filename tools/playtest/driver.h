@@ -48,7 +48,8 @@ public:
     explicit Driver(Options options = {});
     ~Driver();
 
-    /// Gets through the login screen by taps, and waits until the hero stands in a scene.
+    /// Gets through the login screen by taps, and waits until the hero stands in a scene. Of two saves it takes the
+    /// device's.
     void Start();
     /// Quits as a player would, and waits for the game to end.
     void Quit();

@@ -47,7 +47,9 @@ bool PetService::HadSkin(const PetSkinScriptable& skin) const {
 }
 
 int PetService::TotalPetSlots() const {
-    return _config.basePetSlots + _storage.Model().Pets.PetsBoughtSlots;
+    // Every slot gets an element in the window, so a damaged save must not name millions.
+    constexpr int MostBought = 1000;
+    return _config.basePetSlots + std::min(_storage.Model().Pets.PetsBoughtSlots, MostBought);
 }
 
 bool PetService::HaveFreeSlots() const {
