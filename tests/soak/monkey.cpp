@@ -17,6 +17,7 @@
 #include "playtest/sight.h"
 #include "progression/heroes/alternative_characters_service.h"
 #include "ui/framework/ui_controller_base.h"
+#include "world/characters/portal.h"
 
 namespace soak {
 
@@ -103,11 +104,10 @@ void Monkey::OpenWindow() {
     if (!IsInPlay()) return _game.Step();
     game::UIControllerBase::CloseAllWindows();
     _game.Step();
-    std::vector<game::IInteractable*> characters;
-    for (game::UIControllerBase* window : World::FindAll<game::UIControllerBase>()) {
-        GameObject* parent = window->GetObject().Parent();
-        if (auto* owner = parent ? parent->GetComponent<game::IInteractable>() : nullptr) characters.push_back(owner);
-    }
+    std::vector<game::IInteractable*> characters = World::FindAll<game::IInteractable>();
+    std::erase_if(characters, [](game::IInteractable* other) {
+        return dynamic_cast<game::IAutoAttackable*>(other) || dynamic_cast<game::Portal*>(other);
+    });
     const std::vector<ui::Element*> buttons = ui::FindAllShown("Hud/.hud-button");
     Note("open a window");
     if (!characters.empty() && !_dice.OneIn(3)) {

@@ -137,6 +137,8 @@ void InfinityTowerData::Describe(engine::Fields& fields) {
 
 void TowerData::Describe(engine::Fields& fields) {
     fields("lastCompletedFloor", lastCompletedFloor);
+    // Far above any tower, and far below where counting on from it would overflow.
+    if (fields.IsReading()) lastCompletedFloor = std::clamp(lastCompletedFloor, 0, 1'000'000);
     fields("entranceTickets", entranceTickets);
     fields("essence", essence);
 }

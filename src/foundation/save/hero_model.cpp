@@ -63,6 +63,8 @@ void HeroModel::Describe(engine::Fields& fields) {
     fields("Enhancements", Enhancements);
     Records(fields, "Currencies", Currencies);
     fields("HeroClass", HeroClass);
+    if (fields.IsReading())
+        fields.Check(std::ranges::count(engine::EnumValues<PlayerClass>(), HeroClass) > 0, "names no class");
     Records(fields, "skillModels", skillModels);
     fields("activeEffects", activeEffects);
     fields("equipment", equipment);

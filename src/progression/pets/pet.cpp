@@ -33,6 +33,10 @@ Pet::Pet(std::shared_ptr<PetSaveData> state)
       _level(*_state, *Rules().GrowthRate, Rules().MaxLevel),
       _tier(*_state, *Rules().TierGrowthRate, Rules().MaxTier),
       _skin(DatabaseRegistry::Get<PetSkinDatabase>()->GetByGuid(_state->skinGuid)) {
+    // A damaged save may name a tier for which the stats have no values.
+    for (int index = 0; index < std::ssize(_scriptable.stats); ++index) {
+        _state->tier = std::max(std::min(_state->tier, Rules().MaxTier), StatAt(index).minTier);
+    }
     if (!_skin) _skin = _scriptable.defaultSkin;
     for (const PetPerk& perk : _scriptable.perks->perks) _runtimePerks.push_back({.perk = &perk});
     for (const auto& saved : _state->timedPerks) {

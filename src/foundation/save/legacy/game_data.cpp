@@ -67,6 +67,7 @@ void DescribeHero(engine::Fields& fields, HeroModel& hero) {
     Records(fields, "tempStorage", hero.tempStorage);
     fields("inventorySlotsOpened", hero.inventorySlotsOpened);
     fields("playerClass", hero.HeroClass);
+    fields.Check(std::ranges::count(engine::EnumValues<PlayerClass>(), hero.HeroClass) > 0, "names no class");
     fields("activeQuests", hero.Progress.activeQuests);
     fields("killStatistics", hero.Progress.killStatistics);
 }
