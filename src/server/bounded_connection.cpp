@@ -1,6 +1,10 @@
 #include "server/bounded_connection.h"
 
+#include <httplib.h>
 #include <poll.h>
+
+#include <array>
+#include <chrono>
 
 #include "platform/protocol/routes.h"
 
@@ -26,7 +30,35 @@ void Describe(socket_t socket, decltype(getpeername) nameOf, std::string& ip, in
     port = ntohs(address.sin_port);
 }
 
-}  // namespace
+class BoundedConnection final : public httplib::Stream {
+public:
+    BoundedConnection(socket_t socket, SSL_CTX* tls);
+    BoundedConnection(const BoundedConnection&) = delete;
+    ~BoundedConnection() override;
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* data, std::size_t size) override;
+    ssize_t write(const char* data, std::size_t size) override;
+    void get_remote_ip_and_port(std::string& ip, int& port) const override;
+    void get_local_ip_and_port(std::string& ip, int& port) const override;
+    socket_t socket() const override { return _socket; }
+
+private:
+    /// Repeats a read or write until it moves some bytes. Answers their count, or -1.
+    int Transfer(const std::function<int()>& attempt);
+    void LookForEndOfHead(std::string_view bytes);
+
+    socket_t _socket;
+    BIO* _channel;
+    std::chrono::steady_clock::time_point _deadline;
+    std::array<char, 16384> _buffer;
+    std::string_view _unread;
+    std::size_t _received = 0;
+    /// The last bytes of the head, until its empty line has come.
+    std::string _headEnd;
+    bool _inHead = true;
+};
 
 BoundedConnection::BoundedConnection(socket_t socket, SSL_CTX* tls)
     : _socket(socket),
@@ -96,6 +128,12 @@ void BoundedConnection::LookForEndOfHead(std::string_view bytes) {
     _headEnd += bytes;
     _inHead = _headEnd.find("\n\r\n") == std::string::npos;
     if (_headEnd.size() > 2) _headEnd.erase(0, _headEnd.size() - 2);
+}
+
+}  // namespace
+
+std::unique_ptr<httplib::Stream> MakeBoundedConnection(int socket, SSL_CTX* tls) {
+    return std::make_unique<BoundedConnection>(socket, tls);
 }
 
 }  // namespace server

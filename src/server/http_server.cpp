@@ -68,9 +68,9 @@ private:
     bool process_and_close_socket(socket_t socket) override {
         SSL_CTX* tls = nullptr;
         if constexpr (std::is_same_v<Base, httplib::SSLServer>) tls = this->ssl_context();
-        BoundedConnection connection(socket, tls);
+        const auto connection = MakeBoundedConnection(socket, tls);
         bool closed = false;
-        return this->process_request(connection, true, closed, nullptr);
+        return this->process_request(*connection, true, closed, nullptr);
     }
 };
 
