@@ -1,6 +1,9 @@
 #include "app/project_installer.h"
 
-#include "economy/configs.h"
+#include "economy/shops/gem_shop_config.h"
+#include "economy/production/production_config.h"
+#include "economy/currencies/currency_config.h"
+#include "economy/guid_index.h"
 #include "economy/currencies/currency_service.h"
 #include "economy/enhancing/enhance_station_service.h"
 #include "economy/gathering/gathering_service.h"

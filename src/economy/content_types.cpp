@@ -1,6 +1,9 @@
 #include "economy/content_types.h"
 
-#include "economy/configs.h"
+#include "economy/shops/gem_shop_config.h"
+#include "economy/production/production_config.h"
+#include "economy/currencies/currency_config.h"
+#include "economy/guid_index.h"
 #include "economy/currencies/currency.h"
 #include "economy/enhancing/enhance_config.h"
 #include "economy/items/account_items.h"

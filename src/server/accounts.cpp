@@ -19,15 +19,6 @@ constexpr int FreeRecoveries = 3;
 constexpr std::int64_t MaxKeysPerAccount = 4;
 constexpr std::size_t MaxKeyBytes = 64;
 
-/// Counts as the game's forms do, in UTF-16 units.
-std::size_t LengthOf(std::string_view text) {
-    std::size_t units = 0;
-    for (const unsigned char byte : text) {
-        if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
-
 bool HasControlCharacter(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; });
 }
@@ -39,7 +30,7 @@ void CheckDeviceId(std::string_view deviceId) {
 }
 
 void CheckPassword(std::string_view password) {
-    if (LengthOf(password) < 6 || LengthOf(password) > 100) {
+    if (engine::Utf16Length(password) < 6 || engine::Utf16Length(password) > 100) {
         throw Refusal(ErrorCode::InvalidParams, "Password", "The password must be 6 to 100 characters long.");
     }
 }
@@ -47,7 +38,7 @@ void CheckPassword(std::string_view password) {
 void Check(const Registration& registration) {
     const std::string& email = registration.email;
     const std::size_t at = email.rfind('@');
-    if (at == std::string::npos || at == 0 || at + 1 == email.size() || LengthOf(email) > 254 ||
+    if (at == std::string::npos || at == 0 || at + 1 == email.size() || engine::Utf16Length(email) > 254 ||
         HasControlCharacter(email)) {
         throw Refusal(ErrorCode::InvalidParams, "Email", "This is not an email address.");
     }

@@ -1,6 +1,5 @@
 #include <map>
 
-#include "economy/configs.h"
 #include "economy/economy_fixture.h"
 #include "economy/enhancing/enhance_config.h"
 #include "economy/enhancing/enhance_station_service.h"

@@ -1,4 +1,4 @@
-#include "economy/configs.h"
+#include "economy/shops/gem_shop_config.h"
 #include "economy/economy_fixture.h"
 #include "economy/shops/daily_gem_card_service.h"
 #include "economy/shops/gem_shop_services.h"

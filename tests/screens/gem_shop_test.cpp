@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "economy/configs.h"
+#include "economy/shops/gem_shop_config.h"
 #include "economy/shops/gem_shop_services.h"
 #include "engine/core/preferences.h"
 #include "foundation/config/configs.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "economy/configs.h"
+#include "economy/currencies/currency_config.h"
 #include "economy/currencies/currency.h"
 #include "economy/items/item.h"
 #include "economy/loot/loot_drop.h"

@@ -2,7 +2,7 @@
 
 #include "content_check/access_rules.h"
 #include "content_check/survey.h"
-#include "economy/configs.h"
+#include "economy/shops/gem_shop_config.h"
 #include "economy/currencies/currency.h"
 #include "economy/items/account_items.h"
 #include "economy/items/equippable_item.h"

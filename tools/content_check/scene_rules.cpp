@@ -2,7 +2,7 @@
 
 #include "content_check/access_rules.h"
 #include "content_check/survey.h"
-#include "economy/configs.h"
+#include "economy/production/production_config.h"
 #include "economy/items/item.h"
 #include "economy/production/recipe.h"
 #include "economy/shops/shop.h"

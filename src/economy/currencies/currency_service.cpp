@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/configs.h"
+#include "economy/currencies/currency_config.h"
 #include "engine/core/console.h"
 #include "engine/core/text.h"
 #include "engine/core/tween.h"

@@ -1,6 +1,6 @@
 #include "economy/production/production_service.h"
 
-#include "economy/configs.h"
+#include "economy/production/production_config.h"
 #include "economy/production/recipe.h"
 #include "economy/production/smeltery_service.h"
 #include "economy/skills/player_skills_service.h"

@@ -1,6 +1,6 @@
 #include "economy/shops/daily_gem_card_service.h"
 
-#include "economy/configs.h"
+#include "economy/shops/gem_shop_config.h"
 #include "economy/trading/trader.h"
 #include "engine/core/signal_bus.h"
 #include "foundation/save/player_data_storage_service.h"

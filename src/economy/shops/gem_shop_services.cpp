@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/configs.h"
+#include "economy/shops/gem_shop_config.h"
 #include "economy/currencies/currency_service.h"
 #include "economy/trading/trader.h"
 #include "engine/core/signal_bus.h"

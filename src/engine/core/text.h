@@ -13,6 +13,9 @@ bool IsBlank(std::string_view text);
 std::string_view Trimmed(std::string_view text);
 std::string Lowered(std::string_view text);
 
+/// The length of UTF-8 text in UTF-16 units, which is how the limits on names and passwords count.
+std::size_t Utf16Length(std::string_view text);
+
 /// Nothing unless the whole text is one decimal number that fits the type.
 template <class Number>
 std::optional<Number> TryParse(std::string_view text) {

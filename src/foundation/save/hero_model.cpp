@@ -1,6 +1,6 @@
 #include "foundation/save/hero_model.h"
 
-#include "economy/configs.h"
+#include "economy/guid_index.h"
 #include "economy/loot/loot_drop.h"
 #include "foundation/save/record_fields.h"
 

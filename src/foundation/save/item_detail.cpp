@@ -1,6 +1,6 @@
 #include "foundation/save/item_detail.h"
 
-#include "economy/configs.h"
+#include "economy/guid_index.h"
 #include "economy/items/equippable_item.h"
 #include "foundation/enums.h"
 #include "foundation/save/record_fields.h"

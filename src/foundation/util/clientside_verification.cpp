@@ -18,14 +18,6 @@ Verdict Refuse(const char* message) {
     return {false, message};
 }
 
-std::size_t Utf16Length(std::string_view text) {
-    std::size_t units = 0;
-    for (const unsigned char byte : text) {
-        if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
-
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -74,7 +66,7 @@ std::string CleanNickname(std::string_view name) {
 Verdict ValidateNickname(std::string_view name) {
     std::string cleaned = CleanNickname(name);
     if (cleaned.empty()) return Refuse("Name can't be empty");
-    if (Utf16Length(cleaned) < 4 || Utf16Length(cleaned) > 12)
+    if (engine::Utf16Length(cleaned) < 4 || engine::Utf16Length(cleaned) > 12)
         return Refuse("Name must be between 4 and 12 characters");
     if (!std::ranges::all_of(cleaned, IsLetter)) return Refuse("Name can only contain English letters");
 
@@ -88,13 +80,13 @@ Verdict ValidateNickname(std::string_view name) {
 
 Verdict VerifyEmail(std::string_view email) {
     if (email.empty()) return Refuse("Email is required");
-    if (Utf16Length(Trim(email)) > 254) return Refuse("Maximum 254 symbols");
+    if (engine::Utf16Length(Trim(email)) > 254) return Refuse("Maximum 254 symbols");
     return IsValidEmail(email) ? Verdict{} : Refuse("Wrong Email");
 }
 
 Verdict LightVerifyPassword(std::string_view password) {
     if (password.empty()) return Refuse("Password is required");
-    const std::size_t length = Utf16Length(password);
+    const std::size_t length = engine::Utf16Length(password);
     return length >= 6 && length <= 100 ? Verdict{} : Refuse("Password must be between 6 and 100 characters");
 }
 

@@ -1,6 +1,6 @@
 #include "online/store/redeemable_coupons_service.h"
 
-#include "economy/configs.h"
+#include "economy/guid_index.h"
 #include "economy/currencies/currency.h"
 #include "economy/currencies/currency_service.h"
 #include "economy/items/item.h"

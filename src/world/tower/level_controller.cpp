@@ -10,39 +10,10 @@
 #include "world/tower/new_tower_service.h"
 #include "world/tower/tower_assets.h"
 #include "world/tower/tower_spawning.h"
+#include "world/tower/tower_timer.h"
+#include "world/tower/enemy_tracker.h"
 
 namespace game {
-
-void TowerTimer::Start(float seconds) {
-    _remainingTime = seconds;
-    _running = true;
-}
-
-void TowerTimer::Update(float deltaSeconds) {
-    if (!_running) return;
-    _remainingTime -= deltaSeconds;
-    if (auto* screen = ITowerFloorScreen::Instance) screen->SetTimer(std::max(0.f, _remainingTime));
-    if (_remainingTime > 0) return;
-    _running = false;
-    TimeExpired.Raise();
-}
-
-void EnemyTracker::Initialize(int expectedCount) {
-    _remaining = expectedCount;
-    engine::Log::Info(fmt::format("Initialize Enemies {}", expectedCount));
-    _signalBus.Subscribe<MonsterKilledSignal>(this, &EnemyTracker::OnEnemyDefeated);
-    ShowRemaining();
-}
-
-void EnemyTracker::OnEnemyDefeated() {
-    engine::Log::Info(fmt::format("Enemy Defeated: {}", --_remaining));
-    ShowRemaining();
-    if (_remaining <= 0) AllEnemiesDefeated.Raise();
-}
-
-void EnemyTracker::ShowRemaining() const {
-    if (auto* screen = ITowerFloorScreen::Instance) screen->SetEnemies(_remaining);
-}
 
 LevelController::LevelController(ITowerTimer& timer, IEnemyTracker& enemyTracker, engine::SignalBus& signalBus,
                                  NewTowerService& tower)

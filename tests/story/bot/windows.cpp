@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "economy/configs.h"
+#include "economy/production/production_config.h"
 #include "economy/items/item.h"
 #include "economy/production/production_queue.h"
 #include "economy/production/production_service.h"

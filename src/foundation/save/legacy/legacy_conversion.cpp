@@ -1,6 +1,6 @@
 #include "foundation/save/legacy/legacy_conversion.h"
 
-#include "economy/configs.h"
+#include "economy/guid_index.h"
 #include "economy/items/equippable_item.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"

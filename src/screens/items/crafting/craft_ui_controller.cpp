@@ -1,6 +1,6 @@
 #include "screens/items/crafting/craft_ui_controller.h"
 
-#include "economy/configs.h"
+#include "economy/production/production_config.h"
 #include "economy/items/item.h"
 #include "economy/production/crafting.h"
 #include "economy/production/recipe.h"

@@ -1,6 +1,6 @@
 #include "screens/items/gem_shop/gem_store_tabs.h"
 
-#include "economy/configs.h"
+#include "economy/shops/gem_shop_config.h"
 #include "economy/shops/gem_shop_services.h"
 #include "engine/ui/ui.h"
 #include "screens/items/gem_shop/upgrade_element.h"

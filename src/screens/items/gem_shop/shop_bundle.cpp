@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "economy/configs.h"
+#include "economy/shops/gem_shop_config.h"
 #include "economy/shops/daily_gem_card_service.h"
 #include "engine/scene/runtime.h"
 #include "foundation/config/configs.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "economy/configs.h"
+#include "economy/shops/gem_shop_config.h"
 #include "economy/shops/gem_shop_services.h"
 #include "economy/trading/trader.h"
 #include "engine/ui/label.h"
