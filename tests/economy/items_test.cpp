@@ -19,8 +19,8 @@ protected:
         const std::string rules = R"("type": "EnhanceConfig", "maxLevel": 3, "failSafeItem": "Items/FailSafe",
             "successChance": {"growthType": "Custom", "customValues": [0.8, 0.5, 0.005]},
             "failSafeCost": {"linearIntercept": 1.5}, "mainStatGrowthRate": {"linearIntercept": 1})";
-        BootInTown({{"Config/Enhancing/Jewellery", "{" + rules + "}"},
-                    {"Config/Enhancing/Copper", "{" + rules + R"(, "canDestroyOnFail": false, "downgradeChance": 0.5,
+        BootInTown({{"Configs/Enhancing/Jewellery", "{" + rules + "}"},
+                    {"Configs/Enhancing/Copper", "{" + rules + R"(, "canDestroyOnFail": false, "downgradeChance": 0.5,
                   "requireEnhanceStone": true, "upgradeItem": "Items/EnhanceStone", "useDurability": true,
                   "durabilityReduction": 15, "repairItems": ["Items/GreaterRepairKit"]})"}});
         Station().OnEnhanceAttempted.Subscribe(&_listener,

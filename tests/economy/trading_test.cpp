@@ -1,6 +1,6 @@
-#include "economy/shops/gem_shop_config.h"
 #include "economy/economy_fixture.h"
 #include "economy/shops/daily_gem_card_service.h"
+#include "economy/shops/gem_shop_config.h"
 #include "economy/shops/gem_shop_services.h"
 #include "economy/shops/purchasing_service.h"
 #include "economy/shops/shop.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "economy/currencies/currency_config.h"
 #include "economy/currencies/currency.h"
+#include "economy/currencies/currency_config.h"
 #include "economy/items/item.h"
 #include "economy/loot/loot_drop.h"
 #include "foundation/config/configs.h"

@@ -2,8 +2,8 @@
 
 #include "content_check/access_rules.h"
 #include "content_check/survey.h"
-#include "economy/production/production_config.h"
 #include "economy/items/item.h"
+#include "economy/production/production_config.h"
 #include "economy/production/recipe.h"
 #include "economy/shops/shop.h"
 #include "foundation/config/configs.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "economy/shops/gem_shop_config.h"
 #include "economy/currencies/currency_service.h"
+#include "economy/shops/gem_shop_config.h"
 #include "economy/trading/trader.h"
 #include "engine/core/signal_bus.h"
 #include "foundation/save/player_data_storage_service.h"

@@ -1,8 +1,8 @@
 #include "online/store/redeemable_coupons_service.h"
 
-#include "economy/guid_index.h"
 #include "economy/currencies/currency.h"
 #include "economy/currencies/currency_service.h"
+#include "economy/guid_index.h"
 #include "economy/items/item.h"
 #include "economy/trading/trader.h"
 #include "engine/core/log.h"

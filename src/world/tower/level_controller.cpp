@@ -7,11 +7,11 @@
 #include "engine/scene/world.h"
 #include "foundation/signals.h"
 #include "ports/tower_floor_screen.h"
+#include "world/tower/enemy_tracker.h"
 #include "world/tower/new_tower_service.h"
 #include "world/tower/tower_assets.h"
 #include "world/tower/tower_spawning.h"
 #include "world/tower/tower_timer.h"
-#include "world/tower/enemy_tracker.h"
 
 namespace game {
 

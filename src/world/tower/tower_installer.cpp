@@ -2,11 +2,11 @@
 
 #include "engine/core/signal_bus.h"
 #include "engine/scene/world.h"
-#include "world/tower/level_controller.h"
 #include "world/tower/enemy_tracker.h"
-#include "world/tower/tower_timer.h"
+#include "world/tower/level_controller.h"
 #include "world/tower/new_tower_service.h"
 #include "world/tower/tower_spawning.h"
+#include "world/tower/tower_timer.h"
 
 namespace game {
 

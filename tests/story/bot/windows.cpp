@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "economy/production/production_config.h"
 #include "economy/items/item.h"
+#include "economy/production/production_config.h"
 #include "economy/production/production_queue.h"
 #include "economy/production/production_service.h"
 #include "economy/production/recipe.h"

@@ -1,8 +1,8 @@
 #include "screens/items/crafting/craft_ui_controller.h"
 
-#include "economy/production/production_config.h"
 #include "economy/items/item.h"
 #include "economy/production/crafting.h"
+#include "economy/production/production_config.h"
 #include "economy/production/recipe.h"
 #include "economy/storages/player_inventory_service.h"
 #include "foundation/save/item_detail.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "economy/shops/gem_shop_config.h"
 #include "economy/shops/daily_gem_card_service.h"
+#include "economy/shops/gem_shop_config.h"
 #include "engine/scene/runtime.h"
 #include "foundation/config/configs.h"
 #include "foundation/time/daily_reset_service.h"
