@@ -14,7 +14,10 @@ struct VirtualScreen::Connection {
 
 VirtualScreen::VirtualScreen()
     : _server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", Width, Height)}) {
-    const std::string name = ":" + _server.ReadLine();
+    // Warnings may come ahead of the display's number, as they do for a user who is not root.
+    std::string line = _server.ReadLine();
+    while (line.find_first_not_of("0123456789") != std::string::npos) line = _server.ReadLine();
+    const std::string name = ":" + line;
     _setting = "DISPLAY=" + name;
     _connection = std::make_unique<Connection>(Connection{XOpenDisplay(name.c_str())});
     if (!_connection->display) throw std::runtime_error("Xvfb did not start" + name);
