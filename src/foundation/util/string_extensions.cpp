@@ -43,6 +43,17 @@ std::string ToProcessTimeString(engine::TimeSpan timeSpan) {
     return ToProcessTimeString(static_cast<float>(timeSpan.TotalSeconds()));
 }
 
+std::string ToDurationWords(engine::TimeSpan timeSpan) {
+    std::string text;
+    if (timeSpan.Days() > 0) text += Counted(timeSpan.Days(), "day") + " ";
+    if (timeSpan.Hours() > 0) text += Counted(timeSpan.Hours(), "hour") + " ";
+    return text + Counted(timeSpan.Minutes(), "minute");
+}
+
+std::string Counted(std::int64_t count, std::string_view unit) {
+    return fmt::format("{} {}{}", count, unit, count == 1 ? "" : "s");
+}
+
 std::string ToStringCustom(float seconds) {
     const int total = engine::RoundToInt(seconds);
     return fmt::format("{}:{:02}", total / 60, total % 60);
