@@ -61,6 +61,8 @@ TEST(StringExtensions, WritesDurationsChancesAndTiers) {
                                                           "1 day 2 hours 2 minutes"},
                                                          {ToDurationWords(engine::TimeSpan::FromMinutes(4321)),
                                                           "3 days 1 minute"},
+                                                         {ToDurationWords(engine::TimeSpan::FromMinutes(7000 * 60)),
+                                                          "291 days 16 hours 0 minutes"},
                                                          {Counted(2, "log"), "2 logs"},
                                                          {ToStringCustom(58.5f), "0:58"},
                                                          {ToStringCustom(59.5f), "1:00"},

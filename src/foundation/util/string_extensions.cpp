@@ -1,5 +1,10 @@
 #include "foundation/util/string_extensions.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <vector>
+
 #include "engine/core/maths.h"
 #include "engine/core/number_format.h"
 
@@ -44,10 +49,11 @@ std::string ToProcessTimeString(engine::TimeSpan timeSpan) {
 }
 
 std::string ToDurationWords(engine::TimeSpan timeSpan) {
-    std::string text;
-    if (timeSpan.Days() > 0) text += Counted(timeSpan.Days(), "day") + " ";
-    if (timeSpan.Hours() > 0) text += Counted(timeSpan.Hours(), "hour") + " ";
-    return text + Counted(timeSpan.Minutes(), "minute");
+    std::vector<std::string> parts;
+    if (timeSpan.Days() > 0) parts.push_back(Counted(timeSpan.Days(), "day"));
+    if (timeSpan.Hours() > 0) parts.push_back(Counted(timeSpan.Hours(), "hour"));
+    parts.push_back(Counted(timeSpan.Minutes(), "minute"));
+    return fmt::format("{}", fmt::join(parts, " "));
 }
 
 std::string Counted(std::int64_t count, std::string_view unit) {
