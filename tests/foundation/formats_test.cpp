@@ -54,16 +54,6 @@ TEST(StringExtensions, WritesDurationsChancesAndTiers) {
                                                          {ToProcessTimeString(60), "1m 0s"},
                                                          {ToProcessTimeString(86399), "23h 59m 59s"},
                                                          {ToProcessTimeString(90061), "1d 1h 1m"},
-                                                         {ToDurationWords(engine::TimeSpan::FromMinutes(1)), "1 minute"},
-                                                         {ToDurationWords(engine::TimeSpan::FromMinutes(0.5)), "0 minutes"},
-                                                         {ToDurationWords(engine::TimeSpan::FromMinutes(61)), "1 hour 1 minute"},
-                                                         {ToDurationWords(engine::TimeSpan::FromMinutes(1562)),
-                                                          "1 day 2 hours 2 minutes"},
-                                                         {ToDurationWords(engine::TimeSpan::FromMinutes(4321)),
-                                                          "3 days 1 minute"},
-                                                         {ToDurationWords(engine::TimeSpan::FromMinutes(7000 * 60)),
-                                                          "291 days 16 hours 0 minutes"},
-                                                         {Counted(2, "log"), "2 logs"},
                                                          {ToStringCustom(58.5f), "0:58"},
                                                          {ToStringCustom(59.5f), "1:00"},
                                                          {ToStringCustom(3725), "62:05"},
@@ -76,6 +66,15 @@ TEST(StringExtensions, WritesDurationsChancesAndTiers) {
                                                          {ToRomanNumeral(1994), "MCMXCIV"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
     EXPECT_THROW(ToRomanNumeral(4000), std::out_of_range);
+
+    // A unit counted once is singular.
+    const std::pair<double, const char*> minutes[] = {
+        {1, "1 minute"},           {0.5, "0 minutes"},
+        {61, "1 hour 1 minute"},   {1562, "1 day 2 hours 2 minutes"},
+        {4321, "3 days 1 minute"}, {7000 * 60, "291 days 16 hours 0 minutes"}};
+    for (const auto& [away, text] : minutes) EXPECT_EQ(ToDurationWords(engine::TimeSpan::FromMinutes(away)), text);
+    EXPECT_EQ(Counted(1, "log"), "1 log");
+    EXPECT_EQ(Counted(2, "log"), "2 logs");
 }
 
 TEST(OfflineEstimate, FollowsSurvivalAndSpawnRate) {
