@@ -28,6 +28,7 @@ bool BelongsToAnother(const std::shared_ptr<PlayerDataModel>& save, const std::s
 GameLoaderService::GameLoaderService(PlayfabService& playfab, PlayerDataStorageService& storage,
                                      UnityGameServices& gameServices)
     : _playfabService(playfab), _storage(storage), _gameServices(gameServices) {
+    FirebaseStart::OnFirebaseDependenciesChecked.Subscribe(this, &GameLoaderService::OnFirebaseDependenciesChecked);
     FirebaseStart::OnStartSequenceError.Subscribe(this, &GameLoaderService::OnStartSequenceError);
     playfab.OnDoneAuth.Subscribe(this, &GameLoaderService::OnPlayFabDoneCachedAuth);
     playfab.OnAccountCreated.Subscribe(this, &GameLoaderService::OnPlayFabAccountCreated);
@@ -41,6 +42,10 @@ GameLoaderService::GameLoaderService(PlayfabService& playfab, PlayerDataStorageS
 
 void GameLoaderService::Init() {
     engine::Log::Info("Starting firebase dependencies check");
+    OnFirebaseDependenciesChecked();  // The first scene has checked them already.
+}
+
+void GameLoaderService::OnFirebaseDependenciesChecked() {
     if (_storage.IsFirst()) {
         LogLoginEvent("no_local_save");
         if (Screen()) Screen()->FirstOpen();

@@ -32,6 +32,7 @@ public:
     void Retry();
 
 private:
+    void OnFirebaseDependenciesChecked();
     void OnStartSequenceError(FirebaseStart::ErrorType type, std::exception_ptr error, std::string dependencyStatus);
     void OnPlayFabDoneCachedAuth(const platform::ServiceError* error);
     void OnPlayFabAccountCreated();

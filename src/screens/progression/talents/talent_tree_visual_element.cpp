@@ -76,8 +76,9 @@ void TalentTreeVisualElement::DrawConnections() {
             TalentVisualElement* prerequisite = TalentOf(*lot);
             if (!prerequisite) continue;  // It belongs to another tree.
             if (talent->WorldRect().IsEmpty() || prerequisite->WorldRect().IsEmpty()) {
-                engine::Log::Warning(fmt::format("Cannot create a connection: Buttons '{}' or '{}' are not positioned yet.",
-                                                 talent->Name(), prerequisite->Name()));
+                engine::Log::Warning(
+                    fmt::format("Cannot create a connection: Buttons '{}' or '{}' are not positioned yet.",
+                                talent->Name(), prerequisite->Name()));
                 continue;
             }
             CreateStraightConnectionLine(*talent, *prerequisite);
@@ -92,8 +93,9 @@ void TalentTreeVisualElement::CreateStraightConnectionLine(TalentVisualElement& 
     const engine::Vec2 end{to.x + to.width - tree.x - LineInset, to.Center().y - tree.y};
     // A coordinate of exactly 0 means a talent that the layout has not placed inside the tree.
     if (start.x == 0 || start.y == 0 || end.x == 0 || end.y == 0) {
-        return engine::Log::Error(fmt::format("Cannot create a straight connection: invalid positions for buttons {} and {}",
-                                              dependent.Name(), prerequisite.Name()));
+        return engine::Log::Error(
+            fmt::format("Cannot create a straight connection: invalid positions for buttons {} and {}",
+                        dependent.Name(), prerequisite.Name()));
     }
     _lineContainer->Add<engine::ui::Stroke>(std::vector{start, end}, LineWidth, "connection-line")
         ->SetName(fmt::format("StraightConnection_{}_to_{}", dependent.Name(), prerequisite.Name()));
