@@ -86,11 +86,21 @@ void TalentTreeVisualElement::DrawConnections() {
     }
 }
 
+engine::Vec2 TalentTreeVisualElement::GetButtonEdgePosition(TalentVisualElement& talent, bool rightEdge) {
+    const engine::Rect tree = WorldRect(), button = talent.WorldRect();
+    if (button.IsEmpty()) {
+        engine::Log::Warning(fmt::format("Button {} has invalid worldBound: ({}, {}, {}, {})", talent.Name(), button.x,
+                                         button.y, button.width, button.height));
+        return {};
+    }
+    const float x = rightEdge ? button.x + button.width - LineInset : button.x + LineInset;
+    return {x - tree.x, button.Center().y - tree.y};
+}
+
 void TalentTreeVisualElement::CreateStraightConnectionLine(TalentVisualElement& dependent,
                                                            TalentVisualElement& prerequisite) {
-    const engine::Rect tree = WorldRect(), from = dependent.WorldRect(), to = prerequisite.WorldRect();
-    const engine::Vec2 start{from.x - tree.x + LineInset, from.Center().y - tree.y};
-    const engine::Vec2 end{to.x + to.width - tree.x - LineInset, to.Center().y - tree.y};
+    const engine::Vec2 start = GetButtonEdgePosition(dependent, false);
+    const engine::Vec2 end = GetButtonEdgePosition(prerequisite, true);
     // A coordinate of exactly 0 means a talent that the layout has not placed inside the tree.
     if (start.x == 0 || start.y == 0 || end.x == 0 || end.y == 0) {
         return engine::Log::Error(
