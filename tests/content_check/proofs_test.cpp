@@ -82,7 +82,7 @@ const Fault Faults[] = {
          cards.erase(cards.begin());
      },
      "Enemies.pack.json \\(Fox\\): it is in no set"},
-    {"ItemWithoutSource", [] { AddItem("stray"); }, "Stray.*no source"},
+    {"ItemWithoutSource", [] { AddItem("stray"); }, "Stray.*no source: no loot table"},
     {"IdUsedTwice", [] { AddItem(Resources::Require<Item>("Items/Coal").guid); }, "Stray.*Items/Coal has the guid"},
     {"KindNotUsed", [] { Resources::Instance->Types().Add<DummyTradable>("Novelty"); },
      "nothing is of the type Novelty"},
