@@ -1,4 +1,4 @@
-#include "check.h"
+#include "soundgen/check.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "synth.h"
+#include "soundgen/synth.h"
 
 namespace soundgen {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "check.h"
-#include "score.h"
-#include "synth.h"
-#include "wav.h"
+#include "soundgen/check.h"
+#include "soundgen/score.h"
+#include "soundgen/synth.h"
+#include "soundgen/wav.h"
 
 namespace {
 
