@@ -61,6 +61,10 @@ void FillBags() {
 
 }  // namespace
 
+void BusyZone::PlayLateGame() {
+    LateGameSave();
+}
+
 ScratchFolder::ScratchFolder()
     : path(std::filesystem::temp_directory_path() / ("hearthward-bench-" + engine::SecureRandomHex(12))) {
     std::filesystem::create_directories(path);

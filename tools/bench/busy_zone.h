@@ -22,6 +22,10 @@ class BusyZone {
 public:
     static constexpr char Scene[] = "2.3";
 
+    /// Plays the save that all instances copy, unless that is done. A measure of memory calls it first, so that the
+    /// peak is the zone's and not the story's.
+    static void PlayLateGame();
+
     BusyZone();
     /// Travels to the zone and lets the fight get under way.
     void Enter();
