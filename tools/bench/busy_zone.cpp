@@ -93,7 +93,7 @@ void BusyZone::Enter() {
     // What a launch brings up (the guest account's reminder, an offer) a player closes before playing on.
     story::Hands(game).CloseAll();
     HeroService::Instance->StartAutoFight();
-    HeroService::Instance->StartAutoSpells();
+    HeroService::Instance->IsAutoSpells = true;
     game.Wait(30);
 }
 
