@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view FontFolder = "/usr/share/fonts/truetype/lato/";
 /// Enough for every text on screen; a face that has measured more forgets them all rather than grow without end.
-constexpr std::size_t RememberedWidths = 4096;
+constexpr std::size_t RememberedWidths = 1024;
 
 struct TextHash {
     using is_transparent = void;
