@@ -291,6 +291,22 @@ TEST_F(Login, ALegacyCloudSaveIsConvertedUntilThereIsACurrentOne) {
     EXPECT_EQ(Storage().UnityPlayerDataModel()->InfinityTower.currency, 10);
 }
 
+TEST_F(Login, AnOnlineFileStoreThatRefusesTheSaveDoesNotKeepItFromTheBackend) {
+    SeedGamesSave(R"({"version": "0.150", "scene": "1.0", "infinityTower": {"currency": 9}})", "save");
+    for (const char* other : {"a", "b", "c"}) SeedGamesSave("{}", other);  // The store holds no more files.
+    Launch(phone);
+    SignInWithGamesProfile("SystemDialog/accept");
+    game->UntilScene("1.0");
+    DismissPopups(*game);
+    AccountInfoPopup::Instance->ShowUiWindow();
+    game->Tap("button-register");
+    FillForm(*game, "sign-up-container", "ann@example.com", Password);
+    game->Tap("button-sign-up");
+    game->Until("the cloud writes", [] { return !PlayerId().empty() && !Storage().Saving(); });
+    EXPECT_TRUE(log.Contains("The cloud save was not written"));
+    EXPECT_EQ(PlayerDataModel::FromJson(CloudSaveOf(PlayerId()))->InfinityTower.currency, 9);
+}
+
 TEST_F(Login, ANewerPublishedVersionPromptsForAnUpdate) {
     phone.Write("settings.json", R"({"latestVersion": "10.2"})");
     Launch(phone);

@@ -239,10 +239,10 @@ engine::Routine PlayerDataStorageService::RunCloudSteps() {
 }
 
 engine::Routine PlayerDataStorageService::WriteCloudCopies(std::string json) {
+    // The backend's copy does not wait on the file store: one that keeps refusing would leave it behind for good.
     if (_online) {
         engine::Task<bool> writing = _otherStores.SaveCloud(json, CloudSaveName);
-        const bool written = co_await writing;
-        if (!written) co_return;
+        co_await writing;
     }
     IBackendAccount* backend = IBackendAccount::Instance;
     if (!backend || !backend->HasPlayFabAuth()) co_return;
