@@ -5,10 +5,12 @@
 #include "app/content_types.h"
 #include "content_check/survey.h"
 #include "economy/items/item.h"
+#include "economy/loot/rewarder.h"
 #include "economy/production/recipe.h"
 #include "economy/trading/simple_tradables.h"
 #include "engine/assets/content_check.h"
 #include "foundation/save/item_detail.h"
+#include "progression/cards/cards_config.h"
 #include "progression/cards/gathering_config.h"
 #include "progression/quests/quest_config.h"
 #include "support/sandbox.h"
@@ -75,7 +77,13 @@ const Fault Faults[] = {
          recipe.inputItems = recipe.outputItems;
      },
      "FrostSword.*cannot be made: it needs Items/FrostSword"},
-    {"ItemWithoutSource", [] { AddItem("stray"); }, "Stray.*no source"},
+    {"CardInNoSet",
+     [] {
+         auto& cards = Resources::Require<CardSet>("Cards/Sets/Lowlands").cards;
+         cards.erase(cards.begin());
+     },
+     "Enemies.pack.json \\(Fox\\): it is in no set"},
+    {"ItemWithoutSource", [] { AddItem("stray"); }, "Stray.*no source: no loot table"},
     {"IdUsedTwice", [] { AddItem(Resources::Require<Item>("Items/Coal").guid); }, "Stray.*Items/Coal has the guid"},
     {"KindNotUsed", [] { Resources::Instance->Types().Add<DummyTradable>("Novelty"); },
      "nothing is of the type Novelty"},
@@ -95,6 +103,12 @@ TEST_F(Proofs, HoldForTheGamesContent) {
 TEST_F(Proofs, AnItemNeedsAnIcon) {
     AddItem("stray");
     EXPECT_THAT(engine::CheckContent(), testing::Contains(testing::ContainsRegex("Stray.*sprite")));
+}
+
+TEST_F(Proofs, AGiftIsASource) {
+    AddItem("stray");
+    Object("0.1", "AppleTree").RequireComponent<Rewarder>().reward = &Resources::Require<Item>("Items/Stray");
+    EXPECT_THAT(ProveAll(), testing::Not(testing::Contains(testing::ContainsRegex("Stray"))));
 }
 
 TEST_P(Proofs, Report) {

@@ -1,10 +1,10 @@
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
-#include "fixtures.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/audio/music_service.h"
 #include "foundation/components/camera_fitters.h"
+#include "foundation/fixtures.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/scenes/positioner_service.h"
 #include "foundation/scenes/scene_portal_cache.h"
@@ -111,6 +111,28 @@ TEST(CameraScaler, ShowsMoreOfTheWorldUpToItsLimitsAndBarsBeyond) {
         EXPECT_FLOAT_EQ(camera.viewport.width, width);
         EXPECT_FLOAT_EQ(camera.viewport.height, height);
         EXPECT_FLOAT_EQ(camera.orthographicSize, size);
+    }
+}
+
+TEST(CameraResolution, AlwaysShowsSixteenByNineWithBarsOnTheLongerSide) {
+    support::Sandbox sandbox;
+    auto& object = engine::GameObject::Create("Camera");
+    auto& camera = object.AddComponent<engine::Camera>();
+    object.AddComponent<CameraResolution>();
+    const struct {
+        engine::Vec2 screen;
+        engine::Rect viewport;
+    } cases[] = {{{1920, 1080}, {0, 0, 1, 1}},
+                 {{2160, 1080}, {0.0555556f, 0, 0.888889f, 1}},
+                 {{1440, 1080}, {0, 0.125f, 1, 0.75f}},
+                 {{0, 0}, {0, 0.125f, 1, 0.75f}}};
+    for (const auto& [screen, viewport] : cases) {
+        sandbox.runtime.SetScreenSize(screen);
+        sandbox.Step();
+        EXPECT_NEAR(camera.viewport.x, viewport.x, 1e-5f) << screen.x;
+        EXPECT_NEAR(camera.viewport.y, viewport.y, 1e-5f) << screen.x;
+        EXPECT_NEAR(camera.viewport.width, viewport.width, 1e-5f) << screen.x;
+        EXPECT_NEAR(camera.viewport.height, viewport.height, 1e-5f) << screen.x;
     }
 }
 

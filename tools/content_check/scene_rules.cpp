@@ -3,6 +3,7 @@
 #include "content_check/access_rules.h"
 #include "content_check/survey.h"
 #include "economy/items/item.h"
+#include "economy/loot/rewarder.h"
 #include "economy/production/production_config.h"
 #include "economy/production/recipe.h"
 #include "economy/shops/shop.h"
@@ -108,6 +109,7 @@ public:
             for (const RecipiePage* page : bench->pages) Make(page->recipes, ToUse(*bench));
         }
         for (const auto* forge : AllIn<SmelteryUI>(_scene)) Make(forge->recipes, ToUse(*forge));
+        for (const auto* gift : AllIn<Rewarder>(_scene)) _rules.Give(*gift->reward, ToUse(*gift));
         for (const auto* statue : AllIn<AnniversaryEventUI>(_scene)) {
             for (const RewardsPackage* prize : statue->rewards) _rules.Give(prize->rewards, ToRelease(*statue));
         }
@@ -213,8 +215,14 @@ void AddSceneRules(AccessRules& rules) {
     }
     AddTowerRules(rules);
 
-    for (const auto* card : All<CollectableCard>()) rules.Demand(facts::Of(*card), ProblemIn(*card, "it is never met"));
-    for (const auto* recipe : All<Recipe>()) rules.Demand(facts::Of(*recipe), ProblemIn(*recipe, "it cannot be made"));
+    for (const auto* card : All<CollectableCard>()) {
+        rules.Demand(facts::Of(*card), ProblemIn(*card, "it is never met"),
+                     "no spawner, boss or node in a scene has it");
+    }
+    for (const auto* recipe : All<Recipe>()) {
+        rules.Demand(facts::Of(*recipe), ProblemIn(*recipe, "it cannot be made"),
+                     "no page of a crafting bench, nor a smeltery, lists it");
+    }
 }
 
 }  // namespace content_check
