@@ -11,7 +11,8 @@
 namespace story {
 namespace {
 
-/// Does nothing that the game has not pointed at or spelled out on the screen.
+/// Does nothing that the game has not pointed at or spelled out on the screen, and taps the hand itself, as a newcomer
+/// does.
 class NewPlayer {
 public:
     explicit NewPlayer(playtest::Driver& game) : _game(game), _hands(game) {}
@@ -38,7 +39,7 @@ private:
         if (game::RewardsUI::Instance->IsActive()) return _hands.CloseAll();
         if (_game.IsShown("AutoHelper")) return _game.Tap("AutoFight");
         // That pointer explains the portal's count, and asks for no tap.
-        if (_game.TextOf("Guidance/instructions") == "Kills to open" || TapPointer(_hands)) return;
+        if (_game.TextOf("Guidance/instructions") == "Kills to open" || TapHand(_hands)) return;
         if (!IsWorldInView()) {
             _hands.CloseAll();
         } else if (Reads("Tap to claim")) {
