@@ -5,6 +5,7 @@
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quests_service.h"
 #include "ui/ui_fixture.h"
+#include "ui/windows/offline_progress_ui_controller.h"
 
 namespace game {
 namespace {
@@ -73,6 +74,16 @@ TEST_F(Hud, SwitchingLayoutsKeepsEverythingAlive) {
         EXPECT_NE(game.TextOf("xp-text"), before);
         game.Tap("Hud/Menu");
     }
+}
+
+TEST_F(Hud, TheChosenLayoutIsKeptAtTheNextLaunch) {
+    OpenMenu();
+    game.Tap("SettingNewUI/Switch");
+    game.Relaunch();
+    game.Start();
+    EXPECT_TRUE(Has("Hud", "modern"));
+    The<OfflineProgressUIController>().ShowUiWindow();
+    EXPECT_FALSE(Has("SettingNewUI/Switch", "off"));
 }
 
 TEST_F(Hud, AGuestIsWarnedFromTheBogOn) {
