@@ -24,6 +24,7 @@ TEST_F(Hud, ButtonsUnlockByProgressAndKeepTheirDotsUntilThen) {
         {"1.7", {"Map", "Alts"}},
         {"1.8", {"VazezOzu"}}};
     game.GoTo("1.2");
+    EXPECT_FALSE(game.IsShown("PatchNotesButton"));
     for (const auto& [scene, buttons] : unlocks) {
         for (const std::string& button : buttons) EXPECT_TRUE(Has("Hud/" + button, "blocked")) << button;
         Visit(scene);
@@ -34,6 +35,8 @@ TEST_F(Hud, ButtonsUnlockByProgressAndKeepTheirDotsUntilThen) {
     EXPECT_TRUE(Has("Hud/Menu", "selected"));
     game.Tap("Hud/Map");
     EXPECT_TRUE(Has("Hud/Map", "selected") && !Has("Hud/Menu", "selected"));
+    game.GoTo("1.0");
+    EXPECT_TRUE(game.IsShown("PatchNotesButton"));
 }
 
 TEST_F(Hud, OnlyItsControlsAndOpenWindowsStopATap) {
