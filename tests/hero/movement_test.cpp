@@ -140,7 +140,7 @@ TEST_F(Movement, ATapOnLootBeforeACharacterIsSpentOnTheLoot) {
     Station& station = MakeStation({9, 0});
     // Wide enough for wherever the pile falls.
     station.GetComponent<engine::BoxCollider>()->size = {6, 1};
-    LootItem& loot = LootItem::DropByPlayer({9, 0}, ItemNamed("Straw"), 1);
+    LootItem& loot = LootItem::DropByPlayer({9, 0}, std::make_shared<ItemDetail>(ItemNamed("Straw"), 1));
     const engine::Handle<engine::Collider> pile = loot.GetComponent<engine::Collider>();
     game->Wait(2);
     const int straw = Held("Straw");
