@@ -49,6 +49,17 @@ TEST_F(Storages, OverflowReturnsWholeAndNeverTakesTheSlotOfASwap) {
     EXPECT_TRUE(Inventory().TempStorageItems().empty());
 }
 
+TEST_F(Storages, TheFullBagMarkerShowsWhileTheBagIsFullAndGoesWhenThereIsRoom) {
+    BootInTown();
+    FillInventory();
+    EXPECT_TRUE(game->IsShown("Hud/InventoryFull"));
+    Give("Straw");
+    Inventory().RemoveAtPosition(0);
+    EXPECT_TRUE(game->IsShown("Hud/InventoryFull")) << "the waiting stack took the room";
+    Inventory().RemoveAtPosition(1);
+    EXPECT_FALSE(game->IsShown("Hud/InventoryFull"));
+}
+
 TEST_F(Storages, ALoadDropsUnknownItemsPadsTheSlotsAndEmptiesLockedOnes) {
     BootInTown();
     const auto unknown = [] {
