@@ -86,6 +86,20 @@ TEST_F(Events, TheHarvestDropsItsItemUpToTheCapAndEndsWithAChestAndTheWayOut) {
     EXPECT_EQ(World::FindAll<BossChest>().size(), 1u);
 }
 
+TEST_F(Events, TheHarvestChestLandsInSightOfAHeroOnTheUpperFloor) {
+    game->GoTo("1.event.harvest");
+    HeroService::Instance->StopAutoFight();
+    PlaceHero({20, 1.5f});
+    game->Until("the chest", [] {
+        HeroService::Instance->HealToFull();
+        return World::FindFirst<BossChest>() != nullptr;
+    });
+    game->Wait(3);
+    EXPECT_GT(HeroService::Instance->Position().y, 0) << "the hero has left the upper floor";
+    EXPECT_TRUE(InPlainSight(World::FindFirst<BossChest>()->GetObject()));
+    SavePicture(*game, "harvest-end");
+}
+
 TEST_F(Events, ACountdownThatLandsExactlyOnZeroEndsAndCutsShortTheSwingAtAnEnemyThatItTakesAway) {
     const Handle<EnemyNpcController> enemy = (game->GoTo("1.2"), Living().front());
     const support::CapturedLog log;
