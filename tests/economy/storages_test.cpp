@@ -71,6 +71,17 @@ TEST_F(Storages, OverflowNeedsOnlyTheRoomItTakesAndNeverWaitsForever) {
     EXPECT_EQ(Held("SharpStick") + waiting(), sticks + Inventory().OpenSlots() - 1);
 }
 
+TEST_F(Storages, TheFullBagMarkerShowsWhileTheBagIsFullAndGoesWhenThereIsRoom) {
+    BootInTown();
+    FillInventory();
+    EXPECT_TRUE(game->IsShown("Hud/InventoryFull"));
+    Give("Straw");
+    Inventory().RemoveAtPosition(0);
+    EXPECT_TRUE(game->IsShown("Hud/InventoryFull")) << "the waiting stack took the room";
+    Inventory().RemoveAtPosition(1);
+    EXPECT_FALSE(game->IsShown("Hud/InventoryFull"));
+}
+
 TEST_F(Storages, ALoadDropsUnknownItemsPadsTheSlotsAndEmptiesLockedOnes) {
     BootInTown();
     const auto unknown = [] {

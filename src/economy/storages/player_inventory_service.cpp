@@ -81,6 +81,8 @@ void PlayerInventoryService::LoadDetails() {
 
 void PlayerInventoryService::HandleChanged(TradableBase* item, bool added) {
     ReturnOverflow();
+    // The marker would otherwise go on saying the bag is full until the next scene, after the player made room.
+    if (!added && IHud::Instance && FreeSlots() > 0) IHud::Instance->ShowInventoryFull(false);
     if (added && dynamic_cast<EquippableItem*>(item)) CheckEquipmentNotification();
 }
 
