@@ -13,6 +13,7 @@
 #include "engine/ui/pointer_router.h"
 #include "foundation/scene_names.h"
 #include "foundation/scenes/positioner_service.h"
+#include "hero/hero_service.h"
 #include "hero/movement/interactable.h"
 #include "playtest/sight.h"
 #include "progression/heroes/alternative_characters_service.h"
@@ -61,7 +62,7 @@ void Monkey::Play(int actions) {
 void Monkey::Act() {
     if (Runtime::Instance->HasQuit()) return Relaunch();
     const std::pair<int, std::function<void()>> perThousand[] = {
-        {650, [this] { TapControl(); }}, {20, [this] { OpenWindow(); }}, {80, [this] { _game.TapAt(AnyPoint()); }},
+        {650, [this] { TapControl(); }}, {40, [this] { OpenWindow(); }}, {60, [this] { _game.TapAt(AnyPoint()); }},
         {40, [this] { Visit(); }},       {50, [this] { Drag(); }},       {30, [this] { PressAndHold(); }},
         {30, [this] { Scroll(); }},      {50, [this] { Type(); }},       {25, [this] { _game.Step(_dice.Below(60)); }},
         {8, [this] { ChangeScene(); }},  {3, [this] { SwitchHero(); }},  {5, [this] { _game.Pause(); }},
@@ -99,7 +100,8 @@ void Monkey::Visit() {
     _game.Step(_dice.Below(90));
 }
 
-/// Spares the walk to a character, and the way out of whatever window is open.
+/// Spares the walk to a character, and the way out of whatever window is open. The hero is put beside the character,
+/// who would end the interaction, and close the window, on the next frame if the hero stood out of reach.
 void Monkey::OpenWindow() {
     if (!IsInPlay()) return _game.Step();
     game::UIControllerBase::CloseAllWindows();
@@ -111,7 +113,12 @@ void Monkey::OpenWindow() {
     const std::vector<ui::Element*> buttons = ui::FindAllShown("Hud/.hud-button");
     Note("open a window");
     if (!characters.empty() && !_dice.OneIn(3)) {
-        _dice.Among(characters)->Interact();
+        game::IInteractable& character = *_dice.Among(characters);
+        if (auto* component = dynamic_cast<Component*>(&character); component && game::HeroService::Instance->View()) {
+            Note("beside " + component->GetObject().Name());
+            game::HeroService::Instance->Transform().SetPosition(component->Position() + Vec2{1, 0});
+        }
+        character.Interact();
     } else if (!buttons.empty()) {
         _game.TapAt(ui::PanelToScreen(_dice.Among(buttons)->WorldRect().Center()));
     }
@@ -210,6 +217,12 @@ Vec2 Monkey::ControlPoint() {
     ++_taps[chosen];
     Note(chosen);
     return *best;
+}
+
+std::map<std::string, int> Monkey::WindowsTried() const {
+    std::map<std::string, int> windows;
+    for (const auto& [kind, taps] : _taps) windows[kind.substr(0, kind.find('/'))] += taps;
+    return windows;
 }
 
 Vec2 Monkey::AnyPoint() {

@@ -23,6 +23,8 @@ public:
     void Play(int actions);
     /// How many different controls it has tapped.
     int ControlsTried() const { return static_cast<int>(_taps.size()); }
+    /// The names of the documents that it has tapped in, with how often.
+    std::map<std::string, int> WindowsTried() const;
 
 private:
     void Act();
