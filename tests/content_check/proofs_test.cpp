@@ -9,6 +9,7 @@
 #include "economy/trading/simple_tradables.h"
 #include "engine/assets/content_check.h"
 #include "foundation/save/item_detail.h"
+#include "progression/cards/cards_config.h"
 #include "progression/cards/gathering_config.h"
 #include "progression/quests/quest_config.h"
 #include "support/sandbox.h"
@@ -75,7 +76,13 @@ const Fault Faults[] = {
          recipe.inputItems = recipe.outputItems;
      },
      "FrostSword.*cannot be made: it needs Items/FrostSword"},
-    {"ItemWithoutSource", [] { AddItem("stray"); }, "Stray.*no source"},
+    {"CardInNoSet",
+     [] {
+         auto& cards = Resources::Require<CardSet>("Cards/Sets/Lowlands").cards;
+         cards.erase(cards.begin());
+     },
+     "Enemies.pack.json \\(Fox\\): it is in no set"},
+    {"ItemWithoutSource", [] { AddItem("stray"); }, "Stray.*no source: no loot table"},
     {"IdUsedTwice", [] { AddItem(Resources::Require<Item>("Items/Coal").guid); }, "Stray.*Items/Coal has the guid"},
     {"KindNotUsed", [] { Resources::Instance->Types().Add<DummyTradable>("Novelty"); },
      "nothing is of the type Novelty"},

@@ -1,5 +1,5 @@
-#include "fixtures.h"
 #include "foundation/analytics/analytics_strategies.h"
+#include "foundation/fixtures.h"
 #include "foundation/game_service.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "economy/items/equippable_item.h"
 #include "engine/assets/resources.h"
 #include "engine/core/clock.h"
-#include "fixtures.h"
+#include "foundation/fixtures.h"
 #include "foundation/save/legacy/legacy_conversion.h"
 #include "foundation/save/version_migration.h"
 #include "progression/pets/pet.h"

@@ -4,7 +4,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
-#include "fixtures.h"
+#include "foundation/fixtures.h"
 #include "foundation/save/saving_service.h"
 #include "ports/backend_account.h"
 

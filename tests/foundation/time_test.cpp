@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "engine/core/clock.h"
-#include "fixtures.h"
+#include "foundation/fixtures.h"
 #include "foundation/time/daily_reset_service.h"
 #include "foundation/time/ntp_time_service.h"
 #include "foundation/time/sntp.h"

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "foundation/util/clientside_verification.h"
 #include "online/login/account_info_popup.h"
+#include "online/login/firebase_start.h"
 #include "online/online_fixture.h"
 #include "platform/cloud_files.h"
 #include "platform/games_sign_in.h"
@@ -283,6 +284,33 @@ TEST_F(Login, ANewerPublishedVersionPromptsForAnUpdate) {
     game->UntilText("SystemDialog/text", "10.2");
     game->Tap("SystemDialog/accept");
     EXPECT_THAT(engine::Runtime::Instance->GetDesktop().lastUrl, HasSubstr("example.com"));
+}
+
+TEST_F(Login, AStartThatCannotGoOnSaysWhyAndLogsItsCause) {
+    using enum FirebaseStart::ErrorType;
+    struct Case {
+        FirebaseStart::ErrorType type;
+        const char *title, *text;
+    };
+    const char* connection = "Please check your cellular or Wi-Fi connection and retry.";
+    Launch(phone);
+    game->UntilShown("btn-login");
+    for (const Case& c : {Case{FirebaseDependency, "Unable to check Dependencies",
+                               "Please check Google Play Services. Error: Unavailable"},
+                          Case{ServerTimeout, "Unable to connect to Storage Server", connection},
+                          Case{ServerAuthError, "Unable to connect to Auth Server", connection}}) {
+        FirebaseStart::OnStartSequenceError.Raise(c.type, nullptr, "Unavailable");
+        EXPECT_TRUE(game->IsShown("network-error"));
+        EXPECT_FALSE(game->IsShown("connecting-container"));
+        EXPECT_EQ(game->TextOf("error-h1"), c.title);
+        EXPECT_EQ(game->TextOf("error-h2"), c.text);
+    }
+
+    game->tolerateExceptions = true;
+    const support::CapturedLog log;
+    FirebaseStart::OnStartSequenceError.Raise(ServerTimeout, std::make_exception_ptr(std::runtime_error("no reply")),
+                                              "Available");
+    EXPECT_TRUE(log.Contains("ServerTimeout encountered an error: no reply"));
 }
 
 TEST_F(Login, NamesAddressesAndPasswordsAreJudgedOnTheDevice) {

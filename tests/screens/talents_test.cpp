@@ -1,6 +1,7 @@
 #include "hero/enhancements/enhancement_config.h"
 #include "hero/player_class_service.h"
 #include "screens/screens_fixture.h"
+#include "support/sandbox.h"
 
 namespace game {
 namespace {
@@ -54,6 +55,7 @@ TEST_F(TalentsWindow, SpendsPointsOnOpenTalentsOnly) {
 }
 
 TEST_F(TalentsWindow, ChoosingAClassOpensItsTreeAndShutsTheOthers) {
+    const support::CapturedLog log;
     Train(SkillName::Combat, 20);
     Open();
     MaxOut("novice_attack");
@@ -73,6 +75,7 @@ TEST_F(TalentsWindow, ChoosingAClassOpensItsTreeAndShutsTheOthers) {
     game.Tap("class_1_rogue");
     EXPECT_EQ(game.TextOf("maxed-btn"), "Locked");
     EXPECT_EQ(game.TextOf("lock-hint"), "You have chosen another path.");
+    EXPECT_FALSE(log.Contains("Cannot create")) << "a tree that is shown has placed its talents";
 }
 
 TEST_F(TalentsWindow, AProfessionTabAppearsAtLevelTwoAndUsesItsOwnPoints) {

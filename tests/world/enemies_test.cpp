@@ -118,6 +118,19 @@ TEST_F(Enemies, EachKindComesOnceBeforeAnyRepeatsAndAllShareTheFirstCardsStats) 
     EXPECT_EQ(kinds.size(), 3u);
 }
 
+TEST_F(Enemies, ASpawnerOfSeveralKindsThatWouldMakeOnlyItsFirstIsReported) {
+    struct Collected : Problems {
+        void Add(const std::string& problem) override { all.push_back(problem); }
+        std::vector<std::string> all;
+    };
+    Collected fixed, random;
+    MakeSpawner(R"("spawnEntities": ["Cards/Fox", "Cards/Rat"])").Validate(fixed);
+    MakeSpawner(R"("spawnEntities": ["Cards/Fox", "Cards/Rat"], "spawnRandomEnemy": true)").Validate(random);
+    ASSERT_EQ(fixed.all.size(), 1u);
+    EXPECT_THAT(fixed.all[0], testing::HasSubstr("spawnRandomEnemy"));
+    EXPECT_TRUE(random.all.empty());
+}
+
 TEST_F(Enemies, AStrangersDeathFreesNoPlaceAndARestartedSpawnerCanBeStopped) {
     auto& spawner = MakeSpawner(R"("spawnEntities": ["Cards/Fox"], "maxEnemies": 2, "spawnCooldown": 0.1)");
     spawner.StartSpawning(-1);

@@ -85,8 +85,8 @@ std::vector<std::string> AccessRules::Unmet() {
 
 void AccessRules::Report(const std::vector<Demanded>& demands, std::vector<std::string>& problems) {
     _graph.Solve();
-    for (const auto& [fact, problem] : demands) {
-        if (!_graph.Holds(fact)) problems.push_back(problem + ": " + _graph.WhyNot(fact));
+    for (const auto& [fact, problem, noWay] : demands) {
+        if (!_graph.Holds(fact)) problems.push_back(problem + ": " + _graph.WhyNot(fact, noWay));
     }
 }
 

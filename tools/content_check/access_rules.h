@@ -50,19 +50,25 @@ public:
     /// Each lot also needs its price and its unlock condition.
     void Sell(const std::vector<game::MarketLot>& stock, const Needs& needs);
 
-    /// The fact must follow from play alone; otherwise the problem is reported.
-    void Demand(Fact fact, std::string problem) { _inPlay.push_back({std::move(fact), std::move(problem)}); }
+    /// The fact must follow from play alone; otherwise the problem is reported, with `noWay` as the reason where
+    /// nothing at all leads to it.
+    void Demand(Fact fact, std::string problem, std::string noWay = NoWay) {
+        _inPlay.push_back({std::move(fact), std::move(problem), std::move(noWay)});
+    }
     /// The fact must follow from play and purchases.
-    void DemandWithStore(Fact fact, std::string problem) {
-        _withStore.push_back({std::move(fact), std::move(problem)});
+    void DemandWithStore(Fact fact, std::string problem, std::string noWay = NoWay) {
+        _withStore.push_back({std::move(fact), std::move(problem), std::move(noWay)});
     }
     /// The problems of the demands that are not met, each with its reason.
     std::vector<std::string> Unmet();
 
 private:
+    static constexpr const char* NoWay = "nothing leads to it";
+
     struct Demanded {
         Fact fact;
         std::string problem;
+        std::string noWay;
     };
 
     void Report(const std::vector<Demanded>& demands, std::vector<std::string>& problems);

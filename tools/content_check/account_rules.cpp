@@ -132,7 +132,8 @@ void DemandTradables(AccessRules& rules) {
     std::vector<Fact> kinds;
     for (const auto* tradable : All<TradableBase>()) {
         if (IsNeverHandedOut(*tradable)) continue;
-        rules.DemandWithStore(facts::Of(*tradable), ProblemIn(*tradable, "it has no source"));
+        rules.DemandWithStore(facts::Of(*tradable), ProblemIn(*tradable, "it has no source"),
+                              "no loot table, listed recipe, shop or reward gives it");
 
         const Fact kind = "any " + Resources::Instance->SourceOf(*tradable)["type"].AsString();
         rules.Allow(kind, {facts::Of(*tradable)});

@@ -25,14 +25,14 @@ void FactGraph::Solve() {
     }
 }
 
-std::string FactGraph::WhyNot(const Fact& fact) const {
+std::string FactGraph::WhyNot(const Fact& fact, const std::string& noWay) const {
     std::optional<Needs> least;
     for (const Way& way : _ways) {
         if (way.fact != fact) continue;
         const Needs lacking = Lacking(way);
         if (!least || lacking.size() < least->size()) least = lacking;
     }
-    return least ? fmt::format("it needs {}", fmt::join(*least, " and ")) : "nothing leads to it";
+    return least ? fmt::format("it needs {}", fmt::join(*least, " and ")) : noWay;
 }
 
 Needs FactGraph::Lacking(const Way& way) const {

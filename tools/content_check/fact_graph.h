@@ -23,8 +23,8 @@ public:
     void Solve();
 
     bool Holds(const Fact& fact) const { return _holding.contains(fact); }
-    /// For a fact that does not hold: what its most nearly open way lacks.
-    std::string WhyNot(const Fact& fact) const;
+    /// For a fact that does not hold: what its most nearly open way lacks, or `noWay` when it has none.
+    std::string WhyNot(const Fact& fact, const std::string& noWay) const;
 
 private:
     struct Way {

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -9,6 +10,8 @@
 #include "economy/trading/unlock_trigger_base.h"
 #include "progression/achievements/achievement_condition.h"
 #include "progression/bonfire/bonfire_bonus.h"
+#include "progression/cards/cards_config.h"
+#include "progression/cards/enemy_card.h"
 #include "progression/pets/perks.h"
 
 namespace content_check {
@@ -60,6 +63,24 @@ std::vector<std::string> ProveKindsUsed() {
     std::vector<std::string> problems;
     for (const std::string& type : Resources::Instance->Types().Names()) {
         if (!used.contains(type) && MustAppear(type)) problems.push_back("content: nothing is of the type " + type);
+    }
+    return problems;
+}
+
+std::vector<std::string> ProveCardsListed() {
+    std::set<const game::CollectableCard*> inSets;
+    for (const game::CardSet* set : Resources::Require<game::CardsConfig>("Configs/CardsConfig").sets) {
+        inSets.insert(set->cards.begin(), set->cards.end());
+    }
+    const auto& listed = Resources::Require<game::EnemyCardDatabase>("Databases/EnemyCardDatabase").GetAll();
+    std::vector<std::string> problems;
+    for (const game::CollectableCard* card : All<game::CollectableCard>()) {
+        if (!inSets.contains(card)) {
+            problems.push_back(ProblemIn(*card, "it is in no set of Configs/CardsConfig, so it gives nothing"));
+        }
+        const auto* enemy = dynamic_cast<const game::EnemyCard*>(card);
+        if (enemy && std::ranges::count(listed, enemy) == 0)
+            problems.push_back(ProblemIn(*card, "Databases/EnemyCardDatabase does not list it"));
     }
     return problems;
 }

@@ -14,7 +14,7 @@ std::vector<std::string> ProveReachable() {
 
 std::vector<std::string> ProveAll() {
     std::vector<std::string> problems;
-    for (const auto prove : {ProveIdsUnique, ProveKindsUsed, ProveWalkable, ProveReachable}) {
+    for (const auto prove : {ProveIdsUnique, ProveKindsUsed, ProveCardsListed, ProveWalkable, ProveReachable}) {
         for (std::string& problem : prove()) problems.push_back(std::move(problem));
     }
     return problems;

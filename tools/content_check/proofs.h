@@ -17,6 +17,9 @@ std::vector<std::string> ProveIdsUnique();
 /// The content uses every kind of tradable, unlock condition, perk, bonus and achievement condition.
 std::vector<std::string> ProveKindsUsed();
 
+/// Every card stands in a set that is collected, and every enemy's card in the database of enemies.
+std::vector<std::string> ProveCardsListed();
+
 std::vector<std::string> ProveAll();
 
 }  // namespace content_check

@@ -213,8 +213,14 @@ void AddSceneRules(AccessRules& rules) {
     }
     AddTowerRules(rules);
 
-    for (const auto* card : All<CollectableCard>()) rules.Demand(facts::Of(*card), ProblemIn(*card, "it is never met"));
-    for (const auto* recipe : All<Recipe>()) rules.Demand(facts::Of(*recipe), ProblemIn(*recipe, "it cannot be made"));
+    for (const auto* card : All<CollectableCard>()) {
+        rules.Demand(facts::Of(*card), ProblemIn(*card, "it is never met"),
+                     "no spawner, boss or node in a scene has it");
+    }
+    for (const auto* recipe : All<Recipe>()) {
+        rules.Demand(facts::Of(*recipe), ProblemIn(*recipe, "it cannot be made"),
+                     "no page of a crafting bench, nor a smeltery, lists it");
+    }
 }
 
 }  // namespace content_check

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "score.h"
-#include "synth.h"
-#include "wav.h"
+#include "soundgen/score.h"
+#include "soundgen/synth.h"
+#include "soundgen/wav.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "score.h"
+#include "soundgen/score.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "synth.h"
+#include "soundgen/synth.h"
 
 #include <algorithm>
 #include <cmath>

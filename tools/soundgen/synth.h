@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "score.h"
+#include "soundgen/score.h"
 
 namespace soundgen {
 

@@ -1,4 +1,4 @@
-#include "wav.h"
+#include "soundgen/wav.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "synth.h"
+#include "soundgen/synth.h"
 
 namespace soundgen {
 

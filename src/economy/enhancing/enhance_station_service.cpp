@@ -1,6 +1,7 @@
 #include "economy/enhancing/enhance_station_service.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "economy/enhancing/enhance_config.h"
 #include "economy/items/equippable_item.h"
@@ -126,7 +127,11 @@ bool EnhanceStationService::ConsumeMaterial(const ItemDetail& stack, int fodderP
 }
 
 EnhanceResult EnhanceStationService::ProcessUpgradeResult(ItemDetail& stack, bool success, bool useFailSafe) {
-    const EnhanceConfig& config = *Config(&stack);
+    // TryUpgrade checks both first; reaching either here means a caller skipped those checks.
+    const EnhanceConfig* upgradable = Config(&stack);
+    if (!upgradable) throw std::logic_error("Item not upgradable");
+    if (stack.EnhancementLevel >= upgradable->maxLevel) throw std::logic_error("Enhancement level exceeded");
+    const EnhanceConfig& config = *upgradable;
     int& level = stack.EnhancementLevel;
     if (useFailSafe) Trader::Spend(config.failSafeItem, static_cast<float>(FailSafeCost(config, level)));
     if (success) {

@@ -4,6 +4,7 @@
 
 namespace game {
 
+/// The stock answers of each kind of tradable to being spent, afforded, acquired or accepted.
 class SpendableVisitor : public ISpendableVisitor {
 public:
     bool Spend(Currency& currency, float amount) override;

@@ -59,6 +59,7 @@ void AutoAttacker::SetDefaultAttack(WeaponState* weapon) {
 }
 
 void AutoAttacker::SetAttack(WeaponState* weapon) {
+    if (!weapon) return CrashReporting::ReportNonFatal("SetAttack(null) called — skipping!");
     currentAttack = weapon;
     if (!_playerAnimation) return CrashReporting::ReportNonFatal("AutoAttacker: PlayerAnimation not found");
     _playerAnimation->SetWeaponType(weapon->GetWeaponType());

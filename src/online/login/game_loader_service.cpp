@@ -1,7 +1,10 @@
 #include "online/login/game_loader_service.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
+#include "foundation/analytics/analytics_names.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "online/login/login_events.h"
 #include "online/login/login_screen_ui_controller.h"
@@ -25,6 +28,8 @@ bool BelongsToAnother(const std::shared_ptr<PlayerDataModel>& save, const std::s
 GameLoaderService::GameLoaderService(PlayfabService& playfab, PlayerDataStorageService& storage,
                                      UnityGameServices& gameServices)
     : _playfabService(playfab), _storage(storage), _gameServices(gameServices) {
+    FirebaseStart::OnFirebaseDependenciesChecked.Subscribe(this, &GameLoaderService::OnFirebaseDependenciesChecked);
+    FirebaseStart::OnStartSequenceError.Subscribe(this, &GameLoaderService::OnStartSequenceError);
     playfab.OnDoneAuth.Subscribe(this, &GameLoaderService::OnPlayFabDoneCachedAuth);
     playfab.OnAccountCreated.Subscribe(this, &GameLoaderService::OnPlayFabAccountCreated);
     playfab.OnManualLogin.Subscribe(this, &GameLoaderService::OnPlayFabManualLogin);
@@ -37,6 +42,10 @@ GameLoaderService::GameLoaderService(PlayfabService& playfab, PlayerDataStorageS
 
 void GameLoaderService::Init() {
     engine::Log::Info("Starting firebase dependencies check");
+    OnFirebaseDependenciesChecked();  // The first scene has checked them already.
+}
+
+void GameLoaderService::OnFirebaseDependenciesChecked() {
     if (_storage.IsFirst()) {
         LogLoginEvent("no_local_save");
         if (Screen()) Screen()->FirstOpen();
@@ -64,6 +73,27 @@ void GameLoaderService::NewGame() {
 void GameLoaderService::Retry() {
     LogLoginEvent("playfab_retry_button_pressed");
     _playfabService.StartCachedLogin();
+}
+
+void GameLoaderService::OnStartSequenceError(FirebaseStart::ErrorType type, std::exception_ptr error,
+                                             std::string dependencyStatus) {
+    AnalyticsEvent event(EventNames::StartSequenceError, 1.f);
+    event.AddParameter(ParameterNames::ErrorType, std::string(FirebaseStart::Name(type)));
+    AnalyticsSystem::Log(std::move(event), false);
+    if (type == FirebaseStart::ErrorType::ServerTimeout) {
+        AnalyticsEvent checked(EventNames::FirestoreChecked, 1.f);
+        checked.AddParameter(ParameterNames::FirestoreStatus, std::string("unavailable"));
+        AnalyticsSystem::Log(std::move(checked), false);
+    }
+    if (Screen()) Screen()->SequenceError(type, dependencyStatus);
+    if (!error) return;
+
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        engine::Log::Error(fmt::format("{} encountered an error: {}", FirebaseStart::Name(type), exception.what()));
+        throw;  // Ends this call, and the crash reporter hears of it.
+    }
 }
 
 void GameLoaderService::OnPlayFabDoneCachedAuth(const platform::ServiceError* error) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <exception>
+#include <string>
+
 #include "engine/core/published.h"
 #include "engine/core/service.h"
+#include "online/login/firebase_start.h"
 
 namespace platform {
 struct ServiceError;
@@ -28,6 +32,8 @@ public:
     void Retry();
 
 private:
+    void OnFirebaseDependenciesChecked();
+    void OnStartSequenceError(FirebaseStart::ErrorType type, std::exception_ptr error, std::string dependencyStatus);
     void OnPlayFabDoneCachedAuth(const platform::ServiceError* error);
     void OnPlayFabAccountCreated();
     void OnPlayFabManualLogin(const platform::ServiceError* error);

@@ -101,6 +101,29 @@ void LoginScreenUiController::VersionError() {
     StopAwaitingForTap("");
 }
 
+void LoginScreenUiController::SequenceError(FirebaseStart::ErrorType type, const std::string& dependencyStatus) {
+    using enum FirebaseStart::ErrorType;
+    static constexpr char CheckConnection[] = "Please check your cellular or Wi-Fi connection and retry.";
+    SetDisplay({"connecting-container"}, false);
+    SetDisplay({"network-error"}, true);
+    auto* title = _root->Require<Label>("error-h1");
+    auto* text = _root->Require<Label>("error-h2");
+    switch (type) {
+        case FirebaseDependency:
+            title->SetText("Unable to check Dependencies");
+            text->SetText("Please check Google Play Services. Error: " + dependencyStatus);
+            break;
+        case ServerTimeout:
+            title->SetText("Unable to connect to Storage Server");
+            text->SetText(CheckConnection);
+            break;
+        case ServerAuthError:
+            title->SetText("Unable to connect to Auth Server");
+            text->SetText(CheckConnection);
+            break;
+    }
+}
+
 void LoginScreenUiController::PasswordRecoverySent() {
     _root->Require("button-send-reset-password")->SetEnabled(true);
     SetDisplay({"password-popup"}, false);

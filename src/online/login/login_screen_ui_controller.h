@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "foundation/scenes/preseter.h"
 #include "online/login/credentials_form.h"
+#include "online/login/firebase_start.h"
 #include "ports/login_screen.h"
 
 namespace engine::ui {
@@ -42,6 +43,8 @@ public:
     /// An empty text hides the error.
     void SetError(const std::string& text);
     void VersionError() override;
+    /// The start sequence cannot go on; the error panel says why.
+    void SequenceError(FirebaseStart::ErrorType type, const std::string& dependencyStatus);
     void PasswordRecoverySent();
     void ManualPlayFabError(const platform::ServiceError& error);
     void RegistrationPlayFabError(const platform::ServiceError& error);

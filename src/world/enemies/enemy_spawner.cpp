@@ -44,6 +44,9 @@ void EnemySpawner::Validate(engine::Problems& problems) {
     for (const EnemyCard* card : spawnEntities) {
         if (!card->Template()) problems.Add(card->Path() + " has no template to spawn");
     }
+    if (spawnEntities.size() > 1 && !spawnRandomEnemy) {
+        problems.Add("spawnEntities names several cards, but only the first spawns unless spawnRandomEnemy is true");
+    }
 }
 
 void EnemySpawner::Awake() {

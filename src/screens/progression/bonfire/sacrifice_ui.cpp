@@ -60,7 +60,7 @@ void SacrificeUI::Select(const MarketLotScriptableObject& lot) {
         item->element->Require("icon")->Parent()->Append(_selection);
         PlayMarker();
     }
-    _talentInfoPanel->SetItem(lot, LevelOf(lot), true);
+    _talentInfoPanel->SetItem(lot, LevelOf(lot), true, 0);
     _talentInfoPanel->UpdateBuyable();
 }
 

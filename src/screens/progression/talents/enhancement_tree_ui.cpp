@@ -51,7 +51,7 @@ void EnhancementTreeUI::SetTree(const TalentTreeScriptableObject& tree) {
 }
 
 void EnhancementTreeUI::Select(const MarketLotScriptableObject& lot) {
-    _talentInfoPanel->SetItem(lot, LevelOf(lot), displayPriceOnButton);
+    _talentInfoPanel->SetItem(lot, LevelOf(lot), displayPriceOnButton, 0);
     _talentInfoPanel->UpdateBuyable();
 }
 

@@ -62,7 +62,8 @@ void TalentInfoPanel::UpdateBuyable() {
     if (_marketLot) SetBuyable(CanAffordNextLevel(*_marketLot));
 }
 
-void TalentInfoPanel::SetItem(const MarketLotScriptableObject& lot, int level, bool displayPriceOnButton) {
+void TalentInfoPanel::SetItem(const MarketLotScriptableObject& lot, int level, bool displayPriceOnButton,
+                              float remainingTime) {
     _marketLot = &lot;
     const TradableDescription description = lot.Description(level);
     _icon->SetImage(lot.acquiarable->GetSprite());
@@ -74,10 +75,10 @@ void TalentInfoPanel::SetItem(const MarketLotScriptableObject& lot, int level, b
     ShowBonuses(description, level, maxTier);
 
     const bool open = Trader::CheckPrerequisites(lot);
-    const bool onSale = open && (level < maxTier || maxTier == NoMaximum);
+    const bool onSale = open && (level < maxTier || maxTier == NoMaximum) && remainingTime <= 0;
     _btn->SetDisplay(onSale);
     _maxedBtn->SetDisplay(!onSale);
-    _maxedBtn->Require<Label>()->SetText(open ? "Maxed" : "Locked");
+    _maxedBtn->Require<Label>()->SetText(!open ? "Locked" : remainingTime > 0 ? "Upgrading..." : "Maxed");
     _lockHint->SetDisplay(!open);
     if (!open) _lockHint->SetText(LockHint(lot));
     FillButton(level, displayPriceOnButton);

@@ -13,7 +13,8 @@ class TalentInfoPanel : public engine::Object {
 public:
     TalentInfoPanel(engine::ui::Element& root, IEnhancementShop& shop);
 
-    void SetItem(const MarketLotScriptableObject& lot, int level, bool displayPriceOnButton);
+    /// A lot still being upgraded (remainingTime above 0) cannot be bought again until it is done.
+    void SetItem(const MarketLotScriptableObject& lot, int level, bool displayPriceOnButton, float remainingTime);
     void SetBuyable(bool buyable) { _btn->SetEnabled(buyable); }
     /// Enables the button if the next level of the lot on show can be paid for.
     void UpdateBuyable();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "economy/trading/market_lot.h"
+#include "engine/core/log.h"
 #include "screens/progression/talents/talent_visual_element.h"
 #include "ui/framework/ui_controller_base.h"
 
@@ -72,17 +73,40 @@ void TalentTreeVisualElement::DrawConnections() {
     _lineContainer->Clear();
     for (TalentVisualElement* talent : _talents) {
         for (const MarketLotScriptableObject* lot : talent->Lot().Prerequisites) {
-            if (TalentVisualElement* prerequisite = TalentOf(*lot))
-                CreateStraightConnectionLine(*talent, *prerequisite);
+            TalentVisualElement* prerequisite = TalentOf(*lot);
+            if (!prerequisite) continue;  // It belongs to another tree.
+            if (talent->WorldRect().IsEmpty() || prerequisite->WorldRect().IsEmpty()) {
+                engine::Log::Warning(
+                    fmt::format("Cannot create a connection: Buttons '{}' or '{}' are not positioned yet.",
+                                talent->Name(), prerequisite->Name()));
+                continue;
+            }
+            CreateStraightConnectionLine(*talent, *prerequisite);
         }
     }
 }
 
+engine::Vec2 TalentTreeVisualElement::GetButtonEdgePosition(TalentVisualElement& talent, bool rightEdge) {
+    const engine::Rect tree = WorldRect(), button = talent.WorldRect();
+    if (button.IsEmpty()) {
+        engine::Log::Warning(fmt::format("Button {} has invalid worldBound: ({}, {}, {}, {})", talent.Name(), button.x,
+                                         button.y, button.width, button.height));
+        return {};
+    }
+    const float x = rightEdge ? button.x + button.width - LineInset : button.x + LineInset;
+    return {x - tree.x, button.Center().y - tree.y};
+}
+
 void TalentTreeVisualElement::CreateStraightConnectionLine(TalentVisualElement& dependent,
                                                            TalentVisualElement& prerequisite) {
-    const engine::Rect tree = WorldRect(), from = dependent.WorldRect(), to = prerequisite.WorldRect();
-    const engine::Vec2 start{from.x - tree.x + LineInset, from.Center().y - tree.y};
-    const engine::Vec2 end{to.x + to.width - tree.x - LineInset, to.Center().y - tree.y};
+    const engine::Vec2 start = GetButtonEdgePosition(dependent, false);
+    const engine::Vec2 end = GetButtonEdgePosition(prerequisite, true);
+    // A coordinate of exactly 0 means a talent that the layout has not placed inside the tree.
+    if (start.x == 0 || start.y == 0 || end.x == 0 || end.y == 0) {
+        return engine::Log::Error(
+            fmt::format("Cannot create a straight connection: invalid positions for buttons {} and {}",
+                        dependent.Name(), prerequisite.Name()));
+    }
     _lineContainer->Add<engine::ui::Stroke>(std::vector{start, end}, LineWidth, "connection-line")
         ->SetName(fmt::format("StraightConnection_{}_to_{}", dependent.Name(), prerequisite.Name()));
 }

@@ -28,6 +28,8 @@ private:
     void OnTalentClicked(const MarketLotScriptableObject& lot);
     void DrawConnections();
     void CreateStraightConnectionLine(TalentVisualElement& dependent, TalentVisualElement& prerequisite);
+    /// Where a line meets the talent, just inside its left or right edge, relative to the tree; (0, 0) if unplaced.
+    engine::Vec2 GetButtonEdgePosition(TalentVisualElement& talent, bool rightEdge);
     void CenterTalentInScrollView(TalentVisualElement& talent);
 
     Element *_lineContainer, *_buttonContainer;
