@@ -31,6 +31,8 @@ private:
     void TapControl();
     void Visit();
     void OpenWindow();
+    bool UseAnItem();
+    void ClimbTower();
     void Drag();
     void PressAndHold();
     void Scroll();
