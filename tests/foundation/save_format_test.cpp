@@ -96,7 +96,8 @@ TEST(SaveFormat, AFileWrittenByHandLoadsAndPlays) {
     EXPECT_EQ(hero.equipment.At(EquipmentType::Ring)->Durability, std::nullopt);
 }
 
-/// Numbers that no play reaches are bounded where the game would otherwise make an element, or a stat, for each.
+/// Numbers that no play reaches are bounded where the game would otherwise make an element or a stat for each, or
+/// count past the end of an integer.
 TEST(SaveFormat, ImpossibleNumbersAreBoundedAndAnUnknownClassIsDamaged) {
     {
         playtest::Driver game;
@@ -106,6 +107,13 @@ TEST(SaveFormat, ImpossibleNumbersAreBoundedAndAnUnknownClassIsDamaged) {
         EXPECT_NO_THROW(PlayerDataModel::FromJson(R"({"Heroes": {"Heroes": [{"HeroClass": 2}]}})"));
         EXPECT_THROW(ConvertLegacySave(R"({"version": "0.140", "playerClass": 99})"), engine::JsonError);
         EXPECT_NO_THROW(ConvertLegacySave(R"({"version": "0.140", "playerClass": 2})"));
+
+        const auto model = PlayerDataModel::FromJson(
+            R"({"Heroes": {"Heroes": [{"skillModels": [{"currentLevel": -2147483648, "ESkill": 1}]}]}})");
+        EXPECT_EQ(model->Heroes.CurrentHero().GetSkillModel(SkillName::Mining).currentLevel, 1);
+        const auto legacy = ConvertLegacySave(R"({"version": "0.140", "playerSkills": [
+            {"$type": "Player.Skills.MiningSkill, Game", "currentLevel": -2147483648, "currentXp": 3}]})");
+        EXPECT_EQ(legacy->Heroes.CurrentHero().GetSkillModel(SkillName::Mining).currentLevel, 1);
     }
 
     const struct {
