@@ -10,9 +10,9 @@
 #include "economy/items/item.h"
 #include "economy/items/pet_items.h"
 #include "economy/loot/event_loot_service.h"
-#include "economy/loot/loot_components.h"
 #include "economy/loot/loot_drop.h"
 #include "economy/loot/loot_item.h"
+#include "economy/loot/rewarder.h"
 #include "economy/production/production_config.h"
 #include "economy/production/recipe.h"
 #include "economy/shops/gem_shop_config.h"
@@ -58,8 +58,6 @@ void RegisterEconomyTypes(engine::ContentTypes& types) {
     types.Add<PetTimedPerkEnabler>("PetTimedPerkEnabler");
     types.Add<PetUnlockItem>("PetUnlockItem");
     types.Add<SeasonalEventListConfig>("SeasonalEventListConfig");
-    types.Add<ItemLooter>("ItemLooter");
-    types.Add<LootDropController>("LootDropController");
     types.Add<Rewarder>("Rewarder");
     types.Add<LootDrop>("LootDrop");
     types.Add<LootItem>("LootItem");

@@ -28,9 +28,6 @@ struct AppPausedSignal {
     bool IsPaused = false;
 };
 
-/// Asks that the day's purchase limits be forgotten. Only tools fire it.
-struct AppResetSignal {};
-
 struct DayLeftSignal {
     int Days = 0;
 };
@@ -58,10 +55,8 @@ struct PlayerViewBindSignal {
     PlayerCharacter* View = nullptr;
 };
 
-struct PlayerViewUnbindSignal {};
 struct SettingUpdateSignal {};
 struct TowerWonSignal {};
-struct DebugEffectSignal {};
 struct BladeStrikeEffectSignal {};
 struct LightStrikeEffectSignal {};
 

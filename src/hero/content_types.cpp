@@ -48,7 +48,6 @@ void RegisterHeroTypes(engine::ContentTypes& types) {
     types.Add<WingsAnimatorSync>("WingsAnimatorSync");
     types.Add<SkinDemoController>("SkinDemoController");
     types.Add<DamageFlash>("DamageFlash");
-    types.Add<CameraEffector>("CameraEffector");
     types.Add<OnScreenControls>("OnScreenControls");
     types.Add<JoystickController>("JoystickController");
 

@@ -250,15 +250,4 @@ bool HeroService::ToggleAutoFight() {
     return IsAutoFighting;
 }
 
-void HeroService::StartAutoSpells() {
-    if (IsAutoSpells) return;
-    IsAutoSpells = true;
-    MarkButton(BarButton::AutoSpells, true);
-}
-
-void HeroService::StopAutoSpells() {
-    IsAutoSpells = false;
-    MarkButton(BarButton::AutoSpells, false);
-}
-
 }  // namespace game

@@ -73,8 +73,6 @@ public:
     void StartAutoFight();
     void StopAutoFight();
     bool ToggleAutoFight();
-    void StartAutoSpells();
-    void StopAutoSpells();
     bool ToggleAutoSpells() { return IsAutoSpells = !IsAutoSpells; }
 
     game::HeroVitality HeroVitality;

@@ -5,6 +5,7 @@
 #include "app/content_types.h"
 #include "content_check/survey.h"
 #include "economy/items/item.h"
+#include "economy/loot/rewarder.h"
 #include "economy/production/recipe.h"
 #include "economy/trading/simple_tradables.h"
 #include "engine/assets/content_check.h"
@@ -102,6 +103,12 @@ TEST_F(Proofs, HoldForTheGamesContent) {
 TEST_F(Proofs, AnItemNeedsAnIcon) {
     AddItem("stray");
     EXPECT_THAT(engine::CheckContent(), testing::Contains(testing::ContainsRegex("Stray.*sprite")));
+}
+
+TEST_F(Proofs, AGiftIsASource) {
+    AddItem("stray");
+    Object("0.1", "AppleTree").RequireComponent<Rewarder>().reward = &Resources::Require<Item>("Items/Stray");
+    EXPECT_THAT(ProveAll(), testing::Not(testing::Contains(testing::ContainsRegex("Stray"))));
 }
 
 TEST_P(Proofs, Report) {

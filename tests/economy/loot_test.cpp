@@ -105,6 +105,24 @@ TEST_F(Loot, TheEventCapClearsTheFloorSparesChestLootAndLiftsNextDay) {
     EXPECT_EQ(Held("Candy"), 4);
 }
 
+TEST_F(Loot, TheGiftOnTheMeadowRoadDropsOneAppleAtTheHerosFeetAndThenGoes) {
+    for (const bool collected : {false, true}) {
+        Boot({{"Configs/GameConfig",
+               std::string(R"({"type": "GameConfig", "isRewardCollected": )") + (collected ? "true}" : "false}")}});
+        game->Step();
+        ASSERT_EQ(game->IsShown("Gift/Button"), !collected);
+        if (collected) continue;
+        game->Tap("Gift/Button");
+        game->Step();
+        const auto loot = LootManager::GetAvailableLootItems();
+        ASSERT_EQ(loot.size(), 1u);
+        EXPECT_EQ(loot[0]->item, ItemNamed("Apple"));
+        EXPECT_EQ(loot[0]->count, 1);
+        EXPECT_NEAR(loot[0]->Position().x, HeroService::Instance->Position().x, 0.5f);
+        EXPECT_FALSE(game->IsShown("Gift/Button"));
+    }
+}
+
 }  // namespace
 
 }  // namespace game

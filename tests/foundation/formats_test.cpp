@@ -66,6 +66,15 @@ TEST(StringExtensions, WritesDurationsChancesAndTiers) {
                                                          {ToRomanNumeral(1994), "MCMXCIV"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
     EXPECT_THROW(ToRomanNumeral(4000), std::out_of_range);
+
+    // A unit counted once is singular.
+    const std::pair<double, const char*> minutes[] = {
+        {1, "1 minute"},           {0.5, "0 minutes"},
+        {61, "1 hour 1 minute"},   {1562, "1 day 2 hours 2 minutes"},
+        {4321, "3 days 1 minute"}, {7000 * 60, "291 days 16 hours 0 minutes"}};
+    for (const auto& [away, text] : minutes) EXPECT_EQ(ToDurationWords(engine::TimeSpan::FromMinutes(away)), text);
+    EXPECT_EQ(Counted(1, "log"), "1 log");
+    EXPECT_EQ(Counted(2, "log"), "2 logs");
 }
 
 TEST(OfflineEstimate, FollowsSurvivalAndSpawnRate) {

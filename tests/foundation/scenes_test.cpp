@@ -114,6 +114,28 @@ TEST(CameraScaler, ShowsMoreOfTheWorldUpToItsLimitsAndBarsBeyond) {
     }
 }
 
+TEST(CameraResolution, AlwaysShowsSixteenByNineWithBarsOnTheLongerSide) {
+    support::Sandbox sandbox;
+    auto& object = engine::GameObject::Create("Camera");
+    auto& camera = object.AddComponent<engine::Camera>();
+    object.AddComponent<CameraResolution>();
+    const struct {
+        engine::Vec2 screen;
+        engine::Rect viewport;
+    } cases[] = {{{1920, 1080}, {0, 0, 1, 1}},
+                 {{2160, 1080}, {0.0555556f, 0, 0.888889f, 1}},
+                 {{1440, 1080}, {0, 0.125f, 1, 0.75f}},
+                 {{0, 0}, {0, 0.125f, 1, 0.75f}}};
+    for (const auto& [screen, viewport] : cases) {
+        sandbox.runtime.SetScreenSize(screen);
+        sandbox.Step();
+        EXPECT_NEAR(camera.viewport.x, viewport.x, 1e-5f) << screen.x;
+        EXPECT_NEAR(camera.viewport.y, viewport.y, 1e-5f) << screen.x;
+        EXPECT_NEAR(camera.viewport.width, viewport.width, 1e-5f) << screen.x;
+        EXPECT_NEAR(camera.viewport.height, viewport.height, 1e-5f) << screen.x;
+    }
+}
+
 TEST(ObjectPool, HandsOutTheLongestIdleAndGrowsWhenEmpty) {
     support::Sandbox sandbox;
     int made = 0;

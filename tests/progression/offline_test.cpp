@@ -79,6 +79,9 @@ TEST_F(Offline, AClockTurnedBackByMoreThanTwoHoursMarksTheSave) {
     ComeBackAfter(TimeSpan::FromHours(-3));
     EXPECT_TRUE(Save().Meta.timeCheater);
     EXPECT_TRUE(offers.empty());
+    EXPECT_EQ(game->TextOf("PlayerInfo/Name"), "My Favorite Cheater");
+    ComeBackAfter(TimeSpan::FromHours(1));
+    EXPECT_EQ(game->TextOf("PlayerInfo/Name"), "My Favorite Cheater");
 }
 
 TEST_F(Offline, ATimeSkipRunsDownTheLuckBuffAndKeepsTheActivity) {

@@ -3,6 +3,8 @@
 #include "economy/loot/loot_item.h"
 #include "economy/stats/character_stats_collection.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/runtime.h"
 #include "foundation/config/configs.h"
 #include "foundation/save/player_data_model.h"
 #include "foundation/time/daily_reset_service.h"
@@ -52,6 +54,15 @@ TEST_F(Tower, AWonFloorGrantsItsRewardsAndTheTicketBackButNoLoot) {
     for (const MarketLot& lot : floor.Rewards->lots) EXPECT_EQ(lot.acquiarable->GetCount(), lot.amount);
     EXPECT_EQ(Combat().currentXp, 0);
     EXPECT_TRUE(World::FindAll<LootItem>().empty());
+}
+
+TEST_F(Tower, AFloorAloneKeepsTheSixteenByNinePictureOnAWideScreen) {
+    Runtime::Instance->SetScreenSize({2520, 1080});
+    game->Step();
+    EXPECT_EQ(Camera::Main()->viewport.width, 1);  // The town shows more of itself instead.
+    Service().Model().entranceTickets = 1;
+    EnterNextFloor();
+    EXPECT_NEAR(Camera::Main()->viewport.width, 1920.f / 2520, 1e-5f);
 }
 
 TEST_F(Tower, AFloorLostOnTimeCostsTheTicketAndLaterKillsChangeNothing) {

@@ -3,6 +3,7 @@
 #include "content_check/access_rules.h"
 #include "content_check/survey.h"
 #include "economy/items/item.h"
+#include "economy/loot/rewarder.h"
 #include "economy/production/production_config.h"
 #include "economy/production/recipe.h"
 #include "economy/shops/shop.h"
@@ -108,6 +109,7 @@ public:
             for (const RecipiePage* page : bench->pages) Make(page->recipes, ToUse(*bench));
         }
         for (const auto* forge : AllIn<SmelteryUI>(_scene)) Make(forge->recipes, ToUse(*forge));
+        for (const auto* gift : AllIn<Rewarder>(_scene)) _rules.Give(*gift->reward, ToUse(*gift));
         for (const auto* statue : AllIn<AnniversaryEventUI>(_scene)) {
             for (const RewardsPackage* prize : statue->rewards) _rules.Give(prize->rewards, ToRelease(*statue));
         }

@@ -45,10 +45,6 @@ int EnhanceStationService::GetFailStacks() const {
     return _storage.Model().Currency.failstacks;
 }
 
-void EnhanceStationService::ResetFailStacks() {
-    _storage.Model().Currency.failstacks = 0;
-}
-
 float EnhanceStationService::GetSuccessChance(const ItemDetail* stack) const {
     const EnhanceConfig* config = Config(stack);
     if (!config) return 0;

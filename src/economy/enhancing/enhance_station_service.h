@@ -32,7 +32,6 @@ public:
     static const EnhanceConfig* Config(const ItemDetail* stack);
     static EnhanceEquipmentType GetEnhanceEquipmentType(const EquippableItem& item);
     int GetFailStacks() const;
-    void ResetFailStacks();
 
     float GetSuccessChance(const ItemDetail* stack) const;
     /// The fail-safe items that one attempt costs.

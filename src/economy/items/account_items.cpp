@@ -10,6 +10,7 @@
 #include "economy/trading/trader.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/save/saving_service.h"
+#include "foundation/util/string_extensions.h"
 #include "progression/pets/pet_service.h"
 #include "ui/framework/rewards_ui.h"
 
@@ -36,8 +37,8 @@ void DailyGemCardItem::Describe(engine::Fields& fields) {
 }
 
 std::string DailyGemCardItem::Description() const {
-    return fmt::format("Adds {0} to Daily Gem Card. Also instant 300 gems. Current duration: {1} days", daysToAdd,
-                       DailyGemCardService::Instance->RemainingDuration());
+    return fmt::format("Adds {0} to Daily Gem Card. Also instant 300 gems. Current duration: {1}", daysToAdd,
+                       StringExtensions::Counted(DailyGemCardService::Instance->RemainingDuration(), "day"));
 }
 
 void DailyGemCardItem::ApplyEffect() {

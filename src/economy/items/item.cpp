@@ -34,10 +34,6 @@ TradableDescription Item::GetDescription(int) const {
     return {.Name = label, .Text = Description()};
 }
 
-bool Item::Equals(const Item* a, const Item* b) {
-    return a == b || (a && b && typeid(*a) == typeid(*b) && a->guid == b->guid);
-}
-
 void RepairItem::Describe(engine::Fields& fields) {
     Item::Describe(fields);
     fields.Required("repairAmount", repairAmount);

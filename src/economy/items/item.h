@@ -24,8 +24,6 @@ public:
     int GetMaxTier() const override { return -1; }
 
     virtual std::string Description() const { return description; }
-    /// The same object, or the same kind with the same guid.
-    static bool Equals(const Item* a, const Item* b);
 
     std::string guid;
     engine::Sprite* sprite = nullptr;

@@ -15,7 +15,6 @@ constexpr float MaxDiscount = 0.99f;
 PurchasingService::PurchasingService(AccountStatsCollectionService& accountStats, PlayerDataStorageService& storage)
     : _accountStats(accountStats), _storage(storage) {
     engine::SignalBus::Instance->Subscribe<DayLeftSignal>(this, &PurchasingService::HandleOnDailyReset);
-    engine::SignalBus::Instance->Subscribe<AppResetSignal>(this, &PurchasingService::ResetDiscount);
 }
 
 float PurchasingService::DiscountRate() const {

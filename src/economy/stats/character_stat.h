@@ -20,7 +20,6 @@ public:
     void AddModifier(StatModifier modifier);
     bool RemoveModifier(const StatModifier& modifier);
     bool RemoveAllModifiersFromSource(const ModifierSource& source);
-    const std::vector<StatModifier>& StatModifiers() const { return _statModifiers; }
 
     float baseValue;
     /// Set it before the first read: changing it does not refresh the cache.

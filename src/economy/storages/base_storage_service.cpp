@@ -61,12 +61,6 @@ int BaseStorageService::Count(const std::string& guid) const {
     return Total(Items(), [&guid](const Item& held) { return held.guid == guid; });
 }
 
-engine::OrderedMap<Item*, int> BaseStorageService::CountMany(const std::vector<Item*>& items) const {
-    engine::OrderedMap<Item*, int> counts;
-    for (Item* item : items) counts[item] = Count(item);
-    return counts;
-}
-
 bool BaseStorageService::CanHold(const Stacks& stacks) const {
     const auto needsSlot = [this](const Stack& stack) { return !stack->Item->stackable || Count(stack->Item) <= 0; };
     return FreeSlots() >= std::ranges::count_if(stacks, needsSlot);

@@ -37,7 +37,6 @@ public:
     int IndexOf(const ItemDetail* stack) const;
     int Count(const Item* item) const;
     int Count(const std::string& guid) const;
-    engine::OrderedMap<Item*, int> CountMany(const std::vector<Item*>& items) const;
     bool CanHold(const Stacks& stacks) const;
 
     /// Merges into a held stack, or keeps the object it is given: pass a copy of an asset's stack.

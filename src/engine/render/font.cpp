@@ -84,10 +84,14 @@ Bitmap Font::Render(std::string_view text, Color color, int outline, Color outli
         Paint(glyphs, color);
         return glyphs;
     }
-    Bitmap outlined = Grown(glyphs, outline);
-    Paint(outlined, outlineColor);
     Paint(glyphs, color);
-    outlined.Blend(glyphs, outline, outline);
+    return Outlined(glyphs, outline, outlineColor);
+}
+
+Bitmap Font::Outlined(const Bitmap& line, int outline, Color outlineColor) {
+    Bitmap outlined = Grown(line, outline);
+    Paint(outlined, outlineColor);
+    outlined.Blend(line, outline, outline);
     return outlined;
 }
 

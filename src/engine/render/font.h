@@ -19,6 +19,8 @@ public:
     float Measure(std::string_view text) const;
     /// The bitmap is `outline` pixels larger than the line on every side.
     Bitmap Render(std::string_view text, Color color, int outline = 0, Color outlineColor = Color::Hex(0x2b1d2a)) const;
+    /// A rendered line, `outline` pixels larger on every side, with a ring of that colour around what it covers.
+    static Bitmap Outlined(const Bitmap& line, int outline, Color outlineColor = Color::Hex(0x2b1d2a));
 
     ~Font();
 

@@ -28,20 +28,28 @@ void WorldText::Describe(Fields& fields) {
     fields("text", text);
     fields("fontSize", fontSize);
     fields("plate", plate);
+    fields("rim", rim);
 }
 
 void WorldText::Draw(Canvas& canvas, const View& view) {
     if (text.empty()) return;
     const int size = RoundToInt(fontSize * view.pixelsPerUnit);
-    if (!_texture || _drawnSize != size || _drawnText != text) {
-        const Bitmap line = Font::Get(FontWeight::Black, size).Render(text, {}, std::max(1, size / 8));
+    // The letters are drawn in their colour, and only the alpha tints, so that the outline stays dark.
+    const Color opaque = color.WithAlpha(1);
+    if (!_texture || _drawnSize != size || _drawnText != text || _drawnColor != opaque || _drawnRim != rim) {
+        const Font& font = Font::Get(FontWeight::Black, size);
+        const int outline = std::max(1, size / 8);
+        const Bitmap line = rim.a > 0 ? Font::Outlined(font.Render(text, opaque, std::max(1, size / 10), rim), outline)
+                                      : font.Render(text, opaque, outline);
         _texture = std::make_shared<Texture>(plate ? OnPlate(line) : line);
         _drawnSize = size;
         _drawnText = text;
+        _drawnColor = opaque;
+        _drawnRim = rim;
     }
     const Affine placement = GetObject().WorldTransform();
     const Vec2 center = view.toCanvas * placement.origin, half = _texture->Size() * (placement.yAxis.Length() / 2);
-    canvas.Draw(*_texture, Rect::Between(center - half, center + half), {.tint = color});
+    canvas.Draw(*_texture, Rect::Between(center - half, center + half), {.tint = Color{}.WithAlpha(color.a)});
 }
 
 }  // namespace engine

@@ -20,11 +20,16 @@ public:
     float fontSize = 0.4f;
     /// Sets it on a dark plate, for a name that must be read against any scenery.
     bool plate = false;
+    /// A ring of this colour between the letters and their dark outline, for a coloured number that must be read
+    /// against any scenery, its own colour included. None while transparent.
+    Color rim = Color{}.WithAlpha(0);
 
 private:
     std::shared_ptr<Texture> _texture;
     std::string _drawnText;
     int _drawnSize = 0;
+    /// The colours that the texture was drawn in, whose alpha is left to the tint.
+    Color _drawnColor, _drawnRim;
 };
 
 }  // namespace engine

@@ -24,13 +24,6 @@ public:
         const auto found = _indices.find(key);
         return found == _indices.end() ? V{} : _pairs[found->second].second;
     }
-    /// The first key with that value, or the default key.
-    K FindKey(const V& wanted) const {
-        for (const auto& [key, value] : _pairs) {
-            if (value == wanted) return key;
-        }
-        return {};
-    }
     void Clear() { *this = {}; }
 
 private:

@@ -1,5 +1,10 @@
 #include "foundation/util/string_extensions.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <vector>
+
 #include "engine/core/maths.h"
 #include "engine/core/number_format.h"
 
@@ -41,6 +46,18 @@ std::string ToProcessTimeString(float timeInSeconds) {
 
 std::string ToProcessTimeString(engine::TimeSpan timeSpan) {
     return ToProcessTimeString(static_cast<float>(timeSpan.TotalSeconds()));
+}
+
+std::string ToDurationWords(engine::TimeSpan timeSpan) {
+    std::vector<std::string> parts;
+    if (timeSpan.Days() > 0) parts.push_back(Counted(timeSpan.Days(), "day"));
+    if (timeSpan.Hours() > 0) parts.push_back(Counted(timeSpan.Hours(), "hour"));
+    parts.push_back(Counted(timeSpan.Minutes(), "minute"));
+    return fmt::format("{}", fmt::join(parts, " "));
+}
+
+std::string Counted(std::int64_t count, std::string_view unit) {
+    return fmt::format("{} {}{}", count, unit, count == 1 ? "" : "s");
 }
 
 std::string ToStringCustom(float seconds) {

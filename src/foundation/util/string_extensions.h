@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/date_time.h"
 
@@ -15,6 +16,10 @@ std::string ToReadableFormat(double number);
 /// "59s", "1m 0s", "1h 1m 1s", "1d 1h 1m".
 std::string ToProcessTimeString(float timeInSeconds);
 std::string ToProcessTimeString(engine::TimeSpan timeSpan);
+/// "1 day 2 hours 1 minute", "3 days 0 minutes": days and hours only when there are some, minutes always.
+std::string ToDurationWords(engine::TimeSpan timeSpan);
+/// "1 log", "2 logs", "0 logs".
+std::string Counted(std::int64_t count, std::string_view unit);
 /// "1:01", "62:05".
 std::string ToStringCustom(float seconds);
 /// "Never", "1 in 4", "2.5 in 1".

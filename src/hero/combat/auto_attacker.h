@@ -35,7 +35,6 @@ public:
     void StopAttacking();
 
     float AttackRange() const { return currentAttack->MaxRange(); }
-    WeaponState* CurrentAttack() const { return currentAttack.Get(); }
 
     /// Takes the attack speed from the event's stats.
     bool isEaster = false;

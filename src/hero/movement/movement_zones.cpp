@@ -8,11 +8,10 @@ namespace game {
 using engine::Cell;
 
 void MovementZones::Add(Cell cell) {
-    if (_members.insert(cell).second) _cells.push_back(cell);
+    _members.insert(cell);
 }
 
 void MovementZones::Clear() {
-    _cells.clear();
     _members.clear();
 }
 

@@ -11,8 +11,6 @@ namespace game {
 class MovementZones {
 public:
     bool Contains(engine::Cell cell) const { return _members.contains(cell); }
-    /// In the order they were added, each once.
-    const std::vector<engine::Cell>& Cells() const { return _cells; }
     void Add(engine::Cell cell);
     void Clear();
 
@@ -21,7 +19,6 @@ public:
     std::vector<engine::Cell> FindPath(engine::Cell start, engine::Cell end) const;
 
 private:
-    std::vector<engine::Cell> _cells;
     std::unordered_set<engine::Cell> _members;
 };
 

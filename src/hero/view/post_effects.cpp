@@ -2,28 +2,11 @@
 
 #include "engine/core/tween.h"
 #include "foundation/signals.h"
-#include "foundation/util/logger.h"
 
 namespace game {
 
 using engine::PostEffects;
 using engine::SignalBus;
-
-namespace {
-
-constexpr float DebugShakeSeconds = 2;
-constexpr float ShakeGain = 5;
-/// How far the camera strays, in world units, for each unit of gain.
-constexpr float ShakeNoise = 0.05f;
-
-}  // namespace
-
-PostEffectService::PostEffectService() {
-    SignalBus::Instance->Subscribe<DebugEffectSignal>(this, [this] {
-        OnCameraShaked.Raise(DebugShakeSeconds);
-        Logger::Log("PostEffectService Handle");
-    });
-}
 
 void PostEffectService::BladeStrike() {
     SignalBus::Instance->Fire<BladeStrikeEffectSignal>();
@@ -34,8 +17,7 @@ void PostEffectService::LightStrike() {
 }
 
 PostEffectController::PostEffectController()
-    : _chromaticAberration(&PostEffects::chromaticAberration, 5),
-      _saturation(&PostEffects::saturation, 0.01f),
+    : _saturation(&PostEffects::saturation, 0.01f),
       _contrast(&PostEffects::contrast, 0.01f),
       _postExposure(&PostEffects::exposure, 0.1f) {
     SignalBus::Instance->Subscribe<BladeStrikeEffectSignal>(this, [this] {
@@ -43,7 +25,6 @@ PostEffectController::PostEffectController()
         _contrast.Pulse(50);
     });
     SignalBus::Instance->Subscribe<LightStrikeEffectSignal>(this, [this] { _postExposure.Pulse(0.5f, 0.2f); });
-    SignalBus::Instance->Subscribe<DebugEffectSignal>(this, [this] { _chromaticAberration.Pulse(1); });
 }
 
 void PostEffectController::EffectContainer::Pulse(float value, std::optional<float> secondsPerUnit) {
@@ -54,17 +35,6 @@ void PostEffectController::EffectContainer::Pulse(float value, std::optional<flo
     set(value);
     const float seconds = std::abs(value) * secondsPerUnit.value_or(_durationChanging);
     _tween = engine::Tween::Value(this, value, 0, seconds, set, engine::Ease::InOutSine);
-}
-
-void CameraEffector::Awake() {
-    PostEffectService::Instance->OnCameraShaked.Subscribe(this, &CameraEffector::Shake);
-}
-
-void CameraEffector::Shake(float seconds) {
-    _shakeTween.Stop();
-    _shakeTween = engine::Tween::Value(this, ShakeGain, 0, seconds, [this](float gain) {
-        RequireComponent<engine::Camera>().shakeAmplitude = gain * ShakeNoise;
-    });
 }
 
 }  // namespace game

@@ -9,13 +9,8 @@ namespace game {
 /// The game's way to ask for an effect over the whole screen.
 class PostEffectService : public engine::Service, public engine::Published<PostEffectService> {
 public:
-    PostEffectService();
-
     void BladeStrike();
     void LightStrike();
-
-    /// With the duration in seconds.
-    engine::Event<float> OnCameraShaked;
 };
 
 /// Pulses the colours of whichever camera is showing, when an effect signal asks for it.
@@ -39,18 +34,7 @@ private:
         engine::RoutineHandle _tween;
     };
 
-    EffectContainer _chromaticAberration, _saturation, _contrast, _postExposure;
-};
-
-/// Shakes the camera on its object when the effect service says so.
-class CameraEffector : public engine::Component {
-protected:
-    void Awake() override;
-
-private:
-    void Shake(float seconds);
-
-    engine::RoutineHandle _shakeTween;
+    EffectContainer _saturation, _contrast, _postExposure;
 };
 
 }  // namespace game

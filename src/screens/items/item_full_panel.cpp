@@ -15,8 +15,17 @@ using StringExtensions::ToReadableFormat;
 
 namespace {
 
+/// The slot's name as a player reads it: the two weapon slots are numbered only in code.
+std::string SlotName(EquipmentType type) {
+    switch (type) {
+        case EquipmentType::Weapon1: return "Weapon";
+        case EquipmentType::Weapon2: return "Off-hand";
+        default: return std::string(engine::EnumName(type));
+    }
+}
+
 std::string GetTypeName(const Item& item) {
-    if (const auto* gear = dynamic_cast<const EquippableItem*>(&item)) return engine::EnumName(gear->equipmentType);
+    if (const auto* gear = dynamic_cast<const EquippableItem*>(&item)) return SlotName(gear->equipmentType);
     return dynamic_cast<const DropItem*>(&item) ? "Drop" : "";
 }
 

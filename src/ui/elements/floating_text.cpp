@@ -13,10 +13,11 @@ void FloatingText::Describe(engine::Fields& fields) {
     fields.Required("text", _text);
 }
 
-void FloatingText::SetText(const std::string& text, float fontSize, engine::Color color) {
+void FloatingText::SetText(const std::string& text, float fontSize, engine::Color color, engine::Color rim) {
     _text->text = text;
     _text->fontSize = fontSize * _tilesPerPoint;
     _text->color = color;
+    _text->rim = rim;
     Animate();
 }
 

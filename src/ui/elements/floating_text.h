@@ -12,7 +12,8 @@ namespace game {
 class FloatingText : public Poolable {
 public:
     void Describe(engine::Fields& fields) override;
-    void SetText(const std::string& text, float fontSize, engine::Color color);
+    /// A `rim` that is not transparent rings the letters, inside their dark outline.
+    void SetText(const std::string& text, float fontSize, engine::Color color, engine::Color rim);
     void SetOffset(engine::Vec2 offset);
 
 private:

@@ -93,6 +93,8 @@ void UIController::Loaded() {
     CheckClouded(true);
     _isLoaded = true;
     ShowName();
+    // The time away is judged before the HUD hears of the load, so its mark would be written over here.
+    if (PlayerDataStorageService::Instance->Model().Meta.timeCheater) SetCheater();
 }
 
 void UIController::ShowName() {

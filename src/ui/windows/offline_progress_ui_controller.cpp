@@ -1,7 +1,5 @@
 #include "ui/windows/offline_progress_ui_controller.h"
 
-#include <fmt/core.h>
-
 #include "economy/trading/trader.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/signal_bus.h"
@@ -9,6 +7,7 @@
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/save/saving_service.h"
 #include "foundation/signals.h"
+#include "foundation/util/string_extensions.h"
 #include "online/links.h"
 #include "online/login/account_info_popup.h"
 #include "online/login/playfab_service.h"
@@ -35,13 +34,6 @@ FlagsModel& Flags() {
 void ToggleMute(bool& muted) {
     muted = !muted;
     engine::SignalBus::Instance->Fire<SettingUpdateSignal>();
-}
-
-std::string DurationText(engine::TimeSpan time) {
-    std::string text;
-    if (time.Days() > 0) text += fmt::format("{} days ", time.Days());
-    if (time.Hours() > 0) text += fmt::format("{} hours ", time.Hours());
-    return text + fmt::format("{} minutes", time.Minutes());
 }
 
 }  // namespace
@@ -163,7 +155,7 @@ void OfflineProgressUIController::OnFlagClicked() {
 }
 
 void OfflineProgressUIController::OnOfflineGained(const OfflineGain& gain) {
-    _popup->Show(DurationText(gain.time), gain);
+    _popup->Show(StringExtensions::ToDurationWords(gain.time), gain);
 }
 
 }  // namespace game

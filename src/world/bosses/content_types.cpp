@@ -64,7 +64,6 @@ void RegisterBossTypes(engine::ContentTypes& types) {
     types.Add<jotunn::LaserMover>("LaserMover");
     types.Add<jotunn::SlamAttack>("Jotunn.SlamAttack");
     types.Add<jotunn::SwipeAttack>("SwipeAttack");
-    types.Add<jotunn::ExplodeAttack>("ExplodeAttack");
 
     types.Add<mammoth::MammothBoss>("MammothBoss");
     types.Add<mammoth::PunchAttack>("PunchAttack");

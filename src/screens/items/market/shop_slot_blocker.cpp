@@ -9,7 +9,8 @@ ShopSlotBlocker::ShopSlotBlocker(const UnlockTriggerBase* trigger) : Element("bl
     SetName("blocker");
     SetDisplay(false);
     Add("blocker-icon");
-    Element* description = Add("blocker-description");
+    _description = Add("blocker-description");
+    Element* description = _description;
     // An icon names a skill, and the condition is then only the number of its level.
     if (trigger && trigger->Sprite()) {
         description->Add("trigger-icon")->SetImage(trigger->Sprite());
@@ -21,7 +22,10 @@ ShopSlotBlocker::ShopSlotBlocker(const UnlockTriggerBase* trigger) : Element("bl
 void ShopSlotBlocker::CheckTrigger() {
     _shown = _trigger && !_trigger->IsUnlocked();
     SetDisplay(_shown);
-    if (_shown) _text->SetText(_trigger->ConditionFormatted());
+    if (!_shown) return;
+    _text->SetText(_trigger->ConditionFormatted());
+    // A condition without words leaves the offer's name to be read under the cover, not hidden by an empty bar.
+    _description->SetDisplay(_trigger->Sprite() || !_text->Text().empty());
 }
 
 }  // namespace game

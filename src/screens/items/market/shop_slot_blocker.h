@@ -17,6 +17,7 @@ public:
 
 private:
     const UnlockTriggerBase* _trigger;
+    engine::ui::Element* _description;
     engine::ui::Label* _text;
     bool _shown = false;
 };

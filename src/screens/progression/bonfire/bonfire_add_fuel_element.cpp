@@ -13,6 +13,7 @@
 namespace game {
 
 using engine::ui::Label;
+using StringExtensions::Counted;
 using StringExtensions::ToReadableFormat;
 
 BonfireFuelItemElement::BonfireFuelItemElement(Item& item, int amount, BonfireFuelBurner& burner)
@@ -50,7 +51,7 @@ void BonfireFuelItemElement::SetFuel() {
     _toAddFuelCountLabel->SetText(fmt::format(
         "+{} fuel{}", ToReadableFormat(std::int64_t{_amountToAdd} * _item.FuelAmount), capped ? " (capped)" : ""));
     _toAddFuelCountLabel->EnableClass("fuel-text-capped", capped);
-    _addFuelText->SetText(fmt::format("{} logs", _amountToAdd));
+    _addFuelText->SetText(Counted(_amountToAdd, "log"));
     _fuelButton->EnableClass("button-gold", capped);
     _fuelButton->EnableClass("button-green", !capped);
 }

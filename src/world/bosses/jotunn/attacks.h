@@ -16,11 +16,6 @@ class LaserAttack : public MagicStrike {};
 class SlamAttack : public PhysicalStrike {};
 class SwipeAttack : public PhysicalStrike {};
 
-class ExplodeAttack : public PercentStrike {
-public:
-    ExplodeAttack() : PercentStrike(0.6f) {}
-};
-
 /// Makes the laser's burn area chase the hero, with a beam from each eye.
 class LaserMover : public engine::Component {
 public:
