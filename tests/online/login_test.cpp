@@ -160,6 +160,13 @@ TEST_F(Login, ASaveOfAnotherAccountLogsOutAndRegisteringThenStartsAfresh) {
     game->Start();
     EXPECT_EQ(engine::World::SceneName(), "0.1");
     EXPECT_EQ(Keepsake(), 0);
+
+    // The other account's save may be all that is left of it: the new game's first save does not write over it.
+    game->GoTo("1.0");
+    EXPECT_EQ(SavedIn(phone.Path())->InfinityTower.currency, 0);
+    const auto replaced = engine::ReadFile(phone.Path() + "/data.sav.replaced");
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(PlayerDataModel::FromJson(DataFileHandlerService::UnCrypt(*replaced))->InfinityTower.currency, 7);
 }
 
 TEST_F(Login, AServerThatDiesLosesNothingBlocksNothingAndCanBeRetried) {
@@ -185,14 +192,20 @@ TEST_F(Login, AServerThatDiesLosesNothingBlocksNothingAndCanBeRetried) {
     EXPECT_EQ(Keepsake(), 2);
 }
 
-TEST_F(Login, AnAccountDeletedDuringPlayIsLoggedOutAndPlayGoesOn) {
+TEST_F(Login, AnAccountDeletedDuringPlayIsLoggedOutAndPlayGoesOnInANewOne) {
     Launch(phone);
     PlayToTown();
-    server->GetRecords().accounts.Delete(PlayerId());
+    const std::string deleted = PlayerId();
+    server->GetRecords().accounts.Delete(deleted);
     game->Pause();
     game->Until("the logout", [] { return PlayerId().empty(); });
+    Keepsake() = 3;
     game->Relaunch();
-    game->UntilShown("btn-login");
+    game->Start();
+    EXPECT_EQ(Keepsake(), 3);
+    EXPECT_NE(PlayerId(), "");
+    EXPECT_NE(PlayerId(), deleted);
+    EXPECT_FALSE(engine::FileExists(phone.Path() + "/data.sav.replaced"));
 }
 
 TEST_F(Login, ABadCloudCopyNeverCostsTheLocalSaveAndIsNeverOverwrittenByAnEmptyOne) {
@@ -276,6 +289,22 @@ TEST_F(Login, ALegacyCloudSaveIsConvertedUntilThereIsACurrentOne) {
     game->Relaunch();
     game->UntilScene("1.0");
     EXPECT_EQ(Storage().UnityPlayerDataModel()->InfinityTower.currency, 10);
+}
+
+TEST_F(Login, AnOnlineFileStoreThatRefusesTheSaveDoesNotKeepItFromTheBackend) {
+    SeedGamesSave(R"({"version": "0.150", "scene": "1.0", "infinityTower": {"currency": 9}})", "save");
+    for (const char* other : {"a", "b", "c"}) SeedGamesSave("{}", other);  // The store holds no more files.
+    Launch(phone);
+    SignInWithGamesProfile("SystemDialog/accept");
+    game->UntilScene("1.0");
+    DismissPopups(*game);
+    AccountInfoPopup::Instance->ShowUiWindow();
+    game->Tap("button-register");
+    FillForm(*game, "sign-up-container", "ann@example.com", Password);
+    game->Tap("button-sign-up");
+    game->Until("the cloud writes", [] { return !PlayerId().empty() && !Storage().Saving(); });
+    EXPECT_TRUE(log.Contains("The cloud save was not written"));
+    EXPECT_EQ(PlayerDataModel::FromJson(CloudSaveOf(PlayerId()))->InfinityTower.currency, 9);
 }
 
 TEST_F(Login, ANewerPublishedVersionPromptsForAnUpdate) {

@@ -50,9 +50,10 @@ PlayerDataStorageService::PlayerDataStorageService(NtpTimeService& clock, DataFi
                                                    FileDataHandler& otherStores,
                                                    const ScenesWithoutSaveConfig& sceneLists)
     : _files(files), _otherStores(otherStores), _sceneLists(sceneLists), _model(std::make_shared<PlayerDataModel>()) {
+    // Empty once logged out, for instance when the account was deleted: a stale id would lead the next start to
+    // that account and away from this save, while an empty one has it carried on by a new device account.
     SavePrepare.Subscribe(this, [this] {
-        const std::string id = IBackendAccount::Instance ? IBackendAccount::Instance->AccountId() : "";
-        if (!id.empty()) _model->Meta.playFabId = id;
+        if (IBackendAccount::Instance) _model->Meta.playFabId = IBackendAccount::Instance->AccountId();
     });
     clock.SetPlayerDataStorageService(*this);
     engine::SignalBus::Instance->Subscribe<AppPausedSignal>(this, [this](const AppPausedSignal& signal) {
@@ -71,6 +72,7 @@ void PlayerDataStorageService::LoadLocal() {
         try {
             _local = _files.Load(FileName);
             if (!VersionMigration::VersionOf(*_local)) throw std::runtime_error("Its version is no version number");
+            _fileAccount = _local->Meta.playFabId;
         } catch (const std::exception& error) {
             _local = nullptr;
             const std::string keptAs = engine::MoveAside(_files.GetTotalPath(FileName), "damaged");
@@ -130,6 +132,9 @@ void PlayerDataStorageService::ApplyPlayerDataAndLoad(std::shared_ptr<PlayerData
     // A cloud copy has won over a file that only a later version can read.
     if (IsNewerVersion(*_local) && _files.IsExist(FileName)) engine::MoveAside(_files.GetTotalPath(FileName), "newer");
 
+    // Another account's progress, or progress left for a new game, may be the only copy there is.
+    _keepFileAside = _fileAccount && (_fileDropped || model->Meta.playFabId != *_fileAccount);
+
     VersionMigration::Migrate(*model, *version);
     // Services may still point into the model that goes, until they have heard `Loaded`.
     const auto previous = std::exchange(_model, std::move(model));
@@ -182,6 +187,7 @@ void PlayerDataStorageService::Reload() {
 void PlayerDataStorageService::RemoveSaves() {
     _online = nullptr;
     _local = std::make_shared<PlayerDataModel>();
+    _fileDropped = true;
 }
 
 bool PlayerDataStorageService::MaySave(bool isForceSave) const {
@@ -198,6 +204,11 @@ void PlayerDataStorageService::Save(bool isForceSave, bool isForceCloud) {
     _model->Meta.version = engine::Runtime::Instance->AppVersion();
     SavePrepare.Raise();
     try {
+        if (_keepFileAside && _files.IsExist(FileName)) {
+            const std::string keptAs = engine::MoveAside(_files.GetTotalPath(FileName), "replaced");
+            Log::Info("The save that was on the device before is kept as " + keptAs);
+        }
+        _keepFileAside = false;
         _files.SaveModel(*_model, FileName);
         SaveWritten.Raise();
     } catch (const engine::FileError& error) {
@@ -228,10 +239,10 @@ engine::Routine PlayerDataStorageService::RunCloudSteps() {
 }
 
 engine::Routine PlayerDataStorageService::WriteCloudCopies(std::string json) {
+    // The backend's copy does not wait on the file store: one that keeps refusing would leave it behind for good.
     if (_online) {
         engine::Task<bool> writing = _otherStores.SaveCloud(json, CloudSaveName);
-        const bool written = co_await writing;
-        if (!written) co_return;
+        co_await writing;
     }
     IBackendAccount* backend = IBackendAccount::Instance;
     if (!backend || !backend->HasPlayFabAuth()) co_return;

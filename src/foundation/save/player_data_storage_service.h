@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <optional>
+#include <string>
 
 #include "engine/core/event.h"
 #include "engine/core/published.h"
@@ -76,6 +78,12 @@ private:
     const ScenesWithoutSaveConfig& _sceneLists;
     std::shared_ptr<PlayerDataModel> _model, _local, _online;
     bool _isFirst = false, _isLoaded = false;
+    /// The account of the save that "data.sav" held at the start, when it could be read.
+    std::optional<std::string> _fileAccount;
+    /// The player left that save for a new game.
+    bool _fileDropped = false;
+    /// The first write moves that save aside, for the loaded one is not its continuation.
+    bool _keepFileAside = false;
     int _unfinishedSaves = 0;
     /// The model as it was saved. By the time of the write, the live one has moved on in all but what `SavePrepare`
     /// adds.
