@@ -1,8 +1,10 @@
+#include "economy/loot/loot_item.h"
 #include "engine/core/frame_time.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
 #include "hero/controls/joystick_controller.h"
 #include "hero/hero_fixture.h"
+#include "hero/movement/path_finder_service.h"
 
 namespace game {
 namespace {
@@ -126,6 +128,27 @@ TEST_F(Movement, AnObjectThatVanishesInUseCountsAsNone) {
     TapWorld({10.5f, 0.5f});
     game->Step(2);
     EXPECT_EQ(second.stops, 1);
+}
+
+TEST_F(Movement, ATapHighInTheSkyMeansTheGroundBelowIt) {
+    // Above every storey of the map, as the guiding hand often is.
+    EXPECT_EQ(PathFinderService::Instance->GetTileAtPostion({3.2f, 30}, LookupType::Up), engine::Cell(3, -1));
+    EXPECT_EQ(PathFinderService::Instance->GetTileAtPostion({15.2f, 30}, LookupType::Up), engine::Cell(15, 7));
+}
+
+TEST_F(Movement, ATapOnLootBeforeACharacterIsSpentOnTheLoot) {
+    Station& station = MakeStation({9, 0});
+    // Wide enough for wherever the pile falls.
+    station.GetComponent<engine::BoxCollider>()->size = {6, 1};
+    LootItem& loot = LootItem::DropByPlayer({9, 0}, std::make_shared<ItemDetail>(ItemNamed("Straw"), 1));
+    const engine::Handle<engine::Collider> pile = loot.GetComponent<engine::Collider>();
+    game->Wait(2);
+    const int straw = Held("Straw");
+    TapWorld(pile->Bounds().Center());
+    game->Wait(3);
+    EXPECT_EQ(Held("Straw"), straw + 1);
+    EXPECT_EQ(station.uses, 0);
+    EXPECT_NE(Hero().Position().x, 9.5f);
 }
 
 TEST_F(Movement, AutoFightKeepsClearingThreeStoreysForAnHour) {

@@ -1,5 +1,6 @@
 #include "economy/currencies/currency_service.h"
 #include "economy/storages/player_equipment_service.h"
+#include "engine/ui/inspector.h"
 #include "engine/ui/panel.h"
 #include "foundation/state/game_state_context_service.h"
 #include "hero/hero_service.h"
@@ -19,15 +20,21 @@ class Guidance : public ProgressionTest {
 protected:
     static const std::optional<engine::Rect>& Target() { return DirectionFairy::Instance->Target(); }
 
-    /// Taps only what the game points at: the pointer's target, the auto-fight marker, a pop-up of rewards.
-    void FollowUntilClaimed(QuestsNames quest) {
+    /// Taps only what the game points at: the pointer's target, or else the hand itself, which stands beside it or at
+    /// the screen's side; the auto-fight marker; a pop-up of rewards.
+    void FollowUntilClaimed(QuestsNames quest, bool byHand = false) {
         for (int step = 0; !QuestsService::Instance->QuestIsDone(quest); ++step) {
             ASSERT_LT(step, 200) << "Stuck on " << QuestsService::Instance->ActiveQuests().at(0)->QuestName;
             game->Wait(HeroService::Instance->IsAutoFighting ? 10 : 1);
             if (RewardsUI::Instance->IsActive()) {
                 game->TapAt({640, 360});
+            } else if (Target() && byHand) {
+                game->TapAt(engine::ui::PanelToScreen(engine::ui::FindShown("Guidance/cursor")->WorldRect().Center()));
             } else if (Target()) {
                 TapTowards(Target()->Center());
+            } else if (game->IsShown("InventoryWindow")) {
+                // The lesson that comes after the shop's leaves its window to the player to close.
+                game->Tap("InventoryWindow/Close");
             } else if (game->IsShown("AutoHelper")) {
                 game->Tap("AutoFight");
             }
@@ -45,6 +52,16 @@ TEST_F(Guidance, LeadsANewPlayerToTown) {
     Boot();
     FollowUntilClaimed(QuestsNames::Q2reachtown);
     EXPECT_EQ(engine::World::SceneName(), "1.0");
+}
+
+TEST_F(Guidance, ATapOnTheHandGoesToWhatItPointsAt) {
+    // Foxes, a portal beyond the screen's side, the quest to claim.
+    Boot();
+    FollowUntilClaimed(QuestsNames::Q2reachtown, true);
+    EXPECT_EQ(engine::World::SceneName(), "1.0");
+    // A stall, an entry of its list that the hand lies over the next entry of, a button.
+    FollowUntilClaimed(QuestsNames::Q3craftweapon, true);
+    EXPECT_EQ(Held("StarterAxe"), 0);
 }
 
 TEST_F(Guidance, LeadsFromTownToTheSlimesAndTeachesAutoFight) {
@@ -88,9 +105,10 @@ TEST_F(Guidance, HidesBehindPopUpsAndIgnoresWhatItCannotFind) {
 
 TEST_F(Guidance, BlocksTapsOutsideItsTargetOnlyWhenAskedTo) {
     Boot();
+    // The hand, below the target, takes taps too, and gives them to the target.
     const auto isBlocked = [](engine::Vec2 point) {
         const auto* element = engine::ui::PickAtScreen(engine::ui::PanelToScreen(point));
-        return element && element->HasClass("blocker");
+        return element && (element->HasClass("blocker") || element->Name() == "cursor");
     };
     CursorUI& cursor = *engine::World::FindFirst<CursorUI>();
     cursor.Show({800, 400, 100, 40}, {.Instructions = "", .Blocking = true});

@@ -1,17 +1,20 @@
 #include "bench/busy_zone.h"
 
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "economy/items/equippable_item.h"
 #include "economy/skills/player_skills_service.h"
 #include "economy/stats/stats_collection_services.h"
-#include "economy/storages/player_equipment_service.h"
 #include "economy/storages/player_inventory_service.h"
 #include "economy/storages/stash_service.h"
-#include "economy/trading/market_lot.h"
-#include "economy/trading/trader.h"
 #include "engine/assets/resources.h"
-#include "foundation/save/player_data_storage_service.h"
-#include "hero/enhancements/enhancement_config.h"
+#include "engine/core/random.h"
 #include "hero/hero_service.h"
+#include "story/bot/bot.h"
+#include "story/bot/hands.h"
 
 namespace bench {
 
@@ -20,20 +23,33 @@ using engine::Resources;
 
 namespace {
 
-void LearnTalents() {
-    Trader::Add(Grant{{&Resources::Require<EnhancementConfig>("Talents/class_1_mage"), 1}}, false);
-    for (auto* talent : Resources::LoadAll<EnhancementConfig>("Talents")) {
-        const std::string name = talent->AssetName();
-        if (!name.starts_with("mage_") && !name.starts_with("RiVavor_")) continue;
-        Trader::Add(Grant{{talent, static_cast<float>(std::max(1, talent->GetMaxTier() / 2))}}, false);
-    }
+constexpr char LastQuest[] = "Qa2q10killboss";
+
+/// Played once for the whole run, by taps, as the story test plays it. Its lines would bury the table, so only the
+/// last is shown.
+const ScratchFolder& LateGameSave() {
+    static const ScratchFolder save;
+    [[maybe_unused]] static const bool played = [] {
+        playtest::Driver game({.dataFolder = save.path.string()});
+        game.Start();
+        std::fflush(stdout);
+        const int shown = dup(STDOUT_FILENO);
+        std::freopen("/dev/null", "w", stdout);
+        story::Bot bot(game, PlayerClass::Mage);
+        bot.PlayThrough(LastQuest);
+        std::fflush(stdout);
+        dup2(shown, STDOUT_FILENO);
+        close(shown);
+        fmt::print("The late-game save: a mage of level {}, played by taps to {}\n",
+                   PlayerSkillsService::Instance->GetLevelBySkillName(SkillName::Combat), LastQuest);
+        game.Quit();
+        return true;
+    }();
+    return save;
 }
 
+/// The inventory window at its busiest: every item that exists, in full bags.
 void FillBags() {
-    for (const char* name : {"Helmet", "Chest", "Legs", "Boots", "Belt", "Staff"}) {
-        auto& gear = Resources::Require<Item>(std::string("Items/Frost") + name);
-        PlayerEquipmentService::Instance->Equip(std::make_shared<ItemDetail>(&gear, 1, 5));
-    }
     PlayerInventoryService& inventory = *PlayerInventoryService::Instance;
     inventory.AddSlots(inventory.MaxSlots() - inventory.OpenSlots());
     for (Item* item : Resources::LoadAll<Item>("Items")) {
@@ -45,24 +61,39 @@ void FillBags() {
 
 }  // namespace
 
-BusyZone::BusyZone() {
+void BusyZone::PlayLateGame() {
+    LateGameSave();
+}
+
+ScratchFolder::ScratchFolder()
+    : path(std::filesystem::temp_directory_path() / ("hearthward-bench-" + engine::SecureRandomHex(12))) {
+    std::filesystem::create_directories(path);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+BusyZone::BusyZone()
+    : game([this] {
+          std::filesystem::copy(LateGameSave().path, _data.path, std::filesystem::copy_options::recursive);
+          return playtest::Options{.dataFolder = _data.path.string()};
+      }()) {
     game.Start();
-    game.GoTo("1.0");
-    while (PlayerSkillsService::Instance->GetLevelBySkillName(SkillName::Combat) < 55) {
-        PlayerSkillsService::Instance->AddExpByName(SkillName::Combat, 10000);
-    }
-    LearnTalents();
     FillBags();
-    // Whatever the balance, the measurement must not end in the hero's death, nor run under the first lesson's pointer.
+    // Whatever the balance, the measurement must not end in the hero's death.
     PlayerStatsCollectionService::Instance->AddModifier(Stat::HpRegen,
                                                         StatModifier(1e5f, StatModType::Flat, std::string("bench")));
-    PlayerDataStorageService::Instance->CurrentHero().Progress.activeQuests.Clear();
     Enter();
 }
 
 void BusyZone::Enter() {
     game.GoTo(Scene);
+    // What a launch brings up (the guest account's reminder, an offer) a player closes before playing on.
+    story::Hands(game).CloseAll();
     HeroService::Instance->StartAutoFight();
+    HeroService::Instance->IsAutoSpells = true;
     game.Wait(30);
 }
 

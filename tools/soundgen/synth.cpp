@@ -46,21 +46,32 @@ double Tone(const Timbre& timbre, double phase, double hertz, double time) {
     return sum;
 }
 
-/// Noise in a band around a pitch: breath, wind, a drum's skin.
+/// Noise in a band around a pitch: breath, wind, a drum's skin. One filter alone leaves a hiss far above the band
+/// that grates when it is heard a thousand times, so the noise passes through two.
 class BandNoise {
 public:
     double Next(double hertz) {
         const double white = 2.0 * static_cast<double>(_random()) / std::minstd_rand::max() - 1;
         const double rate = std::min(Turn * hertz / SampleRate, 1.0);  // The filter is unstable much above 1.
-        _low += rate * _band;
-        _band += rate * (white - _low - 0.7 * _band);
-        return _band / std::sqrt(rate);
+        return _second.Next(_first.Next(white, rate), rate) / std::sqrt(rate);
     }
 
 private:
+    struct Filter {
+        double Next(double input, double rate) {
+            low += rate * band;
+            band += rate * (input - low - Damping * band);
+            return band;
+        }
+
+        static constexpr double Damping = 0.7;
+        double low = 0;
+        double band = 0;
+    };
+
     std::minstd_rand _random;
-    double _low = 0;
-    double _band = 0;
+    Filter _first;
+    Filter _second;
 };
 
 Samples RenderNote(const Timbre& timbre, double pitch, double held) {

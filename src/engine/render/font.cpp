@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/files.h"
 #include "engine/render/surface.h"
@@ -11,6 +13,13 @@ namespace engine {
 namespace {
 
 constexpr std::string_view FontFolder = "/usr/share/fonts/truetype/lato/";
+/// Enough for every text on screen; a face that has measured more forgets them all rather than grow without end.
+constexpr std::size_t RememberedWidths = 1024;
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
 
 /// The glyphs' coverage in one colour.
 void Paint(Bitmap& bitmap, Color color) {
@@ -40,6 +49,8 @@ Bitmap Grown(const Bitmap& glyphs, int radius) {
 
 struct Font::Face {
     TTF_Font* font;
+    /// Shaping a text costs more than drawing it, and the same texts are measured in every frame.
+    std::unordered_map<std::string, float, TextHash, std::equal_to<>> widths;
 };
 
 Font::Font(FontWeight weight, int pixelSize) {
@@ -48,7 +59,7 @@ Font::Font(FontWeight weight, int pixelSize) {
     TTF_Font* font = TTF_WasInit() || TTF_Init() == 0 ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
     if (!font) throw FileError("Cannot open " + file + "; is the package fonts-lato installed?");
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    _face = std::make_unique<Face>(font);
+    _face = std::make_unique<Face>(Face{font, {}});
 }
 
 Font::~Font() {
@@ -72,9 +83,14 @@ float Font::LineHeight() const {
 }
 
 float Font::Measure(std::string_view text) const {
+    if (text.empty()) return 0;
+    auto& widths = _face->widths;
+    if (const auto known = widths.find(text); known != widths.end()) return known->second;
+    if (widths.size() >= RememberedWidths) widths.clear();
     int width = 0;
-    if (!text.empty()) TTF_SizeUTF8(_face->font, std::string(text).c_str(), &width, nullptr);
-    return static_cast<float>(width);
+    std::string copy(text);
+    TTF_SizeUTF8(_face->font, copy.c_str(), &width, nullptr);
+    return widths.emplace(std::move(copy), static_cast<float>(width)).first->second;
 }
 
 Bitmap Font::Render(std::string_view text, Color color, int outline, Color outlineColor) const {

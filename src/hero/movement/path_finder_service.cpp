@@ -1,6 +1,7 @@
 #include "hero/movement/path_finder_service.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/tilemap.h"
 #include "engine/scene/world.h"
@@ -96,10 +97,16 @@ std::optional<Cell> PathFinderService::GetTileAtPostion(engine::Vec2 point, Look
         return std::ranges::any_of(layers, [cell](const Tilemap* layer) { return layer->HasTile(cell + Above); });
     };
 
+    // A tap high in the sky, above every map, still means the ground below it.
+    int top = std::numeric_limits<int>::min();
+    for (const auto& layer : _tilemaps) {
+        if (layer) top = std::max(top, layer->MaxCell().y - 1);
+    }
     std::optional<Cell> found;
     for (const Tilemap* layer : layers) {
         if (IsDecorative(*layer)) continue;
         Cell cell = Cell::At(point);
+        cell.y = std::min(cell.y, top);
         while (!layer->HasTile(cell)) {
             cell = cell + Below;
             if (!IsInsideMap(cell)) break;

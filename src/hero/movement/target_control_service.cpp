@@ -13,6 +13,7 @@
 #include "hero/movement/path_finder_service.h"
 #include "hero/movement/target_arrow_service.h"
 #include "hero/view/player_character.h"
+#include "progression/tutorial/direction_fairy.h"
 #include "progression/tutorial/fairy_receiver.h"
 #include "world/characters/portal.h"
 #include "world/enemies/enemy_npc_controller.h"
@@ -39,6 +40,14 @@ std::optional<Vec2> TouchedWorldPoint(Vec2 screenPoint) {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera || IsOverInterface(screenPoint)) return {};
     return camera->ScreenToWorld(screenPoint);
+}
+
+/// A tap on the guidance hand goes to what the hand points at, and not to the ground under it.
+std::optional<Vec2> TappedWorldPoint(Vec2 screenPoint) {
+    const DirectionFairy* fairy = DirectionFairy::Instance;
+    if (!fairy || !fairy->IsOnHand(engine::ui::ScreenToPanel(screenPoint))) return TouchedWorldPoint(screenPoint);
+    if (const engine::Collider* pointed = fairy->Receiver()) return pointed->Bounds().Center();
+    return {};
 }
 
 }  // namespace
@@ -77,6 +86,7 @@ void TargetControlService::Disable() {
 
 void TargetControlService::OnPressStarted() {
     _touchStart = Touch{engine::Time::UnscaledNow(), _positionAction.ReadPosition()};
+    _touchTookLoot = false;
 }
 
 void TargetControlService::OnPressCanceled() {
@@ -85,7 +95,7 @@ void TargetControlService::OnPressCanceled() {
     const Vec2 position = _positionAction.ReadPosition();
     const auto held = static_cast<float>(engine::Time::UnscaledNow() - start->time);
     if (held > MaxTapTime || engine::Distance(position, start->position) > MaxTapDistance) return;
-    _pendingTap = TouchedWorldPoint(position);
+    _pendingTap = TappedWorldPoint(position);
 }
 
 void TargetControlService::HandleTap(Vec2 point) {
@@ -139,9 +149,10 @@ void TargetControlService::Update() {
     const std::optional<Vec2> tap = std::exchange(_pendingTap, std::nullopt);
     const PlayerCharacter* view = _heroService.View();
     if (!view) return;
-    if (tap) HandleTap(*tap);
     // A quick tap can begin and end within one frame.
-    if (tap || _pressAction.IsPressed()) CollectLootUnderFinger();
+    if ((tap || _pressAction.IsPressed()) && CollectLootUnderFinger()) _touchTookLoot = true;
+    // A tap on loot that lies before a portal or a character is meant for the loot alone.
+    if (tap && !std::exchange(_touchTookLoot, false)) HandleTap(*tap);
     if (view->autoAttacker->AttackTimerByTarget > 0) return;
 
     if (const std::optional<Cell> cell = GetTarget()) {
@@ -150,12 +161,16 @@ void TargetControlService::Update() {
     }
 }
 
-void TargetControlService::CollectLootUnderFinger() {
+bool TargetControlService::CollectLootUnderFinger() {
     const std::optional<Vec2> point = TouchedWorldPoint(_positionAction.ReadPosition());
-    if (!point) return;
+    if (!point) return false;
+    bool collected = false;
     for (const engine::Collider* collider : engine::Physics::OverlapPoint(*point)) {
-        if (auto* loot = collider->GetComponent<LootItem>()) loot->Collect(true);
+        // Loot that a full bag cannot take was still what the finger went for.
+        auto* loot = collider->GetComponent<LootItem>();
+        if (loot && loot->Collect(true) != CollectResult::NotPickable) collected = true;
     }
+    return collected;
 }
 
 std::optional<Cell> TargetControlService::GetTarget() {

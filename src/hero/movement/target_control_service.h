@@ -57,7 +57,8 @@ private:
     void HandleTap(engine::Vec2 point);
     bool TrySelectObjectAt(engine::Vec2 point);
     void WalkToGroundAt(engine::Vec2 point);
-    void CollectLootUnderFinger();
+    /// Whether there was any to pick up.
+    bool CollectLootUnderFinger();
     /// Where to walk, if anywhere. A target in reach is used instead.
     std::optional<engine::Cell> GetTarget();
     bool CanHit() const;
@@ -80,6 +81,8 @@ private:
     std::optional<Touch> _touchStart;
     /// A tapped world point. It waits for `Update`: a physics step in between would count as having arrived.
     std::optional<engine::Vec2> _pendingTap;
+    /// The touch has picked up loot, and is spent on it.
+    bool _touchTookLoot = false;
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "progression/tutorial/cursor_ui.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_document.h"
@@ -56,6 +59,10 @@ void CursorUI::Awake() {
     _blockerBottom = root.Require("blocker-bottom");
     _blockerLeft = root.Require("blocker-left");
     _blockerRight = root.Require("blocker-right");
+    for (engine::ui::Element* element : {_cursor, static_cast<engine::ui::Element*>(_instructions)}) {
+        element->SetPickable(true);
+        element->OnClick(this, [this] { PointerTapped.Raise(); });
+    }
 }
 
 void CursorUI::Start() {
@@ -104,6 +111,12 @@ void CursorUI::PlacePointer(const engine::Rect& target, bool atTop) {
     _pointer->EnableClass("pastRight", target.x > panel.x);
     _pointer->SetTranslate(tip - center);
     _instructions->SetTranslate({engine::Clamp(tip.x, InstructionsInset, panel.x - InstructionsInset) - tip.x, 0});
+}
+
+bool CursorUI::IsOnPointer(engine::Vec2 point) const {
+    if (!_fadeContainer->HasClass("active")) return false;
+    return std::ranges::any_of(std::array<engine::ui::Element*, 2>{_cursor, _instructions},
+                               [point](engine::ui::Element* element) { return element->WorldRect().Contains(point); });
 }
 
 void CursorUI::Stop() {

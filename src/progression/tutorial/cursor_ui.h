@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace engine::ui {
@@ -29,6 +30,11 @@ public:
     /// The rectangle is in panel units.
     void Show(const engine::Rect& target, const PointerStyle& style);
     void Stop();
+    /// Whether the point, in panel units, lies on the hand or on its instruction while they show.
+    bool IsOnPointer(engine::Vec2 point) const;
+
+    /// The hand or its instruction was tapped. They take the tap, so that it does not reach what they cover.
+    engine::Event<> PointerTapped;
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "economy/items/equippable_item.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "engine/ui/panel.h"
@@ -60,7 +61,10 @@ void DirectionFairy::PointAtReceiver(const std::string& receiverName, const Poin
         if (receiver->uniqueName != receiverName || !receiver->IsEnabled()) continue;
         const auto* collider = receiver->GetComponent<engine::Collider>();
         if (!collider) throw std::runtime_error("Component must have Collider2D");
-        return Show(BoundsToRect(*collider), style);
+        Show(BoundsToRect(*collider), style);
+        _receiver = collider;
+        _inWorld = true;
+        return;
     }
 }
 
@@ -102,6 +106,7 @@ void DirectionFairy::PointAtUI(GuidedWindow window, const std::string& selector,
 void DirectionFairy::Stop() {
     if (!Instance) return;
     Instance->_target.reset();
+    Instance->_receiver = nullptr;
     Instance->_cursorUI->Stop();
 }
 
@@ -117,8 +122,25 @@ void DirectionFairy::PointAt(Element* element, const PointerStyle& style) {
     if (const engine::Rect box = element->WorldRect(); !box.IsEmpty()) Show(box, style);
 }
 
+void DirectionFairy::Start() {
+    _cursorUI->PointerTapped.Subscribe(this, &DirectionFairy::TapTarget);
+}
+
+bool DirectionFairy::IsOnHand(engine::Vec2 point) const {
+    return _target && _cursorUI->IsOnPointer(point);
+}
+
+void DirectionFairy::TapTarget() {
+    if (!_target || _inWorld) return;
+    const engine::Vec2 point = engine::ui::PanelToScreen(_target->Center());
+    engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerDown, .position = point});
+    engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerUp, .position = point});
+}
+
 void DirectionFairy::Show(const engine::Rect& target, const PointerStyle& style) {
     _target = target;
+    _receiver = nullptr;
+    _inWorld = false;
     _cursorUI->Show(target, style);
 }
 

@@ -36,17 +36,28 @@ public:
 
     /// What it points at now, in panel units.
     const std::optional<engine::Rect>& Target() const { return _target; }
+    /// Whether the point, in panel units, lies on the hand or its instruction. A newcomer taps the hand, and means
+    /// what it points at, which may be out of sight.
+    bool IsOnHand(engine::Vec2 point) const;
+    /// The world object that it points at, if that is what it points at.
+    const engine::Collider* Receiver() const { return _receiver.Get(); }
     static engine::Rect BoundsToRect(const engine::Collider& collider);
 
 protected:
     void Awake() override { GetObject().KeepAcrossScenes(); }
+    void Start() override;
 
 private:
     void PointAt(engine::ui::Element* element, const PointerStyle& style);
     void Show(const engine::Rect& target, const PointerStyle& style);
+    /// A window's element gets the tap that its hand got; a world object gets it through the hero's targeting.
+    void TapTarget();
 
     engine::Handle<CursorUI> _cursorUI;
     std::optional<engine::Rect> _target;
+    /// Set while the target is a world object, which a hand may outlive.
+    engine::Handle<const engine::Collider> _receiver;
+    bool _inWorld = false;
 };
 
 }  // namespace game

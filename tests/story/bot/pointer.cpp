@@ -16,6 +16,13 @@ bool TapPointer(Hands& hands) {
     return true;
 }
 
+bool TapHand(Hands& hands) {
+    engine::ui::Element* hand = engine::ui::FindShown("Guidance/cursor");
+    if (!game::DirectionFairy::Instance->Target() || !hand) return false;
+    hands.Game().TapAt(engine::ui::PanelToScreen(hand->WorldRect().Center()));
+    return true;
+}
+
 bool IsLessonInsisting() {
     return game::DirectionFairy::Instance->Target() && engine::ui::FindShown("Guidance/.blocking");
 }

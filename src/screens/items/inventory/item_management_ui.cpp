@@ -129,6 +129,9 @@ void ItemManagementUI::ShowModal(const std::string& page) {
     const InventoryModal mode = _currentModal = engine::ParseEnum<InventoryModal>(page).value_or(Unknown);
     for (Element* panel : Root->QAll(ByClass("inventoryDynamic"))) panel->SetDisplay(panel->Name() == page);
     Root->Require("Inventory")->SetDisplay(mode != Cosmetics);
+    // Whoever taps the shopkeeper or the chest looks for a shop or a stash, not for their bag.
+    const char* title = mode == Shop ? "Shop" : "Inventory";
+    Root->Require<Label>(ByClass("window__title"))->SetText(mode == InventoryModal::Stash ? "Stash" : title);
     Root->Require("mtx-selector")->SetDisplay(mode == Cosmetics);
     Root->Require("DynamicContent")->SetDisplay(mode != EnhanceItems && mode != Repair);
     Root->Require("show-equipment-btn")->EnableClass("selected", mode == Equipment);
