@@ -1,6 +1,9 @@
 #include "bosses/arena.h"
 #include "economy/trading/trader.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "hero/spells/spell_data.h"
+#include "hero/spells/spell_service.h"
 #include "world/bosses/boss.h"
 #include "world/bosses/easter/easter_boss.h"
 
@@ -122,6 +125,28 @@ TEST_P(Retreat, AFightCanBeLeftOrLostAtAnyMomentAndBegunAgain) {
 INSTANTIATE_TEST_SUITE_P(Arenas, Retreat,
                          testing::Values("1.7", "1.boss.crab", "1.boss.dragon", "2.boss.mammoth", "2.boss.jotunn",
                                          "3.boss.bluedragon"));
+
+class ChestInSight : public Arena, public testing::WithParamInterface<std::tuple<const char*, engine::Vec2>> {};
+
+TEST_P(ChestInSight, TheChestLandsInSightOfAHeroAtTheFarEnd) {
+    const auto [scene, size] = GetParam();
+    screenSize = size;
+    BossBase& boss = Enter<BossBase>(scene);
+    for (const char* spell : {"Cleave", "DragonSoul", "LastStand", "BladeStrike"})
+        SpellService::Instance->AddSpell(Resources::Require<SpellData>(std::string("Spells/") + spell), 1);
+    Kill(boss);
+    game->Until("the chest", [] { return World::FindFirst<BossChest>() != nullptr; });
+    StandAt(engine::Camera::Main()->confiner->Max().x - 1);
+    game->Wait(5);
+    EXPECT_TRUE(InPlainSight(World::FindFirst<BossChest>()->GetObject()));
+    Picture(fmt::format("chest-{}-{}x{}", scene, size.x, size.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ChestInSight,
+                         testing::Combine(testing::Values("1.7", "1.boss.crab", "1.boss.dragon", "2.boss.mammoth",
+                                                          "2.boss.jotunn", "3.boss.bluedragon"),
+                                          testing::Values(engine::Vec2{1024, 768}, engine::Vec2{1280, 720},
+                                                          engine::Vec2{2560, 1080})));
 
 }  // namespace
 }  // namespace game

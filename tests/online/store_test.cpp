@@ -230,6 +230,19 @@ TEST_F(Store, ACouponWorksOnceAndOneRefusedRewardSparesTheRest) {
     }
 }
 
+TEST_F(Store, ACouponsRewardsOutliveAKillRightAfterThem) {
+    PlayToTown();
+    server->GetRecords().coupons.Add({"GOLDEN", {{"currency", "Gold", 250}}});
+    const auto gold = [] { return CurrencyService::Instance->Get(CurrencyType::Gold); };
+    const float before = gold();
+    Storage().Save(true, false);  // So that an ordinary save would wait.
+    RedeemableCouponsService::Instance->Check("GOLDEN");
+    game->Step(2);
+    ASSERT_EQ(gold(), before + 250);
+    KillAndReturn();
+    EXPECT_EQ(gold(), before + 250);
+}
+
 TEST_F(Store, AnOfferIsAnnouncedOnceAndThenThePatchNotesOfANewerVersion) {
     PlayToTown();
     const engine::TimeSpan untilOffer = Config<OfferDatabase>().offers.back()->StartTime() - engine::Clock::UtcNow();

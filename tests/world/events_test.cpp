@@ -6,8 +6,10 @@
 #include "foundation/config/configs.h"
 #include "foundation/config/growth_rate.h"
 #include "foundation/time/daily_reset_service.h"
+#include "hero/combat/auto_attacker.h"
 #include "hero/enhancements/enchancement_service.h"
 #include "hero/enhancements/enhancement_config.h"
+#include "support/sandbox.h"
 #include "world/bosses/boss_chest.h"
 #include "world/characters/portal.h"
 #include "world/events/anniversary.h"
@@ -84,13 +86,32 @@ TEST_F(Events, TheHarvestDropsItsItemUpToTheCapAndEndsWithAChestAndTheWayOut) {
     EXPECT_EQ(World::FindAll<BossChest>().size(), 1u);
 }
 
-TEST_F(Events, ACountdownThatLandsExactlyOnZeroEnds) {
+TEST_F(Events, TheHarvestChestLandsInSightOfAHeroOnTheUpperFloor) {
+    game->GoTo("1.event.harvest");
+    HeroService::Instance->StopAutoFight();
+    PlaceHero({20, 1.5f});
+    game->Until("the chest", [] {
+        HeroService::Instance->HealToFull();
+        return World::FindFirst<BossChest>() != nullptr;
+    });
+    game->Wait(3);
+    EXPECT_GT(HeroService::Instance->Position().y, 0) << "the hero has left the upper floor";
+    EXPECT_TRUE(InPlainSight(World::FindFirst<BossChest>()->GetObject()));
+    SavePicture(*game, "harvest-end");
+}
+
+TEST_F(Events, ACountdownThatLandsExactlyOnZeroEndsAndCutsShortTheSwingAtAnEnemyThatItTakesAway) {
     const Handle<EnemyNpcController> enemy = (game->GoTo("1.2"), Living().front());
+    const support::CapturedLog log;
     Make(R"({"type": "Prefab", "components": {"EasterGameLevel": {"timerSeconds": 1}}})")
         .RequireComponent<EasterGameLevel>()
         .timerSeconds = playtest::Driver::FrameSeconds;
+    HeroService::Instance->AutoAttacker()->DoAttack(enemy.Get());
     game->Step(3);
     EXPECT_FALSE(enemy);
+    game->Wait(1);
+    EXPECT_FALSE(HeroService::Instance->AutoAttacker()->IsSwinging);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(Events, InTheEasterLevelOnlyEventStatsCountAndKillsHurtTheBoss) {
@@ -184,6 +205,24 @@ TEST_F(Events, TheStatueStandsOnlyAtTheAnniversaryAndEachFightFixesTheBugs) {
         event.IncrementPhase();
         statue.SetState(event.Phase);
     }
+}
+
+TEST_F(Events, TheAnniversaryGoesOnWhereItWasAfterARestart) {
+    auto* event = &dynamic_cast<AnniversaryEvent&>(Run("Anniversary"));
+    event->Phase = 2;
+    event->SetState(AnniversaryEvent::PhaseState::Bugs);
+    game->GoTo("1.1");
+    Restart();
+    event = AnniversaryEvent::Running();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->Phase, 2);
+    EXPECT_EQ(event->CurrentPhaseState, AnniversaryEvent::PhaseState::Bugs);
+
+    // A save that points past the last phase, or at no state there is, is brought back within them.
+    Save().Events.anniversaryEventData = AnniversaryEventData{event->phases + 3, 7};
+    PlayerDataStorageService::Instance->Reload();
+    EXPECT_EQ(event->Phase, event->phases - 1);
+    EXPECT_EQ(event->CurrentPhaseState, AnniversaryEvent::PhaseState::BugsFixed);
 }
 
 }  // namespace

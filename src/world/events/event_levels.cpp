@@ -45,7 +45,7 @@ void HarvestGameLevel::Describe(engine::Fields& fields) {
 }
 
 void HarvestGameLevel::Finish() {
-    PlaceChest(bossChestPrefab, Position().x).SetLoot(chestDrop, 0, 1, std::nullopt);
+    PlaceChest(bossChestPrefab, Position()).SetLoot(chestDrop, 0, 1, std::nullopt);
     for (Portal* portal : engine::World::FindAll<Portal>(true)) portal->GetObject().SetActive(true);
 }
 

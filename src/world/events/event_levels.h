@@ -30,7 +30,8 @@ private:
     float _timer = 0;
 };
 
-/// Ends with a free chest and the way out.
+/// Ends with a free chest and the way out. The chest falls from the level object's place, which the scene puts where
+/// the chest lands in sight from every floor.
 class HarvestGameLevel : public TimedEventLevel {
 public:
     void Describe(engine::Fields& fields) override;
