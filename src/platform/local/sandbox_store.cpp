@@ -31,7 +31,10 @@ void SandboxStore::InitiatePurchase(const std::string& productId) {
     const Product product = *Find(productId);
     _asking = true;
     _dialogs.Ask({.title = "Test purchase",
-                  .text = product.title + "\n" + engine::format::Price(product.localizedPrice, product.isoCurrencyCode),
+                  .text = product.title + "\n" +
+                          engine::format::Price(product.localizedPrice, product.isoCurrencyCode)
+                              .value_or(engine::format::Grouped(product.localizedPrice, 2) + " " +
+                                        product.isoCurrencyCode),
                   .note = "This is a sandbox store. No money is charged.",
                   .acceptLabel = "Buy",
                   .declineLabel = "Cancel",
