@@ -207,5 +207,23 @@ TEST_F(Events, TheStatueStandsOnlyAtTheAnniversaryAndEachFightFixesTheBugs) {
     }
 }
 
+TEST_F(Events, TheAnniversaryGoesOnWhereItWasAfterARestart) {
+    auto* event = &dynamic_cast<AnniversaryEvent&>(Run("Anniversary"));
+    event->Phase = 2;
+    event->SetState(AnniversaryEvent::PhaseState::Bugs);
+    game->GoTo("1.1");
+    Restart();
+    event = AnniversaryEvent::Running();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->Phase, 2);
+    EXPECT_EQ(event->CurrentPhaseState, AnniversaryEvent::PhaseState::Bugs);
+
+    // A save that points past the last phase, or at no state there is, is brought back within them.
+    Save().Events.anniversaryEventData = AnniversaryEventData{event->phases + 3, 7};
+    PlayerDataStorageService::Instance->Reload();
+    EXPECT_EQ(event->Phase, event->phases - 1);
+    EXPECT_EQ(event->CurrentPhaseState, AnniversaryEvent::PhaseState::BugsFixed);
+}
+
 }  // namespace
 }  // namespace game
