@@ -23,13 +23,13 @@ Routine Punch(MammothBoss* boss) {
     co_await ActivateFor(&boss->punchAttack->GetObject(), 0.1f);
     boss->punchAoeAttack->GetObject().SetActive(true);
     SwitchTo<IdleState>(*boss);
-    boss->StartRoutine(boss->punchAoeAttack->Cast());
+    boss->punchCast = boss->StartRoutine(boss->punchAoeAttack->Cast());
 }
 
 Routine Slam(MammothBoss* boss) {
     co_await Seconds(1.8f);
     co_await ActivateFor(&boss->slamAttack->GetObject(), 0.2f);
-    boss->StartRoutine(boss->icicleController->DropIcicles());
+    boss->iceFall = boss->StartRoutine(boss->icicleController->DropIcicles());
     SwitchTo<IdleState>(*boss);
 }
 
