@@ -221,7 +221,8 @@ TEST_F(Fight, TheMammothsIciclesFreezeOnTheFloorAndNothingOfItOutlastsIt) {
     WorstHitIn(4.9f);
     const auto veins = World::FindAll<IceVein>();
     ASSERT_EQ(veins.size(), 3u);
-    for (const IceVein* vein : veins) EXPECT_NEAR(vein->Position().y, std::nearbyint(floor), 0.5f) << vein->Position().x;
+    for (const IceVein* vein : veins)
+        EXPECT_NEAR(vein->Position().y, std::nearbyint(floor), 0.5f) << vein->Position().x;
 
     // Killed while it roars, it takes its chill and its slow along.
     Choose<RoarState>(boss, 20, 128);
