@@ -209,6 +209,10 @@ TEST_F(Fight, TheMammothsChargeKillsAndTramplesTheVeins) {
     EXPECT_TRUE(HeroService::Instance->isDead);
     EXPECT_TRUE(World::FindAll<IceVein>().empty());
     EXPECT_EQ(boss.Position(), home);
+
+    // Only a vein's bolt ends a roar, so none begins without one; the draw of a roar goes to the stamp.
+    ASSERT_EQ(boss.availableNodes, 2);
+    Choose<HoofState>(boss, 20, 132);
 }
 
 TEST_F(Fight, TheMammothsIciclesFreezeOnTheFloorAndNothingOfItOutlastsIt) {
