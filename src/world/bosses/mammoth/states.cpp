@@ -70,7 +70,7 @@ void IdleState::Update() {
     choice.Add<TuskState>(Boss, 100, Boss.PlayerInMelee());
     choice.Add<PunchState>(Boss, 100, Boss.PlayerInRange());
     choice.Add<SlamState>(Boss, 60 / (2 * Boss.availableNodes + 1));
-    // Only a vein's bolt ends a roar, and the charge or the hero's pickaxe may have used up every vein the count allows.
+    // Only a vein's bolt ends a roar, and the charge or the pickaxe may have used up every vein that the count allows.
     const bool veinLeft = std::ranges::any_of(engine::World::FindAll<IceVein>(), &IceVein::IsUnmined);
     choice.Add<RoarState>(Boss, 40, Boss.availableNodes >= 2 && veinLeft);
     choice.Add<HoofState>(Boss, 40, Boss.availableNodes >= 2);
