@@ -1,7 +1,9 @@
 #include "economy/loot/loot_item.h"
 #include "engine/core/frame_time.h"
 #include "engine/input/input.h"
+#include "engine/ui/inspector.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_document.h"
 #include "hero/controls/joystick_controller.h"
 #include "hero/hero_fixture.h"
 #include "hero/movement/path_finder_service.h"
@@ -85,6 +87,21 @@ TEST_F(Movement, SlowPressesAndDragsAreNotTaps) {
     game->Tap("AutoSpells");
     game->Wait(1);
     EXPECT_EQ(Hero().Position(), start);
+}
+
+TEST_F(Movement, TheTutorialsVeilLetsTapsThroughOnlyWhereNoButtonLies) {
+    const Vec2 button = *engine::ui::TapPoint(*engine::ui::FindAllShown("AutoSpells").at(0));
+    auto& veil = engine::GameObject::Create("Veil").AddComponent<engine::ui::UIDocument>();
+    veil.Root()->panelName = "TutorialPanelSettings";
+    veil.SetSortingOrder(1000);
+    veil.Root()->SetStyle("position: absolute; left: 0; top: 0; width: 100%; height: 100%; background-color: #0001");
+    const Vec2 start = Hero().Position();
+    game->TapAt(button);
+    game->Wait(1);
+    EXPECT_EQ(Hero().Position(), start);
+
+    TapWorld({16.5f, 1});
+    game->Until("the tap", [] { return Hero().Position() == Vec2{16.5f, 0}; });
 }
 
 TEST_F(Movement, AutoFightTakesTheNearestByWalkAndLeavesTheUnreachable) {
