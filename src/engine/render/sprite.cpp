@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/assets/resources.h"
+#include "engine/core/worker.h"
 #include "engine/render/surface.h"
 
 namespace engine {
@@ -36,6 +37,33 @@ std::optional<Vec2> ReadPivot(pugi::xml_node node) {
 pugi::xml_node FindUndrawable(pugi::xml_node root) {
     static const std::set<std::string_view> Undrawable{"use", "text", "clipPath", "mask", "filter", "style", "image"};
     return root.find_node([](pugi::xml_node node) { return Undrawable.contains(node.name()); });
+}
+
+/// `body` comes from `Sprite::Body`; `shown` is how much of the view box, from its corner, the pixels cover. It uses
+/// no sprite, so that it may run on any thread.
+Bitmap Render(const std::string& body, Rect viewBox, int width, int height, Vec2 shown) {
+    if (width < 1 || height < 1 || width > LargestSide || height > LargestSide) return {};
+    Bitmap bitmap(width, height);
+    const auto renderRows = [&](int top, int bottom) {
+        const float unitsPerRow = shown.y / height;
+        const std::string svg = fmt::format(
+            R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})", width, bottom - top,
+            viewBox.x, viewBox.y + top * unitsPerRow, shown.x, (bottom - top) * unitsPerRow, body);
+        SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+        const Bitmap rows = TakeSurface(IMG_LoadSVG_RW(stream));
+        SDL_RWclose(stream);
+        if (rows.width == width && rows.height == bottom - top) std::ranges::copy(rows.pixels, &bitmap.At(0, top));
+    };
+    // A backdrop or a map would hold up the frame, so it is drawn in bands, side by side.
+    const int bands = Clamp(width * height / LargePixels, 1, std::min(height, MostBands));
+    {
+        std::vector<std::jthread> others;
+        for (int band = 1; band < bands; ++band) {
+            others.emplace_back(renderRows, height * band / bands, height * (band + 1) / bands);
+        }
+        renderRows(0, height / bands);
+    }
+    return bitmap;
 }
 
 }  // namespace
@@ -66,7 +94,13 @@ struct Sprite::Cache {
         int width, height;
         Raster raster;
         unsigned lastUsed = 0;
+        /// Prepared, so that it is there whenever it is next asked for.
+        bool kept = false;
     };
+
+    static bool IsWhole(const Entry& entry, int width, int height) {
+        return entry.piece < 0 && entry.scale == 0 && entry.width == width && entry.height == height;
+    }
 
     Cache() { all.insert(this); }
     ~Cache() { all.erase(this); }
@@ -83,9 +117,11 @@ struct Sprite::Cache {
 
     static inline std::set<Cache*> all;
     std::vector<Entry> entries;
+    /// The size that `Prepare` is making, while it is on its way.
+    std::optional<std::pair<int, int>> preparing;
 };
 
-Sprite::Sprite(const std::string& file, const std::string& svg) : _cache(std::make_unique<Cache>()) {
+Sprite::Sprite(const std::string& file, const std::string& svg) : _cache(std::make_shared<Cache>()) {
     const auto fail = [&](std::ptrdiff_t offset, const std::string& problem) {
         const auto line = 1 + std::count(svg.begin(), svg.begin() + Clamp<std::ptrdiff_t>(offset, 0, svg.size()), '\n');
         throw ContentError(fmt::format("{}:{}: {}", file, line, problem));
@@ -149,38 +185,16 @@ Sprite::Sprite(const std::string& file, const std::string& svg) : _cache(std::ma
 
 Sprite::~Sprite() = default;
 
-Bitmap Sprite::Render(int piece, int width, int height, Vec2 shown) const {
-    if (width < 1 || height < 1 || width > LargestSide || height > LargestSide) return {};
+std::string Sprite::Body(int piece) const {
     std::string body = _header;
     for (int i = 0; i < static_cast<int>(_pieces.size()); ++i) {
         if (i == piece || (piece < 0 && !_pieces[i].hidden)) body += _pieceMarkup[i];
     }
-
-    Bitmap bitmap(width, height);
-    const auto renderRows = [&](int top, int bottom) {
-        const float unitsPerRow = shown.y / height;
-        const std::string svg = fmt::format(
-            R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{}</svg>)", width,
-            bottom - top, _viewBox.x, _viewBox.y + top * unitsPerRow, shown.x, (bottom - top) * unitsPerRow, body);
-        SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-        const Bitmap rows = TakeSurface(IMG_LoadSVG_RW(stream));
-        SDL_RWclose(stream);
-        if (rows.width == width && rows.height == bottom - top) std::ranges::copy(rows.pixels, &bitmap.At(0, top));
-    };
-    // A backdrop or a map would hold up the frame, so it is drawn in bands, side by side.
-    const int bands = Clamp(width * height / LargePixels, 1, std::min(height, MostBands));
-    {
-        std::vector<std::jthread> others;
-        for (int band = 1; band < bands; ++band) {
-            others.emplace_back(renderRows, height * band / bands, height * (band + 1) / bands);
-        }
-        renderRows(0, height / bands);
-    }
-    return bitmap;
+    return body + "</svg>";
 }
 
 Bitmap Sprite::Rasterize(int piece, int width, int height) const {
-    return Render(piece, width, height, Size());
+    return engine::Render(Body(piece), _viewBox, width, height, Size());
 }
 
 std::shared_ptr<Texture> Sprite::TextureAt(int width, int height) const {
@@ -193,14 +207,35 @@ Sprite::Raster Sprite::RasterAt(int piece, float scale) const {
     if (piece >= 0 && _pieceMarkup[piece].empty()) return {};
     return _cache->Get(piece, scale, 0, 0, [&] {
         const int width = CeilToInt(Size().x * scale), height = CeilToInt(Size().y * scale);
-        return Trimmed(Render(piece, width, height, {width / scale, height / scale}));
+        return Trimmed(engine::Render(Body(piece), _viewBox, width, height, {width / scale, height / scale}));
     });
+}
+
+void Sprite::Prepare(Worker& worker, const Object* owner, int width, int height) const {
+    for (Cache::Entry& entry : _cache->entries) entry.kept = Cache::IsWhole(entry, width, height);
+    if (std::ranges::any_of(_cache->entries, [&](const Cache::Entry& e) { return e.kept; })) return;
+    if (_cache->preparing == std::pair(width, height)) return;
+    _cache->preparing = {width, height};
+    worker.Run(
+        owner,
+        [body = Body(-1), viewBox = _viewBox, width, height] {
+            return Render(body, viewBox, width, height, viewBox.Size());
+        },
+        [cache = std::weak_ptr(_cache), width, height](Bitmap bitmap) {
+            const auto live = cache.lock();
+            if (!live || live->preparing != std::pair(width, height)) return;  // Gone, or another size asked for since.
+            live->preparing.reset();
+            auto texture = std::make_shared<Texture>(std::move(bitmap));
+            live->Get(-1, 0, width, height, [&] { return Raster{std::move(texture)}; });
+            for (Cache::Entry& entry : live->entries) entry.kept = Cache::IsWhole(entry, width, height);
+        });
 }
 
 void Sprite::TrimCaches() {
     if (++drawnFrames % TrimInterval != 0) return;
     for (Cache* cache : Cache::all) {
         std::erase_if(cache->entries, [](const Cache::Entry& entry) {
+            if (entry.kept) return false;
             const auto& texture = entry.raster.texture;
             const bool large = texture && texture->Width() * texture->Height() > LargePixels;
             return drawnFrames - entry.lastUsed > (large ? LargeKeptFrames : SmallKeptFrames);

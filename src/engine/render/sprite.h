@@ -9,6 +9,9 @@
 
 namespace engine {
 
+class Object;
+class Worker;
+
 /// An SVG drawing, whole or as the pieces of a cut-out (docs/art.md). It is rasterised when first shown at a size.
 class Sprite : public Asset {
 public:
@@ -45,6 +48,9 @@ public:
     std::shared_ptr<Texture> TextureAt(int width, int height) const;
     /// One piece, or the whole for -1, at that many pixels to the SVG unit. Cached likewise.
     Raster RasterAt(int piece, float scale) const;
+    /// Makes the whole drawing at that size on `worker`, for a large one that is about to be shown, and keeps it from
+    /// then on in place of any size prepared before. The result comes in a later frame unless `owner` has gone.
+    void Prepare(Worker& worker, const Object* owner, int width, int height) const;
     /// Not cached.
     Bitmap Rasterize(int piece, int width, int height) const;
 
@@ -55,8 +61,8 @@ public:
 private:
     struct Cache;
 
-    /// `shown` is how much of the view box, from its corner, the pixels cover.
-    Bitmap Render(int piece, int width, int height, Vec2 shown) const;
+    /// The markup of one piece, or of all that are not hidden for -1, closed by the end of the `<svg>`.
+    std::string Body(int piece) const;
 
     /// What follows the size in the opening tag, with the shared definitions.
     std::string _header;
@@ -65,7 +71,8 @@ private:
     Rect _viewBox;
     Vec2 _pivot;
     std::optional<Color> _below;
-    std::unique_ptr<Cache> _cache;
+    /// Shared with the results of `Prepare` that are on their way.
+    std::shared_ptr<Cache> _cache;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/ui/tab_view.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/scenes/positioner_service.h"
 #include "foundation/state/game_state_context_service.h"
@@ -112,7 +113,27 @@ void MapUi::TeleportToSelectedNode() {
 
 void MapUi::OnSceneLoaded(const std::string& scene) {
     const auto node = std::ranges::find(_nodes, scene, &MapNode::SceneName);
-    if (node != _nodes.end()) node->Root().Append(_playerIcon);
+    if (node == _nodes.end()) return;
+    node->Root().Append(_playerIcon);
+    PrepareArt();
+}
+
+void MapUi::PrepareArt() {
+    // The areas' art is large, and making it on the frame that opens the window would hold that frame up. Once the
+    // hero is out in the world it is made in the background, at the size that the window will show it.
+    const bool open = Root->IsDisplayed();
+    Root->SetDisplay(true);
+    engine::Vec2 page;
+    for (engine::ui::Tab* tab : _tabView->Tabs())
+        page = std::max(page, tab->Size(), [](auto a, auto b) { return a.x < b.x; });
+    Root->SetDisplay(open);
+    const float scale = engine::ui::UISystem::Get().Scale();
+    for (engine::ui::Tab* tab : _tabView->Tabs()) {
+        const engine::Sprite* art = tab->GetImage();
+        if (!art) continue;
+        const engine::Vec2 fit = art->Size() * std::min(page.x / art->Size().x, page.y / art->Size().y) * scale;
+        art->Prepare(_artWorker, this, engine::RoundToInt(fit.x), engine::RoundToInt(fit.y));
+    }
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/worker.h"
 #include "foundation/scenes/preseter.h"
 #include "ports/map_window.h"
 #include "ui/framework/ui_controller_base.h"
@@ -48,6 +49,7 @@ private:
     void Select(MapNode* node);
     void TeleportToSelectedNode();
     void OnSceneLoaded(const std::string& scene);
+    void PrepareArt();
 
     engine::Sprite* _defaultPlayerIcon = nullptr;
     std::shared_ptr<IState> _mapState;
@@ -57,6 +59,7 @@ private:
     engine::ui::Element* _teleportButton = nullptr;
     std::vector<MapNode> _nodes;
     MapNode* _selectedNode = nullptr;
+    engine::Worker _artWorker;
 };
 
 }  // namespace game
