@@ -77,6 +77,30 @@ TEST_F(Guidance, LeadsFromTownToTheSlimesAndTeachesAutoFight) {
     FollowUntilClaimed(QuestsNames::Q9killslime);
 }
 
+TEST_F(Guidance, LeadsAPlayerWhoWentBackToTownToTheSlimesAgain) {
+    BootInTown();
+    Hero().Progress.activeQuests.Clear();
+    Hero().Progress.completedQuests = {Asset<QuestConfig>("Configs/Quests/Q3craftweapon").Guid};
+    Asset<QuestConfig>("Configs/Quests/Q3craftweapon").nextQuest = &Asset<QuestConfig>("Configs/Quests/Q9killslime");
+    Award("Items/CopperSword");
+    PlayerEquipmentService::Instance->WearFromInventory(0);
+    game->GoTo("1.1");
+    game->GoTo("1.0");
+    game->Until("the pointer", [] { return Target().has_value(); });
+    EXPECT_EQ(game->TextOf("Guidance/instructions"), "To the Ash Wood");
+    FollowUntilClaimed(QuestsNames::Q9killslime, true);
+}
+
+TEST_F(Guidance, LeavesNoHandBehindWhereItsObjectWas) {
+    Boot();
+    game->Until("the pointer", [] { return Target().has_value(); });
+    // Too short a change for the lesson to run in between, as on a slow machine.
+    engine::World::LoadScene("1.0");
+    game->Wait(0.05f);
+    EXPECT_FALSE(Target());
+    EXPECT_FALSE(game->IsShown("Guidance/cursor"));
+}
+
 TEST_F(Guidance, TeachesTheFirstTalent) {
     BootInTown();
     CurrencyService::Instance->Add(CurrencyType::TalentPoint, 1);
