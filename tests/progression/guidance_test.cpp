@@ -129,19 +129,19 @@ TEST_F(Guidance, HidesBehindPopUpsAndIgnoresWhatItCannotFind) {
 
 TEST_F(Guidance, BlocksTapsOutsideItsTargetOnlyWhenAskedTo) {
     Boot();
-    // The hand, below the target, takes taps too, and gives them to the target.
+    // The hand, which reaches into the target from below, takes taps too, and gives them to the target.
     const auto isBlocked = [](engine::Vec2 point) {
         const auto* element = engine::ui::PickAtScreen(engine::ui::PanelToScreen(point));
         return element && (element->HasClass("blocker") || element->Name() == "cursor");
     };
     CursorUI& cursor = *engine::World::FindFirst<CursorUI>();
-    cursor.Show({800, 400, 100, 40}, {.Instructions = "", .Blocking = true});
-    EXPECT_FALSE(isBlocked({850, 420}));
-    for (const engine::Vec2 outside : {engine::Vec2{790, 420}, {910, 420}, {850, 390}, {850, 450}}) {
+    cursor.Show({800, 400, 100, 120}, {.Instructions = "", .Blocking = true});
+    EXPECT_FALSE(isBlocked({850, 440}));
+    for (const engine::Vec2 outside : {engine::Vec2{790, 440}, {910, 440}, {850, 390}, {850, 530}}) {
         EXPECT_TRUE(isBlocked(outside));
     }
-    cursor.Show({800, 400, 100, 40}, {});
-    EXPECT_FALSE(isBlocked({790, 420}));
+    cursor.Show({800, 400, 100, 120}, {});
+    EXPECT_FALSE(isBlocked({790, 440}));
 }
 
 }  // namespace
