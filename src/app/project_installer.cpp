@@ -90,6 +90,7 @@
 #include "screens/progression/tower/tower_presenters.h"
 #include "ui/framework/notification_flags_model.h"
 #include "ui/framework/ui_service.h"
+#include "world/events/anniversary_progress_service.h"
 #include "world/events/easter_event_service.h"
 #include "world/tower/floor_generation.h"
 #include "world/tower/new_tower_service.h"
@@ -259,6 +260,7 @@ void ProjectInstaller::InstallWorld() {
     auto& storage = Get<PlayerDataStorageService>();
     auto& currency = Get<CurrencyService>();
     Add<EasterEventService>(currency, storage);
+    Add<AnniversaryProgressService>(storage);
 
     const auto& layout = Config<TowerLayout>();
     auto& floorFactory = Add<DefaultFloorFactory>(layout);

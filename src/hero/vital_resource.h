@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/event.h"
@@ -22,8 +23,9 @@ public:
     /// With overkill it always succeeds, and stops at 0.
     bool TrySpend(float amount, bool allowOverkill);
     void Fill() { Set(Max()); }
-    /// Announces the values without changing them.
-    void ForceUpdate() { OnChanged.Raise(Current(), Max()); }
+    /// Announces the values without changing them. Just after a load the maximum still lacks most of its stats, so a
+    /// value above it is kept for the next tick to cut, but is announced as the maximum.
+    void ForceUpdate() { OnChanged.Raise(std::min(Current(), Max()), Max()); }
     void Tick(float seconds);
 
     /// The current value and the maximum, after every write.

@@ -30,7 +30,7 @@ std::string LoadDeviceId(const std::string& dataFolder) {
 
 struct PlatformServices::Clients {
     Clients(const PlatformSettings& settings, const ServerAddress& server)
-        : channel(server, {settings.certificateFile, settings.requestTimeout}),
+        : channel(server, {settings.certificateFile, settings.requestTimeout, settings.requestDeadline}),
           backend(channel, LoadDeviceId(settings.dataFolder)),
           identity(channel, settings.dataFolder),
           rooms(MakeUdpRoomClient(server)),

@@ -31,7 +31,9 @@ struct PlatformSettings {
     std::string serverUrl;
     /// Certificates to trust instead of the system's.
     std::string certificateFile;
+    /// How long the server may stay silent, and how long a request may take in all.
     std::chrono::milliseconds requestTimeout{8000};
+    std::chrono::milliseconds requestDeadline{30000};
     std::string installedVersion;
     /// The newest published version; empty when unknown.
     std::string latestVersion;

@@ -1,6 +1,10 @@
 #include "bosses/arena.h"
 #include "economy/trading/trader.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "hero/spells/spell_data.h"
+#include "hero/spells/spell_service.h"
+#include "world/bosses/blue_dragon/blue_dragon_boss.h"
 #include "world/bosses/boss.h"
 #include "world/bosses/easter/easter_boss.h"
 
@@ -122,6 +126,55 @@ TEST_P(Retreat, AFightCanBeLeftOrLostAtAnyMomentAndBegunAgain) {
 INSTANTIATE_TEST_SUITE_P(Arenas, Retreat,
                          testing::Values("1.7", "1.boss.crab", "1.boss.dragon", "2.boss.mammoth", "2.boss.jotunn",
                                          "3.boss.bluedragon"));
+
+class Aftermath : public Arena, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Aftermath, ABossKilledAtAnyMomentHurtsTheHeroNoMore) {
+    Enter<BossBase>(GetParam());
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        const Handle<BossBase> boss = World::FindFirst<BossBase>();
+        // Each round ends the fight later, so that the death comes in another attack.
+        StandAt(boss->Position().x - 4);
+        WorstHitIn(2.5f + 1.3f * static_cast<float>(round));
+        for (int frame = 0; boss->alive; ++frame) {
+            ASSERT_LT(frame, 3000) << "the boss does not die";
+            boss->TakeDamage(MaxHp(*boss));
+            for (auto* draugr : Living<blue_dragon::Draugr>()) Kill(*draugr);
+            game->Step();
+        }
+        StandAt(boss->Position().x - 4);
+        EXPECT_EQ(WorstHitUntil([&] { return !boss; }), 0) << "something outlasts the boss";
+        game->GoTo("1.2");
+        game->GoTo(GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arenas, Aftermath,
+                         testing::Values("1.7", "1.boss.crab", "1.boss.dragon", "2.boss.mammoth", "2.boss.jotunn",
+                                         "3.boss.bluedragon"));
+
+class ChestInSight : public Arena, public testing::WithParamInterface<std::tuple<const char*, engine::Vec2>> {};
+
+TEST_P(ChestInSight, TheChestLandsInSightOfAHeroAtTheFarEnd) {
+    const auto [scene, size] = GetParam();
+    screenSize = size;
+    BossBase& boss = Enter<BossBase>(scene);
+    for (const char* spell : {"Cleave", "DragonSoul", "LastStand", "BladeStrike"})
+        SpellService::Instance->AddSpell(Resources::Require<SpellData>(std::string("Spells/") + spell), 1);
+    Kill(boss);
+    game->Until("the chest", [] { return World::FindFirst<BossChest>() != nullptr; });
+    StandAt(engine::Camera::Main()->confiner->Max().x - 1);
+    game->Wait(5);
+    EXPECT_TRUE(InPlainSight(World::FindFirst<BossChest>()->GetObject()));
+    Picture(fmt::format("chest-{}-{}x{}", scene, size.x, size.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ChestInSight,
+                         testing::Combine(testing::Values("1.7", "1.boss.crab", "1.boss.dragon", "2.boss.mammoth",
+                                                          "2.boss.jotunn", "3.boss.bluedragon"),
+                                          testing::Values(engine::Vec2{1024, 768}, engine::Vec2{1280, 720},
+                                                          engine::Vec2{2560, 1080})));
 
 }  // namespace
 }  // namespace game

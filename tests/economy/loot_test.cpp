@@ -105,6 +105,21 @@ TEST_F(Loot, TheEventCapClearsTheFloorSparesChestLootAndLiftsNextDay) {
     EXPECT_EQ(Held("Candy"), 4);
 }
 
+TEST_F(Loot, AStackPutDownComesBackWithItsEnhancementAndWear) {
+    BootWith(false);
+    const auto sword = Give("CopperSword");
+    sword->EnhancementLevel = 3;
+    sword->Durability = 40;
+    Inventory().RemoveAtPosition(Inventory().IndexOf(sword.get()));
+    const engine::Handle<LootItem> loot = &LootItem::DropByPlayer(NearHero(), sword);
+    game->Wait(0.3f);
+    ASSERT_TRUE(loot->Pick());
+    const int slot = Inventory().IndexOf(sword.get());
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(Inventory().Items()[slot]->EnhancementLevel, 3);
+    EXPECT_EQ(Inventory().Items()[slot]->Durability, 40);
+}
+
 TEST_F(Loot, TheGiftOnTheMeadowRoadDropsOneAppleAtTheHerosFeetAndThenGoes) {
     for (const bool collected : {false, true}) {
         Boot({{"Configs/GameConfig",

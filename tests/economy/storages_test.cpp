@@ -49,6 +49,39 @@ TEST_F(Storages, OverflowReturnsWholeAndNeverTakesTheSlotOfASwap) {
     EXPECT_TRUE(Inventory().TempStorageItems().empty());
 }
 
+TEST_F(Storages, OverflowNeedsOnlyTheRoomItTakesAndNeverWaitsForever) {
+    BootInTown();
+    Inventory().Clear();
+    FillInventory();
+    for (int grant = 0; grant < 3; ++grant) Give("Coal");
+    ASSERT_EQ(Inventory().TempStorageItems().size(), 1u);
+    Inventory().RemoveAtPosition(0);
+    EXPECT_EQ(Held("Coal"), 3);
+    EXPECT_TRUE(Inventory().TempStorageItems().empty());
+
+    // More gear than the hero has open slots: whole, it could never come back.
+    const int sticks = Held("SharpStick");
+    for (int grant = 0; grant <= Inventory().OpenSlots(); ++grant) Give("SharpStick");
+    const auto waiting = [] { return std::ssize(Inventory().TempStorageItems()); };
+    ASSERT_EQ(waiting(), Inventory().OpenSlots() + 1);
+    Inventory().RemoveAtPosition(1);
+    EXPECT_EQ(waiting(), Inventory().OpenSlots());
+    Inventory().RemoveAtPosition(2);
+    EXPECT_EQ(waiting(), Inventory().OpenSlots());
+    EXPECT_EQ(Held("SharpStick") + waiting(), sticks + Inventory().OpenSlots() - 1);
+}
+
+TEST_F(Storages, TheFullBagMarkerShowsWhileTheBagIsFullAndGoesWhenThereIsRoom) {
+    BootInTown();
+    FillInventory();
+    EXPECT_TRUE(game->IsShown("Hud/InventoryFull"));
+    Give("Straw");
+    Inventory().RemoveAtPosition(0);
+    EXPECT_TRUE(game->IsShown("Hud/InventoryFull")) << "the waiting stack took the room";
+    Inventory().RemoveAtPosition(1);
+    EXPECT_FALSE(game->IsShown("Hud/InventoryFull"));
+}
+
 TEST_F(Storages, ALoadDropsUnknownItemsPadsTheSlotsAndEmptiesLockedOnes) {
     BootInTown();
     const auto unknown = [] {

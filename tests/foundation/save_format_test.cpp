@@ -4,6 +4,9 @@
 #include "foundation/fixtures.h"
 #include "foundation/save/legacy/legacy_conversion.h"
 #include "foundation/save/version_migration.h"
+#include "progression/pets/pet.h"
+#include "progression/pets/pet_config.h"
+#include "progression/pets/pet_service.h"
 
 namespace game {
 
@@ -91,6 +94,56 @@ TEST(SaveFormat, AFileWrittenByHandLoadsAndPlays) {
     EXPECT_EQ(hero.Currencies.at(0)->current, 12.5f);
     EXPECT_EQ(hero.equipment.At(EquipmentType::Helmet)->Durability, 100);
     EXPECT_EQ(hero.equipment.At(EquipmentType::Ring)->Durability, std::nullopt);
+}
+
+/// Numbers that no play reaches are bounded where the game would otherwise make an element or a stat for each, or
+/// count past the end of an integer.
+TEST(SaveFormat, ImpossibleNumbersAreBoundedAndAnUnknownClassIsDamaged) {
+    {
+        playtest::Driver game;
+        for (const char* hero :
+             {R"({"Heroes": {"Heroes": [{"HeroClass": 99}]}})", R"({"Heroes": {"Heroes": [{"HeroClass": -1}]}})"})
+            EXPECT_THROW(PlayerDataModel::FromJson(hero), engine::JsonError) << hero;
+        EXPECT_NO_THROW(PlayerDataModel::FromJson(R"({"Heroes": {"Heroes": [{"HeroClass": 2}]}})"));
+        EXPECT_THROW(ConvertLegacySave(R"({"version": "0.140", "playerClass": 99})"), engine::JsonError);
+        EXPECT_NO_THROW(ConvertLegacySave(R"({"version": "0.140", "playerClass": 2})"));
+
+        const auto model = PlayerDataModel::FromJson(
+            R"({"Heroes": {"Heroes": [{"skillModels": [{"currentLevel": -2147483648, "ESkill": 1}]}]}})");
+        EXPECT_EQ(model->Heroes.CurrentHero().GetSkillModel(SkillName::Mining).currentLevel, 1);
+        const auto legacy = ConvertLegacySave(R"({"version": "0.140", "playerSkills": [
+            {"$type": "Player.Skills.MiningSkill, Game", "currentLevel": -2147483648, "currentXp": 3}]})");
+        EXPECT_EQ(legacy->Heroes.CurrentHero().GetSkillModel(SkillName::Mining).currentLevel, 1);
+    }
+
+    const struct {
+        int floor, bought, tier;
+        int expectedFloor, expectedSlots;
+    } cases[] = {
+        {2'147'483'647, 2'147'483'647, 2'147'483'647, 1'000'000, 1000},
+        {-2'147'483'647, -5, -2'147'483'647, 0, -5},
+        {12, 3, 2, 12, 3},
+    };
+    for (const auto& [floor, bought, tier, expectedFloor, expectedSlots] : cases) {
+        SCOPED_TRACE(floor);
+        support::TemporaryFolder folder;
+        folder.Write("data.sav", DataFileHandlerService::Crypt(fmt::format(R"({{
+            "Tower": {{"lastCompletedFloor": {}}},
+            "Pets": {{"PetsBoughtSlots": {}, "petSaveData": [{{"petName": "Beeb", "tier": {}, "isUnlocked": true}}]}},
+            "Meta": {{"version": "1.0.0"}}}})",
+                                                                           floor, bought, tier)));
+        playtest::Driver game(InFolder(folder));
+        game.Start();
+        EXPECT_EQ(Storage().Model().Tower.lastCompletedFloor, expectedFloor);
+        EXPECT_EQ(PetService::Instance->TotalPetSlots(), PetService::Instance->Config().basePetSlots + expectedSlots);
+        ASSERT_EQ(PetService::Instance->PlayerPets().size(), 1u);
+        const int shownTier = PetService::Instance->PlayerPets()[0]->Tier().Level();
+        EXPECT_GE(shownTier, 0);
+        EXPECT_LE(shownTier, PetService::Instance->MaxTier());
+        if (tier == 2) {
+            EXPECT_EQ(shownTier, 2);
+        }
+    }
 }
 
 std::string LegacySave(const std::string& version) {

@@ -1,6 +1,7 @@
 #include "economy/currencies/currency_service.h"
 #include "economy/skills/player_skills_service.h"
 #include "economy/trading/market_lot.h"
+#include "economy/trading/trader.h"
 #include "foundation/enums.h"
 #include "hero/effects/status_effect_service.h"
 #include "hero/enhancements/enchancement_service.h"
@@ -108,6 +109,32 @@ TEST_F(Growth, TalentsAndEffectsSurviveARestartAndStayWithTheirHero) {
     expectHero(false, 5);
     SwitchTo(0);
     expectHero(true, 25);
+}
+
+/// Most of the maximum comes from stats that are applied only after the save is read.
+TEST_F(Growth, AFullBarStaysFullOverALoadAndIsNeverShownAboveItsMaximum) {
+    Restart();  // The fixture's own stats are not saved.
+    EarnTalentPoints();
+    for (EnhancementConfig* talent : engine::Resources::LoadAll<EnhancementConfig>("Talents")) {
+        Trader::Add(game::Grant{{talent, 3.f}}, false);
+    }
+    for (const float saved : {1.f, 1e6f}) {
+        SCOPED_TRACE(saved);
+        Hero().HealToFull();
+        Record().Mana *= saved;
+        Record().Health *= saved;
+        const float mana = Hero().HeroVitality.Mana.Max(), health = Hero().HeroVitality.Hp.Max();
+        game->Relaunch();
+        std::vector<std::pair<float, float>> shown;
+        const engine::Object listener;
+        for (VitalResource* bar : {&HeroService::Instance->HeroVitality.Mana, &HeroService::Instance->HeroVitality.Hp})
+            bar->OnChanged.Subscribe(&listener,
+                                     [&shown](float current, float max) { shown.emplace_back(current, max); });
+        game->Start();
+        for (const auto& [current, max] : shown) EXPECT_LE(current, max);
+        EXPECT_EQ(Hero().HeroVitality.Mana.Current(), mana);
+        EXPECT_EQ(Hero().HeroVitality.Hp.Current(), health);
+    }
 }
 
 TEST_F(Growth, ARunningEffectIsResetOrExtendedButNeverDoubled) {

@@ -1,7 +1,9 @@
 #include "economy/loot/loot_item.h"
 #include "engine/core/frame_time.h"
 #include "engine/input/input.h"
+#include "engine/ui/inspector.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_document.h"
 #include "hero/controls/joystick_controller.h"
 #include "hero/hero_fixture.h"
 #include "hero/movement/path_finder_service.h"
@@ -87,6 +89,21 @@ TEST_F(Movement, SlowPressesAndDragsAreNotTaps) {
     EXPECT_EQ(Hero().Position(), start);
 }
 
+TEST_F(Movement, TheTutorialsVeilLetsTapsThroughOnlyWhereNoButtonLies) {
+    const Vec2 button = *engine::ui::TapPoint(*engine::ui::FindAllShown("AutoSpells").at(0));
+    auto& veil = engine::GameObject::Create("Veil").AddComponent<engine::ui::UIDocument>();
+    veil.Root()->panelName = "TutorialPanelSettings";
+    veil.SetSortingOrder(1000);
+    veil.Root()->SetStyle("position: absolute; left: 0; top: 0; width: 100%; height: 100%; background-color: #0001");
+    const Vec2 start = Hero().Position();
+    game->TapAt(button);
+    game->Wait(1);
+    EXPECT_EQ(Hero().Position(), start);
+
+    TapWorld({16.5f, 1});
+    game->Until("the tap", [] { return Hero().Position() == Vec2{16.5f, 0}; });
+}
+
 TEST_F(Movement, AutoFightTakesTheNearestByWalkAndLeavesTheUnreachable) {
     const auto& overhead = Dummy({13, 4});
     const auto& level = Dummy({19, 0});
@@ -140,7 +157,7 @@ TEST_F(Movement, ATapOnLootBeforeACharacterIsSpentOnTheLoot) {
     Station& station = MakeStation({9, 0});
     // Wide enough for wherever the pile falls.
     station.GetComponent<engine::BoxCollider>()->size = {6, 1};
-    LootItem& loot = LootItem::DropByPlayer({9, 0}, ItemNamed("Straw"), 1);
+    LootItem& loot = LootItem::DropByPlayer({9, 0}, std::make_shared<ItemDetail>(ItemNamed("Straw"), 1));
     const engine::Handle<engine::Collider> pile = loot.GetComponent<engine::Collider>();
     game->Wait(2);
     const int straw = Held("Straw");

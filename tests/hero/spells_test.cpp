@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "hero/combat/auto_attacker.h"
 #include "hero/combat/projectile.h"
 #include "hero/enhancements/enhancement_logic.h"
@@ -109,6 +110,17 @@ TEST_F(Spells, AutomaticCastsNeedAutoFightManaATurnAndSometimesAnEnemy) {
     Dummy({15, 0});
     game->Until(
         "a cleave", [&] { return wasCast(cleave); }, 5);
+}
+
+TEST_F(Spells, AFallenHeroCastsNothing) {
+    Hero().TakeDamage(1e6f);
+    const float mana = Record().Mana;
+    const SpellData& orb = Cast("LightningOrb");
+    game->Wait(1);
+    EXPECT_LE(Service().GetCooldown(orb), 0);
+    EXPECT_EQ(Record().Mana, mana);
+    EXPECT_EQ(Hero().View()->mainAnimator->StateName(), "Die");
+    EXPECT_FALSE(HasLeftovers());
 }
 
 TEST_F(Spells, AddedLevelsReplaceThoseOfTheSameSource) {

@@ -175,6 +175,8 @@ TEST_F(Login, AServerThatDiesLosesNothingBlocksNothingAndCanBeRetried) {
     game->Start();
     server.reset();
     Keepsake() = 2;
+    Storage().Model().Heroes.CurrentHero().OfflineProgress.action = "Killing";
+    Storage().Model().Heroes.CurrentHero().OfflineProgress.entityUniqueName = "Giant Crab";
     game->Wait(65);
     game->Relaunch();
 
@@ -187,6 +189,8 @@ TEST_F(Login, AServerThatDiesLosesNothingBlocksNothingAndCanBeRetried) {
     game->Tap("tap-awaiter");
     game->UntilShown("local-load");
     EXPECT_EQ(game->TextOf("LocalSave/game-version"), engine::Runtime::Instance->AppVersion());
+    EXPECT_EQ(game->TextOf("LocalSave/uniquename"), "The Tide King") << "a target goes by the name the player knows";
+    EXPECT_EQ(game->TextOf("CloudSave/uniquename"), "-");
     game->Tap("local-load");
     game->UntilScene("1.0");
     EXPECT_EQ(Keepsake(), 2);

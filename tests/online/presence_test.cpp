@@ -52,6 +52,17 @@ TEST_F(Presence, TheRoomFollowsTheSceneOverflowsAndIsRegainedAfterALoss) {
     EXPECT_TRUE(Until([] { return RoomName() == "1.0_Room0"; }));
 }
 
+TEST_F(Presence, ARoomOfAnotherSceneIsLeftThoughItsNameBeginsWithThisOne) {
+    game->GoTo("1.1");
+    ASSERT_TRUE(Until([] { return RoomName() == "1.1_Room0"; }));
+    // As a join that was still on its way when the scene changed.
+    Rooms().LeaveRoom();
+    ASSERT_TRUE(Until([] { return Rooms().IsConnectedAndReady(); }));
+    Rooms().JoinOrCreateRoom("1.10_Room0", {5});
+    ASSERT_TRUE(Until([&] { return log.Contains("joined room: 1.10_Room0"); }));
+    EXPECT_TRUE(Until([] { return RoomName() == "1.1_Room0"; }));
+}
+
 TEST_F(Presence, APeerCanNeitherSpeakForAnotherNorBreakTheGame) {
     ASSERT_TRUE(Until([] { return Rooms().InRoom(); }));
     platform::RoomClient& honest = AddPeer(RoomName());

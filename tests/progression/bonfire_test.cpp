@@ -90,6 +90,15 @@ TEST_F(Bonfire, TimeAwayIsReplayedStepByStepUntilTheFuelEnds) {
     Save().Bonfire.burner = {.rate = 0, .fuel = 100};
     Service().CalculateCompletedProcess(TimeSpan::FromDays(700000), false);
     EXPECT_EQ(Burner().Fuel(), 100);
+
+    // Fuel far beyond the most that the fire holds, from a damaged save, burns for all that time without a hang.
+    Save().Bonfire.burner = {.rate = 1, .fuel = 3e38f};
+    const float before = Amount(CurrencyType::AshT1);
+    const auto started = std::chrono::steady_clock::now();
+    Service().CalculateCompletedProcess(TimeSpan::FromDays(700000), false);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_GT(Burner().Fuel(), 0);
+    EXPECT_GT(Amount(CurrencyType::AshT1) - before, 1e6f);
 }
 
 TEST_F(Bonfire, ItBurnsWhileTheGameIsClosedHoweverLongTheLoginTakes) {

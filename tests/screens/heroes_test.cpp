@@ -1,5 +1,7 @@
 #include "economy/trading/unlock_trigger_base.h"
 #include "progression/heroes/alternative_characters_service.h"
+#include "progression/heroes/base_mtx.h"
+#include "progression/heroes/mtx_service.h"
 #include "screens/screens_fixture.h"
 
 namespace game {
@@ -60,6 +62,20 @@ TEST_F(HeroesWindow, AThirdSlotOpensWithoutAReload) {
     EXPECT_TRUE(Has(Card(3), "locked"));
     const int level = PlayerSkillsService::Instance->GetLevelBySkillName(SkillName::Combat);
     EXPECT_THAT(game.TextOf(Card(0)), HasSubstr(fmt::format("Lv. {}", level)));
+}
+
+TEST_F(HeroesWindow, AHeroThatFightsNothingIsShownInTheSkinItWears) {
+    auto& skin = engine::Resources::Require<BaseMtx>("Cosmetics/LunaSkin");
+    MtxService::Instance->UnlockMtx(skin, true);
+    Earn(1);
+    AlternativeCharactersService::Instance->CreateHero("Rowena", 1);
+    Open();
+    const auto picture = [](int slot) {
+        return engine::ui::FindShown(Card(slot) + "/.existing-hero__action-image")->GetImage();
+    };
+    EXPECT_EQ(picture(0), skin.image);
+    EXPECT_EQ(picture(1), nullptr) << "the plain look comes from the style sheet";
+    Picture("heroes-skin");
 }
 
 }  // namespace

@@ -144,8 +144,9 @@ TEST_F(PetScreens, NothingIsChargedWhenNoStatCanBeRolled) {
     OpenBreeder("reroll");
     game.Tap(Slot(0));
     game.Tap("not-rerolled/.radio[0]");
+    EXPECT_FALSE(FindShown("button-reroll")->IsEnabled());
     game.Tap("button-reroll");
-    game.Tap("popup-reroll-confirm/accept-button");
+    EXPECT_FALSE(game.IsShown("popup-reroll-confirm"));
     EXPECT_EQ(Prices().rerollCost.currency->GetCount(), Prices().rerollCost.price);
 }
 

@@ -99,5 +99,18 @@ TEST_F(TowerWindow, CollectedEssenceBuysUpgradesButNotLockedOnes) {
     EXPECT_EQ(game.TextOf("essence-amount"), "900");
 }
 
+TEST_F(TowerWindow, AnUpgradeAtItsHighestLevelIsNotOffered) {
+    MarketLot& lot = Config<TowerUpgradesScriptable>().upgrades[0];
+    const int highest = lot.acquiarable->GetMaxTier();
+    Trader::Add(Grant{{lot.acquiarable, static_cast<float>(highest - 1)}}, false);
+    Trader::Add(Grant{{lot.cost[0].currency, 1e7f}}, false);
+    OpenAfter(7);
+    game.Tap(".tower-upgrade[0]");
+    game.Tap("button-upgrade");
+    ASSERT_EQ(lot.OwnedCount(), highest);
+    EXPECT_EQ(game.TextOf(".tower-upgrade[0]"), std::to_string(highest));
+    EXPECT_FALSE(engine::ui::FindShown("button-upgrade")->IsEnabled());
+}
+
 }  // namespace
 }  // namespace game

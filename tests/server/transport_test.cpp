@@ -114,5 +114,41 @@ TEST(Transport, ASilentServerCostsOneTimeOutHoweverManyRequestsWait) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
 
+TEST(Transport, AServerThatDripsItsAnswerCannotHoldARequestPastItsDeadline) {
+    httplib::Server dripping;
+    std::atomic<bool> ending = false;
+    dripping.Post(".*", [&](const httplib::Request&, httplib::Response& response) {
+        const auto started = std::chrono::steady_clock::now();
+        response.set_chunked_content_provider("application/json", [&, started](std::size_t, httplib::DataSink& sink) {
+            // A byte well within each read's time-out, for far longer than the deadline.
+            if (ending || std::chrono::steady_clock::now() - started > 10s || !sink.is_writable()) return false;
+            std::this_thread::sleep_for(50ms);
+            return sink.write(" ", 1);
+        });
+    });
+    const int port = dripping.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { dripping.listen_after_bind(); });
+    while (!dripping.is_running()) std::this_thread::sleep_for(1ms);
+
+    const support::TemporaryFolder folder;
+    std::optional<platform::PlatformServices> services(
+        platform::PlatformSettings{.dataFolder = folder.Path(),
+                                   .serverUrl = "http://127.0.0.1:" + std::to_string(port),
+                                   .requestTimeout = 200ms,
+                                   .requestDeadline = 600ms});
+    std::optional<ErrorCode> code;
+    const auto started = std::chrono::steady_clock::now();
+    services->Backend().WriteUserData("PlayerData", "x", [&](const auto& result) { code = CodeOf(result); });
+    engine::Worker::WaitUntilAllIdle();
+    engine::Worker::DeliverResults();
+    EXPECT_EQ(code, ErrorCode::Unreachable);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+
+    services.reset();
+    ending = true;
+    dripping.stop();
+    serving.join();
+}
+
 }  // namespace
 }  // namespace server_tests

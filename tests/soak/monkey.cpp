@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "economy/items/usable_item.h"
 #include "engine/assets/resources.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -11,13 +12,16 @@
 #include "engine/ui/inspector.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/pointer_router.h"
+#include "foundation/save/player_data_storage_service.h"
 #include "foundation/scene_names.h"
 #include "foundation/scenes/positioner_service.h"
+#include "hero/hero_service.h"
 #include "hero/movement/interactable.h"
 #include "playtest/sight.h"
 #include "progression/heroes/alternative_characters_service.h"
 #include "ui/framework/ui_controller_base.h"
 #include "world/characters/portal.h"
+#include "world/tower/new_tower_service.h"
 
 namespace soak {
 
@@ -28,6 +32,8 @@ namespace {
 
 constexpr std::size_t RememberedActions = 25;
 constexpr int ControlsCompared = 3;
+/// Longer than any floor's timer.
+constexpr int FloorSeconds = 120;
 
 void CollectControls(ui::Element& element, std::vector<ui::Element*>& controls) {
     if (!element.IsEnabledSelf() || !element.IsDisplayed()) return;
@@ -61,11 +67,11 @@ void Monkey::Play(int actions) {
 void Monkey::Act() {
     if (Runtime::Instance->HasQuit()) return Relaunch();
     const std::pair<int, std::function<void()>> perThousand[] = {
-        {650, [this] { TapControl(); }}, {20, [this] { OpenWindow(); }}, {80, [this] { _game.TapAt(AnyPoint()); }},
+        {650, [this] { TapControl(); }}, {40, [this] { OpenWindow(); }}, {58, [this] { _game.TapAt(AnyPoint()); }},
         {40, [this] { Visit(); }},       {50, [this] { Drag(); }},       {30, [this] { PressAndHold(); }},
         {30, [this] { Scroll(); }},      {50, [this] { Type(); }},       {25, [this] { _game.Step(_dice.Below(60)); }},
         {8, [this] { ChangeScene(); }},  {3, [this] { SwitchHero(); }},  {5, [this] { _game.Pause(); }},
-        {8, [this] { Draw(); }},         {1, [this] { Relaunch(); }},
+        {8, [this] { Draw(); }},         {1, [this] { Relaunch(); }},    {2, [this] { ClimbTower(); }},
     };
     int roll = _dice.Below(1000);
     for (const auto& [share, action] : perThousand) {
@@ -99,7 +105,8 @@ void Monkey::Visit() {
     _game.Step(_dice.Below(90));
 }
 
-/// Spares the walk to a character, and the way out of whatever window is open.
+/// Spares the walk to a character, and the way out of whatever window is open. The hero is put beside the character,
+/// who would end the interaction, and close the window, on the next frame if the hero stood out of reach.
 void Monkey::OpenWindow() {
     if (!IsInPlay()) return _game.Step();
     game::UIControllerBase::CloseAllWindows();
@@ -108,14 +115,48 @@ void Monkey::OpenWindow() {
     std::erase_if(characters, [](game::IInteractable* other) {
         return dynamic_cast<game::IAutoAttackable*>(other) || dynamic_cast<game::Portal*>(other);
     });
+    if (_dice.OneIn(8) && UseAnItem()) return _game.Step(10);
     const std::vector<ui::Element*> buttons = ui::FindAllShown("Hud/.hud-button");
     Note("open a window");
     if (!characters.empty() && !_dice.OneIn(3)) {
-        _dice.Among(characters)->Interact();
+        game::IInteractable& character = *_dice.Among(characters);
+        if (auto* component = dynamic_cast<Component*>(&character); component && game::HeroService::Instance->View()) {
+            Note("beside " + component->GetObject().Name());
+            game::HeroService::Instance->Transform().SetPosition(component->Position() + Vec2{1, 0});
+        }
+        character.Interact();
     } else if (!buttons.empty()) {
         _game.TapAt(ui::PanelToScreen(_dice.Among(buttons)->WorldRect().Center()));
     }
     _game.Step(10);
+}
+
+/// Spares the search through the bag: some windows, such as the renaming one, only an item opens.
+bool Monkey::UseAnItem() {
+    std::vector<game::UsableItem*> usable;
+    for (const auto& stack : game::PlayerDataStorageService::Instance->CurrentHero().inventory) {
+        auto* item = stack ? dynamic_cast<game::UsableItem*>(stack->Item) : nullptr;
+        if (item && item->CanUse()) usable.push_back(item);
+    }
+    if (usable.empty()) return false;
+    game::UsableItem& item = *_dice.Among(usable);
+    Note("use " + item.AssetName());
+    item.Use();
+    return true;
+}
+
+/// Spares the way to the tower and the wait for the floor's end, whose windows only then show.
+void Monkey::ClimbTower() {
+    game::NewTowerService& tower = *game::NewTowerService::Instance;
+    if (!IsInPlay() || !tower.CanEnter()) return _game.Step();
+    Note("climb the tower");
+    tower.StartNextFloor();
+    // As the HUD's button would, so that some floors are won.
+    if (_dice.OneIn(2)) game::HeroService::Instance->StartAutoFight();
+    const auto ended = [] {
+        return !ui::FindAllShown("TowerWon/.backdrop").empty() || !ui::FindAllShown("TowerLost/.backdrop").empty();
+    };
+    for (int second = 0; second < FloorSeconds && !ended(); ++second) _game.Wait(1);
 }
 
 void Monkey::Drag() {
@@ -210,6 +251,12 @@ Vec2 Monkey::ControlPoint() {
     ++_taps[chosen];
     Note(chosen);
     return *best;
+}
+
+std::map<std::string, int> Monkey::WindowsTried() const {
+    std::map<std::string, int> windows;
+    for (const auto& [kind, taps] : _taps) windows[kind.substr(0, kind.find('/'))] += taps;
+    return windows;
 }
 
 Vec2 Monkey::AnyPoint() {

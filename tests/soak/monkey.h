@@ -23,12 +23,16 @@ public:
     void Play(int actions);
     /// How many different controls it has tapped.
     int ControlsTried() const { return static_cast<int>(_taps.size()); }
+    /// The names of the documents that it has tapped in, with how often.
+    std::map<std::string, int> WindowsTried() const;
 
 private:
     void Act();
     void TapControl();
     void Visit();
     void OpenWindow();
+    bool UseAnItem();
+    void ClimbTower();
     void Drag();
     void PressAndHold();
     void Scroll();

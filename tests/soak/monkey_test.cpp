@@ -41,6 +41,8 @@ void PlayRound(Stage stage, int seed) {
         Monkey monkey(game, dice);
         monkey.Play(ActionsPerRound);
         EXPECT_GT(monkey.ControlsTried(), 20) << "It got stuck:\n" << game.Dump();
+        // For a long run's report: --gtest_output=xml lists them.
+        for (const auto& [window, taps] : monkey.WindowsTried()) testing::Test::RecordProperty(window, taps);
         ExpectNothingOverdrawn(Storage().Model());
 
         game.Relaunch();

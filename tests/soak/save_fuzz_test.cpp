@@ -58,6 +58,11 @@ protected:
     Json PlayedSave() {
         StartAt(Stage::Late, *game, dice);
         Monkey(*game, dice).Play(300);
+        // It may have left the game at the login screen, before any save is read, and in any state.
+        if (!Storage().IsLoaded()) {
+            game->Relaunch();
+            game->Start();
+        }
         Storage().Save(true);
         // Without its account, so that any device takes it.
         Json save = Json::Parse(Storage().Model().ToJson());

@@ -1,5 +1,7 @@
 #include "soak/stages.h"
 
+#include <fmt/format.h>
+
 #include "economy/currencies/currency_service.h"
 #include "economy/items/item.h"
 #include "economy/skills/player_skills_service.h"
@@ -65,15 +67,31 @@ void Travel(Dice& dice, int oneIn) {
     }
 }
 
+void SignUp(playtest::Driver& game, const std::string& email) {
+    game.UntilShown("btn-login");
+    game.Tap("btn-login");
+    game.Tap("sign-up-switch-button");
+    for (const char* field : {"email", "password"}) {
+        game.Tap(fmt::format("sign-up-container/{}", field));
+        game.Type(field == std::string_view("email") ? email : "a well kept secret");
+    }
+    game.Tap("button-sign-up");
+    game.UntilText("status", "Tap to continue");
+}
+
 }  // namespace
 
 void StartAt(Stage stage, playtest::Driver& game, Dice& dice) {
+    // Only an account has the menu's coupon button.
+    if (stage == Stage::Late && dice.OneIn(2)) SignUp(game, fmt::format("wren{}@example.com", dice.Below(1'000'000)));
     game.Start();
     if (stage == Stage::Early) return;
     const bool late = stage == Stage::Late;
     game.GoTo("1.0");
     ReachLevel(late ? 55 : 20);
     LearnTalents(dice, late ? 1 : 3);
+    // Only a scroll opens the renaming window.
+    if (late) Trader::Add(Grant{{&Resources::Require<Item>("Items/RenameScroll"), 1.f}}, false);
     FillBags(dice, late ? 100 : 15, late ? 5000 : 50);
     for (Currency* currency : Resources::LoadAll<Currency>("Currencies")) {
         CurrencyService::Instance->Add(*currency, static_cast<float>(dice.Below(late ? 5'000'000 : 3000)));

@@ -51,6 +51,7 @@ protected:
     /// Starts a new game.
     void Boot(Assets assets = {}) {
         playtest::Options options;
+        options.screenSize = screenSize;
         options.beforeInstall = [assets] {
             for (const auto& [path, json] : assets) engine::Resources::Instance->Define(path, json);
         };
@@ -71,6 +72,8 @@ protected:
     }
 
     std::optional<playtest::Driver> game;
+    /// For the next boot.
+    engine::Vec2 screenSize{1280, 720};
 };
 
 }  // namespace game

@@ -6,10 +6,13 @@
 
 #include "economy/currencies/currency_service.h"
 #include "economy/skills/player_skills_service.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "foundation/enums.h"
 #include "foundation/game_service.h"
 #include "hero/hero_service.h"
+#include "playtest/sight.h"
 #include "progression/cards/enemy_card.h"
 #include "support/game_test.h"
 #include "world/enemies/enemy_npc_controller.h"
@@ -29,6 +32,18 @@ protected:
     static EnemyCard& Card(const std::string& name) { return engine::Resources::Require<EnemyCard>("Cards/" + name); }
     static Skill& Combat() { return PlayerSkillsService::Instance->GetSkillByName(SkillName::Combat); }
     static void PlaceHero(engine::Vec2 position) { HeroService::Instance->Transform().SetPosition(position); }
+
+    /// Its picture is on the screen, and no control covers any part of it.
+    static bool InPlainSight(const engine::GameObject& object) {
+        const engine::Rect box = object.RequireComponent<engine::SpriteRenderer>().Bounds();
+        for (const float x : {0.15f, 0.5f, 0.85f}) {
+            for (const float y : {0.15f, 0.5f, 0.85f}) {
+                const engine::Vec2 point = box.Min() + engine::Vec2{box.width * x, box.height * y};
+                if (!playtest::ReachesWorld(engine::Camera::Main()->WorldToScreen(point))) return false;
+            }
+        }
+        return true;
+    }
 
     template <class T = EnemyNpcController>
     static std::vector<T*> Living() {

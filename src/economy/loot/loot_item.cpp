@@ -3,6 +3,7 @@
 #include "economy/items/item.h"
 #include "economy/loot/event_loot_service.h"
 #include "economy/loot/loot_manager.h"
+#include "economy/storages/player_inventory_service.h"
 #include "economy/trading/trader.h"
 #include "engine/assets/resources.h"
 #include "engine/core/frame_time.h"
@@ -14,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/game_service.h"
+#include "foundation/save/item_detail.h"
 #include "hero/hero_service.h"
 #include "progression/quests/daily_quests_service.h"
 #include "progression/quests/quests_service.h"
@@ -40,9 +42,11 @@ LootItem& LootItem::Spawn(const engine::Template<LootItem>& prefab, engine::Vec2
     return loot;
 }
 
-LootItem& LootItem::DropByPlayer(engine::Vec2 position, Item* item, int count) {
-    LootItem& loot = Spawn(&engine::Resources::Require<engine::Prefab>(DefaultPrefab), position, item, count, true);
+LootItem& LootItem::DropByPlayer(engine::Vec2 position, std::shared_ptr<ItemDetail> stack) {
+    const engine::Template<LootItem> prefab = &engine::Resources::Require<engine::Prefab>(DefaultPrefab);
+    LootItem& loot = Spawn(prefab, position, stack->Item, stack->Amount, true);
     loot.manualDropped = true;
+    loot._droppedStack = std::move(stack);
     return loot;
 }
 
@@ -82,12 +86,11 @@ CollectResult LootItem::Collect(bool) {
 
 bool LootItem::Pick() {
     if (!_pickable || Picked) return false;
-    const Grant grant{{item, static_cast<float>(count)}};
-    if (!Trader::CanAdd(grant) || !PassEventCap()) return false;
+    if (!HasRoom() || !PassEventCap()) return false;
     Picked = true;
     _pickable = false;
 
-    Trader::Add(grant, false);
+    Deliver();
     if (!manualDropped) ProgressQuests();
     AudioService::Instance->Play(Clip::ItemCollect);
     _collider->SetEnabled(false);
@@ -99,6 +102,16 @@ bool LootItem::Pick() {
 void LootItem::Mark() {
     engine::Log::Info("Marked");
     Marked = true;
+}
+
+bool LootItem::HasRoom() const {
+    if (_droppedStack) return PlayerInventoryService::Instance->CanHold({_droppedStack});
+    return Trader::CanAdd(Grant{{item, static_cast<float>(count)}});
+}
+
+void LootItem::Deliver() {
+    if (_droppedStack) return PlayerInventoryService::Instance->ForceAdd(std::move(_droppedStack));
+    Trader::Add(Grant{{item, static_cast<float>(count)}}, false);
 }
 
 bool LootItem::PassEventCap() {

@@ -11,6 +11,7 @@ class SpriteRenderer;
 namespace game {
 
 class Item;
+struct ItemDetail;
 
 enum class CollectResult { Collected, NotCollected, NotPickable };
 
@@ -22,8 +23,9 @@ public:
     /// Makes a pickup and tosses it up: a little, or with `far` as from a burst chest.
     static LootItem& Spawn(const engine::Template<LootItem>& prefab, engine::Vec2 position, Item* item, int count,
                            bool far = false);
-    /// What the player throws out of the inventory. Taking it back advances no quest.
-    static LootItem& DropByPlayer(engine::Vec2 position, Item* item, int count);
+    /// What the player throws out of the inventory. Taken back, it is the same stack, with its enhancement and wear,
+    /// and advances no quest.
+    static LootItem& DropByPlayer(engine::Vec2 position, std::shared_ptr<ItemDetail> stack);
     /// The hero's centre, for the position of the feet.
     static engine::Vec2 OffsetPosition(engine::Vec2 position) { return position + engine::Vec2{0, 1}; }
 
@@ -46,7 +48,9 @@ private:
     void Start() override;
     void OnDisable() override;
 
+    bool HasRoom() const;
     bool PassEventCap();
+    void Deliver();
     void ProgressQuests() const;
     /// Zero while the hero has no view.
     engine::Vec2 DirectionToHero() const;
@@ -57,6 +61,7 @@ private:
     engine::Handle<engine::SpriteRenderer> _renderer;
     engine::Handle<engine::Rigidbody> _rigidbody;
     bool _pickable = false;
+    std::shared_ptr<ItemDetail> _droppedStack;
 };
 
 }  // namespace game

@@ -62,8 +62,12 @@ int BaseStorageService::Count(const std::string& guid) const {
 }
 
 bool BaseStorageService::CanHold(const Stacks& stacks) const {
+    return FreeSlots() >= SlotsNeeded(stacks);
+}
+
+int BaseStorageService::SlotsNeeded(const Stacks& stacks) const {
     const auto needsSlot = [this](const Stack& stack) { return !stack->Item->stackable || Count(stack->Item) <= 0; };
-    return FreeSlots() >= std::ranges::count_if(stacks, needsSlot);
+    return static_cast<int>(std::ranges::count_if(stacks, needsSlot));
 }
 
 bool BaseStorageService::Add(Stack stack) {

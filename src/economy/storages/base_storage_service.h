@@ -38,6 +38,8 @@ public:
     int Count(const Item* item) const;
     int Count(const std::string& guid) const;
     bool CanHold(const Stacks& stacks) const;
+    /// How many of them need a slot of their own: those whose item is not stackable or not held yet.
+    int SlotsNeeded(const Stacks& stacks) const;
 
     /// Merges into a held stack, or keeps the object it is given: pass a copy of an asset's stack.
     virtual bool Add(Stack stack);

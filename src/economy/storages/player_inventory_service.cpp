@@ -44,7 +44,7 @@ void PlayerInventoryService::ForceAdd(Stack stack) {
     if (CanHold({stack})) {
         Add(std::move(stack));
     } else {
-        TempStorageItems().push_back(std::move(stack));
+        Wait(std::move(stack));
         ShowUnclaimedCount();
     }
 }
@@ -72,22 +72,42 @@ IItemGrid* PlayerInventoryService::Controller() const {
 
 void PlayerInventoryService::LoadDetails() {
     Stacks& items = Items();
-    Stacks& waiting = TempStorageItems();
-    std::move(items.begin() + OpenSlots(), items.end(), std::back_inserter(waiting));
-    std::erase_if(waiting, [](const Stack& stack) { return !stack || !stack->Item; });
+    std::erase_if(TempStorageItems(), [](const Stack& stack) { return !stack || !stack->Item; });
+    for (auto slot = items.begin() + OpenSlots(); slot != items.end(); ++slot) {
+        if (Stack stack = std::exchange(*slot, nullptr); stack && stack->Item) Wait(std::move(stack));
+    }
     ShowUnclaimedCount();
 }
 
 void PlayerInventoryService::HandleChanged(TradableBase* item, bool added) {
     ReturnOverflow();
+    // The marker would otherwise go on saying the bag is full until the next scene, after the player made room.
+    if (!added && IHud::Instance && FreeSlots() > 0) IHud::Instance->ShowInventoryFull(false);
     if (added && dynamic_cast<EquippableItem*>(item)) CheckEquipmentNotification();
+}
+
+void PlayerInventoryService::Wait(Stack stack) {
+    Stacks& waiting = TempStorageItems();
+    const auto same =
+        std::ranges::find_if(waiting, [&](const Stack& held) { return held && held->Item == stack->Item; });
+    if (stack->Item->stackable && same != waiting.end()) {
+        (*same)->AddCount(stack->Amount);
+    } else {
+        waiting.push_back(std::move(stack));
+    }
 }
 
 void PlayerInventoryService::ReturnOverflow() {
     Stacks& waiting = TempStorageItems();
-    if (_overflowHolds > 0 || waiting.empty() || FreeSlots() < std::ssize(waiting)) return;
+    if (_overflowHolds > 0 || waiting.empty()) return;
+    // What needs more slots than are open could never return whole: it comes back a stack at a time instead.
+    if (!CanHold(waiting) && (SlotsNeeded(waiting) <= OpenSlots() || FreeSlots() == 0)) return;
     engine::Log::Info("Adding");
-    for (Stack& stack : std::exchange(waiting, {})) ForceAdd(std::move(stack));
+    {
+        // What does not fit waits again, and the additions must not start this step once more meanwhile.
+        const OverflowHold hold(*this);
+        for (Stack& stack : std::exchange(waiting, {})) ForceAdd(std::move(stack));
+    }
     ShowUnclaimedCount();
 }
 

@@ -15,6 +15,8 @@ void CurrencyData::Describe(engine::Fields& fields) {
 void SkillModel::Describe(engine::Fields& fields) {
     fields("currentXp", currentXp);
     fields("currentLevel", currentLevel);
+    // Every skill starts at level 1, and the talent points earned are counted from there.
+    if (fields.IsReading()) currentLevel = std::max(currentLevel, 1);
     fields("ESkill", ESkill);
 }
 

@@ -77,7 +77,7 @@ void AutoAttacker::DoAttack(IAutoAttackable* receiver) {
         return;
     }
     const float speed = isEaster ? StatsManager::GetValue(EventStat::EasterASpd) : StatsManager::GetValue(Stat::AtkSpd);
-    StartRoutine(Swing(receiver, speed));
+    _swing = StartRoutine(Swing(receiver, speed));
 }
 
 void AutoAttacker::StartAttacking(IAutoAttackable* receiver, float attackSpeed) {
@@ -86,6 +86,10 @@ void AutoAttacker::StartAttacking(IAutoAttackable* receiver, float attackSpeed) 
 }
 
 void AutoAttacker::StopAttacking() {
+    if (_swing.IsRunning()) {
+        std::exchange(_swing, {}).Stop();
+        IsSwinging = false;
+    }
     if (!_coroutine.IsRunning()) return;
     std::exchange(_coroutine, {}).Stop();
     IsSwinging = false;

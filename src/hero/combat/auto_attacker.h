@@ -31,7 +31,8 @@ public:
     void DoAttack(IAutoAttackable* receiver);
     /// Swings until `StopAttacking`.
     void StartAttacking(IAutoAttackable* receiver, float attackSpeed);
-    /// Ends the series, if there is one, and with it the hero's target.
+    /// Ends the series, if there is one, and with it the hero's target. A requested swing under way ends too, so that
+    /// it cannot land on a target that is taken away with it.
     void StopAttacking();
 
     float AttackRange() const { return currentAttack->MaxRange(); }
@@ -56,7 +57,7 @@ private:
     engine::Handle<WeaponState> currentAttack, defaultAttack;
     engine::Handle<PlayerAnimation> _playerAnimation;
     float _attackTimer = 0;
-    engine::RoutineHandle _coroutine;
+    engine::RoutineHandle _coroutine, _swing;
 };
 
 }  // namespace game

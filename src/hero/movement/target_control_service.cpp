@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/pointer_router.h"
 #include "foundation/signals.h"
 #include "hero/combat/auto_attacker.h"
 #include "hero/hero_service.h"
@@ -30,10 +31,15 @@ constexpr float MaxTapTime = 0.2f;
 /// In screen pixels.
 constexpr float MaxTapDistance = 30;
 
-/// The tutorial's overlay lets taps through.
+/// The tutorial's overlay lets taps through to the world, but not where the interface lies beneath it.
 bool IsOverInterface(Vec2 screenPoint) {
-    const engine::ui::Element* element = engine::ui::PickAtScreen(screenPoint);
-    return element && element->OwnerDocument()->panelName != "TutorialPanelSettings";
+    const Vec2 point = engine::ui::ScreenToPanel(screenPoint);
+    for (engine::ui::Document* document : engine::ui::Documents()) {
+        if (!document->IsActive() || document->panelName == "TutorialPanelSettings") continue;
+        document->Refresh();
+        if (engine::ui::PointerRouter::Pick(*document, point)) return true;
+    }
+    return false;
 }
 
 std::optional<Vec2> TouchedWorldPoint(Vec2 screenPoint) {

@@ -39,6 +39,8 @@ void SpellService::CastSpell(const SpellData& spell, bool manual) {
     const ActiveSpell* active = Find(spell);
     const PlayerCharacter* view = _heroService.View();
     if (!active || !view || _currentGlobalCooldown > 0 || _cooldowns.Contains(&spell)) return;
+    // A fallen hero's buttons stay on screen, but the dead fight no more.
+    if (_heroService.IsDown()) return;
     if (view->autoAttacker->IsSwinging || view->IsClimbing) return;
 
     const int level = GetTotalLevelForSpell(*active);

@@ -2,8 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/ui.h"
+#include "foundation/config/database_registry.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/state/game_state_context_service.h"
+#include "progression/cards/enemy_card.h"
 #include "progression/tutorial/states.h"
 
 namespace game {
@@ -11,15 +13,25 @@ namespace {
 
 using namespace engine::ui;
 
+/// The name that the player knows the target by: an enemy's display name, or the record's own name for the rest.
+std::string TargetName(const std::string& uniqueName) {
+    const auto* enemies = DatabaseRegistry::Get<EnemyCardDatabase>();
+    const EnemyCard* card = enemies ? enemies->GetByGuid(uniqueName) : nullptr;
+    return card ? card->DisplayName() : uniqueName;
+}
+
 void Fill(const Element& side, PlayerDataModel& save) {
     const HeroModel& hero = save.Heroes.CurrentHero();
     const auto combat =
         std::ranges::find_if(hero.skillModels, [](const auto& s) { return s->ESkill == SkillName::Combat; });
-    const auto set = [&](const char* name, const std::string& text) { side.Require<Label>(name)->SetText(text); };
+    // A hero that has done nothing yet shows a dash, not a row that looks unfinished.
+    const auto set = [&](const char* name, const std::string& text) {
+        side.Require<Label>(name)->SetText(text.empty() ? "-" : text);
+    };
     set("modified-date", engine::DateTime::FromBinary(save.Meta.lastUpdated).ToString("yyyy-MMM-dd HH:mm"));
     set("combat-level", std::to_string(combat == hero.skillModels.end() ? 0 : (*combat)->currentLevel));
     set("action", hero.OfflineProgress.action);
-    set("uniquename", hero.OfflineProgress.entityUniqueName);
+    set("uniquename", TargetName(hero.OfflineProgress.entityUniqueName));
     set("game-version", save.Meta.version);
 }
 
@@ -44,7 +56,7 @@ void ChooseSavePopup::Show(std::shared_ptr<PlayerDataModel> cloud, std::shared_p
 
 void ChooseSavePopup::Load(const char* logLine, std::shared_ptr<PlayerDataModel> chosen) {
     engine::Log::Info(logLine);
-    GameStateContextService::Instance->RemoveState(_state);
+    GameStateContextService::Instance->WithdrawState(*_state);  // Its buttons show only while it is open.
     _root->SetDisplay(false);
     PlayerDataStorageService::Instance->ApplyPlayerDataAndLoad(std::move(chosen));
 }

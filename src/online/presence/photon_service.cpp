@@ -141,6 +141,7 @@ void PhotonService::OnSceneLoaded() {
 
 void PhotonService::CompareSceneAndRoomName() {
     const platform::Room* room = _rooms.CurrentRoom();
+    // With the suffix, a room of "1.10" is not taken for one of "1.1".
     if (room && room->name.starts_with(RoomPrefix(engine::World::SceneName()))) return;
     _readyToEntering = true;
     CentralLeaveRoom();

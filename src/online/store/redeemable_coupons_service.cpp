@@ -111,7 +111,8 @@ void RedeemableCouponsService::GrantRewards(const Grant& rewards) {
         }
     }
     if (RewardsUI::Instance) RewardsUI::Instance->Show(granted);
-    SavingService::Instance->SaveGame();
+    // The server has used the coupon up, so an ordinary save, which may wait, could lose its rewards for good.
+    SavingService::Instance->ForceSave();
 }
 
 }  // namespace game

@@ -3,8 +3,13 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <future>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
 
 #include "platform/protocol/error_json.h"
 #include "platform/protocol/routes.h"
@@ -17,6 +22,8 @@ using Time = std::chrono::steady_clock::time_point;
 
 constexpr std::chrono::milliseconds ConnectTimeout{3000};
 constexpr std::chrono::milliseconds ShutdownGrace{2000};
+/// Between attempts to stop a request that is past its deadline, in case the first came before its socket was open.
+constexpr std::chrono::milliseconds StopRetry{50};
 
 ServiceError Unreachable() {
     return ServiceError::Of(ErrorCode::Unreachable, "The server cannot be reached. Please check your connection.");
@@ -24,10 +31,15 @@ ServiceError Unreachable() {
 
 }  // namespace
 
-/// Used on the worker's thread, except for `Abandon`.
+/// Used on the worker's thread, except for `Abandon` and the watchdog. The client's own time-outs are for each read and
+/// write, which a server that drips bytes never trips, so the watchdog stops a request that outlasts its deadline.
 class HttpChannel::Connection {
 public:
-    Connection(const ServerAddress& server, const Options& options) : _client(server.Url()), _timeout(options.timeout) {
+    Connection(const ServerAddress& server, const Options& options)
+        : _client(server.Url()),
+          _timeout(options.timeout),
+          _deadline(options.deadline),
+          _watchdog([this](const std::stop_token& stop) { Watch(stop); }) {
         _client.set_connection_timeout(std::min(ConnectTimeout, _timeout));
         _client.set_read_timeout(_timeout);
         _client.set_write_timeout(_timeout);
@@ -55,7 +67,9 @@ public:
         };
 
         const Time started = std::chrono::steady_clock::now();
+        SetDeadline(started + _deadline);
         const httplib::Result response = _client.send(request);
+        SetDeadline(std::nullopt);
         if (response) return Parse(response->status, answer);
         const Time ended = std::chrono::steady_clock::now();
         if (ended - started >= std::min(ConnectTimeout, _timeout)) _lastTimeout = ended;
@@ -71,6 +85,31 @@ public:
     }
 
 private:
+    void SetDeadline(std::optional<Time> deadline) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _requestDeadline = deadline;
+            ++_request;
+        }
+        _deadlineChanged.notify_all();
+    }
+
+    void Watch(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (!stop.stop_requested()) {
+            if (!_requestDeadline) {
+                _deadlineChanged.wait(lock, stop, [this] { return _requestDeadline.has_value(); });
+                continue;
+            }
+            const std::uint64_t request = _request;
+            const bool changed = _deadlineChanged.wait_until(lock, stop, *_requestDeadline,
+                                                             [this, request] { return _request != request; });
+            if (changed || stop.stop_requested()) continue;
+            _client.stop();
+            _requestDeadline = std::chrono::steady_clock::now() + StopRetry;
+        }
+    }
+
     static Result<Json> Parse(int status, const std::string& answer) {
         try {
             Json json = Json::Parse(answer);
@@ -82,9 +121,17 @@ private:
     }
 
     httplib::Client _client;
-    std::chrono::milliseconds _timeout;
+    std::chrono::milliseconds _timeout, _deadline;
     Time _lastTimeout;
     std::atomic<bool> _abandoned = false;
+
+    std::mutex _mutex;
+    std::condition_variable_any _deadlineChanged;
+    /// Of the request under way, if any; counted so that the watchdog can tell one request from the next.
+    std::optional<Time> _requestDeadline;
+    std::uint64_t _request = 0;
+    /// Last, so that it ends first.
+    std::jthread _watchdog;
 };
 
 HttpChannel::HttpChannel(const ServerAddress& server, const Options& options)

@@ -19,6 +19,8 @@ public:
         std::string certificateFile;
         /// How long the server may stay silent.
         std::chrono::milliseconds timeout{8000};
+        /// How long a request may take in all, however steadily the server answers.
+        std::chrono::milliseconds deadline{30000};
     };
 
     HttpChannel(const ServerAddress& server, const Options& options);

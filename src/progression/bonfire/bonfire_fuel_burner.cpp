@@ -18,6 +18,9 @@ namespace {
 constexpr float BaseMaxFuel = 150000;
 /// Below this rate no fuel is used.
 constexpr float LowestBurningRate = 0.01f;
+/// Steps of time away that roll their ash one by one, over eleven days; the rest give the ash that they would on
+/// average.
+constexpr std::int64_t RolledSteps = 1'000'000;
 
 float AccountValue(AccountStat stat) {
     return AccountStatsCollectionService::Instance->GetValue(stat);
@@ -105,9 +108,20 @@ void BonfireFuelBurner::AddProgress(engine::TimeSpan span, int tier) {
 
     // Until the fuel runs out every further step is like the first, so nothing needs working out again.
     std::int64_t ash = 0;
-    for (--steps; steps > 0 && _model->fuel > _fuelConsumption; --steps) {
+    std::int64_t rolled = 0;
+    for (--steps; steps > 0 && _model->fuel > _fuelConsumption && rolled < RolledSteps; --steps, ++rolled) {
         _model->fuel -= _fuelConsumption;
         ash += RollAsh();
+    }
+    // A damaged save may hold more fuel, or time away, than a step at a time could get through before the launch ends.
+    if (steps > 0 && _model->fuel > _fuelConsumption) {
+        const double lasting = _fuelConsumption > 0
+                                   ? std::ceil(static_cast<double>(_model->fuel) / _fuelConsumption) - 1
+                                   : static_cast<double>(steps);
+        const std::int64_t burnt = static_cast<std::int64_t>(std::min(lasting, static_cast<double>(steps)));
+        _model->fuel = static_cast<float>(_model->fuel - static_cast<double>(burnt) * _fuelConsumption);
+        if (CanMakeAsh()) ash += std::llround(static_cast<double>(burnt) * std::min(_ashT1Chance, 1.0));
+        steps -= burnt;
     }
     AddAsh(ash);
     OnFuelChanged.Raise(_model->fuel);

@@ -15,7 +15,9 @@
 #include "ports/alts_screen.h"
 #include "ports/inventory_screen.h"
 #include "progression/cards/enemy_card.h"
+#include "progression/heroes/base_mtx.h"
 #include "progression/heroes/hero_dto.h"
+#include "progression/heroes/mtx_service.h"
 #include "progression/offline/offline_progress_service.h"
 
 namespace game {
@@ -33,6 +35,14 @@ HeroActivity ActivityOf(const HeroModel& hero) {
             .Skill = record.LastSkill,
             .SkillName = record.action,
             .OfflineLastUpdated = record.lastUpdated};
+}
+
+engine::Sprite* LookOf(const HeroModel& hero) {
+    if (!MtxService::Instance) return nullptr;
+    for (const std::string& id : hero.EquippedMtx) {
+        if (const auto* skin = dynamic_cast<const SkinMtx*>(MtxService::Instance->GetMtxById(id))) return skin->image;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -59,7 +69,7 @@ void AlternativeCharactersService::ShowHeroes() const {
         // The record of the hero being played is only as fresh as the last save.
         const int level = isCurrent ? PlayerSkillsService::Instance->GetLevelBySkillName(SkillName::Combat)
                                     : hero->GetSkillModel(SkillName::Combat).currentLevel;
-        summaries.push_back({ActivityOf(*hero), hero->Name, isCurrent, level, hero->HeroClass});
+        summaries.push_back({ActivityOf(*hero), LookOf(*hero), hero->Name, isCurrent, level, hero->HeroClass});
     }
     IAltsScreen::Instance->SetCharacters(summaries, _config);
 }

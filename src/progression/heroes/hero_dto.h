@@ -26,6 +26,8 @@ struct HeroActivity {
 
 /// One hero's summary for the heroes window.
 struct HeroDTO : HeroActivity {
+    /// The picture of the skin that the hero wears, shown while it fights nothing; null for the plain look.
+    engine::Sprite* Look = nullptr;
     std::string Nickname;
     bool Current = false;
     int CombatLevel = 0;

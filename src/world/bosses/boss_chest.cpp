@@ -4,6 +4,7 @@
 #include "economy/stats/stats_collection_services.h"
 #include "economy/trading/trader.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "progression/cards/enemy_card.h"
 #include "ui/elements/boss_chest_ui.h"
 #include "world/enemies/enemy_npc_controller.h"
@@ -39,16 +40,30 @@ void BossChest::Drop(int openings) {
     if (auto* animator = GetComponent<engine::Animator>()) animator->SetTrigger("open");
 }
 
-BossChest& PlaceChest(const engine::Template<BossChest>& prefab, float x) {
-    constexpr float Height = -2, Tilt = -4.9f;
-    BossChest& chest = prefab.Instantiate({x, Height});
+namespace {
+
+/// The nearest x on which the camera can centre; the middle of a scene that the screen shows whole.
+float Centrable(float x) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera || !camera->confiner) return x;
+    const engine::Rect& box = *camera->confiner;
+    const float half = camera->VisibleArea().width / 2, low = box.x + half, high = box.Max().x - half;
+    return low > high ? box.Center().x : engine::Clamp(x, low, high);
+}
+
+}  // namespace
+
+BossChest& PlaceChest(const engine::Template<BossChest>& prefab, engine::Vec2 from) {
+    constexpr float Tilt = -4.9f;
+    BossChest& chest = prefab.Instantiate({Centrable(from.x), from.y});
     chest.GetObject().SetRotation(Tilt);
     return chest;
 }
 
 void DropBossChest(const engine::Template<BossChest>& prefab, const EnemyNpcController& boss,
                    const std::optional<MarketLot>& key, bool bulk) {
-    BossChest& chest = PlaceChest(prefab, boss.Position().x);
+    constexpr float Height = -2;  // The same in every arena.
+    BossChest& chest = PlaceChest(prefab, {boss.Position().x, Height});
     chest.EnableBulk(bulk);
     const float magicFind = PlayerStatsCollectionService::Instance->GetValue(Stat::MagicFind);
     chest.SetLoot(boss.config->Drop(), magicFind, boss.dropAttempts, key);

@@ -31,8 +31,9 @@ private:
     std::optional<MarketLot> _openCon;
 };
 
-/// Lets an empty chest fall at that x, from a height that is the same in every scene.
-BossChest& PlaceChest(const engine::Template<BossChest>& prefab, float x);
+/// Lets an empty chest fall from that point. Near an end of the scene it starts further in, where the camera can
+/// centre on it: at the ends, the corners of the screen hold the HUD's controls, which would hide it.
+BossChest& PlaceChest(const engine::Template<BossChest>& prefab, engine::Vec2 from);
 
 /// Lets a chest with the boss's drop table fall into the arena.
 void DropBossChest(const engine::Template<BossChest>& prefab, const EnemyNpcController& boss,

@@ -12,7 +12,7 @@ class AnimatorController;
 
 namespace game {
 
-/// The anniversary's definition, and how far the player has come with it. That progress lasts for one run of the app.
+/// The anniversary's definition, and how far the player has come with it, which the save keeps.
 class AnniversaryEvent : public SeasonalEventConfig {
 public:
     enum class PhaseState { CollectingInstalls, Bugs, BugsFixed };

@@ -30,7 +30,8 @@ private:
     float _timer = 0;
 };
 
-/// Ends with a free chest and the way out.
+/// Ends with a free chest and the way out. The chest falls from the level object's place, which the scene puts where
+/// the chest lands in sight from every floor.
 class HarvestGameLevel : public TimedEventLevel {
 public:
     void Describe(engine::Fields& fields) override;
@@ -42,10 +43,11 @@ private:
     void Finish() override;
 };
 
-/// Ends by collecting the loot on the ground and showing the victory view.
+/// Ends by collecting the loot on the ground, also what lands there just after, and showing the victory view.
 class EasterGameLevel : public TimedEventLevel {
     void Start() override;
     void Finish() override;
+    engine::Routine CollectLoot();
 };
 
 }  // namespace game

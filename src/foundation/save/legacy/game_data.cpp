@@ -137,6 +137,7 @@ void LegacySkill::Describe(engine::Fields& fields) {
     fields("$type", type);
     fields("currentXp", currentXp);
     fields("currentLevel", currentLevel);
+    currentLevel = std::max(currentLevel, 1);
     const auto skills = engine::EnumValues<SkillName>();
     const auto skill = std::ranges::find(skills, SimpleClassName(type),
                                          [](SkillName name) { return engine::EnumName(name) + "Skill"; });

@@ -219,7 +219,8 @@ void InventoryItemDescription::UseButtonClickCallback(ItemSlot& slot) {
 }
 
 void InventoryItemDescription::DropButtonClickCallback(ItemSlot& slot) {
-    LootItem::DropByPlayer(LootItem::OffsetPosition(HeroService::Instance->Position()), _stack->Item, _stack->Amount);
+    if (!dynamic_cast<InventorySlot*>(&slot)) return;
+    LootItem::DropByPlayer(LootItem::OffsetPosition(HeroService::Instance->Position()), _stack);
     PlayClickSound();
     TakeOut(slot, _stack->Amount);
 }

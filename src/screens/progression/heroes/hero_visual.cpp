@@ -57,6 +57,7 @@ void HeroVisual::SetLabel(const char* name, std::string_view text) {
 
 void HeroVisual::SetHero(const HeroDTO& hero) {
     _hasHero = true;
+    _look = hero.Look;
     SetActivity(hero);
     SetVariant(*this, "level-container", StyleOf(hero.PlayerClass));
     SetLabel("class", engine::EnumName(hero.PlayerClass));
@@ -71,7 +72,8 @@ void HeroVisual::SetHero(const HeroDTO& hero) {
 void HeroVisual::SetActivity(const HeroActivity& activity) {
     _offlineStarted = activity.OfflineLastUpdated;
     SetLabel("target", activity.ActionName);
-    Require(ByClass("existing-hero__action-image"))->SetImage(activity.ActionImage);
+    // A hero that fights nothing is shown as it looks; without a skin the style sheet's plain hero stands there.
+    Require(ByClass("existing-hero__action-image"))->SetImage(activity.ActionImage ? activity.ActionImage : _look);
     SetVariant(*this, "existing-hero__skill-icon", engine::EnumName(activity.Skill));
     UpdateOfflineTime();
 }

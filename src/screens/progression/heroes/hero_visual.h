@@ -34,6 +34,7 @@ private:
 
     int _heroId;
     const UnlockTriggerBase* _trigger;
+    engine::Sprite* _look = nullptr;
     /// A stored date.
     std::int64_t _offlineStarted = 0;
     bool _hasHero = false, _unlocked = false, _isCreating = false;

@@ -142,7 +142,8 @@ void RerollUI::OnRerollableStatsChanged(int choice) {
 void RerollUI::SelectStatToReroll(int statIndex) {
     _selectedStatIndex = statIndex;
     _rerollButton->SetDisplay(true);
-    _rerollButton->SetEnabled(_rerollPrice.CanPay());
+    // With nothing left to roll for, a press could only be turned away.
+    _rerollButton->SetEnabled(_rerollPrice.CanPay() && PetReroller::CanReroll(SelectedPet(), statIndex));
     for (const auto& [stat, chance] : PossibleStats(SelectedPet(), statIndex)) {
         _possibleStats->Add<PossibleStat>(*stat, chance);
     }

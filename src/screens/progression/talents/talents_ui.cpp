@@ -52,6 +52,7 @@ void TalentsUi::Describe(engine::Fields& fields) {
 void TalentsUi::Awake() {
     UIControllerBase::Awake();
     _enhancementTreeUIs = GetComponentsInChildren<EnhancementTreeUI>();
+    _modal = Root->Require("Talents");
     _shopBtn = Root->Require("btn-shop");
     _tabView = Root->Require<engine::ui::TabView>();
     _spendableText = Root->Require<engine::ui::Label>("spendable-text");
@@ -81,7 +82,11 @@ void TalentsUi::ShowUiWindow() {
 }
 
 void TalentsUi::HideUiWindow() {
-    GameStateContextService::Instance->RemoveState(_talentsState);
+    if (IsOpen()) {
+        GameStateContextService::Instance->WithdrawState(*_talentsState);  // A pop-up may have opened over it since.
+    } else {
+        GameStateContextService::Instance->RemoveState(_talentsState);
+    }
     UIControllerBase::HideUiWindow();
 }
 
@@ -115,6 +120,8 @@ void TalentsUi::TabViewOnActiveTabChanged(Tab*, Tab* tab) {
     _points = PointsOf(*tab);
     _shopBtn->SetVisible(_points == CurrencyType::TalentPoint);
     UpdateSpendableText();
+    _modal->EnableClass("talent-tree-modal", tab->Name().ends_with("tree"));
+    _modal->EnableClass("description-hide", !tab->Name().starts_with("class-"));
     for (EnhancementTreeUI* tree : _enhancementTreeUIs) {
         if (tree->TabName() == tab->Name()) tree->UpdateVisuals();
     }

@@ -39,7 +39,7 @@ private:
 
     std::shared_ptr<IState> _talentsState;
     std::vector<EnhancementTreeUI*> _enhancementTreeUIs;
-    engine::ui::Element *_shopBtn = nullptr, *_spendableIcon = nullptr;
+    engine::ui::Element *_modal = nullptr, *_shopBtn = nullptr, *_spendableIcon = nullptr;
     engine::ui::TabView* _tabView = nullptr;
     engine::ui::Label* _spendableText = nullptr;
     /// What the selected tab is paid in.

@@ -113,7 +113,8 @@ void TowerNpcUI::SetLotToUpgradeInfo(const MarketLot& lot) {
     const float cost = price.empty() ? 0 : price.begin()->second;
     _upgradeInfo->Set(enhancement.GetSprite(), enhancement.GetName(), stat.Name, stat.Value, stat.NextLevelValue, cost,
                       enhancement.enchancementName);
-    _upgradeInfo->EnableButton(!IsLocked(lot) && Trader::CanSpend(price));
+    // An upgrade at its highest level would take the essence and give nothing.
+    _upgradeInfo->EnableButton(!IsLocked(lot) && Trader::CanSpend(price) && Trader::CanAdd(lot.Goods()));
 }
 
 void TowerNpcUI::TryBuyUpgrade(const std::string& id) {
