@@ -231,10 +231,13 @@ TEST_F(InventoryWindow, ADestroyedRingCannotBeEnhancedAgain) {
 TEST_F(InventoryWindow, WearsAndTakesOffCosmetics) {
     MtxService& cosmetics = *MtxService::Instance;
     for (BaseMtx* mtx : cosmetics.MtxList()) cosmetics.UnlockMtx(*mtx, false);
+    cosmetics.UnlockMtx(*cosmetics.GetMtxById("luna-skin"), false);  // Bought twice: listed twice, shown once.
     Open();
     game.Tap("show-cosmetics-btn");
     for (const char* tap : {"@icy-wings", "MtxEquipBtn", "@luna-skin", "MtxEquipBtn"}) game.Tap(tap);
     EXPECT_THAT(game.TextOf("Selection"), HasSubstr("Character Skin"));
+    const std::string skins = game.TextOf("skin-section");
+    EXPECT_EQ(skins.find("Luna"), skins.rfind("Luna")) << skins;
     Picture("cosmetics");
     game.Tap("MtxUnequipBtn");
     EXPECT_FALSE(cosmetics.IsEquipped(*cosmetics.GetMtxById("luna-skin")));
