@@ -242,6 +242,17 @@ TEST_F(InventoryWindow, WearsAndTakesOffCosmetics) {
     game.Tap("MtxUnequipBtn");
     EXPECT_FALSE(cosmetics.IsEquipped(*cosmetics.GetMtxById("luna-skin")));
     EXPECT_TRUE(Has("@icy-wings", "used"));
+
+    game.Relaunch();
+    game.Start();
+    game.Wait(3);
+    for (const char* popup : {"Later", "ButtonClose"}) {
+        if (game.IsShown(popup)) game.Tap(popup);
+    }
+    Open();
+    game.Tap("show-cosmetics-btn");
+    EXPECT_TRUE(game.IsShown("Cosmetics/Wings/ItemIcon")) << "the wings are still worn";
+    EXPECT_FALSE(game.IsShown("Cosmetics/Skin/ItemIcon"));
 }
 
 }  // namespace
