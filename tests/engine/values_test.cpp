@@ -72,10 +72,13 @@ TEST(Numbers, FormatInOneCultureWithTiesAwayFromZero) {
         {format::Signed(1.5f), "+2"},
         {format::General(100 * 0.15f), "15"},
         {format::Shortest(0.0001f), "0.0001"},
-        {format::Price(4.99, "USD"), "$4.99"},
-        {format::Price(4.99, "GBP"), "£4.99"},
+        {format::Price(4.99, "USD").value(), "$4.99"},
+        {format::Price(4.99, "gbp").value(), "£4.99"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+    // A currency whose code names no region is found where it is paid; one that nobody pays in is not.
+    EXPECT_THAT(format::Price(1000, "XOF").value_or(""), testing::HasSubstr("F"));
+    EXPECT_FALSE(format::Price(4.99, "XYZ"));
 }
 
 TEST(Numbers, ConvertWithoutOverflow) {

@@ -62,6 +62,7 @@ TEST(StringExtensions, WritesDurationsChancesAndTiers) {
                                                          {ToProbabilityString(2.46), "2.5 in 1"},
                                                          {ToProbabilityString(3.04), "3 in 1"},
                                                          {ToCurrencyString(4.99, ""), "Error"},
+                                                         {ToCurrencyString(1234.5, "XYZ"), "1234.50"},
                                                          {ToRomanNumeral(0), "0"},
                                                          {ToRomanNumeral(1994), "MCMXCIV"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);

@@ -136,6 +136,24 @@ TEST(CameraResolution, AlwaysShowsSixteenByNineWithBarsOnTheLongerSide) {
     }
 }
 
+TEST(SceneChange, ASceneThatLoadsWhileAChangeIsAskedForIsOnlyPassedThrough) {
+    playtest::Driver game;
+    game.Start();
+    game.GoTo("1.0");
+    PositionerService& positioner = *PositionerService::Instance;
+    positioner.TryChangeScene("1.3");
+    engine::World::LoadScene("1.2");
+    game.Step(1);
+    EXPECT_EQ(engine::World::SceneName(), "1.2");
+    EXPECT_FALSE(positioner.NetReady());
+    EXPECT_EQ(typeid(GameStateContextService::Instance->GetState()), typeid(SceneTransitionState));
+
+    Settle(game);
+    EXPECT_EQ(engine::World::SceneName(), "1.3");
+    EXPECT_TRUE(positioner.NetReady());
+    EXPECT_EQ(typeid(GameStateContextService::Instance->GetState()), typeid(NoWindowsOpenState));
+}
+
 TEST(ObjectPool, HandsOutTheLongestIdleAndGrowsWhenEmpty) {
     support::Sandbox sandbox;
     int made = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,7 @@ std::string General(Number number);
 /// The shortest text that reads back as the same value, never with an exponent.
 std::string Shortest(float value);
 std::string Shortest(double value);
-/// A price in an ISO currency, as that currency's home writes it: "$4.99".
-std::string Price(double amount, std::string_view currencyCode);
+/// A price in an ISO currency, as that currency's home writes it: "$4.99". Empty for a code that no region pays in.
+std::optional<std::string> Price(double amount, std::string_view currencyCode);
 
 }  // namespace engine::format

@@ -77,13 +77,15 @@ void PositionerService::OnSceneLoaded(const AppLoadedSceneSignal& signal) {
     engine::Guarded([&] { ReportVisit(signal.Scene); });
     engine::Guarded(BeginActivities);
 
-    GameStateContextService::Instance->WithdrawState(*_sceneTransitionState);
+    // A change asked for while this scene loaded replaces it at once. Until then the screen stays covered, and no room
+    // is joined that the next scene would not leave.
     if (!_transition.IsRunning()) {
+        GameStateContextService::Instance->WithdrawState(*_sceneTransitionState);
         _transition = engine::Tween::Delay(this, SettleSeconds, [] {
             if (TransitionUI::Instance) TransitionUI::Instance->FadeOut();
         });
+        _netReady = true;
     }
-    _netReady = true;
     if (IPlayerViews::Instance) IPlayerViews::Instance->OnSceneLoaded(signal.Scene);
 }
 

@@ -72,7 +72,8 @@ std::string ToProbabilityString(double probability) {
 }
 
 std::string ToCurrencyString(double amount, std::string_view currencyCode) {
-    return currencyCode.empty() ? "Error" : engine::format::Price(amount, currencyCode);
+    if (currencyCode.empty()) return "Error";
+    return engine::format::Price(amount, currencyCode).value_or(engine::format::Fixed(amount, 2));
 }
 
 std::string ToRomanNumeral(int number) {

@@ -24,7 +24,7 @@ std::string Counted(std::int64_t count, std::string_view unit);
 std::string ToStringCustom(float seconds);
 /// "Never", "1 in 4", "2.5 in 1".
 std::string ToProbabilityString(double probability);
-/// A real-money price, as the home of that ISO currency writes it.
+/// A real-money price, as the home of that ISO currency writes it; "1234.50" where no region pays in it.
 std::string ToCurrencyString(double amount, std::string_view currencyCode);
 /// "0" for 0. Throws outside 0 to 3999.
 std::string ToRomanNumeral(int number);

@@ -29,9 +29,12 @@ void SandboxStore::Initialize(std::vector<ProductDefinition> products, StoreList
 void SandboxStore::InitiatePurchase(const std::string& productId) {
     if (const auto obstacle = ObstacleTo(productId)) return Fail(productId, *obstacle);
     const Product product = *Find(productId);
+    const std::string price =
+        engine::format::Price(product.localizedPrice, product.isoCurrencyCode)
+            .value_or(engine::format::Grouped(product.localizedPrice, 2) + " " + product.isoCurrencyCode);
     _asking = true;
     _dialogs.Ask({.title = "Test purchase",
-                  .text = product.title + "\n" + engine::format::Price(product.localizedPrice, product.isoCurrencyCode),
+                  .text = product.title + "\n" + price,
                   .note = "This is a sandbox store. No money is charged.",
                   .acceptLabel = "Buy",
                   .declineLabel = "Cancel",
