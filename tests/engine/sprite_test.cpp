@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-TEST(Sprite, KeepsWhatItPreparedUntilAnotherSizeIsPrepared) {
+TEST(Sprite, KeepsWhatItPreparedUntilItIsAskedForOrAnotherSizeIsPrepared) {
     const Sprite sprite("map.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 30">
         <rect width="40" height="30" fill="#f00"/></svg>)");
     Worker worker;
@@ -27,14 +27,18 @@ TEST(Sprite, KeepsWhatItPreparedUntilAnotherSizeIsPrepared) {
     const std::weak_ptr<Texture> first = sprite.TextureAt(400, 300);
     ASSERT_FALSE(first.expired());
     EXPECT_EQ(first.lock()->Width(), 400);
+    prepare(400, 300);
     forget();
     EXPECT_EQ(sprite.TextureAt(400, 300), first.lock());
-
-    prepare(800, 600);
-    const std::weak_ptr<Texture> second = sprite.TextureAt(800, 600);
     forget();
-    EXPECT_TRUE(first.expired());
-    EXPECT_FALSE(second.expired());
+    EXPECT_TRUE(first.expired()) << "once asked for, it goes like any other";
+
+    prepare(400, 300);
+    const std::weak_ptr<Texture> second = sprite.TextureAt(400, 300);
+    prepare(400, 300);
+    prepare(800, 600);
+    forget();
+    EXPECT_TRUE(second.expired());
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/worker.h"
-#include "engine/render/surface.h"
 
 namespace engine {
 namespace {
@@ -39,23 +38,37 @@ pugi::xml_node FindUndrawable(pugi::xml_node root) {
     return root.find_node([](pugi::xml_node node) { return Undrawable.contains(node.name()); });
 }
 
-/// `body` comes from `Sprite::Body`; `shown` is how much of the view box, from its corner, the pixels cover. It uses
-/// no sprite, so that it may run on any thread.
-Bitmap Render(const std::string& body, Rect viewBox, int width, int height, Vec2 shown) {
-    if (width < 1 || height < 1 || width > LargestSide || height > LargestSide) return {};
-    Bitmap bitmap(width, height);
+/// Clear pixels to draw on, or none when the size cannot be drawn.
+Bitmap Blank(int width, int height) {
+    return width < 1 || height < 1 || width > LargestSide || height > LargestSide ? Bitmap() : Bitmap(width, height);
+}
+
+/// Draws `body`, which comes from `Sprite::Body`, on `bitmap`; `shown` is how much of the view box, from its corner,
+/// the pixels cover. It uses no sprite, so that it may run on any thread.
+Bitmap Render(const std::string& body, Rect viewBox, Bitmap bitmap, Vec2 shown, bool sideBySide = true) {
+    const int width = bitmap.width, height = bitmap.height;
+    if (width < 1 || height < 1) return bitmap;
     const auto renderRows = [&](int top, int bottom) {
         const float unitsPerRow = shown.y / height;
         const std::string svg = fmt::format(
             R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})", width, bottom - top,
             viewBox.x, viewBox.y + top * unitsPerRow, shown.x, (bottom - top) * unitsPerRow, body);
         SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-        const Bitmap rows = TakeSurface(IMG_LoadSVG_RW(stream));
+        SDL_Surface* rows = IMG_LoadSVG_RW(stream);
         SDL_RWclose(stream);
-        if (rows.width == width && rows.height == bottom - top) std::ranges::copy(rows.pixels, &bitmap.At(0, top));
+        if (rows && rows->w == width && rows->h == bottom - top) {
+            SDL_ConvertPixels(width, bottom - top, rows->format->format, rows->pixels, rows->pitch,
+                              SDL_PIXELFORMAT_ARGB8888, &bitmap.At(0, top), width * 4);
+        }
+        SDL_FreeSurface(rows);
     };
-    // A backdrop or a map would hold up the frame, so it is drawn in bands, side by side.
+    // A backdrop or a map would hold up the frame, so it is drawn in bands, side by side. Where nothing waits for it,
+    // one band after the other needs less memory at once.
     const int bands = Clamp(width * height / LargePixels, 1, std::min(height, MostBands));
+    if (!sideBySide) {
+        for (int band = 0; band < bands; ++band) renderRows(height * band / bands, height * (band + 1) / bands);
+        return bitmap;
+    }
     {
         std::vector<std::jthread> others;
         for (int band = 1; band < bands; ++band) {
@@ -94,7 +107,7 @@ struct Sprite::Cache {
         int width, height;
         Raster raster;
         unsigned lastUsed = 0;
-        /// Prepared, so that it is there whenever it is next asked for.
+        /// Prepared and not asked for since, so that it is there when it is.
         bool kept = false;
     };
 
@@ -112,6 +125,7 @@ struct Sprite::Cache {
         });
         if (entry == entries.end()) entry = entries.insert(entry, {piece, scale, width, height, make()});
         entry->lastUsed = drawnFrames;
+        entry->kept = false;
         return entry->raster;
     }
 
@@ -194,7 +208,7 @@ std::string Sprite::Body(int piece) const {
 }
 
 Bitmap Sprite::Rasterize(int piece, int width, int height) const {
-    return engine::Render(Body(piece), _viewBox, width, height, Size());
+    return engine::Render(Body(piece), _viewBox, Blank(width, height), Size());
 }
 
 std::shared_ptr<Texture> Sprite::TextureAt(int width, int height) const {
@@ -207,7 +221,7 @@ Sprite::Raster Sprite::RasterAt(int piece, float scale) const {
     if (piece >= 0 && _pieceMarkup[piece].empty()) return {};
     return _cache->Get(piece, scale, 0, 0, [&] {
         const int width = CeilToInt(Size().x * scale), height = CeilToInt(Size().y * scale);
-        return Trimmed(engine::Render(Body(piece), _viewBox, width, height, {width / scale, height / scale}));
+        return Trimmed(engine::Render(Body(piece), _viewBox, Blank(width, height), {width / scale, height / scale}));
     });
 }
 
@@ -218,8 +232,9 @@ void Sprite::Prepare(Worker& worker, const Object* owner, int width, int height)
     _cache->preparing = {width, height};
     worker.Run(
         owner,
-        [body = Body(-1), viewBox = _viewBox, width, height] {
-            return Render(body, viewBox, width, height, viewBox.Size());
+        // The pixels are taken here, where memory that the game has let go of can be used again.
+        [body = Body(-1), viewBox = _viewBox, bitmap = Blank(width, height)]() mutable {
+            return Render(body, viewBox, std::move(bitmap), viewBox.Size(), false);
         },
         [cache = std::weak_ptr(_cache), width, height](Bitmap bitmap) {
             const auto live = cache.lock();

@@ -48,8 +48,8 @@ public:
     std::shared_ptr<Texture> TextureAt(int width, int height) const;
     /// One piece, or the whole for -1, at that many pixels to the SVG unit. Cached likewise.
     Raster RasterAt(int piece, float scale) const;
-    /// Makes the whole drawing at that size on `worker`, for a large one that is about to be shown, and keeps it from
-    /// then on in place of any size prepared before. The result comes in a later frame unless `owner` has gone.
+    /// Makes the whole drawing at that size on `worker`, for a large one that is about to be shown, and keeps it until
+    /// it is next asked for, in place of any size prepared before. It comes in a later frame unless `owner` has gone.
     void Prepare(Worker& worker, const Object* owner, int width, int height) const;
     /// Not cached.
     Bitmap Rasterize(int piece, int width, int height) const;

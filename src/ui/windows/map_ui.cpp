@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/worker.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/ui/tab_view.h"
@@ -66,8 +67,7 @@ void MapUi::ShowUiWindow() {
     EnableTabs();
     for (MapNode& node : _nodes) node.SetEnabled(HasVisited(node.SceneName()));
     GameStateContextService::Instance->AddState(_mapState);
-    if (engine::World::SceneName().starts_with('1')) _tabView->SelectTab(0);
-    if (engine::World::SceneName().starts_with('2')) _tabView->SelectTab(1);
+    if (const int area = AreaTab(); area >= 0) _tabView->SelectTab(area);
     const BaseMtx* skin = MtxService::Instance->GetMtxByType(typeid(SkinMtx));
     _playerIcon->SetImage(skin ? skin->GetSprite() : _defaultPlayerIcon);
 }
@@ -115,25 +115,30 @@ void MapUi::OnSceneLoaded(const std::string& scene) {
     const auto node = std::ranges::find(_nodes, scene, &MapNode::SceneName);
     if (node == _nodes.end()) return;
     node->Root().Append(_playerIcon);
-    PrepareArt();
+    engine::Worker::Later(this, [this] { PrepareArt(); });  // Not on top of what loading the scene holds for a moment.
+}
+
+int MapUi::AreaTab() {
+    if (engine::World::SceneName().starts_with('1')) return 0;
+    if (engine::World::SceneName().starts_with('2')) return 1;
+    return -1;
 }
 
 void MapUi::PrepareArt() {
-    // The areas' art is large, and making it on the frame that opens the window would hold that frame up. Once the
-    // hero is out in the world it is made in the background, at the size that the window will show it.
+    // An area's art is large, and making it on the frame that opens the window would hold that frame up. So when the
+    // hero arrives in the world, the art that the window will open on is made in the background, at the size shown.
     const bool open = Root->IsDisplayed();
     Root->SetDisplay(true);
-    engine::Vec2 page;
-    for (engine::ui::Tab* tab : _tabView->Tabs())
-        page = std::max(page, tab->Size(), [](auto a, auto b) { return a.x < b.x; });
+    const engine::Vec2 page = _tabView->ActiveTab() ? _tabView->ActiveTab()->Size() : engine::Vec2{};
     Root->SetDisplay(open);
+    const std::vector<engine::ui::Tab*> tabs = _tabView->Tabs();
+    const int area = AreaTab();
+    const engine::ui::Tab* tab = area >= 0 && area < static_cast<int>(tabs.size()) ? tabs[area] : _tabView->ActiveTab();
+    const engine::Sprite* art = tab ? tab->GetImage() : nullptr;
+    if (!art || page.x <= 0) return;
     const float scale = engine::ui::UISystem::Get().Scale();
-    for (engine::ui::Tab* tab : _tabView->Tabs()) {
-        const engine::Sprite* art = tab->GetImage();
-        if (!art) continue;
-        const engine::Vec2 fit = art->Size() * std::min(page.x / art->Size().x, page.y / art->Size().y) * scale;
-        art->Prepare(_artWorker, this, engine::RoundToInt(fit.x), engine::RoundToInt(fit.y));
-    }
+    const engine::Vec2 fit = art->Size() * std::min(page.x / art->Size().x, page.y / art->Size().y) * scale;
+    art->Prepare(_artWorker, this, engine::RoundToInt(fit.x), engine::RoundToInt(fit.y));
 }
 
 }  // namespace game

@@ -49,6 +49,8 @@ private:
     void Select(MapNode* node);
     void TeleportToSelectedNode();
     void OnSceneLoaded(const std::string& scene);
+    /// The tab of the area that the hero is in, or -1 to leave the tab as it is.
+    static int AreaTab();
     void PrepareArt();
 
     engine::Sprite* _defaultPlayerIcon = nullptr;
