@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/core/worker.h"
+#include "engine/core/tween.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/ui/tab_view.h"
@@ -115,7 +115,8 @@ void MapUi::OnSceneLoaded(const std::string& scene) {
     const auto node = std::ranges::find(_nodes, scene, &MapNode::SceneName);
     if (node == _nodes.end()) return;
     node->Root().Append(_playerIcon);
-    engine::Worker::Later(this, [this] { PrepareArt(); });  // Not on top of what loading the scene holds for a moment.
+    // Not in the frames just after a scene loads, which are busy enough already.
+    engine::Tween::Delay(this, 0.25f, [this] { PrepareArt(); });
 }
 
 int MapUi::AreaTab() {
