@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "hero/spells/spell_data.h"
 #include "hero/spells/spell_service.h"
+#include "world/bosses/blue_dragon/blue_dragon_boss.h"
 #include "world/bosses/boss.h"
 #include "world/bosses/easter/easter_boss.h"
 
@@ -123,6 +124,33 @@ TEST_P(Retreat, AFightCanBeLeftOrLostAtAnyMomentAndBegunAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, Retreat,
+                         testing::Values("1.7", "1.boss.crab", "1.boss.dragon", "2.boss.mammoth", "2.boss.jotunn",
+                                         "3.boss.bluedragon"));
+
+class Aftermath : public Arena, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Aftermath, ABossKilledAtAnyMomentHurtsTheHeroNoMore) {
+    Enter<BossBase>(GetParam());
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        const Handle<BossBase> boss = World::FindFirst<BossBase>();
+        // Each round ends the fight later, so that the death comes in another attack.
+        StandAt(boss->Position().x - 4);
+        WorstHitIn(2.5f + 1.3f * static_cast<float>(round));
+        for (int frame = 0; boss->alive; ++frame) {
+            ASSERT_LT(frame, 3000) << "the boss does not die";
+            boss->TakeDamage(MaxHp(*boss));
+            for (auto* draugr : Living<blue_dragon::Draugr>()) Kill(*draugr);
+            game->Step();
+        }
+        StandAt(boss->Position().x - 4);
+        EXPECT_EQ(WorstHitUntil([&] { return !boss; }), 0) << "something outlasts the boss";
+        game->GoTo("1.2");
+        game->GoTo(GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arenas, Aftermath,
                          testing::Values("1.7", "1.boss.crab", "1.boss.dragon", "2.boss.mammoth", "2.boss.jotunn",
                                          "3.boss.bluedragon"));
 

@@ -1,5 +1,6 @@
 #include "bosses/arena.h"
 #include "engine/animation/animator.h"
+#include "hero/combat/weapons.h"
 #include "hero/effects/status_effect_service.h"
 #include "world/bosses/blue_dragon/states.h"
 #include "world/bosses/chomper/states.h"
@@ -199,12 +200,40 @@ TEST_F(Fight, TheMammothsChargeKillsAndTramplesTheVeins) {
     WorstHitIn(4.9f);
     Choose<HoofState>(boss, 48, 128);
     WorstHitUntilIn<RunState>(boss);
+    const float health = boss.CurrentHealth;
+    boss.ReceiveAttack(MakeHeroAttack(MaxHp(boss), 1));
+    EXPECT_EQ(boss.CurrentHealth, health) << "the charge passes through the hero's blows";
     game->Wait(0.5f);
     Picture("mammoth-charge");
     game->Until("the return", [&] { return In<IdleState>(boss); });
     EXPECT_TRUE(HeroService::Instance->isDead);
     EXPECT_TRUE(World::FindAll<IceVein>().empty());
     EXPECT_EQ(boss.Position(), home);
+
+    // Only a vein's bolt ends a roar, so none begins without one; the draw of a roar goes to the stamp.
+    ASSERT_EQ(boss.availableNodes, 2);
+    Choose<HoofState>(boss, 20, 132);
+}
+
+TEST_F(Fight, TheMammothsIciclesFreezeOnTheFloorAndNothingOfItOutlastsIt) {
+    using namespace mammoth;
+    auto& boss = Enter<MammothBoss>("2.boss.mammoth");
+    StandAt(-1.5f);
+    const float floor = HeroService::Instance->Position().y;
+    Choose<SlamState>(boss, 0, 100);
+    Random::Script({0.5, 0.05, 0.95});  // One icicle falls on the hero.
+    WorstHitIn(4.9f);
+    const auto veins = World::FindAll<IceVein>();
+    ASSERT_EQ(veins.size(), 3u);
+    for (const IceVein* vein : veins)
+        EXPECT_NEAR(vein->Position().y, std::nearbyint(floor), 0.5f) << vein->Position().x;
+
+    // Killed while it roars, it takes its chill and its slow along.
+    Choose<RoarState>(boss, 20, 128);
+    WorstHitIn(1);
+    boss.TakeDamage(MaxHp(boss));
+    EXPECT_EQ(StatusEffectService::Instance->GetDuration("MammothSlow"), 0);
+    EXPECT_EQ(WorstHitIn(2), 0) << "the chill outlasts the boss";
 }
 
 TEST_F(Fight, Jotunn) {

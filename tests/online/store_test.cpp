@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "economy/currencies/currency.h"
 #include "economy/currencies/currency_service.h"
 #include "economy/trading/trader.h"
@@ -117,6 +119,52 @@ TEST_F(Store, APaidPurchaseSurvivesAKillAtEveryStage) {
         Storage().Save(true, false);
     }
     EXPECT_EQ(engine::ReadFile(phone.Path() + "/purchases.json"), "[]");
+}
+
+TEST_F(Store, AGrantThatTheDeviceCannotNoteIsKeptFromTheCloudUntilItCan) {
+    PlayToTown();
+    const float before = Gems();
+    const auto cloudIsCurrent = [this] {
+        const std::string cloud = CloudSaveOf(PlayerId());
+        return !cloud.empty() &&
+               PlayerDataModel::FromJson(cloud)->Meta.lastUpdated == Storage().Model().Meta.lastUpdated;
+    };
+    Storage().Save(true, true);
+    AwaitAnswers();
+    ASSERT_TRUE(cloudIsCurrent());
+    // The disk fills up once the store has written its ledger: neither the save nor the preferences can be written.
+    const std::string blocks[] = {phone.Path() + "/data.sav.tmp", phone.Path() + "/preferences.json.tmp"};
+    const auto fillDisk = [&](bool full) {
+        for (const std::string& block : blocks)
+            full ? std::filesystem::create_directory(block) : std::filesystem::remove(block);
+    };
+    const auto payOnFullDisk = [&](const std::string& productId) {
+        fillDisk(true);
+        Pay(productId);
+        game->Step(2);
+        AwaitAnswers();
+    };
+
+    // Killed before room was made: the purchase is still the store's to deliver, and is granted once.
+    payOnFullDisk("gems_pack_a");
+    ASSERT_EQ(Gems(), before + 60);
+    EXPECT_FALSE(cloudIsCurrent());
+    game.reset();
+    fillDisk(false);
+    KillAndReturn();
+    EXPECT_EQ(Gems(), before + 60);
+
+    // With room, the copy goes out once the save that notes the goods is written.
+    payOnFullDisk("gems_pack_b");
+    EXPECT_FALSE(cloudIsCurrent());
+    fillDisk(false);
+    Storage().Save(true, true);
+    game->Step(2);
+    AwaitAnswers();
+    EXPECT_TRUE(cloudIsCurrent());
+    EXPECT_EQ(engine::ReadFile(phone.Path() + "/purchases.json"), "[]");
+    KillAndReturn();
+    EXPECT_EQ(Gems(), before + 360);
 }
 
 TEST_F(Store, TheStarterPackRunsForAWeekAndIsGrantedOnce) {

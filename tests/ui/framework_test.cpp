@@ -49,6 +49,15 @@ TEST_F(Framework, OneWindowIsOpenAtATimeAndLeavesTheStackAsItWas) {
     EXPECT_TRUE(StackIsClear());
 }
 
+TEST_F(Framework, WindowsClosedUnderARewardLeaveNoStateBehind) {
+    The<MapUi>().ShowUiWindow();
+    RewardsUI::Instance->Show(&Gems(), 5);
+    UIControllerBase::CloseAllWindows();  // As a scene change does.
+    game.Wait(0.6f);
+    game.Tap("Rewards/fade");
+    EXPECT_TRUE(StackIsClear());
+}
+
 TEST_F(Framework, ViewsOfOneLayerReplaceEachOtherAndToggle) {
     UIService::Instance->ChangeWindow<PatchNotesView>();
     UIService::Instance->ChangeWindow<WeekDayLoginView>();

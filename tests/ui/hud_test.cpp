@@ -5,6 +5,7 @@
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quests_service.h"
 #include "ui/ui_fixture.h"
+#include "ui/windows/offline_progress_ui_controller.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,7 @@ TEST_F(Hud, ButtonsUnlockByProgressAndKeepTheirDotsUntilThen) {
         {"1.7", {"Map", "Alts"}},
         {"1.8", {"VazezOzu"}}};
     game.GoTo("1.2");
+    EXPECT_FALSE(game.IsShown("PatchNotesButton"));
     for (const auto& [scene, buttons] : unlocks) {
         for (const std::string& button : buttons) EXPECT_TRUE(Has("Hud/" + button, "blocked")) << button;
         Visit(scene);
@@ -33,6 +35,8 @@ TEST_F(Hud, ButtonsUnlockByProgressAndKeepTheirDotsUntilThen) {
     EXPECT_TRUE(Has("Hud/Menu", "selected"));
     game.Tap("Hud/Map");
     EXPECT_TRUE(Has("Hud/Map", "selected") && !Has("Hud/Menu", "selected"));
+    game.GoTo("1.0");
+    EXPECT_TRUE(game.IsShown("PatchNotesButton"));
 }
 
 TEST_F(Hud, OnlyItsControlsAndOpenWindowsStopATap) {
@@ -73,6 +77,16 @@ TEST_F(Hud, SwitchingLayoutsKeepsEverythingAlive) {
         EXPECT_NE(game.TextOf("xp-text"), before);
         game.Tap("Hud/Menu");
     }
+}
+
+TEST_F(Hud, TheChosenLayoutIsKeptAtTheNextLaunch) {
+    OpenMenu();
+    game.Tap("SettingNewUI/Switch");
+    game.Relaunch();
+    game.Start();
+    EXPECT_TRUE(Has("Hud", "modern"));
+    The<OfflineProgressUIController>().ShowUiWindow();
+    EXPECT_FALSE(Has("SettingNewUI/Switch", "off"));
 }
 
 TEST_F(Hud, AGuestIsWarnedFromTheBogOn) {

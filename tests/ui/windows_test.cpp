@@ -158,13 +158,14 @@ TEST_F(Windows, LoginDaysFollowTheSaveEvenWhenItIsOutOfRange) {
         bool claimed;
         const char* day;
         std::size_t complete, focused;
-        bool counting;
+        bool counting, claimable;
     };
-    for (const Case test : {Case{7, false, "1", 0, 1, false},
-                            {4, true, "3", 3, 0, true},
-                            {0, true, "7", 7, 0, false},
-                            {99, false, "1", 0, 1, false},
-                            {-3, false, "7", 7, 0, false}}) {
+    for (const Case test : {Case{7, false, "1", 0, 1, false, true},
+                            {4, true, "3", 3, 0, true, false},
+                            {0, true, "7", 7, 0, false, false},
+                            {99, false, "1", 0, 1, false, true},
+                            {0, false, "7", 7, 0, false, false},
+                            {-3, false, "7", 7, 0, false, false}}) {
         SCOPED_TRACE(test.left);
         Save().Flags.rewards7duration = test.left;
         Save().Flags.rewards7claimed = test.claimed;
@@ -173,6 +174,7 @@ TEST_F(Windows, LoginDaysFollowTheSaveEvenWhenItIsOutOfRange) {
         EXPECT_EQ(FindAllShown("WeekDayLogin/.complete").size(), test.complete);
         EXPECT_EQ(FindAllShown("WeekDayLogin/.focus").size(), test.focused);
         EXPECT_EQ(game.IsShown("next-btn"), test.counting);
+        EXPECT_EQ(game.IsShown("claim-btn"), test.claimable);
         game.Tap("WeekDayLogin/Close");
     }
 }

@@ -76,6 +76,7 @@ TEST_F(Events, TheHarvestDropsItsItemUpToTheCapAndEndsWithAChestAndTheWayOut) {
     for (int i = 0; i < 4; ++i) Kill(*Living().back());
     EXPECT_EQ(Lying(event.loot), 2);
 
+    // The living are taken away without rewards. A body still falling has been rewarded at the end itself.
     FightUntil("the level's end", [] { return World::FindFirst<Portal>() != nullptr; });
     const auto kills = GameService::Instance->GetAllKills();
     game->Wait(10);
@@ -84,6 +85,56 @@ TEST_F(Events, TheHarvestDropsItsItemUpToTheCapAndEndsWithAChestAndTheWayOut) {
     EXPECT_TRUE(World::FindAll<EnemyNpcController>().empty());
     EXPECT_EQ(GameService::Instance->GetAllKills(), kills);
     EXPECT_EQ(World::FindAll<BossChest>().size(), 1u);
+}
+
+// The end takes away the bodies of the last kills, but not what they earned; in the Easter level their drops are
+// collected with the rest, though they become pickable only after the end.
+TEST_F(Events, KillsInALevelsLastMomentAreRewardedBeforeTheEndTakesTheBodies) {
+    const struct {
+        std::string event, scene;
+        bool collects;
+    } levels[] = {{"Harvest", "1.event.harvest", false}, {"Easter", "1.event.easter", true}};
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.scene);
+        SeasonalEventConfig& event = Run(level.event);
+        event.lootPerDay = 100;
+        game->GoTo(level.scene);
+        HeroService::Instance->StopAutoFight();
+        const auto& timed = *World::FindFirst<TimedEventLevel>();
+        game->Until("the last moment", [&] {
+            HeroService::Instance->HealToFull();
+            return timed.SecondsLeft() <= playtest::Driver::FrameSeconds;
+        });
+        const auto kills = GameService::Instance->GetAllKills();
+        const float xp = Combat().currentXp;
+        const long lying = Lying(event.loot);
+        const int collected = EventLootService::Instance->CollectedToday();
+        const auto dying = Living();
+        ASSERT_FALSE(dying.empty());
+        const auto carriers =
+            std::ranges::count_if(dying, [](auto* enemy) { return dynamic_cast<EventEnemy*>(enemy); });
+        for (EnemyNpcController* enemy : dying) {
+            enemy->config->experience = 1;
+            while (enemy->alive) enemy->TakeDamage(std::max(1.f, enemy->CurrentHealth));
+        }
+        game->Step();
+        EXPECT_EQ(timed.SecondsLeft(), 0);
+        game->Wait(1);
+
+        const auto count = std::ssize(dying);
+        EXPECT_TRUE(World::FindAll<EnemyNpcController>().empty());
+        EXPECT_EQ(GameService::Instance->GetAllKills(), kills + count);
+        const float multiplier =
+            PlayerStatsCollectionService::Instance->GetTotalExpMultiplierForSkill(SkillName::Combat);
+        EXPECT_FLOAT_EQ(Combat().currentXp - xp, static_cast<float>(count) * multiplier);
+        if (level.collects) {
+            EXPECT_GE(EventLootService::Instance->CollectedToday(), collected + carriers);
+            EXPECT_TRUE(
+                std::ranges::all_of(World::FindAll<LootItem>(), [](LootItem* pickup) { return pickup->Picked; }));
+        } else {
+            EXPECT_GE(Lying(event.loot), lying + carriers);
+        }
+    }
 }
 
 TEST_F(Events, TheHarvestChestLandsInSightOfAHeroOnTheUpperFloor) {
@@ -133,7 +184,8 @@ TEST_F(Events, InTheEasterLevelOnlyEventStatsCountAndKillsHurtTheBoss) {
     EXPECT_GE(Lying(event.loot), 1);
 
     FightUntil("the level's end", [] { return World::FindFirst<EasterGameLevel>()->SecondsLeft() == 0; });
-    game->Step(2);
+    // A card that the hero had just killed gives its drops at the end, and they can be taken only a moment later.
+    game->Wait(1);
     EXPECT_TRUE(Living().empty());
     EXPECT_EQ(Lying(event.loot), 0);
     EXPECT_GE(EventLootService::Instance->CollectedToday(), 1);

@@ -203,6 +203,7 @@ void PlayerDataStorageService::Save(bool isForceSave, bool isForceCloud) {
     _saveTimeout = TimeSoftSave;
     _model->Meta.version = engine::Runtime::Instance->AppVersion();
     SavePrepare.Raise();
+    bool written = false;
     try {
         if (_keepFileAside && _files.IsExist(FileName)) {
             const std::string keptAs = engine::MoveAside(_files.GetTotalPath(FileName), "replaced");
@@ -210,12 +211,16 @@ void PlayerDataStorageService::Save(bool isForceSave, bool isForceCloud) {
         }
         _keepFileAside = false;
         _files.SaveModel(*_model, FileName);
+        written = true;
         SaveWritten.Raise();
     } catch (const engine::FileError& error) {
         Log::Error(fmt::format("The game could not be saved. {}", error.what()));
     }
 
     if (!isForceCloud && _saveCloudInterval > 0) return;
+    bool maySend = true;
+    if (!written) MaySendUnwrittenSave.Raise(maySend);
+    if (!maySend) return;
     _saveCloudInterval = CloudSaveInterval;
     _cloudJson = _model->ToJson();
     ++_unfinishedSaves;

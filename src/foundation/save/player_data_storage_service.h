@@ -63,6 +63,9 @@ public:
     engine::Event<> UnitySaveLoaded, ValidatingDataBeforeLoad, Loaded, SavePrepare;
     /// The file now holds all that the model does.
     engine::Event<> SaveWritten;
+    /// A cloud copy is due, but the file could not be written. A handler that notes on the device what the model holds
+    /// clears the flag while those notes may be missing, and the copy waits for a save that reaches the file.
+    engine::Event<bool&> MaySendUnwrittenSave;
 
 private:
     void LoadLocal();

@@ -56,7 +56,7 @@ void ChooseSavePopup::Show(std::shared_ptr<PlayerDataModel> cloud, std::shared_p
 
 void ChooseSavePopup::Load(const char* logLine, std::shared_ptr<PlayerDataModel> chosen) {
     engine::Log::Info(logLine);
-    GameStateContextService::Instance->RemoveState(_state);
+    GameStateContextService::Instance->WithdrawState(*_state);  // Its buttons show only while it is open.
     _root->SetDisplay(false);
     PlayerDataStorageService::Instance->ApplyPlayerDataAndLoad(std::move(chosen));
 }

@@ -49,6 +49,10 @@ IAPService::IAPService(const GemSaleConfig& sale, const IAPConfig& catalogue, Pl
     // The clock's service is older than this one, so it has stamped the save by then.
     storage.SavePrepare.Subscribe(this, [this] { _unconfirmed.NoteForSave(_storage.Model().Meta.lastUpdated); });
     storage.SaveWritten.Subscribe(this, &IAPService::ConfirmSavedPurchases);
+    // A start from a copy whose goods the device has no note of would have the store deliver them again.
+    storage.MaySendUnwrittenSave.Subscribe(this, [this](bool& maySend) {
+        if (!_unconfirmed.Transactions().empty()) maySend = false;
+    });
 }
 
 void IAPService::Initialize() {

@@ -54,7 +54,11 @@ void UIControllerBase::ShowUiWindow() {
 }
 
 void UIControllerBase::HideUiWindow() {
-    GameStateContextService::Instance->RemoveState(_state);
+    if (IsOpen()) {
+        GameStateContextService::Instance->WithdrawState(*_state);  // A pop-up may have opened over it since.
+    } else {
+        GameStateContextService::Instance->RemoveState(*_state);
+    }
     if (!Root) return Logger::Log("window: " + ObjectName(), engine::Color::Rgb(255, 228, 196));
     Root->SetDisplay(false);
     OnStateChanged.Raise(false);

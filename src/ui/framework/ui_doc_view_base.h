@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/ui_document.h"
+#include "ui/framework/ui_controller_base.h"
 #include "ui/framework/window_base.h"
 
 namespace game {
@@ -30,7 +31,10 @@ protected:
     void Awake() override {
         _root = RequireComponent<engine::ui::UIDocument>().Root();
         _root->SetDisplay(false);
-        _root->Require(engine::ui::ByClass("buttonClose"))->OnClick(this, [this] { Hide(); });
+        _root->Require(engine::ui::ByClass("buttonClose"))->OnClick(this, [this] {
+            PlayClickSound();
+            Hide();
+        });
     }
 
     engine::ui::Element* _root = nullptr;

@@ -117,6 +117,7 @@ void BarButtonControl::TakeOver(const BarButtonControl& previous) {
     _menuHelper.TakeOver(previous._menuHelper);
     _inventoryFull.TakeOver(previous._inventoryFull);
     _dailyButton.UpdateAvaiabling();
+    _patchNotesButton.UpdateAvaiabling();
     Update();
 }
 

@@ -49,6 +49,7 @@ void UIController::CustomAwake() {
                 .gemShop = Find<GemShopUi>(),
                 .cards = Find<CardsUI>(),
                 .alts = Find<AltsUI>()};
+    _useNewUI = engine::Preferences::GetInt("UseNewUI") == 1;  // The layout the player chose last time.
     SwitchUI();
     PlayerDataStorageService::Instance->Loaded.Subscribe(this, &UIController::Loaded);
     CurrencyService::OnChange.Subscribe(this, &UIController::OnCurrencyChanged);

@@ -23,12 +23,17 @@ BarNewButtonBase::BarNewButtonBase(engine::ui::Element& root) : _root(root) {
         PlayClickSound();
         OnClick();
     });
-}
-
-NewButtonDailyRewards::NewButtonDailyRewards(engine::ui::Element& root) : BarNewButtonBase(root) {
     GameService::Instance->OnChangedScene.Subscribe(this, [this](const std::string& scene) {
         if (!scenes::IsStartUp(scene)) UpdateAvaiabling();
     });
+}
+
+void BarNewButtonBase::UpdateAvaiabling() {
+    _root.EnableClass("blocked", !IsAvalable());
+    _root.SetDisplay(IsAvalable());
+}
+
+NewButtonDailyRewards::NewButtonDailyRewards(engine::ui::Element& root) : BarNewButtonBase(root) {
     NotificationFlagsModel::Instance->FirstWeekCliamedFlag.OnChanged.Subscribe(this, &NewButtonDailyRewards::UpdateDot);
 }
 
@@ -37,8 +42,7 @@ bool NewButtonDailyRewards::IsAvalable() const {
 }
 
 void NewButtonDailyRewards::UpdateAvaiabling() {
-    _root.EnableClass("blocked", !IsAvalable());
-    _root.SetDisplay(IsAvalable());
+    BarNewButtonBase::UpdateAvaiabling();
     UpdateDot();
 }
 

@@ -8,10 +8,12 @@ namespace game {
 /// Whether the main hero has been to the scene, which is what unlocks most of the HUD.
 bool MainHeroHasVisited(std::string_view scene);
 
-/// A button that ignores clicks while it is not available.
+/// A button that ignores clicks while it is not available, and is hidden then. It is looked at again at every scene
+/// change.
 class BarNewButtonBase : public engine::Object {
 public:
     explicit BarNewButtonBase(engine::ui::Element& root);
+    virtual void UpdateAvaiabling();
 
 protected:
     virtual bool IsAvalable() const = 0;
@@ -24,7 +26,7 @@ protected:
 class NewButtonDailyRewards : public BarNewButtonBase {
 public:
     explicit NewButtonDailyRewards(engine::ui::Element& root);
-    void UpdateAvaiabling();
+    void UpdateAvaiabling() override;
 
 private:
     bool IsAvalable() const override;
@@ -32,6 +34,7 @@ private:
     void UpdateDot();
 };
 
+/// Shows from the first visit to town.
 class ButtonPatchNotes : public BarNewButtonBase {
 public:
     using BarNewButtonBase::BarNewButtonBase;

@@ -72,7 +72,11 @@ void MapUi::ShowUiWindow() {
 }
 
 void MapUi::HideUiWindow() {
-    GameStateContextService::Instance->RemoveState(_mapState);
+    if (IsOpen()) {
+        GameStateContextService::Instance->WithdrawState(*_mapState);  // A pop-up may have opened over it since.
+    } else {
+        GameStateContextService::Instance->RemoveState(*_mapState);
+    }
     UIControllerBase::HideUiWindow();
     Select(nullptr);
 }

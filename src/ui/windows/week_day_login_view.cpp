@@ -52,7 +52,7 @@ void WeekDayLoginView::SetDay(int daysLeft, bool claimedToday) {
         _rewards[day]->EnableClass("focus", day == claimed && !claimedToday);
     }
     _root->Require<Label>("current-day")->SetText(std::to_string(std::min(claimedToday ? claimed : claimed + 1, Days)));
-    _root->Require("claim-btn")->SetDisplay(!claimedToday);
+    _root->Require("claim-btn")->SetDisplay(!claimedToday && claimed < Days);  // Past the last day it would do nothing.
     _root->Require("next-btn")->SetDisplay(claimedToday && claimed < Days);
 }
 

@@ -1,5 +1,7 @@
 #include "world/enemies/enemy_npc_controller.h"
 
+#include <utility>
+
 #include "economy/currencies/currency_service.h"
 #include "economy/loot/loot_drop.h"
 #include "economy/skills/player_skills_service.h"
@@ -160,6 +162,7 @@ engine::Routine EnemyNpcController::Die() {
     InteractionComplete.Raise();
     if (auto* marker = GetComponent<FairyReceiver>()) marker->DestroyComponent();
     alive = false;
+    _deathIncomplete = true;
     DailyQuestsService::Instance->UpdateQuestProgress(QuestsNames::D0killanymob, 1);
     for (const KillTrigger* trigger : GetObject().GetComponents<KillTrigger>()) trigger->Progress();
     CollectColliders();
@@ -167,15 +170,20 @@ engine::Routine EnemyNpcController::Die() {
 
     co_await AnimateDeath();
 
+    CompleteDeath();
+    co_await engine::Seconds(DieTime());
+    StartRoutine(FadeOut());
+}
+
+bool EnemyNpcController::CompleteDeath() {
+    if (!std::exchange(_deathIncomplete, false)) return false;
     if (giveRewardsOnDeath && config) {
         if (!isInTower) GiveRewards();
         AnnounceKill();
     }
     OnDeath();
     LeaveSpawner();
-
-    co_await engine::Seconds(DieTime());
-    StartRoutine(FadeOut());
+    return true;
 }
 
 engine::Routine EnemyNpcController::AnimateDeath() {

@@ -54,6 +54,9 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
     void SetSpawn(EnemySpawner* spawner);
+    /// Gives at once what a death still owes while the body falls (rewards, kill events, the spawner's place), for
+    /// whoever takes the body away before then. False, doing nothing, for the living and for a death already complete.
+    bool CompleteDeath();
     void EnableColliders(bool enabled);
     /// Takes `card` as `config`, and loads its stats into the object's own stat collection.
     void AdoptCard(EnemyCard* card);
@@ -113,6 +116,8 @@ private:
 
     std::vector<engine::Handle<engine::Component>> _enableInTower, _disableInTower;
     float _timer = 0;
+    /// From the killing blow until the rewards have been given.
+    bool _deathIncomplete = false;
 };
 
 }  // namespace game

@@ -154,6 +154,14 @@ void EnemySpawner::KillEnemy(const EnemyNpcController& enemy) {
 
 void EnemySpawner::RemoveAllEnemies() {
     _coroutine.Stop();
+    // An enemy killed before now has earned its rewards, though its body is still falling. Completing one death can
+    // bring about another (a card's death hurts its boss), so this goes on until none is left to complete.
+    for (bool completed = true; completed;) {
+        completed = false;
+        for (EnemyNpcController* enemy : engine::World::FindAll<EnemyNpcController>()) {
+            completed |= enemy->CompleteDeath();
+        }
+    }
     for (EnemyNpcController* enemy : engine::World::FindAll<EnemyNpcController>()) enemy->GetObject().Destroy();
     _occupants.clear();
 }

@@ -26,7 +26,8 @@ public:
     void SpawnAtRandomPoint();
     void SpawnEliteAtSpawnPoint(int index, bool respawn);
     void RespawnElite();
-    /// Stops spawning and removes every enemy of the scene, whoever made it, without deaths or rewards.
+    /// Stops spawning and removes every enemy of the scene, whoever made it. The living go without deaths or rewards;
+    /// the dying are first given what their deaths still owe.
     void RemoveAllEnemies();
     /// Frees the enemy's place. Does nothing for one that holds no place here.
     void KillEnemy(const EnemyNpcController& enemy);

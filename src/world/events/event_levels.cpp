@@ -55,8 +55,21 @@ void EasterGameLevel::Start() {
 }
 
 void EasterGameLevel::Finish() {
-    for (LootItem* pickup : engine::World::FindAll<LootItem>()) pickup->Collect(true);
+    StartRoutine(CollectLoot());
     if (auto* screen = IEventLevelScreen::Instance) screen->EndLevel();
+}
+
+// A pickup can be taken only a moment after it lands, and the last kills' drops land at the end or just before it:
+// those are taken as soon as they can be.
+engine::Routine EasterGameLevel::CollectLoot() {
+    while (true) {
+        bool landing = false;
+        for (LootItem* pickup : engine::World::FindAll<LootItem>()) {
+            landing |= pickup->Collect(true) == CollectResult::NotPickable && !pickup->Picked;
+        }
+        if (!landing) co_return;
+        co_await engine::NextFrame();
+    }
 }
 
 }  // namespace game

@@ -43,10 +43,11 @@ private:
     void Finish() override;
 };
 
-/// Ends by collecting the loot on the ground and showing the victory view.
+/// Ends by collecting the loot on the ground, also what lands there just after, and showing the victory view.
 class EasterGameLevel : public TimedEventLevel {
     void Start() override;
     void Finish() override;
+    engine::Routine CollectLoot();
 };
 
 }  // namespace game

@@ -82,7 +82,11 @@ void TalentsUi::ShowUiWindow() {
 }
 
 void TalentsUi::HideUiWindow() {
-    GameStateContextService::Instance->RemoveState(_talentsState);
+    if (IsOpen()) {
+        GameStateContextService::Instance->WithdrawState(*_talentsState);  // A pop-up may have opened over it since.
+    } else {
+        GameStateContextService::Instance->RemoveState(_talentsState);
+    }
     UIControllerBase::HideUiWindow();
 }
 

@@ -70,6 +70,7 @@ engine::Routine ChomperBoss::AnimateDeath() {
     DestroyAll<SpitBall>();
     DestroyAll<SpitProjectile>();
     DestroyAll<SpitGuy>();
+    DestroyAll<RootAttack>();
     co_await engine::Seconds(DeathSeconds);
 }
 

@@ -37,7 +37,8 @@ void RaiseRoots(ChomperBoss& boss) {
     for (const float offset : {0.f, -left, right}) {
         RootAttack& root = boss.rootAttack.Instantiate({hero.x + offset, hero.y});
         root.SetCharacterStatsCollection(*boss.StatCollection);
-        boss.StartRoutine(root.DoAttack(boss.rootTelegraph));
+        // On the root itself, so that a root taken away takes its strike along.
+        root.StartRoutine(root.DoAttack(boss.rootTelegraph));
     }
 }
 
@@ -74,13 +75,17 @@ void IdleState::Update() {
     if (typeid(taken) != typeid(IdleState)) Boss.LastMeaningState = &typeid(taken);
 }
 
-ChompState::ChompState(ChomperBoss& boss) : PlainBossState(boss) {
-    boss.StartRoutine(Chomp(&boss));
+ChompState::ChompState(ChomperBoss& boss) : PlainBossState(boss), _chomp(boss.StartRoutine(Chomp(&boss))) {}
+
+void ChompState::Interrupt() {
+    _chomp.Stop();
+    Boss.chompAnimator->GetObject().SetActive(false);
+    Boss.chompCollider->GetObject().SetActive(false);
+    Boss.chomperHead->EnableColliders(false);
+    DropHeroTarget(*Boss.chomperHead);
 }
 
-RootState::RootState(ChomperBoss& boss) : PlainBossState(boss) {
-    boss.StartRoutine(Roots(&boss));
-}
+RootState::RootState(ChomperBoss& boss) : PlainBossState(boss), _roots(boss.StartRoutine(Roots(&boss))) {}
 
 SpitState::SpitState(ChomperBoss& boss) : PlainBossState(boss), _spit(boss.StartRoutine(Spit(&boss))) {}
 

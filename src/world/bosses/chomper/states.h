@@ -16,11 +16,20 @@ public:
 class ChompState : public ChomperBossState {
 public:
     explicit ChompState(ChomperBoss& boss);
+    /// A dying boss must not bite when it has fallen.
+    void Interrupt() override;
+
+private:
+    engine::RoutineHandle _chomp;
 };
 
 class RootState : public ChomperBossState {
 public:
     explicit RootState(ChomperBoss& boss);
+    void Interrupt() override { _roots.Stop(); }
+
+private:
+    engine::RoutineHandle _roots;
 };
 
 class SpitState : public ChomperBossState {

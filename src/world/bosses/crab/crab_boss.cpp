@@ -66,6 +66,10 @@ void CrabBoss::TriggerFromAnimate(FlowAnimate flow) {
 }
 
 engine::Routine CrabBoss::AnimateDeath() {
+    for (const auto& geyser : Geysers) {
+        if (geyser) geyser->GetObject().Destroy();
+    }
+    ShieldAttack->GetObject().SetActive(false);
     Animator->SetBool(HashAnimatorParams::IsDead, true);
     co_await engine::Seconds(0.1f);
     _isDeath = true;

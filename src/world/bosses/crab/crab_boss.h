@@ -37,6 +37,8 @@ public:
     void TriggerFromAnimate(FlowAnimate flow) override;
 
     engine::Template<AnimatorAttackLauncher> GeyserLauncher;
+    /// Those raised so far, which end with the boss.
+    std::vector<engine::Handle<AnimatorAttackLauncher>> Geysers;
     engine::Handle<PercentStrike> ShieldAttack;
     PhaseCrab currentPhaseCrab;
     int currentPhaseCrabLevel = 0;

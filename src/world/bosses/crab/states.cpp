@@ -29,6 +29,8 @@ void IdleState::Update() {
 void PickState::TriggerAnimate(FlowAnimate flow) {
     if (flow == FlowAnimate::Begin) {
         AnimatorAttackLauncher& geyser = Boss->GeyserLauncher.Instantiate(HeroService::Instance->Position());
+        std::erase_if(Boss->Geysers, [](const auto& raised) { return !raised; });
+        Boss->Geysers.emplace_back(&geyser);
         geyser.SetCharacterStatsCollection(*Boss->StatCollection);
         geyser.CastAttack(Boss->currentPhaseCrabLevel);
     } else if (flow == FlowAnimate::End) {

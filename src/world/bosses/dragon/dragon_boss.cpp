@@ -29,6 +29,11 @@ void DragonBoss::TakeDamage(float damage) {
 }
 
 engine::Routine DragonBoss::AnimateDeath() {
+    // Nothing of the fight may hurt the hero past its end.
+    groundAttack.Stop();
+    clawAttack->SetActive(false);
+    fireBreathAttack->GetObject().SetActive(false);
+    columnsController->Calm();
     Animator->SetBool(HashAnimatorParams::IsDead, true);
     co_await engine::Seconds(DeathSeconds);
 }

@@ -23,6 +23,8 @@ public:
     bool invincible = false;
     /// Since the last take-off.
     int flyingAttacks = 0;
+    /// The routine of the attack on the ground, which its death breaks off.
+    engine::RoutineHandle groundAttack;
 
 private:
     void Awake() override;

@@ -30,6 +30,12 @@ engine::Routine FireColumn::DoAttack() {
     _fireColumn->GetObject().SetActive(false);
 }
 
+void FireColumn::Calm() {
+    StopAllRoutines();
+    _fireStart->SetActive(false);
+    _fireColumn->GetObject().SetActive(false);
+}
+
 void FireColumnsController::Describe(engine::Fields& fields) {
     fields.Required("columns", columns);
     fields.Required("baseRotationTick", baseRotationTick);
@@ -56,6 +62,10 @@ engine::Routine FireColumnsController::FlyingAttackSupplement() {
         Erupt(index);
         co_await engine::Seconds(0.08f);
     }
+}
+
+void FireColumnsController::Calm() const {
+    for (const auto& column : columns) column->Calm();
 }
 
 void FireColumnsController::Erupt(std::size_t index) const {

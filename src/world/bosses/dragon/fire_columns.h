@@ -22,6 +22,8 @@ public:
     void Describe(engine::Fields& fields) override;
 
     engine::Routine DoAttack();
+    /// Ends a warning or an eruption at once.
+    void Calm();
 
     float indicationTime = 3, attackTime = 1.5f;
     engine::Handle<DragonBoss> Boss;
@@ -41,6 +43,7 @@ public:
     engine::Routine Dance();
     /// One sweep along the floor.
     engine::Routine FlyingAttackSupplement();
+    void Calm() const;
 
     std::vector<engine::Handle<FireColumn>> columns;
     /// Seconds between two waves of the dance.

@@ -87,15 +87,15 @@ void IdleState::Update() {
 }
 
 ClawAttackState::ClawAttackState(DragonBoss& boss) : PlainBossState(boss, Params::IsClawing) {
-    boss.StartRoutine(Claw(&boss));
+    boss.groundAttack = boss.StartRoutine(Claw(&boss));
 }
 
 FireBreathAttackState::FireBreathAttackState(DragonBoss& boss) : PlainBossState(boss, Params::IsCasting) {
-    boss.StartRoutine(Breathe(&boss));
+    boss.groundAttack = boss.StartRoutine(Breathe(&boss));
 }
 
 DanceState::DanceState(DragonBoss& boss) : PlainBossState(boss) {
-    boss.StartRoutine(Dance(&boss));
+    boss.groundAttack = boss.StartRoutine(Dance(&boss));
 }
 
 AscendingState::AscendingState(DragonBoss& boss) : PlainBossState(boss, Params::IsAscending) {

@@ -37,6 +37,7 @@ void IceVein::StopInteraction() {
 }
 
 void IceVein::ReceiveAttack(const std::shared_ptr<Attack>&) {
+    _mined = true;
     StopInteraction();
     _projectile.Instantiate(Position()).Fire(GetObject(), 0, 0, 1);
     RequireComponent<engine::Collider>().SetEnabled(false);

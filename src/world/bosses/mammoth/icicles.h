@@ -22,11 +22,14 @@ public:
 
     std::string_view ContactTag() const override { return "Hostile"; }
     void OnTriggerEnter(engine::Collider& other) override;
+    /// Whether its bolt is still to come.
+    bool IsUnmined() const { return !_mined && !GetObject().IsDoomed(); }
 
 private:
     void Start() override;
 
     engine::Template<Projectile> _projectile;
+    bool _mined = false;
 };
 
 /// Falls, hurts, and becomes a vein where it meets the ground.

@@ -43,11 +43,21 @@ void MammothBoss::OnTriggerEnter(engine::Collider& other) {
     }
 }
 
+void MammothBoss::ReceiveAttack(const std::shared_ptr<Attack>& attack) {
+    // The charge is past the hero's reach, and a blow begun before it must not land on it either.
+    if (!dynamic_cast<RunState*>(CurrentState.get())) BossBase::ReceiveAttack(attack);
+}
+
 void MammothBoss::TakeDamage(float damage) {
     if (!invincible) BossBase::TakeDamage(damage);
 }
 
 engine::Routine MammothBoss::AnimateDeath() {
+    // Nothing of the fight may hurt or slow the hero past its end.
+    InterruptWith<IdleState>(*this);
+    punchCast.Stop();
+    iceFall.Stop();
+    punchAoeAttack->GetObject().SetActive(false);
     Animator->SetBool(HashAnimatorParams::IsDead, true);
     co_await engine::Seconds(DeathSeconds);
 }

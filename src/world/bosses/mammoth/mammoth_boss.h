@@ -44,6 +44,7 @@ public:
 
     std::string_view ContactTag() const override { return {}; }
     void OnTriggerEnter(engine::Collider& other) override;
+    void ReceiveAttack(const std::shared_ptr<Attack>& attack) override;
     void TakeDamage(float damage) override;
     bool PlayerInMelee() const { return HeroTouches(*meleeRange); }
     bool PlayerInRange() const { return HeroTouches(*rangeRange); }
@@ -60,6 +61,8 @@ public:
     bool invincible = false;
     /// The roar's damage by the number of its tick, from 0.
     GrowthRate* chillDamageRate = nullptr;
+    /// What a punch and a slam leave running on the boss after their state has ended.
+    engine::RoutineHandle punchCast, iceFall;
 
 private:
     void Start() override;

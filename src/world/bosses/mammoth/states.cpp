@@ -1,5 +1,8 @@
 #include "world/bosses/mammoth/states.h"
 
+#include <algorithm>
+
+#include "engine/scene/world.h"
 #include "foundation/config/growth_rate.h"
 #include "hero/effects/status_effect_service.h"
 #include "progression/bonfire/chill_debuff.h"
@@ -23,13 +26,13 @@ Routine Punch(MammothBoss* boss) {
     co_await ActivateFor(&boss->punchAttack->GetObject(), 0.1f);
     boss->punchAoeAttack->GetObject().SetActive(true);
     SwitchTo<IdleState>(*boss);
-    boss->StartRoutine(boss->punchAoeAttack->Cast());
+    boss->punchCast = boss->StartRoutine(boss->punchAoeAttack->Cast());
 }
 
 Routine Slam(MammothBoss* boss) {
     co_await Seconds(1.8f);
     co_await ActivateFor(&boss->slamAttack->GetObject(), 0.2f);
-    boss->StartRoutine(boss->icicleController->DropIcicles());
+    boss->iceFall = boss->StartRoutine(boss->icicleController->DropIcicles());
     SwitchTo<IdleState>(*boss);
 }
 
@@ -67,7 +70,9 @@ void IdleState::Update() {
     choice.Add<TuskState>(Boss, 100, Boss.PlayerInMelee());
     choice.Add<PunchState>(Boss, 100, Boss.PlayerInRange());
     choice.Add<SlamState>(Boss, 60 / (2 * Boss.availableNodes + 1));
-    choice.Add<RoarState>(Boss, 40, Boss.availableNodes >= 2);
+    // Only a vein's bolt ends a roar, and the charge or the pickaxe may have used up every vein that the count allows.
+    const bool veinLeft = std::ranges::any_of(engine::World::FindAll<IceVein>(), &IceVein::IsUnmined);
+    choice.Add<RoarState>(Boss, 40, Boss.availableNodes >= 2 && veinLeft);
     choice.Add<HoofState>(Boss, 40, Boss.availableNodes >= 2);
     choice.Add<IdleState>(Boss, 40);
     choice.Take();
