@@ -74,11 +74,11 @@ void Monkey::Play(int actions) {
 void Monkey::Act() {
     if (Runtime::Instance->HasQuit()) return Relaunch();
     const std::pair<int, std::function<void()>> perThousand[] = {
-        {650, [this] { TapControl(); }}, {40, [this] { OpenWindow(); }}, {56, [this] { _game.TapAt(AnyPoint()); }},
+        {650, [this] { TapControl(); }}, {40, [this] { OpenWindow(); }}, {55, [this] { _game.TapAt(AnyPoint()); }},
         {40, [this] { Visit(); }},       {50, [this] { Drag(); }},       {30, [this] { PressAndHold(); }},
         {30, [this] { Scroll(); }},      {50, [this] { Type(); }},       {25, [this] { _game.Step(_dice.Below(60)); }},
         {8, [this] { ChangeScene(); }},  {3, [this] { SwitchHero(); }},  {5, [this] { _game.Pause(); }},
-        {8, [this] { Draw(); }},         {1, [this] { Relaunch(); }},    {2, [this] { ClimbTower(); }},
+        {8, [this] { Draw(); }},         {1, [this] { Relaunch(); }},    {3, [this] { ClimbTower(); }},
         {2, [this] { PlayEvent(); }},
     };
     int roll = _dice.Below(1000);
@@ -188,8 +188,8 @@ void Monkey::ClimbTower() {
     if (!IsInPlay() || !tower.CanEnter()) return _game.Step();
     Note("climb the tower");
     tower.StartNextFloor();
-    // As the HUD's button would, so that some floors are won.
-    if (_dice.OneIn(2)) game::HeroService::Instance->StartAutoFight();
+    // As the HUD's button would, so that floors are won where the hero is strong enough.
+    if (!_dice.OneIn(4)) game::HeroService::Instance->StartAutoFight();
     // Until the floor's scene has replaced the window of the floor before.
     _game.Step(2);
     const auto ended = [] { return IsShown("TowerWon/.backdrop") || IsShown("TowerLost/.backdrop"); };
