@@ -16,19 +16,25 @@
 #include "foundation/scenes/didori_links.h"
 #include "foundation/scenes/positioner_service.h"
 #include "foundation/signals.h"
+#include "foundation/state/game_state_context_service.h"
 #include "hero/hero_service.h"
 #include "ports/backend_account.h"
 #include "progression/achievements/event_manager.h"
 #include "progression/bonfire/chill_debuff.h"
 #include "progression/cards/enemy_card.h"
 #include "progression/offline/offline_progress_service.h"
+#include "progression/tutorial/states.h"
 #include "ui/framework/popup.h"
+#include "ui/framework/ui_service.h"
 #include "world/enemies/enemy_npc_controller.h"
 #include "world/enemies/enemy_spawner.h"
 
 namespace game {
 
 namespace {
+
+/// How often a question that waits for a clear screen looks again.
+constexpr float PromptRetrySeconds = 0.25f;
 
 /// Such a scene needs a run or a ticket, which a hero who comes back no longer has.
 bool CannotBeResumed(const std::string& scene) {
@@ -101,7 +107,21 @@ void GameService::ResumeHero(const std::string& firstScene) {
 
 void GameService::OnAnonymousChecked(bool isAnonymous) {
     const auto& links = DidoriService::Instance->didoriLinks;
-    if (isAnonymous && Progress().HasVisited(scenes::Town) && links && links->resetPopup) links->resetPopup->Show();
+    if (!isAnonymous || !Progress().HasVisited(scenes::Town) || !links || !links->resetPopup) return;
+    // The account's answer comes while a launch's offer or time-away pop-up may be up. Shown over it, each would hide
+    // the other, so the question waits until the player has closed them.
+    _resetPrompt.Stop();
+    _resetPrompt = engine::Tween::Repeat(this, 0, PromptRetrySeconds, [this, popup = links->resetPopup] {
+        if (IsScreenBusy()) return;
+        _resetPrompt.Stop();
+        if (popup) popup->Show();
+    });
+}
+
+bool GameService::IsScreenBusy() {
+    if (UIService::Instance && UIService::Instance->IsAnyShown()) return true;
+    if (OfflineProgressService::Instance && OfflineProgressService::Instance->IsCalculating()) return true;
+    return !dynamic_cast<const NoWindowsOpenState*>(&GameStateContextService::Instance->GetState());
 }
 
 void GameService::CalcVisitedScene(const std::string& sceneName) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/published.h"
+#include "engine/core/routine.h"
 #include "engine/core/service.h"
 #include "foundation/save/hero_model.h"
 
@@ -51,10 +52,13 @@ public:
 private:
     ProgressModel& Progress() const;
     void OnAnonymousChecked(bool isAnonymous);
+    /// Whether something that greets the player is on the screen or on its way: a window, a pop-up, a scene change.
+    static bool IsScreenBusy();
 
     PlayerDataStorageService& _storage;
     const GameConfig& _config;
     const ScenesWithoutSaveConfig& _sceneLists;
+    engine::RoutineHandle _resetPrompt;
 };
 
 }  // namespace game

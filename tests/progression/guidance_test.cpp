@@ -77,6 +77,30 @@ TEST_F(Guidance, LeadsFromTownToTheSlimesAndTeachesAutoFight) {
     FollowUntilClaimed(QuestsNames::Q9killslime);
 }
 
+TEST_F(Guidance, LeadsAPlayerWhoWentBackToTownToTheSlimesAgain) {
+    BootInTown();
+    Hero().Progress.activeQuests.Clear();
+    Hero().Progress.completedQuests = {Asset<QuestConfig>("Configs/Quests/Q3craftweapon").Guid};
+    Asset<QuestConfig>("Configs/Quests/Q3craftweapon").nextQuest = &Asset<QuestConfig>("Configs/Quests/Q9killslime");
+    Award("Items/CopperSword");
+    PlayerEquipmentService::Instance->WearFromInventory(0);
+    game->GoTo("1.1");
+    game->GoTo("1.0");
+    game->Until("the pointer", [] { return Target().has_value(); });
+    EXPECT_EQ(game->TextOf("Guidance/instructions"), "To the Ash Wood");
+    FollowUntilClaimed(QuestsNames::Q9killslime, true);
+}
+
+TEST_F(Guidance, LeavesNoHandBehindWhereItsObjectWas) {
+    Boot();
+    game->Until("the pointer", [] { return Target().has_value(); });
+    // Too short a change for the lesson to run in between, as on a slow machine.
+    engine::World::LoadScene("1.0");
+    game->Wait(0.05f);
+    EXPECT_FALSE(Target());
+    EXPECT_FALSE(game->IsShown("Guidance/cursor"));
+}
+
 TEST_F(Guidance, TeachesTheFirstTalent) {
     BootInTown();
     CurrencyService::Instance->Add(CurrencyType::TalentPoint, 1);
@@ -105,19 +129,19 @@ TEST_F(Guidance, HidesBehindPopUpsAndIgnoresWhatItCannotFind) {
 
 TEST_F(Guidance, BlocksTapsOutsideItsTargetOnlyWhenAskedTo) {
     Boot();
-    // The hand, below the target, takes taps too, and gives them to the target.
+    // The hand, which reaches into the target from below, takes taps too, and gives them to the target.
     const auto isBlocked = [](engine::Vec2 point) {
         const auto* element = engine::ui::PickAtScreen(engine::ui::PanelToScreen(point));
         return element && (element->HasClass("blocker") || element->Name() == "cursor");
     };
     CursorUI& cursor = *engine::World::FindFirst<CursorUI>();
-    cursor.Show({800, 400, 100, 40}, {.Instructions = "", .Blocking = true});
-    EXPECT_FALSE(isBlocked({850, 420}));
-    for (const engine::Vec2 outside : {engine::Vec2{790, 420}, {910, 420}, {850, 390}, {850, 450}}) {
+    cursor.Show({800, 400, 100, 120}, {.Instructions = "", .Blocking = true});
+    EXPECT_FALSE(isBlocked({850, 440}));
+    for (const engine::Vec2 outside : {engine::Vec2{790, 440}, {910, 440}, {850, 390}, {850, 530}}) {
         EXPECT_TRUE(isBlocked(outside));
     }
-    cursor.Show({800, 400, 100, 40}, {});
-    EXPECT_FALSE(isBlocked({790, 420}));
+    cursor.Show({800, 400, 100, 120}, {});
+    EXPECT_FALSE(isBlocked({790, 440}));
 }
 
 }  // namespace

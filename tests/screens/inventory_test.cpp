@@ -231,14 +231,28 @@ TEST_F(InventoryWindow, ADestroyedRingCannotBeEnhancedAgain) {
 TEST_F(InventoryWindow, WearsAndTakesOffCosmetics) {
     MtxService& cosmetics = *MtxService::Instance;
     for (BaseMtx* mtx : cosmetics.MtxList()) cosmetics.UnlockMtx(*mtx, false);
+    cosmetics.UnlockMtx(*cosmetics.GetMtxById("luna-skin"), false);  // Bought twice: listed twice, shown once.
     Open();
     game.Tap("show-cosmetics-btn");
     for (const char* tap : {"@icy-wings", "MtxEquipBtn", "@luna-skin", "MtxEquipBtn"}) game.Tap(tap);
     EXPECT_THAT(game.TextOf("Selection"), HasSubstr("Character Skin"));
+    const std::string skins = game.TextOf("skin-section");
+    EXPECT_EQ(skins.find("Luna"), skins.rfind("Luna")) << skins;
     Picture("cosmetics");
     game.Tap("MtxUnequipBtn");
     EXPECT_FALSE(cosmetics.IsEquipped(*cosmetics.GetMtxById("luna-skin")));
     EXPECT_TRUE(Has("@icy-wings", "used"));
+
+    game.Relaunch();
+    game.Start();
+    game.Wait(3);
+    for (const char* popup : {"Later", "ButtonClose"}) {
+        if (game.IsShown(popup)) game.Tap(popup);
+    }
+    Open();
+    game.Tap("show-cosmetics-btn");
+    EXPECT_TRUE(game.IsShown("Cosmetics/Wings/ItemIcon")) << "the wings are still worn";
+    EXPECT_FALSE(game.IsShown("Cosmetics/Skin/ItemIcon"));
 }
 
 }  // namespace

@@ -36,6 +36,15 @@ void PlayerAnimation::Awake() {
     _animator = &RequireComponent<Animator>();
 }
 
+void PlayerAnimation::OnDisable() {
+    // Hiding the character stops the hold and the taunt for good, so what their ends would do is done now; else a
+    // character hidden mid-swing, as other players are at will, would never move or play again.
+    _isTaunting = false;
+    if (_canPlay) return;
+    SetWeaponType(_holdReturnWeaponType);
+    _canPlay = _currentAnimationState != Animation::Die;
+}
+
 void PlayerAnimation::Update() {
     for (const auto* animator : {&_animator, &weaponAnimator, &wingsAnimator}) {
         if (IsShown(*animator) && (*animator)->GetInteger("weaponType") != _currentWeaponType) {
@@ -60,6 +69,7 @@ void PlayerAnimation::Play(Animation state, bool uninterruptable, bool forced, i
 
     if (!uninterruptable) return SetWeaponType(returnToWeaponType);
     _canPlay = false;
+    _holdReturnWeaponType = returnToWeaponType;
     StartRoutine(HoldFor(_animator->ClipLength(name), returnToWeaponType));
 }
 

@@ -39,6 +39,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override;
 
 private:
     void Update() override;
@@ -49,6 +50,7 @@ private:
     engine::Handle<engine::Animator> _animator, weaponAnimator, wingsAnimator;
     Animation _currentAnimationState = Animation::Run_Unarmed;
     int _currentWeaponType = weapon_pose::Unarmed;
+    int _holdReturnWeaponType = weapon_pose::Keep;
     float _idleTime = 0;
     bool _isTaunting = false;
     bool _canPlay = true;

@@ -45,7 +45,9 @@ const std::vector<BaseMtx*>& MtxService::MtxList() const {
 std::vector<BaseMtx*> MtxService::GetUnlockedMtx() const {
     std::vector<BaseMtx*> unlocked;
     for (const std::string& id : Unlocked()) {
-        if (BaseMtx* mtx = GetMtxById(id)) unlocked.push_back(mtx);
+        // A cosmetic granted twice is listed twice in the save, but it is still one cosmetic.
+        BaseMtx* mtx = GetMtxById(id);
+        if (mtx && !Contains(unlocked, mtx)) unlocked.push_back(mtx);
     }
     return unlocked;
 }

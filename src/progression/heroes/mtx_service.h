@@ -24,7 +24,7 @@ public:
     engine::Event<> ChangedMtx;
 
     const std::vector<BaseMtx*>& MtxList() const;
-    /// In the order of unlocking.
+    /// In the order of unlocking, each once.
     std::vector<BaseMtx*> GetUnlockedMtx() const;
     /// Null for an unknown id.
     BaseMtx* GetMtxById(const std::string& id) const;

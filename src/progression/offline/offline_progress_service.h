@@ -48,6 +48,8 @@ public:
     OfflineData& Data() const;
     /// False while a result may be waiting. The record is left alone until then.
     bool Claimed() const { return _claimed; }
+    /// Whether time away is still being reckoned, its pop-up yet to come.
+    bool IsCalculating() const { return _calculation.IsRunning(); }
     void SetClaimed(bool claimed) { _claimed = claimed; }
 
     /// Records the activity. The rates are those of active play; the hero's offline rate is applied here.

@@ -61,7 +61,9 @@ void DirectionFairy::PointAtReceiver(const std::string& receiverName, const Poin
         if (receiver->uniqueName != receiverName || !receiver->IsEnabled()) continue;
         const auto* collider = receiver->GetComponent<engine::Collider>();
         if (!collider) throw std::runtime_error("Component must have Collider2D");
-        Show(BoundsToRect(*collider), style);
+        PointerStyle own = style;
+        if (!receiver->instructions.empty()) own.Instructions = receiver->instructions;
+        Show(BoundsToRect(*collider), own);
         _receiver = collider;
         _inWorld = true;
         return;
@@ -107,6 +109,7 @@ void DirectionFairy::Stop() {
     if (!Instance) return;
     Instance->_target.reset();
     Instance->_receiver = nullptr;
+    Instance->_inWorld = false;
     Instance->_cursorUI->Stop();
 }
 
@@ -120,6 +123,11 @@ void DirectionFairy::PointAt(Element* element, const PointerStyle& style) {
     if (!element) return;
     // An element that is not displayed has no place on the screen to point at.
     if (const engine::Rect box = element->WorldRect(); !box.IsEmpty()) Show(box, style);
+}
+
+void DirectionFairy::Update() {
+    // Its object went with the scene, or with a death: a hand left over its place would ask for what is not there.
+    if (_inWorld && !_receiver) Stop();
 }
 
 void DirectionFairy::Start() {

@@ -48,6 +48,7 @@ protected:
     void Start() override;
 
 private:
+    void Update() override;
     void PointAt(engine::ui::Element* element, const PointerStyle& style);
     void Show(const engine::Rect& target, const PointerStyle& style);
     /// A window's element gets the tap that its hand got; a world object gets it through the hero's targeting.

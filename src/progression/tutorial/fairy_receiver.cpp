@@ -6,6 +6,7 @@ namespace game {
 
 void FairyReceiver::Describe(engine::Fields& fields) {
     fields.Required("uniqueName", uniqueName);
+    fields("instructions", instructions);
 }
 
 void FairyReceiver::Validate(engine::Problems& problems) {

@@ -13,6 +13,9 @@ public:
     void Validate(engine::Problems& problems) override;
 
     std::string uniqueName;
+    /// What the pointer says here in place of the lesson's words. A receiver that stands in for one in another scene
+    /// says where it leads, since what the lesson asks for cannot be done here.
+    std::string instructions;
 };
 
 }  // namespace game

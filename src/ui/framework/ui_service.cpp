@@ -1,5 +1,7 @@
 #include "ui/framework/ui_service.h"
 
+#include <algorithm>
+
 #include "engine/assets/resources.h"
 #include "engine/scene/prefab.h"
 #include "ui/framework/ui_controller_base.h"
@@ -17,6 +19,10 @@ void UIService::Hide(const IWindowBase& window) {
     if (!current || !current->IsShow()) return;
     if (window.Layer() == EWindowLayer::Common) UIControllerBase::CloseAllWindows();
     current->Hide();
+}
+
+bool UIService::IsAnyShown() const {
+    return std::ranges::any_of(_mapWindow, [](const auto& entry) { return entry.second && entry.second->IsShow(); });
 }
 
 void UIService::Toggle(IWindowBase& window) {

@@ -28,6 +28,8 @@ public:
     void ShowWindowAsync(IWindowBase& window);
     /// Hides whatever the window's layer shows.
     void Hide(const IWindowBase& window);
+    /// Whether a view is open on any layer.
+    bool IsAnyShown() const;
 
 private:
     engine::GameObject& RootCanvas();

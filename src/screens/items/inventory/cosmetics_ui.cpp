@@ -67,6 +67,8 @@ void CosmeticsUI::CustomAwake() {
     }
     _skinSection = root->Require("skin-section")->Require("upgrades");
     _wingsSection = root->Require("wings-section")->Require("upgrades");
+    // A new view puts on what the hero wears after the save has loaded, and the slots must follow it.
+    MtxService::Instance->ChangedMtx.Subscribe(this, [this] { UpdateVisuals(false); });
 }
 
 void CosmeticsUI::UpdateVisuals(bool redraw) {
