@@ -4,6 +4,7 @@
 #include "engine/ui/panel.h"
 #include "foundation/state/game_state_context_service.h"
 #include "hero/hero_service.h"
+#include "ports/hud.h"
 #include "progression/progression_fixture.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quests_service.h"
@@ -142,6 +143,23 @@ TEST_F(Guidance, BlocksTapsOutsideItsTargetOnlyWhenAskedTo) {
     }
     cursor.Show({800, 400, 100, 120}, {});
     EXPECT_FALSE(isBlocked({790, 440}));
+}
+
+TEST_F(Guidance, DoesNotBlockAroundAButtonThatCannotBeTapped) {
+    // The smeltery's speed-up button, for one, is greyed out without fuel.
+    Boot();
+    engine::ui::Element& button = *IHud::Instance->RootElement()->Q("Inventory");
+    const auto isBlocked = [outside = engine::ui::PanelSize() * 0.5f] {
+        const auto* element = engine::ui::PickAtScreen(engine::ui::PanelToScreen(outside));
+        return element && element->HasClass("blocker");
+    };
+    DirectionFairy& fairy = *DirectionFairy::Instance;
+    fairy.PointAtUI(GuidedWindow::UIController, "Inventory", "", {.Blocking = true});
+    EXPECT_TRUE(isBlocked());
+    button.SetEnabled(false);
+    fairy.PointAtUI(GuidedWindow::UIController, "Inventory", "", {.Blocking = true});
+    EXPECT_FALSE(isBlocked());
+    EXPECT_TRUE(fairy.Target());
 }
 
 }  // namespace
