@@ -12,6 +12,7 @@
 #include "progression/tutorial/direction_fairy.h"
 #include "progression/tutorial/states.h"
 #include "ui/framework/rewards_ui.h"
+#include "ui/framework/ui_controller_base.h"
 
 namespace game {
 
@@ -160,6 +161,24 @@ TEST_F(Guidance, DoesNotBlockAroundAButtonThatCannotBeTapped) {
     fairy.PointAtUI(GuidedWindow::UIController, "Inventory", "", {.Blocking = true});
     EXPECT_FALSE(isBlocked());
     EXPECT_TRUE(fairy.Target());
+}
+
+TEST_F(Guidance, AWindowThatWasNotOpenLeavesTheOpenOnesStateAlone) {
+    // Each window hides itself when it starts, and showing one hides all others.
+    Boot();
+    const GameStateContextService& states = *GameStateContextService::Instance;
+    std::vector<UIControllerBase*> plain;
+    for (UIControllerBase* window : engine::World::FindAll<UIControllerBase>()) {
+        window->ShowUiWindow();
+        if (typeid(states.GetState()) == typeid(UIWindowOpenState)) plain.push_back(window);
+        window->HideUiWindow();
+    }
+    ASSERT_GE(plain.size(), 2u);
+    plain[0]->ShowUiWindow();
+    plain[1]->HideUiWindow();
+    EXPECT_EQ(typeid(states.GetState()), typeid(UIWindowOpenState));
+    plain[0]->HideUiWindow();
+    EXPECT_EQ(typeid(states.GetState()), typeid(NoWindowsOpenState));
 }
 
 }  // namespace
