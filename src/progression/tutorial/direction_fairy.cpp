@@ -122,7 +122,12 @@ engine::Rect DirectionFairy::BoundsToRect(const engine::Collider& collider) {
 void DirectionFairy::PointAt(Element* element, const PointerStyle& style) {
     if (!element) return;
     // An element that is not displayed has no place on the screen to point at.
-    if (const engine::Rect box = element->WorldRect(); !box.IsEmpty()) Show(box, style);
+    const engine::Rect box = element->WorldRect();
+    if (box.IsEmpty()) return;
+    // A veil whose one opening cannot be tapped would leave the player nothing to do but wait.
+    PointerStyle shown = style;
+    shown.Blocking = shown.Blocking && element->IsEnabled();
+    Show(box, shown);
 }
 
 void DirectionFairy::Update() {
