@@ -146,6 +146,7 @@ bool DirectionFairy::IsOnHand(engine::Vec2 point) const {
 void DirectionFairy::TapTarget() {
     if (!_target || _inWorld) return;
     const engine::Vec2 point = engine::ui::PanelToScreen(_target->Center());
+    _cursorUI->LetTapsThrough();  // The fingertip may lie over the target's middle.
     engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerDown, .position = point});
     engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerUp, .position = point});
 }
