@@ -32,3 +32,9 @@ add_dependencies(server_tests hearthward-server)
 add_dependencies(app_tests hearthward)
 # SDL's development package brings this one.
 target_link_libraries(app_tests PRIVATE X11)
+
+# Under the sanitizers, the window's system libraries leak a little at exit; that is not ours to mend.
+if(CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize")
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  set_tests_properties(${tests} PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/leaks.supp")
+endif()

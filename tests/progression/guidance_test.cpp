@@ -4,6 +4,7 @@
 #include "engine/ui/panel.h"
 #include "foundation/state/game_state_context_service.h"
 #include "hero/hero_service.h"
+#include "ports/hud.h"
 #include "progression/progression_fixture.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quests_service.h"
@@ -11,6 +12,7 @@
 #include "progression/tutorial/direction_fairy.h"
 #include "progression/tutorial/states.h"
 #include "ui/framework/rewards_ui.h"
+#include "ui/framework/ui_controller_base.h"
 
 namespace game {
 
@@ -142,6 +144,41 @@ TEST_F(Guidance, BlocksTapsOutsideItsTargetOnlyWhenAskedTo) {
     }
     cursor.Show({800, 400, 100, 120}, {});
     EXPECT_FALSE(isBlocked({790, 440}));
+}
+
+TEST_F(Guidance, DoesNotBlockAroundAButtonThatCannotBeTapped) {
+    // The smeltery's speed-up button, for one, is greyed out without fuel.
+    Boot();
+    engine::ui::Element& button = *IHud::Instance->RootElement()->Q("Inventory");
+    const auto isBlocked = [outside = engine::ui::PanelSize() * 0.5f] {
+        const auto* element = engine::ui::PickAtScreen(engine::ui::PanelToScreen(outside));
+        return element && element->HasClass("blocker");
+    };
+    DirectionFairy& fairy = *DirectionFairy::Instance;
+    fairy.PointAtUI(GuidedWindow::UIController, "Inventory", "", {.Blocking = true});
+    EXPECT_TRUE(isBlocked());
+    button.SetEnabled(false);
+    fairy.PointAtUI(GuidedWindow::UIController, "Inventory", "", {.Blocking = true});
+    EXPECT_FALSE(isBlocked());
+    EXPECT_TRUE(fairy.Target());
+}
+
+TEST_F(Guidance, AWindowThatWasNotOpenLeavesTheOpenOnesStateAlone) {
+    // Each window hides itself when it starts, and showing one hides all others.
+    Boot();
+    const GameStateContextService& states = *GameStateContextService::Instance;
+    std::vector<UIControllerBase*> plain;
+    for (UIControllerBase* window : engine::World::FindAll<UIControllerBase>()) {
+        window->ShowUiWindow();
+        if (typeid(states.GetState()) == typeid(UIWindowOpenState)) plain.push_back(window);
+        window->HideUiWindow();
+    }
+    ASSERT_GE(plain.size(), 2u);
+    plain[0]->ShowUiWindow();
+    plain[1]->HideUiWindow();
+    EXPECT_EQ(typeid(states.GetState()), typeid(UIWindowOpenState));
+    plain[0]->HideUiWindow();
+    EXPECT_EQ(typeid(states.GetState()), typeid(NoWindowsOpenState));
 }
 
 }  // namespace

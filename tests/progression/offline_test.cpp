@@ -1,7 +1,10 @@
+#include "economy/loot/loot_drop.h"
 #include "economy/skills/player_skills_service.h"
 #include "economy/storages/player_equipment_service.h"
 #include "foundation/game_service.h"
 #include "hero/effects/status_effect_service.h"
+#include "progression/cards/cards_service.h"
+#include "progression/cards/droppable_card.h"
 #include "progression/offline/offline_progress_service.h"
 #include "progression/progression_fixture.h"
 
@@ -49,6 +52,28 @@ TEST_F(Offline, EightHoursAreOfferedUntilClaimedAndThenNeverAgain) {
     EXPECT_FLOAT_EQ(Amount(CurrencyType::Gold), gain.gold);
     ComeBackAfter({});
     EXPECT_EQ(offers.size(), 2u);
+}
+
+TEST_F(Offline, ClaimedDropsReachTheBagThoughTheHeroLeavesAtOnce) {
+    ComeBackAfter(TimeSpan::FromHours(2));
+    ASSERT_EQ(offers.size(), 1u);
+    const ItemCounts drops = offers[0].drops.value();
+    ASSERT_FALSE(drops.empty());
+    // Cards go to the collection, and everything else to the bag.
+    const auto held = [](const Item* item) {
+        const auto* card = dynamic_cast<const DroppableCard*>(item);
+        return card ? engine::ToInt(CardsService::Instance->GetCollectedCards(*card->enemyCard))
+                    : PlayerInventoryService::Instance->Count(item);
+    };
+    std::map<const Item*, int> before;
+    for (const auto& [item, count] : drops) before[item] = held(item);
+
+    Service().Claim(false);
+    game->Wait(2);
+    game->GoTo("1.0");
+    for (const auto& [item, count] : drops) {
+        EXPECT_EQ(held(item), before[item] + count) << item->label;
+    }
 }
 
 TEST_F(Offline, GatheringIsCreditedToItsSkill) {

@@ -1,4 +1,5 @@
 #include "engine/core/preferences.h"
+#include "foundation/game_service.h"
 #include "foundation/quests_names.h"
 #include "progression/achievements/achievement.h"
 #include "progression/achievements/achievement_service.h"
@@ -93,6 +94,20 @@ TEST_F(Journal, AWaitingAchievementComesFirstAndKeepsTheHudDot) {
     }
     EXPECT_FALSE(Has("achievement[0]", "active"));
     EXPECT_FALSE(HudDot());
+}
+
+TEST_F(Journal, AchievementProgressStopsAtItsGoal) {
+    Open("achievements");
+    GameService::Instance->AddKill("Slime", 302);
+    game.Step();
+    const std::size_t rows = FindAllShown("achievement").size();
+    std::string slayer;
+    for (std::size_t row = 0; row < rows && slayer.empty(); ++row) {
+        const std::string text = game.TextOf("achievement[" + std::to_string(row) + "]");
+        if (text.find("Slayer") != std::string::npos) slayer = text;
+    }
+    EXPECT_THAT(slayer, testing::HasSubstr("100/100"));
+    EXPECT_THAT(slayer, testing::Not(testing::HasSubstr("302")));
 }
 
 TEST_F(Journal, CardsShowTheirTierAndDrops) {

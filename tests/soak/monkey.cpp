@@ -18,9 +18,12 @@
 #include "hero/hero_service.h"
 #include "hero/movement/interactable.h"
 #include "playtest/sight.h"
+#include "ports/inventory_screen.h"
 #include "progression/heroes/alternative_characters_service.h"
 #include "ui/framework/ui_controller_base.h"
+#include "world/bosses/boss_chest.h"
 #include "world/characters/portal.h"
+#include "world/events/elites.h"
 #include "world/tower/new_tower_service.h"
 
 namespace soak {
@@ -32,7 +35,7 @@ namespace {
 
 constexpr std::size_t RememberedActions = 25;
 constexpr int ControlsCompared = 3;
-/// Longer than any floor's timer.
+/// Longer than any floor's or event level's timer.
 constexpr int FloorSeconds = 120;
 
 void CollectControls(ui::Element& element, std::vector<ui::Element*>& controls) {
@@ -51,6 +54,10 @@ bool IsInPlay() {
     return !game::scenes::IsStartUp(World::SceneName()) && !game::PositionerService::Instance->IsChanging();
 }
 
+bool IsShown(std::string_view path) {
+    return !ui::FindAllShown(path).empty();
+}
+
 }  // namespace
 
 void Monkey::Play(int actions) {
@@ -67,11 +74,12 @@ void Monkey::Play(int actions) {
 void Monkey::Act() {
     if (Runtime::Instance->HasQuit()) return Relaunch();
     const std::pair<int, std::function<void()>> perThousand[] = {
-        {650, [this] { TapControl(); }}, {40, [this] { OpenWindow(); }}, {58, [this] { _game.TapAt(AnyPoint()); }},
+        {650, [this] { TapControl(); }}, {40, [this] { OpenWindow(); }}, {55, [this] { _game.TapAt(AnyPoint()); }},
         {40, [this] { Visit(); }},       {50, [this] { Drag(); }},       {30, [this] { PressAndHold(); }},
         {30, [this] { Scroll(); }},      {50, [this] { Type(); }},       {25, [this] { _game.Step(_dice.Below(60)); }},
         {8, [this] { ChangeScene(); }},  {3, [this] { SwitchHero(); }},  {5, [this] { _game.Pause(); }},
-        {8, [this] { Draw(); }},         {1, [this] { Relaunch(); }},    {2, [this] { ClimbTower(); }},
+        {8, [this] { Draw(); }},         {1, [this] { Relaunch(); }},    {3, [this] { ClimbTower(); }},
+        {2, [this] { PlayEvent(); }},
     };
     int roll = _dice.Below(1000);
     for (const auto& [share, action] : perThousand) {
@@ -115,33 +123,62 @@ void Monkey::OpenWindow() {
     std::erase_if(characters, [](game::IInteractable* other) {
         return dynamic_cast<game::IAutoAttackable*>(other) || dynamic_cast<game::Portal*>(other);
     });
-    if (_dice.OneIn(8) && UseAnItem()) return _game.Step(10);
+    if (_dice.OneIn(4) && UseAnItem()) return _game.Step(10);
     const std::vector<ui::Element*> buttons = ui::FindAllShown("Hud/.hud-button");
     Note("open a window");
     if (!characters.empty() && !_dice.OneIn(3)) {
-        game::IInteractable& character = *_dice.Among(characters);
-        if (auto* component = dynamic_cast<Component*>(&character); component && game::HeroService::Instance->View()) {
-            Note("beside " + component->GetObject().Name());
-            game::HeroService::Instance->Transform().SetPosition(component->Position() + Vec2{1, 0});
-        }
-        character.Interact();
+        Meet(*_dice.Among(characters));
     } else if (!buttons.empty()) {
         _game.TapAt(ui::PanelToScreen(_dice.Among(buttons)->WorldRect().Center()));
     }
     _game.Step(10);
 }
 
-/// Spares the search through the bag: some windows, such as the renaming one, only an item opens.
+void Monkey::Meet(game::IInteractable& character) {
+    if (auto* component = dynamic_cast<Component*>(&character); component && game::HeroService::Instance->View()) {
+        Note("beside " + component->GetObject().Name());
+        game::HeroService::Instance->Transform().SetPosition(component->Position() + Vec2{1, 0});
+    }
+    character.Interact();
+}
+
+/// Some windows, such as the renaming one, only an item opens. It finds the item in the bag and taps its Use button, as
+/// a player would; it only spares the search through the pages. Each kind of item is as likely as any other, however
+/// many stacks of it there are, but one time in three it takes one that is kept on use: those open windows.
 bool Monkey::UseAnItem() {
     std::vector<game::UsableItem*> usable;
+    const bool kept = _dice.OneIn(3);
     for (const auto& stack : game::PlayerDataStorageService::Instance->CurrentHero().inventory) {
         auto* item = stack ? dynamic_cast<game::UsableItem*>(stack->Item) : nullptr;
-        if (item && item->CanUse()) usable.push_back(item);
+        if (item && item->CanUse() && std::ranges::count(usable, item) == 0 && (!kept || !item->spendable))
+            usable.push_back(item);
     }
     if (usable.empty()) return false;
-    game::UsableItem& item = *_dice.Among(usable);
-    Note("use " + item.AssetName());
-    item.Use();
+    const game::Item* item = _dice.Among(usable);
+    Note("use " + item->AssetName());
+    if (!IsShown("InventoryWindow/.backdrop")) {
+        ui::Element* button = ui::FindShown("Hud/Inventory");
+        if (!button || !TapElement(*button)) return true;
+        _game.Step(5);
+    }
+    auto* screen = game::IInventoryScreen::Instance;
+    // The way to its cell may first be the tab of the cell's page.
+    for (int taps = 0; taps < 2 && screen && screen->SelectedItem() != item; ++taps) {
+        ui::Element* way = screen->FindInventorySlot([item](const game::Item& other) { return &other == item; });
+        if (!way || !TapElement(*way)) return true;
+    }
+    if (ui::Element* use = ui::FindShown("InventoryWindow/UseButton"); use && screen->SelectedItem() == item) {
+        TapElement(*use);
+    }
+    return true;
+}
+
+bool Monkey::TapElement(ui::Element& element) {
+    ui::ScrollIntoView(element);
+    const auto point = ui::TapPoint(element);
+    if (!point) return false;
+    Note("tap " + ui::Describe(element));
+    _game.TapAt(*point);
     return true;
 }
 
@@ -151,12 +188,33 @@ void Monkey::ClimbTower() {
     if (!IsInPlay() || !tower.CanEnter()) return _game.Step();
     Note("climb the tower");
     tower.StartNextFloor();
-    // As the HUD's button would, so that some floors are won.
-    if (_dice.OneIn(2)) game::HeroService::Instance->StartAutoFight();
-    const auto ended = [] {
-        return !ui::FindAllShown("TowerWon/.backdrop").empty() || !ui::FindAllShown("TowerLost/.backdrop").empty();
+    // As the HUD's button would, so that floors are won where the hero is strong enough.
+    if (!_dice.OneIn(4)) game::HeroService::Instance->StartAutoFight();
+    // Until the floor's scene has replaced the window of the floor before.
+    _game.Step(2);
+    const auto ended = [] { return IsShown("TowerWon/.backdrop") || IsShown("TowerLost/.backdrop"); };
+    for (int second = 0; second < FloorSeconds && !ended(); ++second) _game.Wait(1);
+}
+
+/// Spares the way into an event's level and the minute of its fight: its end shows the Easter level's victory, drops
+/// the harvest level's chest, which it then opens, and lets the summer elite die or vanish.
+void Monkey::PlayEvent() {
+    if (!IsInPlay()) return _game.Step();
+    const char* const levels[] = {"1.event.easter", "1.event.harvest", "1.event.summer"};
+    const std::string level = _dice.Among(levels);
+    Note("play " + level);
+    game::PositionerService::Instance->TryChangeScene(level, true);
+    for (int second = 0; second < 10 && !(World::SceneName() == level && IsInPlay()); ++second) _game.Wait(1);
+    if (World::SceneName() != level || !IsInPlay()) return;
+    game::HeroService::Instance->StartAutoFight();
+    const bool summer = level.ends_with("summer");
+    const auto ended = [summer] {
+        if (summer) return std::ranges::none_of(World::FindAll<game::Elite>(), &game::Elite::alive);
+        return IsShown("EventWon/.backdrop") || !World::FindAll<game::BossChest>().empty();
     };
     for (int second = 0; second < FloorSeconds && !ended(); ++second) _game.Wait(1);
+    for (game::BossChest* chest : World::FindAll<game::BossChest>()) Meet(*chest);
+    _game.Step(10);
 }
 
 void Monkey::Drag() {

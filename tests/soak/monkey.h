@@ -11,6 +11,9 @@
 namespace engine::ui {
 class Element;
 }
+namespace game {
+class IInteractable;
+}
 
 namespace soak {
 
@@ -31,8 +34,11 @@ private:
     void TapControl();
     void Visit();
     void OpenWindow();
+    void Meet(game::IInteractable& character);
     bool UseAnItem();
+    bool TapElement(engine::ui::Element& element);
     void ClimbTower();
+    void PlayEvent();
     void Drag();
     void PressAndHold();
     void Scroll();

@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 
 #include "economy/currencies/currency_service.h"
-#include "economy/items/item.h"
+#include "economy/items/equippable_item.h"
 #include "economy/skills/player_skills_service.h"
+#include "economy/storages/player_equipment_service.h"
 #include "economy/storages/player_inventory_service.h"
 #include "economy/storages/stash_service.h"
 #include "economy/trading/trader.h"
@@ -54,6 +55,18 @@ void FillBags(Dice& dice, int slots, int largestStack) {
     }
 }
 
+/// The gear with the highest main stat for each slot, enhanced by the dice.
+void WearTheBest(Dice& dice) {
+    std::map<EquipmentType, UpgradableItem*> best;
+    for (UpgradableItem* item : Resources::LoadAll<UpgradableItem>("Items")) {
+        UpgradableItem*& worn = best[item->equipmentType];
+        if (!worn || item->primaryStat.BaseValue > worn->primaryStat.BaseValue) worn = item;
+    }
+    for (const auto& [type, item] : best) {
+        PlayerEquipmentService::Instance->Equip(std::make_shared<ItemDetail>(item, 1, dice.Below(10)), true);
+    }
+}
+
 /// Quests and visits are what unlocks most windows. One in so many is left to do.
 void Travel(Dice& dice, int oneIn) {
     ProgressModel& progress = PlayerDataStorageService::Instance->CurrentHero().Progress;
@@ -91,7 +104,9 @@ void StartAt(Stage stage, playtest::Driver& game, Dice& dice) {
     ReachLevel(late ? 55 : 20);
     LearnTalents(dice, late ? 1 : 3);
     // Only a scroll opens the renaming window.
-    if (late) Trader::Add(Grant{{&Resources::Require<Item>("Items/RenameScroll"), 1.f}}, false);
+    Trader::Add(Grant{{&Resources::Require<Item>("Items/RenameScroll"), 1.f}}, false);
+    // So that it wins some floors of the tower.
+    if (late) WearTheBest(dice);
     FillBags(dice, late ? 100 : 15, late ? 5000 : 50);
     for (Currency* currency : Resources::LoadAll<Currency>("Currencies")) {
         CurrencyService::Instance->Add(*currency, static_cast<float>(dice.Below(late ? 5'000'000 : 3000)));

@@ -10,6 +10,7 @@
 #include "foundation/time/daily_reset_service.h"
 #include "hero/damage/attack_receiver.h"
 #include "support/sandbox.h"
+#include "world/bosses/strikes.h"
 #include "world/tower/floor_generation.h"
 #include "world/tower/level_controller.h"
 #include "world/tower/new_tower_service.h"
@@ -96,6 +97,24 @@ TEST_F(Tower, EveryFloorCanBeWonAndTheClimbEndsAtTheTop) {
         ASSERT_EQ(Service().ReachedFloor(), number);
     }
     EXPECT_FALSE(Service().CanEnter());
+}
+
+TEST_F(Tower, ABossStrikesWithItsFloorsAttackSoItHitsHarderHigherUp) {
+    std::vector<float> hits;
+    for (const int floor : {5, 30}) {
+        Service().Model().lastCompletedFloor = floor - 1;
+        const FloorInstance instance = EnterNextFloor();
+        ASSERT_EQ(Living().size(), 1u);
+        const float attack = instance.Spawns[0].Stats.GetValue(Stat::PAtk);
+        const auto strikes = Living()[0]->GetObject().GetComponentsInChildren<Strike>(true);
+        ASSERT_EQ(strikes.size(), 2u);  // The sword and the spell.
+        for (Strike* strike : strikes) EXPECT_NEAR(strike->CreateAttack()->GetDamage(false), attack, 0.01f) << floor;
+        hits.push_back(attack);
+        for (auto* enemy : Living()) Kill(*enemy);
+        game->Until(
+            "the floor's end", [] { return !IsRunning(); }, 10);
+    }
+    EXPECT_GT(hits[1], 2 * hits[0]);
 }
 
 TEST_F(Tower, AnEnemysHitOnTheLowestDrawIsAnOrdinaryHit) {

@@ -25,6 +25,26 @@ namespace {
 
 constexpr char LastQuest[] = "Qa2q10killboss";
 
+/// Keeps what is printed while it lives from the screen, and gives the screen back however its scope ends, so that a
+/// play that fails still lets the run report it.
+class Silenced {
+public:
+    Silenced() {
+        std::fflush(stdout);
+        std::freopen("/dev/null", "w", stdout);
+    }
+    Silenced(const Silenced&) = delete;
+    Silenced& operator=(const Silenced&) = delete;
+    ~Silenced() {
+        std::fflush(stdout);
+        dup2(_shown, STDOUT_FILENO);
+        close(_shown);
+    }
+
+private:
+    int _shown = dup(STDOUT_FILENO);
+};
+
 /// Played once for the whole run, by taps, as the story test plays it. Its lines would bury the table, so only the
 /// last is shown.
 const ScratchFolder& LateGameSave() {
@@ -32,14 +52,11 @@ const ScratchFolder& LateGameSave() {
     [[maybe_unused]] static const bool played = [] {
         playtest::Driver game({.dataFolder = save.path.string()});
         game.Start();
-        std::fflush(stdout);
-        const int shown = dup(STDOUT_FILENO);
-        std::freopen("/dev/null", "w", stdout);
-        story::Bot bot(game, PlayerClass::Mage);
-        bot.PlayThrough(LastQuest);
-        std::fflush(stdout);
-        dup2(shown, STDOUT_FILENO);
-        close(shown);
+        {
+            const Silenced quiet;
+            story::Bot bot(game, PlayerClass::Mage);
+            bot.PlayThrough(LastQuest);
+        }
         fmt::print("The late-game save: a mage of level {}, played by taps to {}\n",
                    PlayerSkillsService::Instance->GetLevelBySkillName(SkillName::Combat), LastQuest);
         game.Quit();

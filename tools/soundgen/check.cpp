@@ -11,7 +11,7 @@ namespace {
 
 /// The file holds levels up to this without clipping.
 constexpr double FullScale = 1;
-/// A fortieth of full scale, far below what is heard.
+/// A four-hundredth of full scale, far below what is heard.
 constexpr double LargestOffset = 0.0025;
 /// An effect starts and ends within a step of silence.
 constexpr double LargestEdge = 0.002;

@@ -2,7 +2,9 @@
 #include <unicode/ucurr.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
+#include <span>
 
 #include "engine/core/number_format.h"
 

@@ -3,10 +3,12 @@
 #include "economy/currencies/currency.h"
 #include "economy/currencies/currency_service.h"
 #include "economy/loot/loot_drop.h"
+#include "economy/loot/loot_item.h"
 #include "economy/skills/player_skills_service.h"
 #include "economy/stats/stats_collection_services.h"
 #include "economy/trading/trader.h"
 #include "engine/core/frame_time.h"
+#include "engine/core/tween.h"
 #include "foundation/analytics/analytics_system.h"
 #include "foundation/game_service.h"
 #include "foundation/save/player_data_storage_service.h"
@@ -32,6 +34,8 @@ constexpr double ClockToleranceHours = 2;
 constexpr float ChristmasMagicFind = 100;
 constexpr int MinimumLootPiles = 8;
 constexpr engine::Vec2 LootOffset{0, 1};
+/// Long enough for the claimed piles to be seen and to become pickable.
+constexpr float ClaimedLootLanding = 1;
 
 float Earned(std::optional<float> perHour, TimeSpan time) {
     return static_cast<float>(perHour.value_or(0) * time.TotalSeconds() / 3600);
@@ -62,7 +66,12 @@ ItemCounts RollDrops(const LootDrop& table, int kills, float buffedShare) {
 
 void GrantKills(const OfflineData& activity, const ItemCounts& drops, int kills, bool doubled) {
     if (activity.controller) {
-        activity.controller->SpawnDrop(HeroService::Instance->Position(), LootOffset, drops, doubled, MinimumLootPiles);
+        // What was claimed belongs in the bag: the piles burst out and fly in by themselves, rather than lie where a
+        // change of scene would take them. Only a full bag leaves some on the ground.
+        for (LootItem* pile : activity.controller->SpawnDrop(HeroService::Instance->Position(), LootOffset, drops,
+                                                             doubled, MinimumLootPiles)) {
+            engine::Tween::Delay(pile, ClaimedLootLanding, [pile] { pile->Pick(); });
+        }
     }
     if (activity.entityUniqueName.empty()) return;
     EventManager::TriggerOnEnemyKilled(activity.entityUniqueName, kills);

@@ -119,6 +119,23 @@ bool CursorUI::IsOnPointer(engine::Vec2 point) const {
                                [point](engine::ui::Element* element) { return element->WorldRect().Contains(point); });
 }
 
+void CursorUI::LetTapsThrough() {
+    for (engine::ui::Element* element : {_cursor, static_cast<engine::ui::Element*>(_instructions)}) {
+        element->SetPickable(false);
+    }
+    _takingTapsAgain.Stop();
+    _takingTapsAgain = StartRoutine(TakeTapsAgain());
+}
+
+engine::Routine CursorUI::TakeTapsAgain() {
+    // A queued tap is dispatched within the next frame; the second wait makes sure it has been.
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    for (engine::ui::Element* element : {_cursor, static_cast<engine::ui::Element*>(_instructions)}) {
+        element->SetPickable(true);
+    }
+}
+
 void CursorUI::Stop() {
     SetBorders(*_fade, 0, 0);
     _fadeContainer->RemoveClass("active");

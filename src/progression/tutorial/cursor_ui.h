@@ -32,6 +32,9 @@ public:
     void Stop();
     /// Whether the point, in panel units, lies on the hand or on its instruction while they show.
     bool IsOnPointer(engine::Vec2 point) const;
+    /// The hand and its instruction let taps through for a moment, so that a tap sent on to the target under them
+    /// reaches it rather than the hand again.
+    void LetTapsThrough();
 
     /// The hand or its instruction was tapped. They take the tap, so that it does not reach what they cover.
     engine::Event<> PointerTapped;
@@ -42,6 +45,7 @@ protected:
 
 private:
     void PlacePointer(const engine::Rect& target, bool atTop);
+    engine::Routine TakeTapsAgain();
 
     engine::ui::Element* _fadeContainer = nullptr;
     engine::ui::Element* _fade = nullptr;
@@ -52,6 +56,7 @@ private:
     engine::ui::Element* _blockerBottom = nullptr;
     engine::ui::Element* _blockerLeft = nullptr;
     engine::ui::Element* _blockerRight = nullptr;
+    engine::RoutineHandle _takingTapsAgain;
 };
 
 }  // namespace game

@@ -122,7 +122,12 @@ engine::Rect DirectionFairy::BoundsToRect(const engine::Collider& collider) {
 void DirectionFairy::PointAt(Element* element, const PointerStyle& style) {
     if (!element) return;
     // An element that is not displayed has no place on the screen to point at.
-    if (const engine::Rect box = element->WorldRect(); !box.IsEmpty()) Show(box, style);
+    const engine::Rect box = element->WorldRect();
+    if (box.IsEmpty()) return;
+    // A veil whose one opening cannot be tapped would leave the player nothing to do but wait.
+    PointerStyle shown = style;
+    shown.Blocking = shown.Blocking && element->IsEnabled();
+    Show(box, shown);
 }
 
 void DirectionFairy::Update() {
@@ -141,6 +146,7 @@ bool DirectionFairy::IsOnHand(engine::Vec2 point) const {
 void DirectionFairy::TapTarget() {
     if (!_target || _inWorld) return;
     const engine::Vec2 point = engine::ui::PanelToScreen(_target->Center());
+    _cursorUI->LetTapsThrough();  // The fingertip may lie over the target's middle.
     engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerDown, .position = point});
     engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerUp, .position = point});
 }

@@ -54,11 +54,9 @@ void UIControllerBase::ShowUiWindow() {
 }
 
 void UIControllerBase::HideUiWindow() {
-    if (IsOpen()) {
-        GameStateContextService::Instance->WithdrawState(*_state);  // A pop-up may have opened over it since.
-    } else {
-        GameStateContextService::Instance->RemoveState(*_state);
-    }
+    // Its own state, wherever it lies: a pop-up may have opened over it, and one of another window's class may lie on
+    // top while this one is closed.
+    GameStateContextService::Instance->WithdrawState(*_state);
     if (!Root) return Logger::Log("window: " + ObjectName(), engine::Color::Rgb(255, 228, 196));
     Root->SetDisplay(false);
     OnStateChanged.Raise(false);

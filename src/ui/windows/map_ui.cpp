@@ -73,11 +73,7 @@ void MapUi::ShowUiWindow() {
 }
 
 void MapUi::HideUiWindow() {
-    if (IsOpen()) {
-        GameStateContextService::Instance->WithdrawState(*_mapState);  // A pop-up may have opened over it since.
-    } else {
-        GameStateContextService::Instance->RemoveState(*_mapState);
-    }
+    GameStateContextService::Instance->WithdrawState(*_mapState);  // A pop-up may have opened over it since.
     UIControllerBase::HideUiWindow();
     Select(nullptr);
 }

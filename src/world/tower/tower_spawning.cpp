@@ -3,6 +3,7 @@
 #include "economy/stats/character_stats_collection.h"
 #include "engine/core/log.h"
 #include "progression/cards/enemy_card.h"
+#include "world/bosses/strikes.h"
 #include "world/enemies/enemy_npc_controller.h"
 
 namespace game {
@@ -19,6 +20,10 @@ engine::GameObject& EnemyFactory::Spawn(const SpawnData& data, engine::Vec2 poin
     enemy->config = data.Card;
     enemy->StatCollection = &object.AddComponent<CharacterStatsCollection>();
     enemy->StatCollection->SetStats(data.Stats.GetAll());
+    // A boss's hit volumes took its card's stats when it was made; they must strike as hard as the floor says.
+    for (Strike* strike : object.GetComponentsInChildren<Strike>(true)) {
+        strike->SetCharacterStatsCollection(*enemy->StatCollection);
+    }
     return object;
 }
 

@@ -57,7 +57,9 @@ void AchievementVisual::Redraw() {
     _rewardLabel->SetText(ToReadableFormat(tier.rewards.at(0).amount));
 
     const auto [current, required] = tier.condition->GetProgress(*state);
-    _progressLabel->SetText(ToReadableFormat(current) + "/" + ToReadableFormat(required));
+    // Counters keep running past a tier's goal (kills, play time), but the row speaks of this tier only.
+    const float shown = required > 0 ? std::clamp(current, 0.f, required) : current;
+    _progressLabel->SetText(ToReadableFormat(shown) + "/" + ToReadableFormat(required));
     _progressFill->SetWidthPercent(required > 0 ? std::clamp(current / required, 0.f, 1.f) * 100 : 100);
 
     const bool claimed = state->currentTier > shownTier || game::Contains(state->claimedTiers, shownTier);

@@ -82,11 +82,7 @@ void TalentsUi::ShowUiWindow() {
 }
 
 void TalentsUi::HideUiWindow() {
-    if (IsOpen()) {
-        GameStateContextService::Instance->WithdrawState(*_talentsState);  // A pop-up may have opened over it since.
-    } else {
-        GameStateContextService::Instance->RemoveState(_talentsState);
-    }
+    GameStateContextService::Instance->WithdrawState(*_talentsState);  // A pop-up may have opened over it since.
     UIControllerBase::HideUiWindow();
 }
 
