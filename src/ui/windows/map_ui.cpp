@@ -107,17 +107,12 @@ void MapUi::TeleportToSelectedNode() {
     PositionerService::Instance->TryChangeScene(scene, true);
 }
 
-namespace {
-constexpr float PrepareDelay = 3;
-}  // namespace
-
 void MapUi::OnSceneLoaded(const std::string& scene) {
     const auto node = std::ranges::find(_nodes, scene, &MapNode::SceneName);
     if (node == _nodes.end()) return;
     node->Root().Append(_playerIcon);
-    // Not in the first seconds after a scene loads, which are busy enough already; a map opened before then is drawn
-    // as it opens.
-    engine::Tween::Delay(this, PrepareDelay, [this] { PrepareArt(); });
+    // Not in the frames just after a scene loads, which are busy enough already.
+    engine::Tween::Delay(this, 0.25f, [this] { PrepareArt(); });
 }
 
 int MapUi::AreaTab() {
