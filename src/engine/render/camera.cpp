@@ -90,10 +90,7 @@ void Camera::Draw(Canvas& canvas) {
                     Lerp(skyTop, skyBottom, band / (Bands - 1.f)));
     }
 
-    const double swing = Time::Now() * shakeFrequency * 2 * Pi;
-    const Vec2 shake =
-        Vec2{static_cast<float>(std::sin(swing)), static_cast<float>(std::sin(swing * 1.37))} * shakeAmplitude;
-    Renderer::DrawAll(canvas, View::Of(Position() + shake, orthographicSize, area));
+    Renderer::DrawAll(canvas, View::Of(Position(), orthographicSize, area));
     canvas.PopClip();
     effects.Apply(canvas);
 }

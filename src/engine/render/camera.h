@@ -10,8 +10,6 @@ struct PostEffects {
     float saturation = 0, contrast = 0;
     /// In stops.
     float exposure = 0;
-    /// From 0 to 1.
-    float chromaticAberration = 0;
 
     void Apply(Canvas& canvas) const;
     bool operator==(const PostEffects&) const = default;
@@ -47,8 +45,6 @@ public:
     float damping = 0.25f;
     /// While following, it shows nothing outside this box.
     std::optional<Rect> confiner;
-    /// In world units, and in swings a second.
-    float shakeAmplitude = 0, shakeFrequency = 12;
     PostEffects effects;
 
 protected:

@@ -18,28 +18,12 @@ WIDE_PIXEL_LOOP void Grade(std::span<Pixel> row, float gain, float lift, float v
     }
 }
 
-/// Red and blue slide apart towards the sides of the picture. The shift changes only every `band` pixels.
-WIDE_PIXEL_LOOP void Fringe(std::span<Pixel> row, const Pixel* __restrict plain, int band) {
-    const int width = static_cast<int>(row.size());
-    for (int start = 0; start < width; start += band) {
-        const int shift = (start + band / 2 - width / 2) / band, reach = std::abs(shift);
-        for (int x = std::max(start, reach), end = std::min(start + band, width - reach); x < end; ++x) {
-            row[x] = (plain[x + shift] & 0x00ff0000) | (plain[x] & 0xff00ff00) | (plain[x - shift] & 0x000000ff);
-        }
-    }
-}
-
 }  // namespace
 
 void PostEffects::Apply(Canvas& canvas) const {
     if (*this == PostEffects{}) return;
     const float steepness = 1 + Clamp(contrast, -100.f, 100.f) / 100;
-    std::vector<Pixel> plain;
     canvas.FilterRows([&](std::span<Pixel> row) {
-        if (chromaticAberration > 0.01f) {
-            plain.assign(row.begin(), row.end());
-            Fringe(row, plain.data(), RoundToInt(50 / Clamp01(chromaticAberration)));
-        }
         Grade(row, std::exp2(Clamp(exposure, -8.f, 8.f)) * steepness, 128 * (1 - steepness),
               1 + Clamp(saturation, -100.f, 100.f) / 100);
     });
