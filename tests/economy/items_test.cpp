@@ -1,6 +1,7 @@
 #include "economy/economy_fixture.h"
 #include "economy/enhancing/enhance_station_service.h"
 #include "economy/items/account_items.h"
+#include "economy/items/equippable_item.h"
 #include "economy/items/hero_items.h"
 #include "economy/items/pet_items.h"
 #include "economy/shops/daily_gem_card_service.h"
@@ -90,6 +91,27 @@ TEST_F(Enhancing, JewelleryNeedsAnotherCopyAndCanBeDestroyed) {
     EXPECT_EQ(Attempt(ring, true, {0.99, 0.3}, Give("CopperRing")), EnhanceResult::Destroyed);
     EXPECT_EQ(Held("CopperRing"), 0);
     EXPECT_FALSE(Attempt(ring, false, {}, Give("CopperRing")));
+}
+
+using Items = EconomyTest;
+
+TEST_F(Items, EquipmentKeepsItsDescriptionUntilStatLinesTakeItsPlace) {
+    BootInTown({{"Items/PlainCharm", R"({"type": "EquippableItem", "guid": "plain-charm", "label": "Plain Charm",
+        "sprite": "Art/Items/LuckPotion", "description": "A knot of string.", "equipmentType": "Amulet"})"}});
+    const TradableDescription plain = ItemNamed("PlainCharm")->GetDescription(0);
+    EXPECT_EQ(plain.Name, "Plain Charm");
+    EXPECT_EQ(plain.Text, "A knot of string.");
+    EXPECT_EQ(plain.EquipmentType, "Amulet");
+    EXPECT_EQ(plain.Stats, "");
+
+    for (const char* name : {"LuckPotion", "BasicVest"}) {
+        const TradableDescription gear = ItemNamed(name)->GetDescription(0);
+        EXPECT_EQ(gear.Text, "") << name;
+        EXPECT_NE(gear.Stats, "") << name;
+        EXPECT_EQ(gear.EquipmentType, engine::EnumName(ItemNamed<EquippableItem>(name)->equipmentType)) << name;
+    }
+    EXPECT_EQ(ItemNamed("LuckPotion")->GetDescription(0).Name, "Lucky Flask");
+    EXPECT_THAT(ItemNamed("BasicVest")->GetDescription(2).Name, testing::StartsWith("Basic Vest\n+8"));
 }
 
 using Usables = EconomyTest;

@@ -49,20 +49,40 @@ TEST_F(Storages, OverflowReturnsWholeAndNeverTakesTheSlotOfASwap) {
     EXPECT_TRUE(Inventory().TempStorageItems().empty());
 }
 
-TEST_F(Storages, OverflowNeedsOnlyTheRoomItTakesAndNeverWaitsForever) {
+TEST_F(Storages, WaitingGrantsStaySeparateAndReturnOnlyWhenEachHasASlot) {
     BootInTown();
     Inventory().Clear();
     FillInventory();
-    for (int grant = 0; grant < 3; ++grant) Give("Coal");
-    ASSERT_EQ(Inventory().TempStorageItems().size(), 1u);
+    Give("Coal", 2);
+    Give("Coal", 3);
+    const auto waiting = [] { return std::ssize(Inventory().TempStorageItems()); };
+    ASSERT_EQ(waiting(), 2);
+    EXPECT_EQ(Inventory().TempStorageItems()[0]->Amount, 2);
+    EXPECT_EQ(Inventory().TempStorageItems()[1]->Amount, 3);
     Inventory().RemoveAtPosition(0);
-    EXPECT_EQ(Held("Coal"), 3);
-    EXPECT_TRUE(Inventory().TempStorageItems().empty());
+    EXPECT_EQ(Held("Coal"), 0) << "one free slot is not room for two waiting stacks";
+    EXPECT_EQ(waiting(), 2);
+    Inventory().RemoveAtPosition(1);
+    EXPECT_EQ(Held("Coal"), 5);
+    EXPECT_EQ(waiting(), 0);
+}
 
-    // More gear than the hero has open slots: whole, it could never come back.
+TEST_F(Storages, MoreWaitingStacksThanOpenSlotsComeBackAsFarAsTheyFit) {
+    BootInTown();
+    Inventory().Clear();
+    FillInventory();
+    const auto waiting = [] { return std::ssize(Inventory().TempStorageItems()); };
+
+    // Whole, these could never come back; one slot takes them all, since they stack there.
+    for (int grant = 0; grant <= Inventory().OpenSlots(); ++grant) Give("Coal");
+    ASSERT_EQ(waiting(), Inventory().OpenSlots() + 1);
+    Inventory().RemoveAtPosition(0);
+    EXPECT_EQ(Held("Coal"), Inventory().OpenSlots() + 1);
+    EXPECT_EQ(waiting(), 0);
+
+    // Gear takes a slot a piece: what does not fit waits again, until the rest can come back whole.
     const int sticks = Held("SharpStick");
     for (int grant = 0; grant <= Inventory().OpenSlots(); ++grant) Give("SharpStick");
-    const auto waiting = [] { return std::ssize(Inventory().TempStorageItems()); };
     ASSERT_EQ(waiting(), Inventory().OpenSlots() + 1);
     Inventory().RemoveAtPosition(1);
     EXPECT_EQ(waiting(), Inventory().OpenSlots());
@@ -94,14 +114,16 @@ TEST_F(Storages, ALoadDropsUnknownItemsPadsTheSlotsAndEmptiesLockedOnes) {
     hero.inventory.resize(30);
     hero.inventory[0] = unknown();
     hero.inventory[27] = std::make_shared<ItemDetail>(ItemNamed("Coal"), 4);
+    hero.inventory[29] = std::make_shared<ItemDetail>(ItemNamed("Coal"), 1);
     hero.tempStorage = {unknown()};
     hero.equipment = {{EquipmentType::Helmet, unknown()}};
     PlayerDataStorageService::Instance->ApplyPlayerDataAndLoad(model);
 
     EXPECT_EQ(std::ssize(hero.inventory), Inventory().MaxSlots());
     EXPECT_EQ(Inventory().FreeSlots(), Inventory().Slots());
-    ASSERT_EQ(hero.tempStorage.size(), 1u);
+    ASSERT_EQ(hero.tempStorage.size(), 2u) << "stacks from locked slots wait as they were";
     EXPECT_EQ(hero.tempStorage[0]->Amount, 4);
+    EXPECT_EQ(hero.tempStorage[1]->Amount, 1);
     EXPECT_FALSE(Equipment().Get(EquipmentType::Helmet));
     EXPECT_EQ(hero.equipment.size(), engine::EnumValues<EquipmentType>().size());
 }

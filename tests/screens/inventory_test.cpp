@@ -133,6 +133,22 @@ TEST_F(InventoryWindow, BuysAndSells) {
     EXPECT_EQ(Gold(), straw.sellCost);
 }
 
+TEST_F(InventoryWindow, TheBadgeCountsEachWaitingGrant) {
+    while (Inventory().FreeSlots() > 0) Give("CopperSword");
+    Give("CopperOre", 2);
+    Give("CopperOre", 3);
+    Open();
+    EXPECT_EQ(game.TextOf("unclaimedItemCount"), "2");
+    Picture("waiting");
+    Inventory().RemoveAtPosition(0);
+    game.Step();
+    EXPECT_EQ(game.TextOf("unclaimedItemCount"), "2") << "one free slot is not room for both";
+    Inventory().RemoveAtPosition(1);
+    game.Step();
+    EXPECT_FALSE(game.IsShown("errormsg"));
+    EXPECT_EQ(game.TextOf(Cell(0)), "5");
+}
+
 TEST_F(InventoryWindow, NoTapsOrDragsLoseAnItemWhileOverflowWaits) {
     for (const char* name : {"CopperOre", "TinOre", "Straw"}) Give(name, 7);
     for (int i = 0; i < 14; ++i) Give("CopperHelmet"), Give("CopperSword");

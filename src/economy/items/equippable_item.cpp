@@ -53,7 +53,14 @@ TradableDescription EquippableItem::GetDescription(int tier) const {
     const auto line = [](const StatModification& stat) {
         return stat.Stat.StatType == UnifiedStatType::CharacterStat ? StatLine(stat, stat.GetValue()) : "";
     };
-    return {.Name = label, .EquipmentType = engine::EnumName(equipmentType), .Stats = JoinLines(GetStats(tier), line)};
+    TradableDescription description = Item::GetDescription(tier);
+    description.EquipmentType = engine::EnumName(equipmentType);
+    // Stat lines take the place of the text; gear without stats keeps its description.
+    if (const std::vector<StatModification> stats = GetStats(tier); !stats.empty()) {
+        description.Stats = JoinLines(stats, line);
+        description.Text.clear();
+    }
+    return description;
 }
 
 void EquippableItem::Equip(int level) const {
@@ -74,12 +81,14 @@ void UpgradableItem::Describe(engine::Fields& fields) {
 
 TradableDescription UpgradableItem::GetDescription(int tier) const {
     const auto line = [](const StatModification& stat) { return StatLine(stat, stat.BaseValue); };
+    TradableDescription description = EquippableItem::GetDescription(tier);
     std::vector<StatModification> others = GetStats(tier);
+    if (others.empty()) return description;
     const auto main = std::ranges::find_if(others, [this](const auto& stat) { return IsMainStat(stat); });
     if (main != others.end()) others.erase(main);
-    return {.Name = label + "\n" + line(primaryStat),
-            .EquipmentType = engine::EnumName(equipmentType),
-            .Stats = JoinLines(others, line)};
+    description.Name += "\n" + line(primaryStat);
+    description.Stats = JoinLines(others, line);
+    return description;
 }
 
 std::vector<StatModification> UpgradableItem::GetStats(int level) const {

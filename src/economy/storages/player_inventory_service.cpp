@@ -44,7 +44,7 @@ void PlayerInventoryService::ForceAdd(Stack stack) {
     if (CanHold({stack})) {
         Add(std::move(stack));
     } else {
-        Wait(std::move(stack));
+        TempStorageItems().push_back(std::move(stack));
         ShowUnclaimedCount();
     }
 }
@@ -74,7 +74,7 @@ void PlayerInventoryService::LoadDetails() {
     Stacks& items = Items();
     std::erase_if(TempStorageItems(), [](const Stack& stack) { return !stack || !stack->Item; });
     for (auto slot = items.begin() + OpenSlots(); slot != items.end(); ++slot) {
-        if (Stack stack = std::exchange(*slot, nullptr); stack && stack->Item) Wait(std::move(stack));
+        if (Stack stack = std::exchange(*slot, nullptr); stack && stack->Item) TempStorageItems().push_back(stack);
     }
     ShowUnclaimedCount();
 }
@@ -86,22 +86,13 @@ void PlayerInventoryService::HandleChanged(TradableBase* item, bool added) {
     if (added && dynamic_cast<EquippableItem*>(item)) CheckEquipmentNotification();
 }
 
-void PlayerInventoryService::Wait(Stack stack) {
-    Stacks& waiting = TempStorageItems();
-    const auto same =
-        std::ranges::find_if(waiting, [&](const Stack& held) { return held && held->Item == stack->Item; });
-    if (stack->Item->stackable && same != waiting.end()) {
-        (*same)->AddCount(stack->Amount);
-    } else {
-        waiting.push_back(std::move(stack));
-    }
-}
-
 void PlayerInventoryService::ReturnOverflow() {
     Stacks& waiting = TempStorageItems();
     if (_overflowHolds > 0 || waiting.empty()) return;
-    // What needs more slots than are open could never return whole: it comes back a stack at a time instead.
-    if (!CanHold(waiting) && (SlotsNeeded(waiting) <= OpenSlots() || FreeSlots() == 0)) return;
+    // Each waiting stack comes back into a slot of its own, so all of them return once that many are free. More
+    // stacks than the hero has open slots could never return whole: they come back as far as they fit instead.
+    const auto count = std::ssize(waiting);
+    if (FreeSlots() < count && (count <= OpenSlots() || FreeSlots() == 0)) return;
     engine::Log::Info("Adding");
     {
         // What does not fit waits again, and the additions must not start this step once more meanwhile.

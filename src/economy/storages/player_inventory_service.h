@@ -5,8 +5,9 @@
 
 namespace game {
 
-/// The current hero's inventory. Grants that do not fit wait in a temporary storage, and return together once they do,
-/// or as far as they fit when they need more slots than the hero has open.
+/// The current hero's inventory. Grants that do not fit wait in a temporary storage, each as a stack of its own, and
+/// return together once there is a free slot for each, or as far as they fit when there are more than the hero has
+/// open.
 class PlayerInventoryService : public BaseStorageService, public engine::Published<PlayerInventoryService> {
 public:
     /// Keeps waiting stacks out while it lives, so that a move of several steps finds the slot it emptied still free.
@@ -35,8 +36,6 @@ private:
     IItemGrid* Controller() const override;
     void LoadDetails() override;
     void HandleChanged(TradableBase* item, bool added);
-    /// Puts a stack in the temporary storage, onto a waiting stack of the same item where it stacks.
-    void Wait(Stack stack);
     void ReturnOverflow();
     void ShowUnclaimedCount() const;
 
