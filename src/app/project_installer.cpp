@@ -80,6 +80,7 @@
 #include "progression/heroes/daily_rewards_config.h"
 #include "progression/heroes/daily_rewards_service.h"
 #include "progression/heroes/mtx_service.h"
+#include "progression/heroes/notification_flags_model.h"
 #include "progression/offline/account_offline_progress_service.h"
 #include "progression/offline/offline_progress_service.h"
 #include "progression/pets/pet_config.h"
@@ -88,7 +89,7 @@
 #include "progression/quests/daily_quests_service.h"
 #include "progression/quests/quests_service.h"
 #include "screens/progression/tower/tower_presenters.h"
-#include "ui/framework/notification_flags_model.h"
+#include "ui/elements/floating_combat_text.h"
 #include "ui/framework/ui_service.h"
 #include "world/events/anniversary_progress_service.h"
 #include "world/events/easter_event_service.h"
@@ -275,6 +276,7 @@ void ProjectInstaller::InstallWorld() {
 
 void ProjectInstaller::InstallUI() {
     Add<UIService>();
+    Add<FloatingCombatText>();
 
     auto& outside = Get<platform::PlatformServices>();
     auto& storage = Get<PlayerDataStorageService>();

@@ -19,13 +19,13 @@
 #include "foundation/state/game_state_context_service.h"
 #include "hero/hero_service.h"
 #include "ports/backend_account.h"
+#include "ports/popup.h"
+#include "ports/window_service.h"
 #include "progression/achievements/event_manager.h"
 #include "progression/bonfire/chill_debuff.h"
 #include "progression/cards/enemy_card.h"
 #include "progression/offline/offline_progress_service.h"
 #include "progression/tutorial/states.h"
-#include "ui/framework/popup.h"
-#include "ui/framework/ui_service.h"
 #include "world/enemies/enemy_npc_controller.h"
 #include "world/enemies/enemy_spawner.h"
 
@@ -119,7 +119,7 @@ void GameService::OnAnonymousChecked(bool isAnonymous) {
 }
 
 bool GameService::IsScreenBusy() {
-    if (UIService::Instance && UIService::Instance->IsAnyShown()) return true;
+    if (IWindowService::Instance && IWindowService::Instance->IsAnyShown()) return true;
     if (OfflineProgressService::Instance && OfflineProgressService::Instance->IsCalculating()) return true;
     return !dynamic_cast<const NoWindowsOpenState*>(&GameStateContextService::Instance->GetState());
 }

@@ -18,11 +18,11 @@
 #include "hero/view/damage_flash.h"
 #include "hero/view/player_animation.h"
 #include "hero/view/player_character.h"
+#include "ports/death_panel.h"
 #include "ports/hud.h"
 #include "progression/achievements/event_manager.h"
 #include "progression/heroes/alternative_characters_service.h"
 #include "progression/heroes/mtx_service.h"
-#include "ui/elements/death_ui.h"
 #include "world/characters/confiner_finder.h"
 
 namespace game {
@@ -89,7 +89,7 @@ void HeroService::Loaded() {
 
 void HeroService::HeroChanged() {
     isDead = false;
-    if (DeathUI::Instance) DeathUI::Instance->Hide();
+    if (IDeathPanel::Instance) IDeathPanel::Instance->Hide();
 }
 
 void HeroService::Tick() {
@@ -218,7 +218,7 @@ void HeroService::Die() {
 }
 
 void HeroService::ShowDeath() {
-    if (DeathUI::Instance) DeathUI::Instance->ShowAtPosition(Position());
+    if (IDeathPanel::Instance) IDeathPanel::Instance->ShowAtPosition(Position());
     PlayerAnimation().Play(HeroAnimation::Die, true, true);
 }
 

@@ -6,7 +6,7 @@
 #include "foundation/scenes/didori_links.h"
 #include "foundation/signals.h"
 #include "hero/player_class_service.h"
-#include "ui/framework/popup.h"
+#include "ports/popup.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@ class Element;
 namespace game {
 
 class Item;
-class UIControllerBase;
+class IWindow;
 class VendorController;
 class VendorShopList;
 struct VendorItem;
@@ -26,7 +26,7 @@ class IInventoryScreen : public engine::Published<IInventoryScreen> {
 public:
     virtual ~IInventoryScreen() = default;
 
-    virtual UIControllerBase& Window() = 0;
+    virtual IWindow& Window() = 0;
     /// Shows the page of that name, such as "Shop" or "Stash".
     virtual void ShowModal(const std::string& page) = 0;
     /// Fills the shop page with that vendor's offers.

@@ -4,13 +4,13 @@
 
 namespace game {
 
-class UIControllerBase;
+class IWindow;
 
 /// The window of the tower's keeper.
 class ITowerScreen : public engine::Published<ITowerScreen> {
 public:
     virtual ~ITowerScreen() = default;
-    virtual UIControllerBase& Window() = 0;
+    virtual IWindow& Window() = 0;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/ui/element_registry.h"
 #include "ui/elements/animated_sprite.h"
 #include "ui/elements/attach_ui_to_transform.h"
+#include "ui/elements/boss_chest_ui.h"
 #include "ui/elements/custom_slider.h"
 #include "ui/elements/death_ui.h"
 #include "ui/elements/floating_text.h"
@@ -38,6 +39,7 @@ void RegisterUiTypes(engine::ContentTypes& types) {
 
     types.Add<AnimatedSpriteController>("AnimatedSpriteController");
     types.Add<AttachUiToTransform>("AttachUiToTransform");
+    types.Add<BossChestUi>("BossChestUi");
     types.Add<BuffWatchUI>("BuffWatchUI");
     types.Add<DeathUI>("DeathUI");
     types.Add<DeveloperConsoleWindow>("DeveloperConsoleWindow");

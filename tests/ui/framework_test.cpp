@@ -4,10 +4,13 @@
 #include "foundation/scenes/didori_links.h"
 #include "hero/damage/attack_result.h"
 #include "hero/hero_service.h"
+#include "ports/death_panel.h"
+#include "ports/floating_text.h"
+#include "ports/rewards_window.h"
+#include "ports/window_service.h"
 #include "ui/elements/animated_sprite.h"
 #include "ui/elements/custom_slider.h"
 #include "ui/elements/death_ui.h"
-#include "ui/elements/floating_combat_text.h"
 #include "ui/elements/floating_text.h"
 #include "ui/elements/item_visual.h"
 #include "ui/elements/navbar.h"
@@ -49,6 +52,21 @@ TEST_F(Framework, OneWindowIsOpenAtATimeAndLeavesTheStackAsItWas) {
     EXPECT_TRUE(StackIsClear());
 }
 
+TEST_F(Framework, TheSharedWindowsAnswerTheRulesThroughTheirPorts) {
+    // The rules skip a call whose port is empty, so one that is never published fails quietly.
+    EXPECT_EQ(IWindowService::Instance, static_cast<IWindowService*>(UIService::Instance));
+    EXPECT_EQ(IRewardsWindow::Instance, static_cast<IRewardsWindow*>(RewardsUI::Instance));
+    EXPECT_EQ(IDeathPanel::Instance, static_cast<IDeathPanel*>(DeathUI::Instance));
+    EXPECT_NE(IFloatingText::Instance, nullptr);
+    EXPECT_NE(DeathUI::Instance, nullptr);
+
+    The<MapUi>().ShowUiWindow();
+    ASSERT_TRUE(game.IsShown("MapWindow"));
+    IWindowService::Instance->CloseAllWindows();
+    EXPECT_FALSE(game.IsShown("MapWindow"));
+    EXPECT_TRUE(StackIsClear());
+}
+
 TEST_F(Framework, WindowsClosedUnderARewardLeaveNoStateBehind) {
     The<MapUi>().ShowUiWindow();
     RewardsUI::Instance->Show(&Gems(), 5);
@@ -68,7 +86,7 @@ TEST_F(Framework, ViewsOfOneLayerReplaceEachOtherAndToggle) {
 }
 
 TEST_F(Framework, APopupShownTwiceClosesWithOneTap) {
-    Popup& popup = *DidoriService::Instance->didoriLinks->talentResetPopup;
+    auto& popup = dynamic_cast<Popup&>(*DidoriService::Instance->didoriLinks->talentResetPopup);
     The<StatPanel>().ShowUiWindow();
     popup.Show();
     popup.Show();
@@ -149,7 +167,7 @@ TEST_F(Framework, DamageNumbersRoundHalfToEvenAndGoBackToTheirPool) {
     };
     for (const AttackResult hit :
          {AttackResult{HitResult::Hit, 12.5f}, {HitResult::Crit, 13.5f}, {HitResult::Miss, 0}}) {
-        FloatingCombatText::Show(hit, HeroService::Instance->Transform(), {0, 3}, false);
+        IFloatingText::Instance->Show(hit, HeroService::Instance->Transform(), {0, 3}, false);
     }
     game.Wait(0.8f);
     EXPECT_THAT(shown(), testing::UnorderedElementsAre("12", "14", "Miss!"));

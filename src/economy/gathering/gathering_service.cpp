@@ -12,10 +12,10 @@
 #include "hero/combat/auto_attacker.h"
 #include "hero/combat/weapons.h"
 #include "hero/hero_service.h"
+#include "ports/floating_text.h"
 #include "ports/hud.h"
 #include "progression/cards/gathering_config.h"
 #include "progression/offline/offline_progress_service.h"
-#include "ui/elements/floating_combat_text.h"
 #include "world/gathering/gathering_interactable.h"
 
 namespace game {
@@ -53,7 +53,7 @@ const Craft& CraftOf(const GatheringConfig& config) {
 }
 
 void ShowText(engine::Color color, const std::string& text, const GatheringInteractable& over) {
-    FloatingCombatText::Show(color, text, over.GetObject(), {0, 2}, 18);
+    if (IFloatingText::Instance) IFloatingText::Instance->Show(color, text, over.GetObject(), {0, 2}, 18);
 }
 
 }  // namespace

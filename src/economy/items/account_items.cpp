@@ -11,8 +11,8 @@
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/save/saving_service.h"
 #include "foundation/util/string_extensions.h"
+#include "ports/rewards_window.h"
 #include "progression/pets/pet_service.h"
-#include "ui/framework/rewards_ui.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ void DailyGemCardItem::ApplyEffect() {
     DailyGemCardService::Instance->Add(daysToAdd);
     const Grant grant = ToGrant(rewards);
     Trader::Add(grant, true);
-    if (RewardsUI::Instance) RewardsUI::Instance->Show(grant);
+    if (IRewardsWindow::Instance) IRewardsWindow::Instance->Show(grant);
     SavingService::Instance->SaveGame();
 }
 

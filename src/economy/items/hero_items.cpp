@@ -10,9 +10,9 @@
 #include "hero/player_class_service.h"
 #include "ports/inventory_screen.h"
 #include "ports/rename_popup.h"
+#include "ports/window.h"
 #include "progression/offline/offline_progress_service.h"
 #include "progression/quests/quests_service.h"
-#include "ui/framework/ui_controller_base.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/signals.h"
 #include "foundation/time/daily_reset_service.h"
-#include "ui/framework/rewards_ui.h"
+#include "ports/rewards_window.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void DailyGemCardService::Claim() {
     if (std::exchange(_storage.Model().Flags.dailyGemCardClaimed, true)) return;
     const Grant rewards = ToGrant(_config.rewards);
     Trader::Add(rewards, true);
-    if (RewardsUI::Instance) RewardsUI::Instance->Show(rewards);
+    if (IRewardsWindow::Instance) IRewardsWindow::Instance->Show(rewards);
 }
 
 void DailyGemCardService::SetRemainingDuration(int days) {

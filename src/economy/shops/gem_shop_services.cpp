@@ -10,7 +10,7 @@
 #include "foundation/signals.h"
 #include "hero/enhancements/enchancement_service.h"
 #include "ports/gem_shop_tabs.h"
-#include "ui/framework/rewards_ui.h"
+#include "ports/rewards_window.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ BaseGemShopService::BaseGemShopService(GemShopConfig& config, PlayerDataStorageS
 
 bool BaseGemShopService::TryBuy(const MarketLot& lot) {
     if (std::ranges::count(_lots, &lot) == 0 || !Trader::TryBuy(SalePrice(lot), lot.Goods())) return false;
-    if (RewardsUI::Instance) RewardsUI::Instance->Show(lot.Goods());
+    if (IRewardsWindow::Instance) IRewardsWindow::Instance->Show(lot.Goods());
     return true;
 }
 

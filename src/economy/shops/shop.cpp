@@ -8,8 +8,8 @@
 #include "economy/stats/stats_manager.h"
 #include "economy/trading/trader.h"
 #include "hero/enhancements/enchancement_service.h"
+#include "ports/rewards_window.h"
 #include "ports/shop_window.h"
-#include "ui/framework/rewards_ui.h"
 
 namespace game {
 
@@ -49,7 +49,7 @@ bool Shop::TryBuy(const MarketLot& lot) {
     if (applyRiVavorDiscount) PurchasingService::Instance->ResetDiscount();
     UpdateDiscount();
     RefreshWindow();
-    if (RewardsUI::Instance && dynamic_cast<Item*>(lot.acquiarable)) RewardsUI::Instance->Show(lot.Goods());
+    if (IRewardsWindow::Instance && dynamic_cast<Item*>(lot.acquiarable)) IRewardsWindow::Instance->Show(lot.Goods());
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "foundation/scenes/didori_links.h"
 
-#include "ui/framework/popup.h"
+#include "ports/popup.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class Popup;
+class IPopup;
 
 /// Keeps the screens below it alive across scenes, and tells apart those of a shared class. A screen that is the only
 /// one of its class is reached through its port.
@@ -14,7 +14,7 @@ class DidoriLinks : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
-    engine::Handle<Popup> talentResetPopup, resetPopup;
+    engine::Handle<IPopup> talentResetPopup, resetPopup;
 
 protected:
     void Awake() override;

@@ -16,10 +16,10 @@
 #include "ports/hud.h"
 #include "ports/player_views.h"
 #include "ports/room_service.h"
+#include "ports/window_service.h"
 #include "progression/offline/offline_progress_service.h"
 #include "progression/quests/quests_service.h"
 #include "progression/tutorial/states.h"
-#include "ui/framework/ui_controller_base.h"
 
 namespace game {
 
@@ -56,7 +56,7 @@ void PositionerService::TryChangeScene(const std::string& sceneName, bool atSpaw
     }
 
     if (TransitionUI::Instance) TransitionUI::Instance->FadeIn();
-    UIControllerBase::CloseAllWindows();
+    if (IWindowService::Instance) IWindowService::Instance->CloseAllWindows();
     if (IRoomService::Instance) IRoomService::Instance->LeaveRoomForSceneChange();
 
     _netReady = false;

@@ -4,8 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "hero/view/player_character.h"
+#include "ports/floating_text.h"
 #include "progression/achievements/event_manager.h"
-#include "ui/elements/floating_combat_text.h"
 
 namespace game {
 
@@ -45,7 +45,8 @@ void AttackReceiver::Recieve(const std::shared_ptr<Attack>& attack) {
     if (!isPlayer) EventManager::TriggerDamageDealt(damage);
     Damagable->TakeDamage(damage);
     StartImmunity();
-    FloatingCombatText::Show(AttackResult{result, damage}, GetObject(), NumberOffset, isPlayer);
+    if (IFloatingText::Instance)
+        IFloatingText::Instance->Show(AttackResult{result, damage}, GetObject(), NumberOffset, isPlayer);
 }
 
 float AttackReceiver::CalculateDamage(HitResult hitResult, const Attack& attack) {

@@ -6,8 +6,8 @@
 #include "foundation/config/growth_rate.h"
 #include "foundation/game_service.h"
 #include "hero/hero_service.h"
+#include "ports/floating_text.h"
 #include "progression/bonfire/bonfire_bonus.h"
-#include "ui/elements/floating_combat_text.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ void ChillDebuff::Damage(float amount) {
     HeroService& hero = *HeroService::Instance;
     if (hero.isDead || !hero.View()) return;
     const std::string text = std::to_string(engine::RoundToInt(amount)) + " (Chill)";
-    FloatingCombatText::Show({0, 1, 1, 1}, text, hero.Transform(), {0, 3.5f}, 18);
+    if (IFloatingText::Instance) IFloatingText::Instance->Show({0, 1, 1, 1}, text, hero.Transform(), {0, 3.5f}, 18);
     hero.TakeDamage(amount);
 }
 

@@ -5,7 +5,7 @@
 #include "foundation/save/saving_service.h"
 #include "foundation/time/daily_reset_service.h"
 #include "progression/heroes/daily_rewards_config.h"
-#include "ui/framework/notification_flags_model.h"
+#include "progression/heroes/notification_flags_model.h"
 
 namespace game {
 

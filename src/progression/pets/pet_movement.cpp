@@ -8,10 +8,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/signals.h"
 #include "hero/view/player_character.h"
+#include "ports/floating_text.h"
 #include "progression/pets/pet.h"
 #include "progression/pets/pet_scriptable.h"
 #include "progression/pets/pet_service.h"
-#include "ui/elements/floating_combat_text.h"
 
 namespace game {
 
@@ -117,14 +117,15 @@ void PetMovement::MoveToLoot() {
 float PetMovement::Collect(LootItem& loot) {
     const CollectResult result = loot.Collect(false);
     if (result == CollectResult::NotCollected) {
-        FloatingCombatText::Show(RefusedColor, "No Inventory space!", GetObject(), TextOffset, 16);
+        if (IFloatingText::Instance)
+            IFloatingText::Instance->Show(RefusedColor, "No Inventory space!", GetObject(), TextOffset, 16);
         return FullInventoryCooldown;
     }
     const float cooldown = Buffed(_base->collectCooldown, PetPerkBuffType::CollectCooldown);
     const float experience = result == CollectResult::Collected ? PetService::Instance->FeedActivePet(1) : 0;
     if (experience > 0) {
         const std::string text = "+" + engine::format::Trimmed(experience, 1) + " pet XP";
-        FloatingCombatText::Show(ExperienceColor, text, GetObject(), TextOffset, 12);
+        if (IFloatingText::Instance) IFloatingText::Instance->Show(ExperienceColor, text, GetObject(), TextOffset, 12);
     }
     return cooldown;
 }

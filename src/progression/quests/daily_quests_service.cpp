@@ -6,13 +6,13 @@
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/signals.h"
 #include "ports/daily_quests_screen.h"
+#include "ports/rewards_window.h"
 #include "progression/achievements/event_manager.h"
 #include "progression/quests/daily_quests_config.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quest_database.h"
 #include "progression/quests/quest_log.h"
 #include "progression/tutorial/direction_fairy.h"
-#include "ui/framework/rewards_ui.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ void DrawPane() {
 }
 
 void ShowRewards(const Grant& rewards) {
-    if (RewardsUI::Instance) RewardsUI::Instance->Show(rewards);
+    if (IRewardsWindow::Instance) IRewardsWindow::Instance->Show(rewards);
 }
 
 }  // namespace

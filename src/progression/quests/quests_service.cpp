@@ -6,12 +6,12 @@
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/signals.h"
 #include "ports/quest_tracker.h"
+#include "ports/rewards_window.h"
 #include "progression/contains.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quest_database.h"
 #include "progression/quests/quest_log.h"
 #include "progression/tutorial/direction_fairy.h"
-#include "ui/framework/rewards_ui.h"
 
 namespace game {
 
@@ -86,7 +86,7 @@ void QuestsService::Claim(QuestConfig& quest, QuestsNames name) {
     const Grant rewards = quest.Rewards();
     OnQuestCompleted.Raise(name);
     Trader::Add(rewards, true);
-    if (RewardsUI::Instance) RewardsUI::Instance->Show(rewards);
+    if (IRewardsWindow::Instance) IRewardsWindow::Instance->Show(rewards);
     Log().MarkCompleted(quest);
     if (quest.nextQuest && quest.nextQuest->GetQuestLogic()) Accept(*quest.nextQuest);
 }

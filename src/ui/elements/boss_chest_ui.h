@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ports/boss_chest_window.h"
 #include "ui/framework/ui_controller_base.h"
 
 namespace game {
@@ -8,13 +9,12 @@ class BossChest;
 class TradableBase;
 
 /// A boss chest's window, which offers to open it once, 5 times or 50 times.
-class BossChestUi : public UIControllerBase {
+class BossChestUi : public UIControllerBase, public IBossChestWindow {
 public:
     void Validate(engine::Problems& problems) override;
 
-    /// `key` is what one opening costs; null for a free chest.
-    void SetChest(BossChest& chest, TradableBase* key);
-    void EnableBulk(bool unlocked);
+    void SetChest(BossChest& chest, TradableBase* key) override;
+    void EnableBulk(bool unlocked) override;
     void ShowUiWindow() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/published.h"
 #include "engine/scene/component.h"
+#include "ports/death_panel.h"
 
 namespace engine::ui {
 class Element;
@@ -10,10 +11,12 @@ class Element;
 namespace game {
 
 /// The panel over a fallen hero, with the button that brings them back.
-class DeathUI : public engine::Component, public engine::Published<DeathUI> {
+class DeathUI : public engine::Component, public engine::Published<DeathUI>, public IDeathPanel {
 public:
-    void ShowAtPosition(engine::Vec2 worldPosition);
-    void Hide();
+    using engine::Published<DeathUI>::Instance;
+
+    void ShowAtPosition(engine::Vec2 worldPosition) override;
+    void Hide() override;
 
 private:
     void Awake() override;

@@ -1,25 +1,17 @@
 #pragma once
 
-#include <string>
-
-#include "engine/core/maths.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/core/service.h"
+#include "ports/floating_text.h"
 
 namespace game {
 
-struct AttackResult;
-
-/// Short texts that rise from a world object and fade: damage numbers and brief messages.
-class FloatingCombatText {
+/// Short texts that rise from a world object and fade: damage numbers and brief messages, drawn from the pool of
+/// `FloatingText`s.
+class FloatingCombatText : public engine::Service, public IFloatingText {
 public:
-    /// Damage numbers have the font size 18.
-    static void Show(engine::Color color, const std::string& text, const engine::GameObject& over, engine::Vec2 offset,
-                     float fontSize);
-    /// `incoming` marks a hit on the hero.
-    static void Show(const AttackResult& result, const engine::GameObject& over, engine::Vec2 offset, bool incoming);
+    void Show(engine::Color color, const std::string& text, const engine::GameObject& over, engine::Vec2 offset,
+              float fontSize) override;
+    void Show(const AttackResult& result, const engine::GameObject& over, engine::Vec2 offset, bool incoming) override;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "foundation/scenes/preseter.h"
+#include "ports/popup.h"
 
 namespace engine::ui {
 class Element;
@@ -16,7 +17,7 @@ class IState;
 class UIControllerBase;
 
 /// A pop-up with a close button and, if its layout has them, an action button and a text that code can set.
-class Popup : public engine::Component, public IPreseter {
+class Popup : public engine::Component, public IPreseter, public IPopup {
 public:
     Popup();
     ~Popup() override;
@@ -26,7 +27,8 @@ public:
     engine::Event<> action;
 
     void CustomAwake() override;
-    void Show(const std::string& dynamicText = {}, bool enableButton = true);
+    void Show() override { Show({}); }
+    void Show(const std::string& dynamicText, bool enableButton = true);
     void Hide();
 
 private:

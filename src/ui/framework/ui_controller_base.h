@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "ports/window.h"
 
 namespace engine::ui {
 class Element;
@@ -15,7 +16,7 @@ class IState;
 
 /// A window on the `UIDocument` of its own object. Opening one closes all others, and its state is on the game-state
 /// stack while it is open. Elements with the class "buttonClose" close it.
-class UIControllerBase : public engine::Component {
+class UIControllerBase : public engine::Component, public IWindow {
 public:
     UIControllerBase();
     ~UIControllerBase() override;
@@ -27,8 +28,8 @@ public:
     static void CloseAllWindows();
     static bool IsAnyOpen() { return _lastShown && _lastShown->IsOpen(); }
 
-    virtual void ShowUiWindow();
-    virtual void HideUiWindow();
+    void ShowUiWindow() override;
+    void HideUiWindow() override;
     void ToggleUi();
     bool IsOpen() const;
 

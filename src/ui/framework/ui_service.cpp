@@ -25,6 +25,10 @@ bool UIService::IsAnyShown() const {
     return std::ranges::any_of(_mapWindow, [](const auto& entry) { return entry.second && entry.second->IsShow(); });
 }
 
+void UIService::CloseAllWindows() {
+    UIControllerBase::CloseAllWindows();
+}
+
 void UIService::Toggle(IWindowBase& window) {
     if (_mapWindow[window.Layer()] == &window && window.IsShow()) {
         Hide(window);

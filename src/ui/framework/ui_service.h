@@ -5,14 +5,17 @@
 #include "engine/core/published.h"
 #include "engine/core/service.h"
 #include "engine/scene/game_object.h"
+#include "ports/window_service.h"
 #include "ui/framework/window_base.h"
 
 namespace game {
 
 /// Keeps at most one view open on each layer. A view is made on first use from its template under "Prefabs/Views", and
 /// then lasts for the whole run.
-class UIService : public engine::Service, public engine::Published<UIService> {
+class UIService : public engine::Service, public engine::Published<UIService>, public IWindowService {
 public:
+    using engine::Published<UIService>::Instance;
+
     /// Opens the view in place of its layer's, or closes it when it is the one open.
     template <class T>
     T& ChangeWindow() {
@@ -28,8 +31,8 @@ public:
     void ShowWindowAsync(IWindowBase& window);
     /// Hides whatever the window's layer shows.
     void Hide(const IWindowBase& window);
-    /// Whether a view is open on any layer.
-    bool IsAnyShown() const;
+    bool IsAnyShown() const override;
+    void CloseAllWindows() override;
 
 private:
     engine::GameObject& RootCanvas();

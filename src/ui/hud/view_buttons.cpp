@@ -4,7 +4,7 @@
 
 #include "foundation/game_service.h"
 #include "foundation/scene_names.h"
-#include "ui/framework/notification_flags_model.h"
+#include "progression/heroes/notification_flags_model.h"
 #include "ui/framework/ui_controller_base.h"
 #include "ui/framework/ui_service.h"
 #include "ui/windows/patch_notes_view.h"

@@ -6,7 +6,7 @@
 #include "foundation/time/daily_reset_service.h"
 #include "foundation/util/string_extensions.h"
 #include "progression/heroes/daily_rewards_service.h"
-#include "ui/framework/notification_flags_model.h"
+#include "progression/heroes/notification_flags_model.h"
 
 namespace game {
 

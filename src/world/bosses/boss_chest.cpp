@@ -5,8 +5,8 @@
 #include "economy/trading/trader.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "ports/boss_chest_window.h"
 #include "progression/cards/enemy_card.h"
-#include "ui/elements/boss_chest_ui.h"
 #include "world/enemies/enemy_npc_controller.h"
 
 namespace game {
@@ -16,11 +16,11 @@ void BossChest::SetLoot(LootDrop* loot, float magicFind, int dropAttempts, const
     _mf = magicFind;
     _dropAttempts = dropAttempts;
     _openCon = key;
-    if (auto* window = controller.As<BossChestUi>()) window->SetChest(*this, key ? key->acquiarable : nullptr);
+    if (auto* window = controller.As<IBossChestWindow>()) window->SetChest(*this, key ? key->acquiarable : nullptr);
 }
 
 void BossChest::EnableBulk(bool unlocked) {
-    if (auto* window = controller.As<BossChestUi>()) window->EnableBulk(unlocked);
+    if (auto* window = controller.As<IBossChestWindow>()) window->EnableBulk(unlocked);
 }
 
 void BossChest::Interact() {

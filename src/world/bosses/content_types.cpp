@@ -1,6 +1,5 @@
 #include "world/bosses/content_types.h"
 
-#include "ui/elements/boss_chest_ui.h"
 #include "world/bosses/animation_trigger_events.h"
 #include "world/bosses/blue_dragon/blue_dragon_boss.h"
 #include "world/bosses/boss.h"
@@ -19,7 +18,6 @@ void RegisterBossTypes(engine::ContentTypes& types) {
     types.Add<SwordSwing>("SwordSwing");
     types.Add<BossMagicAttack>("BossMagicAttack");
     types.Add<BossChest>("BossChest");
-    types.Add<BossChestUi>("BossChestUi");
     types.Add<PhysicalStrike>("PhysicalStrike");
     types.Add<Firebreath>("Firebreath");
     types.Add<AnimatorAttackLauncher>("AnimatorAttackLauncher");

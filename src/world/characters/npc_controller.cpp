@@ -1,7 +1,6 @@
 #include "world/characters/npc_controller.h"
 
 #include "hero/hero_service.h"
-#include "ui/framework/ui_controller_base.h"
 #include "world/characters/interactable_text.h"
 
 namespace game {

@@ -2,12 +2,12 @@
 
 #include "engine/scene/component.h"
 #include "hero/movement/interactable.h"
+#include "ports/window.h"
 #include "world/characters/openable.h"
 
 namespace game {
 
 class InteractableText;
-class UIControllerBase;
 
 /// A friendly character or station: using it opens its window, and walking away closes it.
 class NpcController : public engine::Component, public IInteractable {
@@ -19,7 +19,7 @@ public:
 
     float interactingDistance = 6;
     /// Its window. Without one, using the character shows nothing.
-    engine::Handle<UIControllerBase> controller;
+    engine::Handle<IWindow> controller;
 
 protected:
     void Update() override;

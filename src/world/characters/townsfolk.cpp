@@ -5,7 +5,6 @@
 #include "hero/hero_service.h"
 #include "ports/inventory_screen.h"
 #include "ports/tower_screen.h"
-#include "ui/framework/ui_controller_base.h"
 
 namespace game {
 

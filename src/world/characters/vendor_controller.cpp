@@ -7,7 +7,6 @@
 #include "foundation/enums.h"
 #include "foundation/save/item_detail.h"
 #include "ports/inventory_screen.h"
-#include "ui/framework/ui_controller_base.h"
 #include "world/characters/vendor_shop_list.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "economy/stats/stats_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "ui/elements/floating_combat_text.h"
+#include "ports/floating_text.h"
 
 namespace game {
 
@@ -31,7 +31,8 @@ void EasterAttackReceiver::Recieve(const std::shared_ptr<Attack>& incoming) {
 
     Damagable->TakeDamage(damage);
     StartImmunity();
-    FloatingCombatText::Show(AttackResult{result, damage}, GetObject(), {0, 3}, false);
+    if (IFloatingText::Instance)
+        IFloatingText::Instance->Show(AttackResult{result, damage}, GetObject(), {0, 3}, false);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/signals.h"
 #include "foundation/time/daily_reset_service.h"
-#include "ui/framework/ui_controller_base.h"
+#include "ports/window_service.h"
 #include "world/tower/floor_generation.h"
 #include "world/tower/tower_assets.h"
 
@@ -45,7 +45,7 @@ void NewTowerService::StartNextFloor() {
     const std::string scene = _sceneSelector.GetSceneForFloor(floor);
     if (scene.empty()) return;
     --Model().entranceTickets;
-    UIControllerBase::CloseAllWindows();
+    if (IWindowService::Instance) IWindowService::Instance->CloseAllWindows();
     _sceneLoader.LoadFloorScene(scene, floor);
 }
 

@@ -34,7 +34,7 @@ public:
     void ShowUiWindow() override;
     void HideUiWindow() override;
 
-    UIControllerBase& Window() override { return *this; }
+    IWindow& Window() override { return *this; }
     void ShowModal(const std::string& page) override;
     void FillCraftWindow(const VendorShopList& list, VendorController& vendor) override;
     void ClearCraftWindow() override;

@@ -22,7 +22,7 @@ public:
 
     engine::Event<> OnCollectClicked;
 
-    UIControllerBase& Window() override { return *this; }
+    IWindow& Window() override { return *this; }
     void ShowUiWindow() override;
 
     void SetUpgrades(TowerUpgradesScriptable& config);
