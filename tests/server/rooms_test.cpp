@@ -53,7 +53,8 @@ struct Squatter {
     ~Squatter() { enet_host_destroy(host); }
 
     /// Answers the transport, and nothing else, until the time is up or `done` holds.
-    void Serve(std::chrono::milliseconds duration, const std::function<bool()>& done = [] { return false; }) {
+    void Serve(
+        std::chrono::milliseconds duration, const std::function<bool()>& done = [] { return false; }) {
         const auto deadline = std::chrono::steady_clock::now() + duration;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             for (ENetEvent event; enet_host_service(host, &event, 1) > 0;) {

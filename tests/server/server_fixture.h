@@ -73,7 +73,8 @@ protected:
             .port = port,
             .embedded = true,
             .clock = [this] { return now.load(); },
-            .roomClock = [this] { return std::chrono::steady_clock::time_point(std::chrono::seconds(roomsNow.load())); }});
+            .roomClock =
+                [this] { return std::chrono::steady_clock::time_point(std::chrono::seconds(roomsNow.load())); }});
         url = server->Url();
     }
     void Restart() {
