@@ -18,8 +18,8 @@ void StorageQuota::Check(std::string_view key, std::string_view value, Use other
     const auto size = static_cast<std::int64_t>(value.size());
     if (size > MaxValueBytes) {
         throw Refusal(ErrorCode::StorageQuotaExceeded,
-                      fmt::format("The server keeps at most {} KB in one entry; this one has {} KB.",
-                                  MaxValueBytes / 1024, (size + 1023) / 1024));
+                      fmt::format("Saved data may take at most {} KB; this takes {} KB.", MaxValueBytes / 1024,
+                                  (size + 1023) / 1024));
     }
     if (others.bytes + static_cast<std::int64_t>(key.size()) + size > MaxOwnerBytes) {
         throw Refusal(ErrorCode::StorageQuotaExceeded,

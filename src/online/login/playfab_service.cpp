@@ -18,6 +18,11 @@ using platform::Result;
 constexpr int Unauthorized = 401;
 constexpr std::size_t UsernameLength = 20;
 
+/// Refusals that trying again cannot mend, since the save itself is more than the server keeps.
+bool IsTooLargeToKeep(const platform::ServiceError& error) {
+    return error.code == platform::ErrorCode::StorageQuotaExceeded || error.code == platform::ErrorCode::TooLarge;
+}
+
 platform::Registration RegistrationOf(const std::string& mail, const std::string& password) {
     return {platform::RandomHex(UsernameLength), Trim(mail), password};
 }
@@ -83,7 +88,11 @@ void PlayfabService::ResetPassword(const std::string& email) {
 void PlayfabService::UpdateCloud(const std::string& json, const std::string& key, std::function<void()> done) {
     _backend.WriteUserData(key, json, [this, done = std::move(done)](const Result<>& result) {
         done();
-        if (result) return;
+        if (result) return SetCloudRefusal(std::nullopt);
+        if (IsTooLargeToKeep(result.Error())) {
+            Log::Error("The server would not keep the save online: " + result.Error().message);
+            SetCloudRefusal(result.Error());
+        }
         if (result.Error().httpStatus == Unauthorized) return Log::Info(fmt::format("OnError:{}", Unauthorized));
         OnError(result.Error());
     });
@@ -105,6 +114,7 @@ void PlayfabService::Logout() {
     LogLoginEvent("playfab_logout");
     _backend.ForgetCredentials();
     _cashCloudData.reset();
+    SetCloudRefusal(std::nullopt);  // It was about that account's copy.
 }
 
 bool PlayfabService::CacheCloudCopy(const platform::LoginResult& login) {
@@ -135,6 +145,12 @@ void PlayfabService::FinishRegistration(bool fromGame) {
 void PlayfabService::OnRegisterError(const platform::ServiceError& error, bool fromGame) {
     Log::Info("OnRegisterError " + error.message);
     (fromGame ? OnMailSignUp : OnMailNewGame).Raise(&error);
+}
+
+void PlayfabService::SetCloudRefusal(std::optional<platform::ServiceError> refusal) {
+    if (!refusal && !_cloudRefusal) return;
+    _cloudRefusal = std::move(refusal);
+    OnCloudRefusalChanged.Raise();
 }
 
 void PlayfabService::OnError(const platform::ServiceError& error) {

@@ -27,8 +27,15 @@ public:
     /// Registration from the game, and from the login screen.
     Outcome OnMailSignUp, OnMailNewGame;
 
+    /// Raised when the server refuses to keep the save online, and when it keeps one again.
+    engine::Event<> OnCloudRefusalChanged;
+
     /// True until the account is known to have a user name.
     bool IsAnonymous = true;
+
+    /// Why the server would not keep the latest save (it is too large for its quota); null once it keeps one again.
+    /// The save on the device is written all the same.
+    const platform::ServiceError* CloudRefusal() const { return _cloudRefusal ? &*_cloudRefusal : nullptr; }
 
     /// Empty when nobody is logged in.
     const std::string& PlayFabId() const { return _backend.PlayerId(); }
@@ -58,10 +65,12 @@ private:
     void FinishRegistration(bool fromGame);
     void OnRegisterError(const platform::ServiceError& error, bool fromGame);
     void OnError(const platform::ServiceError& error);
+    void SetCloudRefusal(std::optional<platform::ServiceError> refusal);
 
     platform::BackendClient& _backend;
     std::string _titleId;
     std::optional<std::string> _cashCloudData;
+    std::optional<platform::ServiceError> _cloudRefusal;
 };
 
 }  // namespace game
