@@ -88,10 +88,13 @@ void PlayfabService::ResetPassword(const std::string& email) {
 void PlayfabService::UpdateCloud(const std::string& json, const std::string& key, std::function<void()> done) {
     _backend.WriteUserData(key, json, [this, done = std::move(done)](const Result<>& result) {
         done();
-        if (result) return SetCloudRefusal(std::nullopt);
+        if (result) {
+            _cloudRefusal.reset();
+            return;
+        }
         if (IsTooLargeToKeep(result.Error())) {
             Log::Error("The server would not keep the save online: " + result.Error().message);
-            SetCloudRefusal(result.Error());
+            _cloudRefusal = result.Error();  // The HUD and the account window show it.
         }
         if (result.Error().httpStatus == Unauthorized) return Log::Info(fmt::format("OnError:{}", Unauthorized));
         OnError(result.Error());
@@ -114,7 +117,7 @@ void PlayfabService::Logout() {
     LogLoginEvent("playfab_logout");
     _backend.ForgetCredentials();
     _cashCloudData.reset();
-    SetCloudRefusal(std::nullopt);  // It was about that account's copy.
+    _cloudRefusal.reset();  // It was about that account's copy.
 }
 
 bool PlayfabService::CacheCloudCopy(const platform::LoginResult& login) {
@@ -145,12 +148,6 @@ void PlayfabService::FinishRegistration(bool fromGame) {
 void PlayfabService::OnRegisterError(const platform::ServiceError& error, bool fromGame) {
     Log::Info("OnRegisterError " + error.message);
     (fromGame ? OnMailSignUp : OnMailNewGame).Raise(&error);
-}
-
-void PlayfabService::SetCloudRefusal(std::optional<platform::ServiceError> refusal) {
-    if (!refusal && !_cloudRefusal) return;
-    _cloudRefusal = std::move(refusal);
-    OnCloudRefusalChanged.Raise();
 }
 
 void PlayfabService::OnError(const platform::ServiceError& error) {

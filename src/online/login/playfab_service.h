@@ -27,9 +27,6 @@ public:
     /// Registration from the game, and from the login screen.
     Outcome OnMailSignUp, OnMailNewGame;
 
-    /// Raised when the server refuses to keep the save online, and when it keeps one again.
-    engine::Event<> OnCloudRefusalChanged;
-
     /// True until the account is known to have a user name.
     bool IsAnonymous = true;
 
@@ -65,7 +62,6 @@ private:
     void FinishRegistration(bool fromGame);
     void OnRegisterError(const platform::ServiceError& error, bool fromGame);
     void OnError(const platform::ServiceError& error);
-    void SetCloudRefusal(std::optional<platform::ServiceError> refusal);
 
     platform::BackendClient& _backend;
     std::string _titleId;
