@@ -37,7 +37,8 @@ public:
     virtual void LoginWithEmail(const std::string& email, const std::string& password, Reply<LoginResult> reply) = 0;
     /// Creates an account and logs in to it.
     virtual void Register(const Registration& registration, Reply<LoginResult> reply) = 0;
-    /// Forgets the login here; the device stays linked to its account.
+    /// Forgets the login here and ends its session at the server, after the requests already made with it. The device
+    /// stays linked to its account.
     virtual void ForgetCredentials() = 0;
 
     /// Makes the logged-in account a registered one.

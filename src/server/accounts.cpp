@@ -9,6 +9,7 @@
 #include "platform/protocol/secrets.h"
 #include "server/passwords.h"
 #include "server/refusal.h"
+#include "server/storage_quota.h"
 
 namespace server {
 namespace {
@@ -16,7 +17,6 @@ namespace {
 constexpr int FreeLoginsPerEmail = 5;
 constexpr int FreeLoginsPerOrigin = 30;
 constexpr int FreeRecoveries = 3;
-constexpr std::int64_t MaxKeysPerAccount = 4;
 constexpr std::size_t MaxKeyBytes = 64;
 
 bool HasControlCharacter(std::string_view text) {
@@ -129,12 +129,14 @@ std::string Accounts::UsernameOf(std::string_view playerId) {
 }
 
 void Accounts::WriteUserData(std::string_view playerId, std::string_view key, std::string_view value) {
-    if (key.empty() || key.size() > MaxKeyBytes) throw Refusal(ErrorCode::InvalidParams, "Key", "Bad key length.");
-    const int written = _database.Run(
-        "INSERT OR REPLACE INTO user_data SELECT ?1, ?2, ?3 "
-        "WHERE (SELECT count(*) FROM user_data WHERE account = ?1 AND key <> ?2) < ?4",
-        {playerId, key, value, MaxKeysPerAccount});
-    if (written == 0) throw Refusal(ErrorCode::TooLarge, "This account holds too many keys.");
+    Database::Transaction transaction(_database);
+    const auto others = StorageQuota::FromRow(
+        _database.Rows("SELECT count(*), coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) "
+                       "FROM user_data WHERE account = ? AND key <> ?",
+                       {playerId, key})[0]);
+    StorageQuota::Check(key, value, others, "This account holds too many keys.");
+    _database.Run("INSERT OR REPLACE INTO user_data VALUES(?, ?, ?)", {playerId, key, value});
+    transaction.Commit();
 }
 
 std::string Accounts::IssueRoomToken(std::string_view playerId) {

@@ -121,6 +121,11 @@ void Api::AddAccountOperations() {
             throw Refusal(ErrorCode::UnknownFunction, "There is no such function.");
         return Json::Object({{"result", _records.coupons.Redeem(playerId, Text(body["argument"], "couponId"))}});
     });
+    // Ending a session that has already ended is no fault: the player is logged out either way.
+    _operations[routes::Logout] = [this](const ApiRequest& request, const Json&) {
+        if (!request.token.empty()) _records.tokens.Revoke(TokenKind::Session, request.token);
+        return Json::Object();
+    };
     ForAccount(routes::RoomToken, [this](const std::string& playerId, const Json&) {
         const std::string secret = _records.accounts.IssueRoomToken(playerId);
         return Json::Object({{"token", secret + platform::room::TokenSeparator + _roomPublicKey}});

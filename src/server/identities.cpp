@@ -2,12 +2,11 @@
 
 #include "platform/protocol/games_profile.h"
 #include "server/refusal.h"
+#include "server/storage_quota.h"
 
 namespace server {
 namespace {
 
-constexpr std::int64_t MaxFilesPerPlayer = 4;
-constexpr std::size_t MaxKeyBytes = 64;
 constexpr std::size_t MinSecretBytes = 32;
 
 }  // namespace
@@ -75,12 +74,14 @@ std::string Identities::ReadFile(std::string_view playerId, std::string_view key
 }
 
 void Identities::WriteFile(std::string_view playerId, std::string_view key, std::string_view content) {
-    if (key.empty() || key.size() > MaxKeyBytes) throw Refusal(ErrorCode::InvalidParams, "Key", "Bad key length.");
-    const int written = _database.Run(
-        "INSERT OR REPLACE INTO files SELECT ?1, ?2, ?3 "
-        "WHERE (SELECT count(*) FROM files WHERE identity = ?1 AND key <> ?2) < ?4",
-        {playerId, key, content, MaxFilesPerPlayer});
-    if (written == 0) throw Refusal(ErrorCode::TooLarge, "This player holds too many files.");
+    Database::Transaction transaction(_database);
+    const auto others = StorageQuota::FromRow(
+        _database.Rows("SELECT count(*), coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(content AS BLOB))), 0) "
+                       "FROM files WHERE identity = ? AND key <> ?",
+                       {playerId, key})[0]);
+    StorageQuota::Check(key, content, others, "This player holds too many files.");
+    _database.Run("INSERT OR REPLACE INTO files VALUES(?, ?, ?)", {playerId, key, content});
+    transaction.Commit();
 }
 
 std::string Identities::CreatePlayer() {

@@ -21,7 +21,9 @@ using namespace platform::room;
 using platform::DisconnectCause;
 using Time = std::chrono::steady_clock::time_point;
 
-constexpr auto AuthenticationLimit = 10s;
+/// A client answers the challenge as soon as it arrives, so this allows for a slow link with a lost packet or two. An
+/// unanswered connection holds a slot that a player could use.
+constexpr auto AuthenticationLimit = 3s;
 constexpr enet_uint32 SilenceLimitMs = 10'000;
 /// How long the thread sleeps without traffic: short while resends may be due.
 constexpr int BusyPollMs = 20;
@@ -101,7 +103,7 @@ private:
 
     void Greet(ENetPeer* peer) {
         Forget(peer);
-        const Time now = std::chrono::steady_clock::now();
+        const Time now = _options.now();
         const Connection& connection = _connections[peer] = {platform::RandomHex(32), "", now, now};
         enet_peer_timeout(peer, 0, SilenceLimitMs, SilenceLimitMs);
         SendPacket(peer, Encode<ServerMessage>(Challenge{connection.challenge}));
@@ -112,7 +114,7 @@ private:
         if (found == _connections.end()) return;
         Connection& connection = found->second;
         auto message = Decode<ClientMessage>(bytes);
-        if (!message || !connection.TakeAllowance(std::chrono::steady_clock::now())) {
+        if (!message || !connection.TakeAllowance(_options.now())) {
             Drop(peer, DisconnectCause::ProtocolViolation);
         } else if (!connection.userId.empty()) {
             _lobby.Handle(connection.userId, std::move(*message));
@@ -143,7 +145,7 @@ private:
     }
 
     void DropSilentStrangers() {
-        const Time now = std::chrono::steady_clock::now();
+        const Time now = _options.now();
         if (now < _nextSweep) return;
         _nextSweep = now + 1s;
         std::vector<ENetPeer*> overdue;
@@ -185,6 +187,8 @@ std::unique_ptr<RoomServer> RoomServer::Start(Options options) {
     if (!host) return nullptr;
     host->maximumPacketSize = MaxClientPacketBytes;
     host->maximumWaitingData = 256 * MaxClientPacketBytes;
+    // Enforced before a connection takes a slot, so that strangers from one address cannot fill the server.
+    if (options.maxConnectionsPerAddress > 0) host->duplicatePeers = options.maxConnectionsPerAddress;
     return std::make_unique<UdpRoomServer>(host, std::move(options));
 }
 

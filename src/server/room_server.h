@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/protocol/secrets.h"
+#include "server/clock.h"
 
 namespace server {
 
@@ -16,9 +17,12 @@ public:
         std::string address;
         int port = 0;
         std::size_t maxConnections = 0;
+        /// Further connections from an address that holds this many are ignored.
+        std::size_t maxConnectionsPerAddress = 0;
         platform::SealKeys keys;
         /// Called on the server's thread.
         std::function<bool(const std::string& userId, const std::string& token)> isValidToken;
+        SteadyClock now = std::chrono::steady_clock::now;
     };
 
     /// Null when the port cannot be bound.

@@ -53,7 +53,8 @@ Server::Server(const ServerOptions& options) {
         _http = std::make_unique<HttpServer>(
             *_api, HttpServer::Options{options.address, options.port, options.certificateFile, options.keyFile,
                                        capacity.httpThreads});
-        _rooms = RoomServer::Start({options.address, Port(), capacity.roomConnections, roomKeys, isValidToken});
+        _rooms = RoomServer::Start({options.address, Port(), capacity.roomConnections,
+                                    options.roomConnectionsPerAddress, roomKeys, isValidToken, options.roomClock});
         if (!_rooms && (options.port != 0 || attempt == PortAttempts)) {
             throw std::runtime_error(fmt::format("Cannot use UDP port {} of {}", Port(), options.address));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,11 @@ struct ServerOptions {
     std::string couponFile;
     /// Inside the game it serves one player, whose own save file already covers a power cut, so it is kept light.
     bool embedded = false;
+    /// One address may hold no more room connections than this, so that it cannot keep others out. Players behind
+    /// one shared address count together.
+    std::size_t roomConnectionsPerAddress = 8;
     Clock clock = SystemClock;
+    SteadyClock roomClock = std::chrono::steady_clock::now;
 };
 
 /// The whole service. It is ready when constructed and throws when it cannot be; destroying it stops it.

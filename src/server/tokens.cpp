@@ -54,6 +54,11 @@ std::optional<std::string> Tokens::Consume(TokenKind kind, std::string_view toke
                           {platform::Fingerprint(token), Stored(kind), _clock()});
 }
 
+bool Tokens::Revoke(TokenKind kind, std::string_view token) {
+    return _database.Run("DELETE FROM tokens WHERE hash = ? AND kind = ?",
+                         {platform::Fingerprint(token), Stored(kind)}) > 0;
+}
+
 void Tokens::RevokeAll(std::string_view subject) {
     _database.Run("DELETE FROM tokens WHERE subject = ?", {subject});
 }

@@ -26,6 +26,8 @@ public:
     /// Like `SubjectOf`, but the token is used up.
     std::optional<std::string> Consume(TokenKind kind, std::string_view token);
 
+    /// Ends one token at once. False when it was not known.
+    bool Revoke(TokenKind kind, std::string_view token);
     void RevokeAll(std::string_view subject);
 
 private:

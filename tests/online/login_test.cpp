@@ -10,6 +10,7 @@
 #include "platform/games_sign_in.h"
 #include "platform/identity_client.h"
 #include "platform/system_dialogs.h"
+#include "server/storage_quota.h"
 
 namespace game {
 namespace {
@@ -147,12 +148,16 @@ TEST_F(Login, TheFormsShowEachErrorUnderItsFieldAndRecoveryTellsNothing) {
 TEST_F(Login, ASaveOfAnotherAccountLogsOutAndRegisteringThenStartsAfresh) {
     PlayOnPhone(7);
     server::Accounts& accounts = server->GetRecords().accounts;
-    accounts.LinkDevice(accounts.Register({"bob", "bob@example.com", Password}).playerId,
-                        *engine::ReadFile(phone.Path() + "/device-id"));
+    const std::string bob = accounts.Register({"bob", "bob@example.com", Password}).playerId;
+    accounts.LinkDevice(bob, *engine::ReadFile(phone.Path() + "/device-id"));
     Launch(phone, 1);
     game->UntilShown("new-game-button");
     EXPECT_TRUE(WasReported("playfab_cached_id_not_local"));
     EXPECT_EQ(PlayerId(), "");
+    AwaitAnswers();
+    const auto sessions =
+        server->GetRecords().database.Text("SELECT count(*) FROM tokens WHERE subject = ? AND kind = 0", {bob});
+    EXPECT_EQ(sessions, "1") << "the session of the device's login is over; the one of the registration goes on";
 
     game->Tap("new-game-button");
     FillForm(*game, "sign-up-container", "new@example.com", Password);
@@ -309,6 +314,38 @@ TEST_F(Login, AnOnlineFileStoreThatRefusesTheSaveDoesNotKeepItFromTheBackend) {
     game->Until("the cloud writes", [] { return !PlayerId().empty() && !Storage().Saving(); });
     EXPECT_TRUE(log.Contains("The cloud save was not written"));
     EXPECT_EQ(PlayerDataModel::FromJson(CloudSaveOf(PlayerId()))->InfinityTower.currency, 9);
+}
+
+TEST_F(Login, ASaveTooLargeForTheServerStaysOnTheDeviceAndThePlayerIsTold) {
+    Launch(phone);
+    PlayToTown();
+    const std::string id = PlayerId();
+    Keepsake() = 3;
+    Storage().Save(true, true);
+    game->Until("the cloud write", [] { return !Storage().Saving(); });
+    std::vector<std::string>& padding = Storage().Model().Events.sentEvents;
+    padding.push_back(std::string(server::StorageQuota::MaxValueBytes, 'x'));
+    Keepsake() = 4;
+    Storage().Save(true, true);
+    game->Until("the refusal", [] { return PlayfabService::Instance->CloudRefusal() != nullptr; });
+    EXPECT_EQ(SavedIn(phone.Path())->InfinityTower.currency, 4);
+    EXPECT_EQ(PlayerDataModel::FromJson(CloudSaveOf(id))->InfinityTower.currency, 3);
+
+    game->UntilShown("Hud/no-cloud-saves");
+    const char* shots = std::getenv("HEARTHWARD_SHOTS");
+    if (shots) game->Shot(std::string(shots) + "/cloud-refused-hud.png");
+    game->Tap("Hud/no-cloud-saves");
+    game->UntilShown("Account/cloud-refused");
+    EXPECT_THAT(game->TextOf("cloud-refused-reason"), HasSubstr("2012: "));
+    if (shots) game->Shot(std::string(shots) + "/cloud-refused.png");
+    game->Tap("Account/Close");
+
+    padding.pop_back();
+    Storage().Save(true, true);
+    game->Until("the cloud write", [] { return PlayfabService::Instance->CloudRefusal() == nullptr; });
+    EXPECT_EQ(PlayerDataModel::FromJson(CloudSaveOf(id))->InfinityTower.currency, 4);
+    game->Wait(0.5f);
+    EXPECT_FALSE(game->IsShown("Hud/no-cloud-saves"));
 }
 
 TEST_F(Login, ANewerPublishedVersionPromptsForAnUpdate) {

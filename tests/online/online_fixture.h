@@ -52,7 +52,9 @@ protected:
     OnlineTest() { StartServer(); }
 
     void StartServer() {
-        server.emplace(server::ServerOptions{.dataFolder = serverFolder.Path(), .port = _port, .embedded = true});
+        // The other players of a room all come from loopback here.
+        server.emplace(server::ServerOptions{
+            .dataFolder = serverFolder.Path(), .port = _port, .embedded = true, .roomConnectionsPerAddress = 16});
         _port = server->Port();
         url = server->Url();
     }

@@ -1,8 +1,12 @@
 #include <filesystem>
 
+#include <httplib.h>
+
 #include "engine/core/files.h"
+#include "platform/protocol/routes.h"
 #include "server/refusal.h"
 #include "server/server_fixture.h"
+#include "server/storage_quota.h"
 
 namespace server_tests {
 namespace {
@@ -20,7 +24,7 @@ TEST_F(AccountsTest, ADeviceFindsItsAccountAndItsLatestSaveAcrossRestarts) {
     const std::string id = device.LogIn(true)->playerId;
     Restart();
     for (int i = 0; i < 20; ++i) device.backend.WriteUserData("PlayerData", std::to_string(i), {});
-    const std::string save = "'); DROP TABLE accounts; -- \"ünï\"\n" + std::string(2'000'000, ',');
+    const std::string save = "'); DROP TABLE accounts; -- \"ünï\"\n" + std::string(1'000'000, ',');
     ASSERT_TRUE(device.Save(save));
 
     const auto again = device.LogIn(true);
@@ -79,6 +83,57 @@ TEST_F(AccountsTest, AWriteTellsALostSessionFromALostAccount) {
     ASSERT_TRUE(server->GetRecords().accounts.Delete(device.LogIn(true)->playerId));
     EXPECT_EQ(CodeOf(device.Save("x")), ErrorCode::AccountNotFound);
     EXPECT_EQ(CodeOf(device.LogIn(false)), ErrorCode::AccountNotFound);
+}
+
+TEST_F(AccountsTest, StoredDataHasAQuotaAndARefusedWriteKeepsWhatWasThere) {
+    using Quota = server::StorageQuota;
+    Device device(url);
+    device.LogIn(true);
+    const auto write = [&](const std::string& key, std::size_t bytes) {
+        return CodeOf(Await([&](auto reply) { device.backend.WriteUserData(key, std::string(bytes, 'x'), reply); }));
+    };
+    ASSERT_TRUE(device.Save("kept"));
+    const auto tooLarge = device.Save(std::string(Quota::MaxValueBytes + 1, 'x'));
+    EXPECT_EQ(CodeOf(tooLarge), ErrorCode::StorageQuotaExceeded);
+    EXPECT_EQ(tooLarge.Error().httpStatus, 413);
+
+    // Two full entries fit beside the save; a third would take the account past its total, though a smaller one
+    // fits, and so does rewriting a full one, since it replaces itself.
+    EXPECT_EQ(write("a", Quota::MaxValueBytes), std::nullopt);
+    EXPECT_EQ(write("b", Quota::MaxValueBytes), std::nullopt);
+    EXPECT_EQ(write("c", Quota::MaxValueBytes), ErrorCode::StorageQuotaExceeded);
+    EXPECT_EQ(write("b", Quota::MaxValueBytes), std::nullopt);
+    EXPECT_EQ(write("c", 1000), std::nullopt);
+    EXPECT_EQ(write("d", 1), ErrorCode::TooLarge);
+    EXPECT_EQ(device.LogIn(true)->userData.at("PlayerData"), "kept");
+}
+
+TEST_F(AccountsTest, LoggingOutEndsTheSessionAtTheServerAndNoOther) {
+    Device phone(url), tablet(url);
+    const std::string id = phone.Register("ann@example.com")->playerId;
+    ASSERT_TRUE(tablet.LogIn("ann@example.com", "correct horse"));
+    const auto sessions = [&] {
+        return server->GetRecords().database.Text("SELECT count(*) FROM tokens WHERE subject = ? AND kind = 0", {id});
+    };
+    EXPECT_EQ(sessions(), "2");
+    phone.backend.ForgetCredentials();
+    engine::Worker::WaitUntilAllIdle();
+    EXPECT_EQ(sessions(), "1");
+    EXPECT_TRUE(tablet.Save("still mine"));
+
+    // A copy of the token is worth nothing afterwards, and logging out twice is no fault.
+    httplib::Client client(url);
+    const auto post = [&](const char* route, const std::string& session, const std::string& body) {
+        return client.Post(route, {{"Authorization", "Bearer " + session}}, body, "application/json")->status;
+    };
+    const std::string login = R"({"email":"ann@example.com","password":"correct horse"})";
+    const std::string session =
+        Json::Parse(client.Post(platform::routes::EmailLogin, login, "application/json")->body)["session"].AsString();
+    const std::string save = R"({"key":"PlayerData","value":"x"})";
+    EXPECT_EQ(post(platform::routes::WriteUserData, session, save), 200);
+    EXPECT_EQ(post(platform::routes::Logout, session, "{}"), 200);
+    EXPECT_EQ(post(platform::routes::WriteUserData, session, save), 401);
+    EXPECT_EQ(post(platform::routes::Logout, session, "{}"), 200);
 }
 
 TEST_F(AccountsTest, ARecoveryTokenWorksOnceAndNotForLong) {

@@ -3,6 +3,7 @@
 #include "platform/identity_client.h"
 #include "platform/system_dialogs.h"
 #include "server/server_fixture.h"
+#include "server/storage_quota.h"
 
 namespace server_tests {
 namespace {
@@ -46,6 +47,9 @@ TEST_F(IdentityTest, AGamesProfileLeadsToOnePlayerAndOnlyTheirFiles) {
                   device.services.Files().Describe("PlayerData", reply);
               })->size,
               2);
+    const std::string tooLarge(server::StorageQuota::MaxValueBytes + 1, 'x');
+    EXPECT_EQ(CodeOf(Await([&](auto reply) { device.services.Files().Write("PlayerData", tooLarge, reply); })),
+              ErrorCode::StorageQuotaExceeded);
 
     EXPECT_EQ(CodeOf(read(stranger.services)), ErrorCode::NotAuthenticated);
     Await([&](auto reply) { stranger.services.Identity().SignInAnonymously(reply); });

@@ -40,6 +40,37 @@ struct Player : engine::Object {
     std::optional<DisconnectCause> cause;
 };
 
+/// Connections from one address that never answer the challenge, as a process that hoards slots makes them.
+struct Squatter {
+    Squatter(int port, const char* from, int attempts) {
+        ENetAddress local{0, 0};
+        enet_address_set_host(&local, from);
+        host = enet_host_create(&local, attempts, 1, 0, 0);
+        ENetAddress server{0, static_cast<enet_uint16>(port)};
+        enet_address_set_host(&server, "127.0.0.1");
+        for (int i = 0; i < attempts; ++i) enet_host_connect(host, &server, 1, 0);
+    }
+    ~Squatter() { enet_host_destroy(host); }
+
+    /// Answers the transport, and nothing else, until the time is up or `done` holds.
+    void Serve(
+        std::chrono::milliseconds duration, const std::function<bool()>& done = [] { return false; }) {
+        const auto deadline = std::chrono::steady_clock::now() + duration;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            for (ENetEvent event; enet_host_service(host, &event, 1) > 0;) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT) ++connected;
+                // Attempts that the server ignored end here too, with no cause.
+                if (event.type == ENET_EVENT_TYPE_DISCONNECT && event.data != 0) causes.push_back(event.data);
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            }
+        }
+    }
+
+    ENetHost* host = nullptr;
+    int connected = 0;
+    std::vector<enet_uint32> causes;
+};
+
 class RoomsTest : public ServerTest {
 protected:
     bool Until(const std::function<bool()>& condition) {
@@ -145,6 +176,25 @@ TEST_F(RoomsTest, FloodsAndJunkHarmOnlyTheirSender) {
     ASSERT_TRUE(Join(cat, "town"));
     ASSERT_TRUE(Until([&] { return !ann.heard.empty(); }));
     EXPECT_THAT(ann.heard, ElementsAre("+" + cat.id));
+}
+
+TEST_F(RoomsTest, StrangersFromOneAddressCannotKeepPlayersOut) {
+    const std::size_t perAddress = server::ServerOptions{}.roomConnectionsPerAddress;
+    Squatter squatter(server->Port(), "127.0.0.2", 40);  // More than the server has slots.
+    squatter.Serve(std::chrono::milliseconds(500));
+    EXPECT_EQ(squatter.connected, static_cast<int>(perAddress));
+
+    // The room clock stands still, so nothing has been dropped yet: the slots left are what lets the player in.
+    ASSERT_TRUE(Join(ann, "town"));
+    squatter.Serve(std::chrono::milliseconds(100));
+    EXPECT_TRUE(squatter.causes.empty());
+
+    roomsNow += 4;
+    squatter.Serve(std::chrono::seconds(5), [&] { return squatter.causes.size() == perAddress; });
+    const auto failed = static_cast<enet_uint32>(DisconnectCause::AuthenticationFailed);
+    EXPECT_EQ(squatter.causes, std::vector<enet_uint32>(perAddress, failed));
+    EXPECT_TRUE(ann.rooms.InRoom());
+    EXPECT_FALSE(ann.cause);
 }
 
 TEST(RoomMessages, NoDamagedPacketIsReadPastItsEnd) {

@@ -62,14 +62,19 @@ struct Device {
     platform::BackendClient& backend = services.Backend();
 };
 
-/// The real server on loopback, with a clock that the test moves.
+/// The real server on loopback, with clocks that the test moves.
 class ServerTest : public testing::Test {
 protected:
     ServerTest() { Start(0); }
 
     void Start(int port) {
         server.emplace(server::ServerOptions{
-            .dataFolder = folder.Path(), .port = port, .embedded = true, .clock = [this] { return now.load(); }});
+            .dataFolder = folder.Path(),
+            .port = port,
+            .embedded = true,
+            .clock = [this] { return now.load(); },
+            .roomClock =
+                [this] { return std::chrono::steady_clock::time_point(std::chrono::seconds(roomsNow.load())); }});
         url = server->Url();
     }
     void Restart() {
@@ -80,6 +85,8 @@ protected:
 
     support::TemporaryFolder folder;
     std::atomic<std::int64_t> now = 1'800'000'000;
+    /// The rooms' clock, in seconds. It stands still unless the test moves it.
+    std::atomic<std::int64_t> roomsNow = 1000;
     std::optional<server::Server> server;
     std::string url;
 };

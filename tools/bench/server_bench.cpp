@@ -24,7 +24,9 @@ struct ScratchServer {
     }
 
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("hearthward-" + platform::RandomHex(12));
-    std::optional<server::Server> server{server::ServerOptions{.dataFolder = folder}};
+    // Every player comes from loopback here, so the limit for one address is lifted.
+    std::optional<server::Server> server{
+        server::ServerOptions{.dataFolder = folder, .roomConnectionsPerAddress = 1024}};
     platform::ServerAddress address = platform::ServerAddress::Parse(server->Url());
 };
 

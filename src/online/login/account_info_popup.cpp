@@ -1,5 +1,7 @@
 #include "online/login/account_info_popup.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/runtime.h"
 #include "engine/ui/ui.h"
 #include "foundation/save/player_data_storage_service.h"
@@ -24,6 +26,10 @@ void AccountInfoPopup::ShowUiWindow() {
     Root->Require("uid-container")->SetVisible(account.HasPlayFabAuth());
     Root->Require<Label>("uid-label")->SetText(account.PlayFabId());
     Root->Require("copied")->SetDisplay(false);
+    const platform::ServiceError* refusal = account.CloudRefusal();
+    Root->Require("cloud-refused")->SetDisplay(refusal != nullptr);
+    Root->Require<Label>("cloud-refused-reason")
+        ->SetText(refusal ? fmt::format("{}: {}", static_cast<int>(refusal->code), refusal->message) : "");
     SetRegistrationGemsReceived(PlayerDataStorageService::Instance->Model().Flags.registrationGemsReceived);
 }
 

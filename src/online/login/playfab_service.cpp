@@ -18,6 +18,11 @@ using platform::Result;
 constexpr int Unauthorized = 401;
 constexpr std::size_t UsernameLength = 20;
 
+/// Refusals that trying again cannot mend, since the save itself is more than the server keeps.
+bool IsTooLargeToKeep(const platform::ServiceError& error) {
+    return error.code == platform::ErrorCode::StorageQuotaExceeded || error.code == platform::ErrorCode::TooLarge;
+}
+
 platform::Registration RegistrationOf(const std::string& mail, const std::string& password) {
     return {platform::RandomHex(UsernameLength), Trim(mail), password};
 }
@@ -83,7 +88,14 @@ void PlayfabService::ResetPassword(const std::string& email) {
 void PlayfabService::UpdateCloud(const std::string& json, const std::string& key, std::function<void()> done) {
     _backend.WriteUserData(key, json, [this, done = std::move(done)](const Result<>& result) {
         done();
-        if (result) return;
+        if (result) {
+            _cloudRefusal.reset();
+            return;
+        }
+        if (IsTooLargeToKeep(result.Error())) {
+            Log::Error("The server would not keep the save online: " + result.Error().message);
+            _cloudRefusal = result.Error();  // The HUD and the account window show it.
+        }
         if (result.Error().httpStatus == Unauthorized) return Log::Info(fmt::format("OnError:{}", Unauthorized));
         OnError(result.Error());
     });
@@ -105,6 +117,7 @@ void PlayfabService::Logout() {
     LogLoginEvent("playfab_logout");
     _backend.ForgetCredentials();
     _cashCloudData.reset();
+    _cloudRefusal.reset();  // It was about that account's copy.
 }
 
 bool PlayfabService::CacheCloudCopy(const platform::LoginResult& login) {

@@ -30,6 +30,10 @@ public:
     /// True until the account is known to have a user name.
     bool IsAnonymous = true;
 
+    /// Why the server would not keep the latest save (it is too large for its quota); null once it keeps one again.
+    /// The save on the device is written all the same.
+    const platform::ServiceError* CloudRefusal() const { return _cloudRefusal ? &*_cloudRefusal : nullptr; }
+
     /// Empty when nobody is logged in.
     const std::string& PlayFabId() const { return _backend.PlayerId(); }
     bool HasPlayFabAuth() const override { return !PlayFabId().empty(); }
@@ -62,6 +66,7 @@ private:
     platform::BackendClient& _backend;
     std::string _titleId;
     std::optional<std::string> _cashCloudData;
+    std::optional<platform::ServiceError> _cloudRefusal;
 };
 
 }  // namespace game

@@ -31,6 +31,8 @@ void HttpBackendClient::Register(const Registration& registration, Reply<LoginRe
 }
 
 void HttpBackendClient::ForgetCredentials() {
+    // A session left alive would let anyone who copied its token act as the player until it expired.
+    if (!_session.empty()) _channel.Post(routes::Logout, _session, Json::Object(), {});
     _playerId.clear();
     _session.clear();
 }

@@ -17,6 +17,7 @@ inline constexpr const char* Recover = "/v1/account/recover";
 inline constexpr const char* WriteUserData = "/v1/account/write-data";
 inline constexpr const char* RunFunction = "/v1/account/run-function";
 inline constexpr const char* RoomToken = "/v1/account/room-token";
+inline constexpr const char* Logout = "/v1/account/logout";
 
 inline constexpr const char* GamesAuthCode = "/v1/games/auth-code";
 

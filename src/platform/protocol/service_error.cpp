@@ -24,6 +24,7 @@ constexpr CodeInfo Codes[] = {
     {ErrorCode::InvalidAuthCode, "InvalidAuthCode", 400},
     {ErrorCode::AccountAlreadyLinked, "AccountAlreadyLinked", 409},
     {ErrorCode::NotFound, "NotFound", 404},
+    {ErrorCode::StorageQuotaExceeded, "StorageQuotaExceeded", 413},
     {ErrorCode::Unreachable, "Unreachable", 503},
 };
 

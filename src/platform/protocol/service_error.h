@@ -24,6 +24,8 @@ enum class ErrorCode {
     InvalidAuthCode = 2009,
     AccountAlreadyLinked = 2010,
     NotFound = 2011,
+    /// The write would take the owner past what the server keeps for one account or player.
+    StorageQuotaExceeded = 2012,
     /// Made by the client when no answer came.
     Unreachable = 3000,
 };

@@ -114,8 +114,11 @@ void UIController::OnSceneLoaded(const std::string& scene) {
 }
 
 void UIController::CheckClouded(bool force) {
-    if (!MainHeroHasVisited(Bog)) return _noCloud->SetDisplay(false);
-    const bool clouded = !PlayfabService::Instance->IsAnonymous;
+    const PlayfabService& account = *PlayfabService::Instance;
+    // A save that the server refused is news at once, wherever the hero is.
+    const bool refused = account.CloudRefusal() != nullptr;
+    if (!refused && !MainHeroHasVisited(Bog)) return _noCloud->SetDisplay(false);
+    const bool clouded = !account.IsAnonymous && !refused;
     if (std::exchange(_clouded, clouded) == clouded && !force && _noCloud->IsDisplayed() != clouded) return;
     ShowNotification(BarButton::Menu, !clouded);
     _noCloud->SetDisplay(!clouded);
