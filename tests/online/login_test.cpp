@@ -2,6 +2,7 @@
 
 #include "engine/scene/runtime.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
 #include "foundation/util/clientside_verification.h"
 #include "online/login/account_info_popup.h"
 #include "online/login/firebase_start.h"
@@ -337,6 +338,9 @@ TEST_F(Login, ASaveTooLargeForTheServerStaysOnTheDeviceAndThePlayerIsTold) {
     game->Tap("Hud/no-cloud-saves");
     game->UntilShown("Account/cloud-refused");
     EXPECT_THAT(game->TextOf("cloud-refused-reason"), HasSubstr("2012: "));
+    // Shown to a registered player, whose account is online while this save is not.
+    EXPECT_EQ(AccountInfoPopup::Instance->Root->Require<engine::ui::Label>("cloud-title")->Text(),
+              "Your account is online");
     if (shots) game->Shot(std::string(shots) + "/cloud-refused.png");
     game->Tap("Account/Close");
 

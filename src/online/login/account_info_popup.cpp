@@ -28,6 +28,8 @@ void AccountInfoPopup::ShowUiWindow() {
     Root->Require("copied")->SetDisplay(false);
     const platform::ServiceError* refusal = account.CloudRefusal();
     Root->Require("cloud-refused")->SetDisplay(refusal != nullptr);
+    // The refusal above says the latest progress is not online, so the account's title must not say it is.
+    Root->Require<Label>("cloud-title")->SetText(refusal ? "Your account is online" : "Your progress is saved online");
     Root->Require<Label>("cloud-refused-reason")
         ->SetText(refusal ? fmt::format("{}: {}", static_cast<int>(refusal->code), refusal->message) : "");
     SetRegistrationGemsReceived(PlayerDataStorageService::Instance->Model().Flags.registrationGemsReceived);
