@@ -123,7 +123,7 @@ TEST_F(Login, ProgressRegisteredOnOneDeviceIsThereOnAnotherAndNoSecretLeaks) {
 }
 
 TEST_F(Login, TheFormsShowEachErrorUnderItsFieldAndRecoveryTellsNothing) {
-    server->GetRecords().accounts.Register({"ann", "ann@example.com", Password});
+    server->GetRecords().accounts.Register({"ann", "ann@example.com", Password}, "127.0.0.1");
     Launch(phone);
     LogIn("nobody", "short");
     EXPECT_THAT(game->TextOf("input-field-email"), HasSubstr("Wrong Email"));
@@ -147,7 +147,7 @@ TEST_F(Login, TheFormsShowEachErrorUnderItsFieldAndRecoveryTellsNothing) {
 TEST_F(Login, ASaveOfAnotherAccountLogsOutAndRegisteringThenStartsAfresh) {
     PlayOnPhone(7);
     server::Accounts& accounts = server->GetRecords().accounts;
-    accounts.LinkDevice(accounts.Register({"bob", "bob@example.com", Password}).playerId,
+    accounts.LinkDevice(accounts.Register({"bob", "bob@example.com", Password}, "127.0.0.1").playerId,
                         *engine::ReadFile(phone.Path() + "/device-id"));
     Launch(phone, 1);
     game->UntilShown("new-game-button");
