@@ -15,6 +15,8 @@ public:
     Caller(const std::string& url, const std::string& address) : _client(url) {
         _client.set_interface(address);
         _client.enable_server_certificate_verification(false);
+        _client.set_keep_alive(true);
+        _client.set_tcp_nodelay(true);
     }
 
     /// The HTTP status, or 0 when no answer came. The answer's message is kept in `message`.
