@@ -24,13 +24,6 @@ bool HasControlCharacter(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; });
 }
 
-/// "3 seconds", "2 minutes": how long to wait, rounded up.
-std::string Duration(std::int64_t seconds) {
-    const bool inMinutes = seconds > Minute;
-    const std::int64_t count = inMinutes ? (seconds + Minute - 1) / Minute : seconds;
-    return fmt::format("{} {}{}", count, inMinutes ? "minute" : "second", count == 1 ? "" : "s");
-}
-
 void CheckDeviceId(std::string_view deviceId) {
     if (deviceId.size() < 32 || deviceId.size() > 128) {
         throw Refusal(ErrorCode::InvalidParams, "DeviceId", "The device id must be 32 to 128 characters long.");
@@ -94,7 +87,7 @@ Login Accounts::LoginWithEmail(std::string_view email, std::string_view password
     }
     if (wait > 0) {
         throw Refusal(ErrorCode::RateLimited,
-                      fmt::format("Too many failed attempts. Please try again in {}.", Duration(wait)));
+                      fmt::format("Too many failed attempts. Please try again in {}.", WaitText(wait)));
     }
     bool matches = false;
     std::string playerId;
@@ -214,7 +207,7 @@ bool Accounts::Delete(std::string_view idOrEmail) {
 void Accounts::CheckSignUp(const std::string& origin) {
     if (const std::int64_t wait = _signUps.Take(origin); wait > 0) {
         throw Refusal(ErrorCode::RateLimited,
-                      fmt::format("Too many new accounts from your network. Please try again in {}.", Duration(wait)));
+                      fmt::format("Too many new accounts from your network. Please try again in {}.", WaitText(wait)));
     }
 }
 

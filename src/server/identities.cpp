@@ -89,7 +89,7 @@ void Identities::WriteFile(std::string_view playerId, std::string_view key, std:
 std::string Identities::CreatePlayer(const std::string& origin) {
     if (const std::int64_t wait = _newPlayers.Take(origin); wait > 0) {
         throw Refusal(ErrorCode::RateLimited,
-                      fmt::format("Too many new players from your network. Please try again in {} s.", wait));
+                      fmt::format("Too many new players from your network. Please try again in {}.", WaitText(wait)));
     }
     std::string playerId = platform::RandomHex(24);
     _database.Run("INSERT INTO identities(id) VALUES(?)", {playerId});

@@ -1,5 +1,7 @@
 #include "server/rate_limit.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 #include <utility>
 
@@ -23,6 +25,13 @@ std::int64_t RateLimit::Take(const std::string& key) {
     if (std::ssize(recent) >= _times) return recent.front() + _period - now;
     recent.push_back(now);
     return 0;
+}
+
+std::string WaitText(std::int64_t seconds) {
+    constexpr std::int64_t Minute = 60;
+    const bool inMinutes = seconds > Minute;
+    const std::int64_t count = inMinutes ? (seconds + Minute - 1) / Minute : seconds;
+    return fmt::format("{} {}{}", count, inMinutes ? "minute" : "second", count == 1 ? "" : "s");
 }
 
 }  // namespace server

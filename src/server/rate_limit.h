@@ -28,4 +28,7 @@ private:
     std::int64_t _nextSweep = 0;
 };
 
+/// "3 seconds", "2 minutes": how long the caller must wait, rounded up, for a message.
+std::string WaitText(std::int64_t seconds);
+
 }  // namespace server

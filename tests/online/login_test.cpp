@@ -196,6 +196,20 @@ TEST_F(Login, AServerThatDiesLosesNothingBlocksNothingAndCanBeRetried) {
     EXPECT_EQ(Keepsake(), 2);
 }
 
+TEST_F(Login, ANewGameRefusedForTooManyAccountsFromOneNetworkSaysSo) {
+    for (int i = 0; i < 5; ++i) {
+        server->GetRecords().accounts.LoginWithDevice(fmt::format("{:040}", i), true, "127.0.0.1");
+    }
+    Launch(phone);
+    game->UntilShown("new-game-button");
+    game->Tap("new-game-button");
+    game->UntilShown("retry-button");
+    EXPECT_THAT(game->TextOf("error-msg"), HasSubstr("Too many new accounts from your network"));
+    game->Tap("retry-button");
+    game->UntilShown("new-game-button");
+    EXPECT_FALSE(game->IsShown("error-msg"));
+}
+
 TEST_F(Login, AnAccountDeletedDuringPlayIsLoggedOutAndPlayGoesOnInANewOne) {
     Launch(phone);
     PlayToTown();

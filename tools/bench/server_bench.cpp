@@ -24,7 +24,9 @@ struct ScratchServer {
     }
 
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("hearthward-" + platform::RandomHex(12));
-    std::optional<server::Server> server{server::ServerOptions{.dataFolder = folder}};
+    // Its players all come from this machine, which an operator would not let make so many accounts a minute.
+    std::optional<server::Server> server{
+        server::ServerOptions{.dataFolder = folder, .limits = {.signUpsPerMinute = 1000}}};
     platform::ServerAddress address = platform::ServerAddress::Parse(server->Url());
 };
 
