@@ -83,7 +83,7 @@ Login Accounts::LoginWithEmail(std::string_view email, std::string_view password
     std::int64_t wait = _loginsByOrigin.Admit(origin);
     if (wait == 0) {
         wait = _loginsByEmail.Admit(pairKey);
-        if (wait > 0) _loginsByOrigin.Succeeded(origin, false);
+        if (wait > 0) _loginsByOrigin.Cancelled(origin);
     }
     if (wait > 0) {
         throw Refusal(ErrorCode::RateLimited,
@@ -97,8 +97,8 @@ Login Accounts::LoginWithEmail(std::string_view email, std::string_view password
         if (matches) playerId = found[0][0];
     } catch (...) {
         // The server's own fault is not the caller's failure.
-        _loginsByOrigin.Succeeded(origin, false);
-        _loginsByEmail.Succeeded(pairKey, false);
+        _loginsByOrigin.Cancelled(origin);
+        _loginsByEmail.Cancelled(pairKey);
         throw;
     }
     if (!matches) {
@@ -107,8 +107,8 @@ Login Accounts::LoginWithEmail(std::string_view email, std::string_view password
         throw Refusal(ErrorCode::InvalidEmailOrPassword, "Invalid email address or password.");
     }
     // The origin's failures stay: logging into an account of one's own must not pay for guesses at others.
-    _loginsByOrigin.Succeeded(origin, false);
-    _loginsByEmail.Succeeded(pairKey, true);
+    _loginsByOrigin.Cancelled(origin);
+    _loginsByEmail.Succeeded(pairKey);
     return OpenSession(playerId);
 }
 
@@ -179,6 +179,7 @@ void Accounts::RequestRecovery(std::string_view email, std::string_view titleId)
     }
     const auto found = _database.Rows("SELECT id, email FROM accounts WHERE email = ?", {email});
     if (found.empty() || _recoveries.Admit(found[0][0]) > 0) return;
+    // Every request counts, since each one is a mail to send.
     _recoveries.Failed(found[0][0]);
     const std::string token = _tokens.Issue(TokenKind::Recovery, found[0][0]);
     if (!platform::AppendToPrivateFile(_outbox, fmt::format("{}\t{}\t{}\n", found[0][1], titleId, token))) {

@@ -36,8 +36,12 @@ void Throttle::Failed(const std::string& key) {
     Settle(key, true, false);
 }
 
-void Throttle::Succeeded(const std::string& key, bool forgive) {
-    Settle(key, false, forgive);
+void Throttle::Cancelled(const std::string& key) {
+    Settle(key, false, false);
+}
+
+void Throttle::Succeeded(const std::string& key) {
+    Settle(key, false, true);
 }
 
 void Throttle::Settle(const std::string& key, bool failed, bool forgive) {

@@ -25,10 +25,11 @@ public:
     /// failure until it is settled, so that parallel guesses count too.
     std::int64_t Admit(const std::string& key);
 
-    /// The outcome of an attempt that `Admit` let through.
+    /// The outcomes of an attempt that `Admit` let through. A cancelled one counts for nothing; a successful one also
+    /// forgets the key's earlier failures.
     void Failed(const std::string& key);
-    /// `forgive` also forgets the key's earlier failures.
-    void Succeeded(const std::string& key, bool forgive);
+    void Cancelled(const std::string& key);
+    void Succeeded(const std::string& key);
 
 private:
     struct Record {
