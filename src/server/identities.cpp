@@ -11,11 +11,12 @@ namespace {
 constexpr std::int64_t MaxFilesPerPlayer = 4;
 constexpr std::size_t MaxKeyBytes = 64;
 constexpr std::size_t MinSecretBytes = 32;
+constexpr std::int64_t Minute = 60;
 
 }  // namespace
 
 Identities::Identities(Database& database, Tokens& tokens, const Clock& clock, const Limits& limits)
-    : _database(database), _tokens(tokens), _newPlayers(limits.signUpsPerMinute, 60, clock) {}
+    : _database(database), _tokens(tokens), _newPlayers(limits.signUpsPerMinute, Minute, clock) {}
 
 std::string Identities::IssueAuthCode(std::string_view profileSecret) {
     if (profileSecret.size() < MinSecretBytes) throw Refusal(ErrorCode::InvalidParams, "Profile", "Not a profile.");
