@@ -54,7 +54,7 @@ TEST_F(OriginTest, AGuesserSlowsOnlyThemselvesAndNeverForLong) {
     }
     EXPECT_EQ(attacker.message, "Too many failed attempts. Please try again in 5 minutes.");
 
-    // Only the guesser's own right password, after the wait, clears what it guessed before.
+    // The right password from that origin, once the wait is over, clears its count for the address.
     now += 300;
     EXPECT_EQ(attacker.LogIn(Owner, Secret), 200);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(attacker.LogIn(Owner, "guess"), Refused);
