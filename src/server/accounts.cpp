@@ -14,9 +14,10 @@
 namespace server {
 namespace {
 
-constexpr int FreeLoginsPerEmail = 5;
-constexpr int FreeLoginsPerOrigin = 30;
-constexpr int FreeRecoveries = 3;
+constexpr Throttle::Limits LoginsPerEmail{.freeFailures = 5, .firstWait = 4, .maxWait = 300};
+constexpr Throttle::Limits LoginsPerOrigin{.freeFailures = 30, .firstWait = 4, .maxWait = 300};
+constexpr Throttle::Limits Recoveries{.freeFailures = 3, .firstWait = 4, .maxWait = 1024};
+constexpr std::int64_t Minute = 60;
 constexpr std::size_t MaxKeyBytes = 64;
 
 bool HasControlCharacter(std::string_view text) {
@@ -52,20 +53,23 @@ void Check(const Registration& registration) {
 
 }  // namespace
 
-Accounts::Accounts(Database& database, Tokens& tokens, const Clock& clock, std::filesystem::path outbox)
+Accounts::Accounts(Database& database, Tokens& tokens, const Clock& clock, std::filesystem::path outbox,
+                   const Limits& limits)
     : _database(database),
       _tokens(tokens),
       _outbox(std::move(outbox)),
-      _loginsByEmail(FreeLoginsPerEmail, clock),
-      _loginsByOrigin(FreeLoginsPerOrigin, clock),
-      _recoveries(FreeRecoveries, clock) {}
+      _loginsByEmail(LoginsPerEmail, clock),
+      _loginsByOrigin(LoginsPerOrigin, clock),
+      _recoveries(Recoveries, clock),
+      _signUps(limits.signUpsPerMinute, Minute, clock) {}
 
-Login Accounts::LoginWithDevice(std::string_view deviceId, bool create) {
+Login Accounts::LoginWithDevice(std::string_view deviceId, bool create, const std::string& origin) {
     CheckDeviceId(deviceId);
     Database::Transaction transaction(_database);
     auto playerId = _database.Text("SELECT account FROM devices WHERE hash = ?", {platform::Fingerprint(deviceId)});
     if (!playerId) {
         if (!create) throw Refusal(ErrorCode::AccountNotFound, "No account is linked to this device.");
+        CheckSignUp(origin);
         playerId = CreateAccount();
         LinkDevice(*playerId, deviceId);
     }
@@ -75,21 +79,42 @@ Login Accounts::LoginWithDevice(std::string_view deviceId, bool create) {
 }
 
 Login Accounts::LoginWithEmail(std::string_view email, std::string_view password, const std::string& origin) {
-    const std::string emailKey = platform::Fingerprint(engine::Lowered(email));
-    if (!_loginsByOrigin.TryAttempt(origin) || !_loginsByEmail.TryAttempt(emailKey)) {
-        throw Refusal(ErrorCode::RateLimited, "Too many failed attempts. Please wait a little and try again.");
+    const std::string pairKey = origin + '\t' + platform::Fingerprint(engine::Lowered(email));
+    std::int64_t wait = _loginsByOrigin.Admit(origin);
+    if (wait == 0) {
+        wait = _loginsByEmail.Admit(pairKey);
+        if (wait > 0) _loginsByOrigin.Cancelled(origin);
     }
-    const auto found = _database.Rows("SELECT id, password_hash FROM accounts WHERE email = ?", {email});
-    if (!PasswordMatches(found.empty() ? std::string() : found[0][1], password)) {
+    if (wait > 0) {
+        throw Refusal(ErrorCode::RateLimited,
+                      fmt::format("Too many failed attempts. Please try again in {}.", WaitText(wait)));
+    }
+    bool matches = false;
+    std::string playerId;
+    try {
+        const auto found = _database.Rows("SELECT id, password_hash FROM accounts WHERE email = ?", {email});
+        matches = PasswordMatches(found.empty() ? std::string() : found[0][1], password);
+        if (matches) playerId = found[0][0];
+    } catch (...) {
+        // The server's own fault is not the caller's failure.
+        _loginsByOrigin.Cancelled(origin);
+        _loginsByEmail.Cancelled(pairKey);
+        throw;
+    }
+    if (!matches) {
+        _loginsByOrigin.Failed(origin);
+        _loginsByEmail.Failed(pairKey);
         throw Refusal(ErrorCode::InvalidEmailOrPassword, "Invalid email address or password.");
     }
-    _loginsByOrigin.Forgive(origin);
-    _loginsByEmail.Forgive(emailKey);
-    return OpenSession(found[0][0]);
+    // The origin's failures stay: logging into an account of one's own must not pay for guesses at others.
+    _loginsByOrigin.Cancelled(origin);
+    _loginsByEmail.Succeeded(pairKey);
+    return OpenSession(playerId);
 }
 
-Login Accounts::Register(const Registration& registration) {
+Login Accounts::Register(const Registration& registration, const std::string& origin) {
     Check(registration);
+    CheckSignUp(origin);
     const std::string hash = HashPassword(registration.password);
     Database::Transaction transaction(_database);
     const std::string playerId = CreateAccount();
@@ -155,7 +180,9 @@ void Accounts::RequestRecovery(std::string_view email, std::string_view titleId)
         throw Refusal(ErrorCode::InvalidParams, "TitleId", "This is not a title id.");
     }
     const auto found = _database.Rows("SELECT id, email FROM accounts WHERE email = ?", {email});
-    if (found.empty() || !_recoveries.TryAttempt(found[0][0])) return;
+    if (found.empty() || _recoveries.Admit(found[0][0]) > 0) return;
+    // Every request counts, since each one is a mail to send.
+    _recoveries.Failed(found[0][0]);
     const std::string token = _tokens.Issue(TokenKind::Recovery, found[0][0]);
     if (!platform::AppendToPrivateFile(_outbox, fmt::format("{}\t{}\t{}\n", found[0][1], titleId, token))) {
         throw std::runtime_error("Cannot write to " + _outbox.string());
@@ -178,6 +205,13 @@ std::string Accounts::FinishRecovery(std::string_view token, std::string_view ne
 
 bool Accounts::Delete(std::string_view idOrEmail) {
     return _database.Run("DELETE FROM accounts WHERE id = ?1 OR email = ?1", {idOrEmail}) > 0;
+}
+
+void Accounts::CheckSignUp(const std::string& origin) {
+    if (const std::int64_t wait = _signUps.Take(origin); wait > 0) {
+        throw Refusal(ErrorCode::RateLimited,
+                      fmt::format("Too many new accounts from your network. Please try again in {}.", WaitText(wait)));
+    }
 }
 
 std::string Accounts::CreateAccount() {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "server/database.h"
+#include "server/limits.h"
+#include "server/rate_limit.h"
 #include "server/throttle.h"
 #include "server/tokens.h"
 
@@ -28,12 +30,13 @@ struct Registration {
 class Accounts {
 public:
     /// `outbox` is the file that takes the recovery messages.
-    Accounts(Database& database, Tokens& tokens, const Clock& clock, std::filesystem::path outbox);
+    Accounts(Database& database, Tokens& tokens, const Clock& clock, std::filesystem::path outbox,
+             const Limits& limits = {});
 
-    Login LoginWithDevice(std::string_view deviceId, bool create);
-    /// `origin` is the caller's network address.
+    /// `origin`, the caller's network address, is what the limits on guessing and on sign-ups are counted by.
+    Login LoginWithDevice(std::string_view deviceId, bool create, const std::string& origin);
     Login LoginWithEmail(std::string_view email, std::string_view password, const std::string& origin);
-    Login Register(const Registration& registration);
+    Login Register(const Registration& registration, const std::string& origin);
 
     /// The player behind a session.
     std::string Authenticate(std::string_view session);
@@ -57,6 +60,8 @@ public:
     bool Delete(std::string_view idOrEmail);
 
 private:
+    /// Refuses a new account when the origin has made too many of late.
+    void CheckSignUp(const std::string& origin);
     std::string CreateAccount();
     void StoreCredentials(std::string_view playerId, const Registration& registration, std::string_view hash);
     Login OpenSession(std::string playerId);
@@ -64,9 +69,12 @@ private:
     Database& _database;
     Tokens& _tokens;
     std::filesystem::path _outbox;
+    /// Keyed by address and origin together, so that a guesser slows only themselves.
     Throttle _loginsByEmail;
+    /// Failures only, so that one who guesses at many accounts is slowed too.
     Throttle _loginsByOrigin;
     Throttle _recoveries;
+    RateLimit _signUps;
 };
 
 }  // namespace server

@@ -84,14 +84,14 @@ ApiResponse Api::Handle(const ApiRequest& request) const {
 
 void Api::AddLoginOperations() {
     Accounts& accounts = _records.accounts;
-    _operations[routes::DeviceLogin] = [&](const ApiRequest&, const Json& body) {
-        return ToJson(accounts.LoginWithDevice(Text(body, "deviceId"), body["create"].AsBool()));
+    _operations[routes::DeviceLogin] = [&](const ApiRequest& request, const Json& body) {
+        return ToJson(accounts.LoginWithDevice(Text(body, "deviceId"), body["create"].AsBool(), request.origin));
     };
     _operations[routes::EmailLogin] = [&](const ApiRequest& request, const Json& body) {
         return ToJson(accounts.LoginWithEmail(Text(body, "email"), Text(body, "password"), request.origin));
     };
-    _operations[routes::Register] = [&](const ApiRequest&, const Json& body) {
-        return ToJson(accounts.Register(RegistrationOf(body)));
+    _operations[routes::Register] = [&](const ApiRequest& request, const Json& body) {
+        return ToJson(accounts.Register(RegistrationOf(body), request.origin));
     };
     _operations[routes::Recover] = [&](const ApiRequest&, const Json& body) {
         accounts.RequestRecovery(Text(body, "email"), Text(body, "titleId"));
@@ -137,11 +137,11 @@ void Api::AddIdentityOperations() {
     _operations[routes::GamesAuthCode] = [&](const ApiRequest&, const Json& body) {
         return Json::Object({{"code", identities.IssueAuthCode(Text(body, "profile"))}});
     };
-    _operations[routes::SignInAnonymously] = [&](const ApiRequest&, const Json& body) {
-        return ToJson(identities.SignInAnonymously(Text(body, "token")));
+    _operations[routes::SignInAnonymously] = [&](const ApiRequest& request, const Json& body) {
+        return ToJson(identities.SignInAnonymously(Text(body, "token"), request.origin));
     };
-    _operations[routes::SignInWithCode] = [&](const ApiRequest&, const Json& body) {
-        return ToJson(identities.SignInWithCode(Text(body, "code")));
+    _operations[routes::SignInWithCode] = [&](const ApiRequest& request, const Json& body) {
+        return ToJson(identities.SignInWithCode(Text(body, "code"), request.origin));
     };
     ForIdentity(routes::LinkCode, [&](const std::string& playerId, const Json& body) {
         identities.Link(playerId, Text(body, "code"));

@@ -44,8 +44,18 @@ HandlerResponse Screen(const Request& request, Response& response) {
     return HandlerResponse::Handled;
 }
 
-void Serve(const Api& api, const Request& request, Response& response, const httplib::ContentReader& read) {
-    ApiRequest call{request.path, "", request.remote_addr, ""};
+std::string ForwardedFor(const Request& request) {
+    constexpr const char* Header = "X-Forwarded-For";
+    std::string joined;
+    for (std::size_t i = 0; i < request.get_header_value_count(Header); ++i) {
+        joined.append(joined.empty() ? "" : ",").append(request.get_header_value(Header, i));
+    }
+    return joined;
+}
+
+void Serve(const Api& api, const ClientAddresses& addresses, const Request& request, Response& response,
+           const httplib::ContentReader& read) {
+    ApiRequest call{request.path, "", addresses.Origin(request.remote_addr, ForwardedFor(request)), ""};
     const std::string authorization = request.get_header_value("Authorization");
     if (authorization.starts_with(BearerPrefix)) call.token = authorization.substr(BearerPrefix.size());
 
@@ -84,12 +94,13 @@ std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options) 
 
 }  // namespace
 
-HttpServer::HttpServer(const Api& api, const Options& options) : _server(MakeServer(options)) {
+HttpServer::HttpServer(const Api& api, const Options& options)
+    : _addresses(options.trustedProxies), _server(MakeServer(options)) {
     _server->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
     _server->set_tcp_nodelay(true);
     _server->set_pre_routing_handler(Screen);
-    _server->Post(".*", [&api](const Request& request, Response& response, const httplib::ContentReader& read) {
-        Serve(api, request, response, read);
+    _server->Post(".*", [this, &api](const Request& request, Response& response, const httplib::ContentReader& read) {
+        Serve(api, _addresses, request, response, read);
     });
     Bind(options);
 

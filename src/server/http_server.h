@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "server/client_address.h"
 
 namespace httplib {
 class Server;
@@ -22,6 +25,8 @@ public:
         std::string certificateFile;
         std::string keyFile;
         std::size_t threads = 1;
+        /// Proxies whose X-Forwarded-For header names the client.
+        std::vector<std::string> trustedProxies;
     };
 
     /// Returns when requests are being accepted; throws when they cannot be.
@@ -34,6 +39,7 @@ public:
 private:
     void Bind(const Options& options);
 
+    ClientAddresses _addresses;
     std::unique_ptr<httplib::Server> _server;
     int _port = 0;
     std::thread _thread;

@@ -1,5 +1,7 @@
 #include "server/identities.h"
 
+#include <fmt/core.h>
+
 #include "platform/protocol/games_profile.h"
 #include "server/refusal.h"
 #include "server/storage_quota.h"
@@ -8,31 +10,33 @@ namespace server {
 namespace {
 
 constexpr std::size_t MinSecretBytes = 32;
+constexpr std::int64_t Minute = 60;
 
 }  // namespace
 
-Identities::Identities(Database& database, Tokens& tokens) : _database(database), _tokens(tokens) {}
+Identities::Identities(Database& database, Tokens& tokens, const Clock& clock, const Limits& limits)
+    : _database(database), _tokens(tokens), _newPlayers(limits.signUpsPerMinute, Minute, clock) {}
 
 std::string Identities::IssueAuthCode(std::string_view profileSecret) {
     if (profileSecret.size() < MinSecretBytes) throw Refusal(ErrorCode::InvalidParams, "Profile", "Not a profile.");
     return _tokens.Issue(TokenKind::GamesAuthCode, platform::GamesUserIdOf(profileSecret));
 }
 
-SignIn Identities::SignInAnonymously(std::string_view storedToken) {
+SignIn Identities::SignInAnonymously(std::string_view storedToken, const std::string& origin) {
     if (!storedToken.empty()) return {Authenticate(storedToken), std::string(storedToken)};
     Database::Transaction transaction(_database);
-    const std::string playerId = CreatePlayer();
+    const std::string playerId = CreatePlayer(origin);
     SignIn signIn{playerId, _tokens.Issue(TokenKind::Identity, playerId)};
     transaction.Commit();
     return signIn;
 }
 
-SignIn Identities::SignInWithCode(std::string_view authCode) {
+SignIn Identities::SignInWithCode(std::string_view authCode, const std::string& origin) {
     Database::Transaction transaction(_database);
     const std::string gamesUser = ConsumeCode(authCode);
     auto playerId = _database.Text("SELECT id FROM identities WHERE games_user = ?", {gamesUser});
     if (!playerId) {
-        playerId = CreatePlayer();
+        playerId = CreatePlayer(origin);
         _database.Run("UPDATE identities SET games_user = ? WHERE id = ?", {gamesUser, *playerId});
     }
     SignIn signIn{*playerId, _tokens.Issue(TokenKind::Identity, *playerId)};
@@ -84,7 +88,11 @@ void Identities::WriteFile(std::string_view playerId, std::string_view key, std:
     transaction.Commit();
 }
 
-std::string Identities::CreatePlayer() {
+std::string Identities::CreatePlayer(const std::string& origin) {
+    if (const std::int64_t wait = _newPlayers.Take(origin); wait > 0) {
+        throw Refusal(ErrorCode::RateLimited,
+                      fmt::format("Too many new players from your network. Please try again in {}.", WaitText(wait)));
+    }
     std::string playerId = platform::RandomHex(24);
     _database.Run("INSERT INTO identities(id) VALUES(?)", {playerId});
     return playerId;

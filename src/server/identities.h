@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "server/database.h"
+#include "server/limits.h"
+#include "server/rate_limit.h"
 #include "server/tokens.h"
 
 namespace server {
@@ -17,14 +19,15 @@ struct SignIn {
 /// cloud files. What cannot be done is thrown as a `Refusal`.
 class Identities {
 public:
-    Identities(Database& database, Tokens& tokens);
+    Identities(Database& database, Tokens& tokens, const Clock& clock, const Limits& limits = {});
 
     /// A short-lived, one-time proof that the caller holds a games profile.
     std::string IssueAuthCode(std::string_view profileSecret);
 
-    /// Restores the player of a stored token, or creates one when the token is empty.
-    SignIn SignInAnonymously(std::string_view storedToken);
-    SignIn SignInWithCode(std::string_view authCode);
+    /// Restores the player of a stored token, or creates one when the token is empty. `origin`, the caller's network
+    /// address, is what the limit on new players is counted by.
+    SignIn SignInAnonymously(std::string_view storedToken, const std::string& origin);
+    SignIn SignInWithCode(std::string_view authCode, const std::string& origin);
 
     /// The player behind a token.
     std::string Authenticate(std::string_view token);
@@ -38,11 +41,12 @@ public:
     void WriteFile(std::string_view playerId, std::string_view key, std::string_view content);
 
 private:
-    std::string CreatePlayer();
+    std::string CreatePlayer(const std::string& origin);
     std::string ConsumeCode(std::string_view authCode);
 
     Database& _database;
     Tokens& _tokens;
+    RateLimit _newPlayers;
 };
 
 }  // namespace server

@@ -7,6 +7,7 @@
 
 #include "engine/core/files.h"
 #include "platform/protocol/server_address.h"
+#include "server/client_address.h"
 #include "server/records.h"
 #include "server/server.h"
 
@@ -71,6 +72,26 @@ int main(int argc, char** argv) {
     certificate->check(CLI::ExistingFile)->needs(key);
     key->check(CLI::ExistingFile)->needs(certificate);
     app.add_option("--coupons", options.couponFile, "JSON file of coupons to add")->check(CLI::ExistingFile);
+    app.add_option("--room-listen", options.roomAddress, "IPv4 address of the rooms, if not that of --listen");
+    app.add_option("--room-port", options.roomPort, "UDP port of the rooms, if not that of --port")
+        ->check(CLI::Range(1, 65535));
+    const CLI::Validator isAddress(
+        [](const std::string& text) {
+            try {
+                server::ClientAddresses({text});
+                return std::string();
+            } catch (const std::invalid_argument& error) {
+                return std::string(error.what());
+            }
+        },
+        "ADDRESS");
+    app.add_option("--trust-proxy", options.trustedProxies,
+                   "Address of a proxy whose X-Forwarded-For header names the client; may be repeated")
+        ->check(isAddress)
+        ->take_all();
+    app.add_option("--sign-ups-per-minute", options.limits.signUpsPerMinute, "New accounts a minute from one address")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
 
     std::string code, expires, account;
     std::vector<std::string> rewards;

@@ -2,12 +2,12 @@
 
 namespace server {
 
-Records::Records(const std::filesystem::path& folder, Durability durability, const Clock& clock)
+Records::Records(const std::filesystem::path& folder, Durability durability, const Clock& clock, const Limits& limits)
     : database(folder, durability),
       tokens(database, clock),
-      accounts(database, tokens, clock, folder / "outbox.tsv"),
+      accounts(database, tokens, clock, folder / "outbox.tsv", limits),
       coupons(database, clock),
-      identities(database, tokens) {}
+      identities(database, tokens, clock, limits) {}
 
 platform::SealKeys Records::RoomKeys() {
     const auto fresh = platform::SealKeys::Generate();

@@ -11,7 +11,8 @@ namespace server {
 
 /// Everything the server keeps in its data folder. The operator's commands open it while the server is running.
 struct Records {
-    Records(const std::filesystem::path& folder, Durability durability, const Clock& clock = SystemClock);
+    Records(const std::filesystem::path& folder, Durability durability, const Clock& clock = SystemClock,
+            const Limits& limits = {});
 
     /// Made once and kept, so that room tokens outlast a restart.
     platform::SealKeys RoomKeys();

@@ -38,7 +38,7 @@ void AddCoupons(Records& records, const std::string& file) {
 
 Server::Server(const ServerOptions& options) {
     const Capacity capacity = options.embedded ? Embedded : Standalone;
-    _records = std::make_unique<Records>(options.dataFolder, capacity.durability, options.clock);
+    _records = std::make_unique<Records>(options.dataFolder, capacity.durability, options.clock, options.limits);
     if (!options.couponFile.empty()) AddCoupons(*_records, options.couponFile);
     const platform::SealKeys roomKeys = _records->RoomKeys();
     _api = std::make_unique<Api>(*_records, roomKeys.publicKey);
@@ -48,15 +48,17 @@ Server::Server(const ServerOptions& options) {
         engine::Guarded([&] { valid = _records->accounts.IsRoomTokenOf(userId, token); });
         return valid;
     };
+    const std::string roomAddress = options.roomAddress.empty() ? options.address : options.roomAddress;
     // A port that was free for TCP may be taken for UDP.
     for (int attempt = 1; !_rooms; ++attempt) {
         _http = std::make_unique<HttpServer>(
             *_api, HttpServer::Options{options.address, options.port, options.certificateFile, options.keyFile,
-                                       capacity.httpThreads});
-        _rooms = RoomServer::Start({options.address, Port(), capacity.roomConnections,
-                                    options.roomConnectionsPerAddress, roomKeys, isValidToken, options.roomClock});
-        if (!_rooms && (options.port != 0 || attempt == PortAttempts)) {
-            throw std::runtime_error(fmt::format("Cannot use UDP port {} of {}", Port(), options.address));
+                                       capacity.httpThreads, options.trustedProxies});
+        const int roomPort = options.roomPort.value_or(Port());
+        _rooms = RoomServer::Start({roomAddress, roomPort, capacity.roomConnections, options.roomConnectionsPerAddress,
+                                    roomKeys, isValidToken, options.roomClock});
+        if (!_rooms && (options.port != 0 || options.roomPort || attempt == PortAttempts)) {
+            throw std::runtime_error(fmt::format("Cannot use UDP port {} of {}", roomPort, roomAddress));
         }
     }
     _url = platform::ServerAddress{!options.certificateFile.empty(), options.address, Port()}.Url();

@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "server/clock.h"
+#include "server/limits.h"
 
 namespace server {
 
@@ -18,6 +21,13 @@ struct ServerOptions {
     std::string address = "127.0.0.1";
     /// The TCP port of the API and the UDP port of the rooms. 0 takes any free one.
     int port = 0;
+    /// Where the rooms listen when not on `address` and `port`: behind a proxy, the API is on loopback and the rooms
+    /// are not.
+    std::string roomAddress;
+    std::optional<int> roomPort;
+    /// Proxies whose X-Forwarded-For header names the client.
+    std::vector<std::string> trustedProxies;
+    Limits limits;
     std::string certificateFile;
     std::string keyFile;
     /// A JSON file whose "coupons" are added at the start; may be empty.

@@ -6,34 +6,67 @@
 namespace server {
 namespace {
 
-constexpr std::int64_t FirstWaitSeconds = 4;
-constexpr int MaxDoublings = 8;
 constexpr std::int64_t ForgetAfterSeconds = 3600;
 constexpr std::int64_t SweepEverySeconds = 60;
+constexpr int MaxDoublings = 30;
 
 }  // namespace
 
-Throttle::Throttle(int freeAttempts, Clock clock) : _freeAttempts(freeAttempts), _clock(std::move(clock)) {}
+Throttle::Throttle(Limits limits, Clock clock) : _limits(limits), _clock(std::move(clock)) {}
 
-bool Throttle::TryAttempt(const std::string& key) {
+std::int64_t Throttle::Admit(const std::string& key) {
     const std::int64_t now = _clock();
     const std::scoped_lock lock(_mutex);
-    if (now >= _nextSweep) {
-        std::erase_if(_records, [now](const auto& entry) { return now - entry.second.latest > ForgetAfterSeconds; });
-        _nextSweep = now + SweepEverySeconds;
-    }
+    Sweep(now);
     Record& record = _records[key];
-    const int excess = record.attempts - _freeAttempts;
-    if (excess >= 0 && now < record.latest + (FirstWaitSeconds << std::min(excess, MaxDoublings))) return false;
-    ++record.attempts;
-    record.latest = now;
-    return true;
+    // An attempt under way is treated as a failure that has just happened.
+    const int excess = record.failures + record.pending - _limits.freeFailures;
+    if (excess >= 0) {
+        const std::int64_t since =
+            record.pending > 0 ? std::max(record.lastFailure, record.lastStart) : record.lastFailure;
+        const std::int64_t wait = std::min(_limits.firstWait << std::min(excess, MaxDoublings), _limits.maxWait);
+        if (now < since + wait) return since + wait - now;
+    }
+    ++record.pending;
+    record.lastStart = now;
+    return 0;
 }
 
-void Throttle::Forgive(const std::string& key) {
+void Throttle::Failed(const std::string& key) {
+    Settle(key, true, false);
+}
+
+void Throttle::Cancelled(const std::string& key) {
+    Settle(key, false, false);
+}
+
+void Throttle::Succeeded(const std::string& key) {
+    Settle(key, false, true);
+}
+
+void Throttle::Settle(const std::string& key, bool failed, bool forgive) {
+    const std::int64_t now = _clock();
     const std::scoped_lock lock(_mutex);
     const auto found = _records.find(key);
-    if (found != _records.end() && --found->second.attempts <= 0) _records.erase(found);
+    if (found == _records.end()) return;
+    Record& record = found->second;
+    record.pending = std::max(record.pending - 1, 0);
+    if (failed) {
+        ++record.failures;
+        record.lastFailure = now;
+    } else if (forgive) {
+        record.failures = 0;
+    }
+    if (record.failures == 0 && record.pending == 0) _records.erase(found);
+}
+
+void Throttle::Sweep(std::int64_t now) {
+    if (now < _nextSweep) return;
+    std::erase_if(_records, [now](const auto& entry) {
+        const Record& record = entry.second;
+        return record.pending == 0 && now - std::max(record.lastFailure, record.lastStart) > ForgetAfterSeconds;
+    });
+    _nextSweep = now + SweepEverySeconds;
 }
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -8,24 +9,40 @@
 
 namespace server {
 
-/// Slows guessing: after some free attempts under one key, each further one must wait twice as long as the last.
+/// Slows guessing: after some free failures under one key, each further attempt must wait twice as long as the last
+/// one did, up to a cap. Only failures count, so honest attempts under a key never hold up others.
 class Throttle {
 public:
-    Throttle(int freeAttempts, Clock clock);
+    struct Limits {
+        int freeFailures = 5;
+        std::int64_t firstWait = 4;
+        std::int64_t maxWait = 300;
+    };
 
-    /// Counts an attempt before its outcome is known, so that parallel guesses count too. False: too early.
-    bool TryAttempt(const std::string& key);
+    Throttle(Limits limits, Clock clock);
 
-    /// Takes back the latest attempt, which turned out to be an honest one.
-    void Forgive(const std::string& key);
+    /// Seconds that the key must still wait, or 0 when the attempt may go ahead. An attempt that goes ahead counts as a
+    /// failure until it is settled, so that parallel guesses count too.
+    std::int64_t Admit(const std::string& key);
+
+    /// The outcomes of an attempt that `Admit` let through. A cancelled one counts for nothing; a successful one also
+    /// forgets the key's earlier failures.
+    void Failed(const std::string& key);
+    void Cancelled(const std::string& key);
+    void Succeeded(const std::string& key);
 
 private:
     struct Record {
-        int attempts = 0;
-        std::int64_t latest = 0;
+        int failures = 0;
+        int pending = 0;
+        std::int64_t lastFailure = 0;
+        std::int64_t lastStart = 0;
     };
 
-    int _freeAttempts;
+    void Sweep(std::int64_t now);
+    void Settle(const std::string& key, bool failed, bool forgive);
+
+    Limits _limits;
     Clock _clock;
     std::mutex _mutex;
     std::unordered_map<std::string, Record> _records;

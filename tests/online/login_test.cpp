@@ -125,7 +125,7 @@ TEST_F(Login, ProgressRegisteredOnOneDeviceIsThereOnAnotherAndNoSecretLeaks) {
 }
 
 TEST_F(Login, TheFormsShowEachErrorUnderItsFieldAndRecoveryTellsNothing) {
-    server->GetRecords().accounts.Register({"ann", "ann@example.com", Password});
+    server->GetRecords().accounts.Register({"ann", "ann@example.com", Password}, "127.0.0.1");
     Launch(phone);
     LogIn("nobody", "short");
     EXPECT_THAT(game->TextOf("input-field-email"), HasSubstr("Wrong Email"));
@@ -149,7 +149,7 @@ TEST_F(Login, TheFormsShowEachErrorUnderItsFieldAndRecoveryTellsNothing) {
 TEST_F(Login, ASaveOfAnotherAccountLogsOutAndRegisteringThenStartsAfresh) {
     PlayOnPhone(7);
     server::Accounts& accounts = server->GetRecords().accounts;
-    const std::string bob = accounts.Register({"bob", "bob@example.com", Password}).playerId;
+    const std::string bob = accounts.Register({"bob", "bob@example.com", Password}, "127.0.0.1").playerId;
     accounts.LinkDevice(bob, *engine::ReadFile(phone.Path() + "/device-id"));
     Launch(phone, 1);
     game->UntilShown("new-game-button");
@@ -200,6 +200,20 @@ TEST_F(Login, AServerThatDiesLosesNothingBlocksNothingAndCanBeRetried) {
     game->Tap("local-load");
     game->UntilScene("1.0");
     EXPECT_EQ(Keepsake(), 2);
+}
+
+TEST_F(Login, ANewGameRefusedForTooManyAccountsFromOneNetworkSaysSo) {
+    for (int i = 0; i < 5; ++i) {
+        server->GetRecords().accounts.LoginWithDevice(fmt::format("{:040}", i), true, "127.0.0.1");
+    }
+    Launch(phone);
+    game->UntilShown("new-game-button");
+    game->Tap("new-game-button");
+    game->UntilShown("retry-button");
+    EXPECT_THAT(game->TextOf("error-msg"), HasSubstr("Too many new accounts from your network"));
+    game->Tap("retry-button");
+    game->UntilShown("new-game-button");
+    EXPECT_FALSE(game->IsShown("error-msg"));
 }
 
 TEST_F(Login, AnAccountDeletedDuringPlayIsLoggedOutAndPlayGoesOnInANewOne) {

@@ -166,7 +166,7 @@ TEST_F(AccountsTest, NoSecretIsStoredInTheClearOrReadableByOthers) {
     device.Register("ann@example.com", "correct horse");
     const std::string deviceId = *engine::ReadFile(device.folder.Path() + "/device-id");
     const std::string roomToken = device.RoomToken()->substr(0, 64);
-    const std::string session = server->GetRecords().accounts.LoginWithDevice(deviceId, false).session;
+    const std::string session = server->GetRecords().accounts.LoginWithDevice(deviceId, false, "127.0.0.1").session;
 
     std::string stored;
     for (const auto& file : fs::directory_iterator(folder.Path())) {

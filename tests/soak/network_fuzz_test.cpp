@@ -60,7 +60,7 @@ using RequestFuzz = OnlineTest;
 TEST_F(RequestFuzz, EveryRequestIsAnsweredAndNoneReachesAnotherPlayer) {
     using namespace platform::routes;
     server::Records& records = server->GetRecords();
-    const std::string bystander = records.accounts.LoginWithDevice(std::string(40, 'b'), true).playerId;
+    const std::string bystander = records.accounts.LoginWithDevice(std::string(40, 'b'), true, "127.0.0.1").playerId;
     records.accounts.WriteUserData(bystander, "PlayerData", "untouched");
     const std::string device = R"({"deviceId": "0123456789abcdef0123456789abcdef", "create": true})";
     // Its password is too short, or most of the time would go on hashing.
@@ -89,8 +89,10 @@ TEST_F(RequestFuzz, EveryRequestIsAnsweredAndNoneReachesAnotherPlayer) {
 
     for (const int seed : Seeds()) {
         Dice dice(seed);
-        const std::string session = records.accounts.LoginWithDevice(std::string(40, 'a'), true).session;
-        const std::string identity = records.identities.SignInAnonymously("").token;
+        // An origin of its own, which the requests below do not use up.
+        const std::string origin = "round " + std::to_string(seed);
+        const std::string session = records.accounts.LoginWithDevice(std::string(40, 'a'), true, origin).session;
+        const std::string identity = records.identities.SignInAnonymously("", origin).token;
         const auto request = [&](const auto& change) {
             const auto& [route, body] = dice.Among(requests);
             const bool forAccount = std::string_view(route).starts_with("/v1/account") != dice.OneIn(10);

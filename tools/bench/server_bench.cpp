@@ -24,9 +24,10 @@ struct ScratchServer {
     }
 
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("hearthward-" + platform::RandomHex(12));
-    // Every player comes from loopback here, so the limit for one address is lifted.
-    std::optional<server::Server> server{
-        server::ServerOptions{.dataFolder = folder, .roomConnectionsPerAddress = 1024}};
+    // Every player comes from this machine, which an operator would not let make so many accounts a minute or hold so
+    // many connections from one address.
+    std::optional<server::Server> server{server::ServerOptions{
+        .dataFolder = folder, .limits = {.signUpsPerMinute = 1000}, .roomConnectionsPerAddress = 1024}};
     platform::ServerAddress address = platform::ServerAddress::Parse(server->Url());
 };
 

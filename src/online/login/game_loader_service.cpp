@@ -72,6 +72,7 @@ void GameLoaderService::NewGame() {
 
 void GameLoaderService::Retry() {
     LogLoginEvent("playfab_retry_button_pressed");
+    if (Screen()) Screen()->SetError("");
     _playfabService.StartCachedLogin();
 }
 
@@ -103,7 +104,10 @@ void GameLoaderService::OnPlayFabDoneCachedAuth(const platform::ServiceError* er
         AnalyticsEvent event("playfab_cached_id_error", 1.f);
         event.AddParameter("playfab_error", std::string(platform::ErrorCodeName(error->code)));
         AnalyticsSystem::Log(std::move(event), false);
-        if (Screen()) Screen()->PlayFabError();
+        if (!Screen()) return;
+        Screen()->PlayFabError();
+        // The retry panel speaks of the connection; a server that asks the player to wait says why itself.
+        if (error->code == platform::ErrorCode::RateLimited) Screen()->SetError(error->message);
     } else if (BelongsToAnother(_storage.LocalPlayerDataModel(), _playfabService.PlayFabId())) {
         LogOut("playfab_cached_id_not_local");
     } else if (BelongsToAnother(_storage.UnityPlayerDataModel(), _playfabService.PlayFabId())) {

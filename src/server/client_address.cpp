@@ -1,0 +1,73 @@
+#include "server/client_address.h"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+struct Address {
+    bool v6 = false;
+    std::array<unsigned char, 16> bytes{};
+};
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::optional<Address> Parse(std::string_view text) {
+    const std::string copy(Trimmed(text));
+    Address address;
+    if (inet_pton(AF_INET, copy.c_str(), address.bytes.data()) == 1) return address;
+    if (inet_pton(AF_INET6, copy.c_str(), address.bytes.data()) != 1) return std::nullopt;
+    constexpr std::array<unsigned char, 12> MappedPrefix{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+    if (std::equal(MappedPrefix.begin(), MappedPrefix.end(), address.bytes.begin())) {
+        std::copy_n(address.bytes.begin() + 12, 4, address.bytes.begin());
+        return address;
+    }
+    address.v6 = true;
+    return address;
+}
+
+/// The address in one spelling; for IPv6 with `network`, only its /64 network.
+std::string Text(Address address, bool network) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (!address.v6) return inet_ntop(AF_INET, address.bytes.data(), text, sizeof text);
+    if (network) std::fill(address.bytes.begin() + 8, address.bytes.end(), 0);
+    inet_ntop(AF_INET6, address.bytes.data(), text, sizeof text);
+    return network ? std::string(text) + "/64" : text;
+}
+
+}  // namespace
+
+ClientAddresses::ClientAddresses(const std::vector<std::string>& trustedProxies) {
+    for (const std::string& proxy : trustedProxies) {
+        const auto address = Parse(proxy);
+        if (!address) throw std::invalid_argument("\"" + proxy + "\" is not an IP address");
+        _trusted.insert(Text(*address, false));
+    }
+}
+
+std::string ClientAddresses::Origin(std::string_view peer, std::string_view forwardedFor) const {
+    std::optional<Address> hop = Parse(peer);
+    if (!hop) return std::string(peer);
+    // Each trusted proxy added the address it was reached from at the end; what lies further left was sent by the
+    // client, and can say anything.
+    std::string_view rest = forwardedFor;
+    while (_trusted.contains(Text(*hop, false)) && !Trimmed(rest).empty()) {
+        const std::size_t comma = rest.rfind(',');
+        const auto previous = Parse(comma == std::string_view::npos ? rest : rest.substr(comma + 1));
+        if (!previous) break;
+        hop = previous;
+        rest = rest.substr(0, comma == std::string_view::npos ? 0 : comma);
+    }
+    return Text(*hop, true);
+}
+
+}  // namespace server

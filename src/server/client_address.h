@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace server {
+
+/// Tells where a request came from: the peer's own address, or the one that a proxy the operator trusts forwarded for
+/// it. No other peer can choose its own origin by sending a header.
+class ClientAddresses {
+public:
+    /// Each entry is an IPv4 or IPv6 address; throws `std::invalid_argument` for anything else.
+    explicit ClientAddresses(const std::vector<std::string>& trustedProxies = {});
+
+    /// `forwardedFor` holds the values of the request's X-Forwarded-For headers, joined by commas. An IPv6 client is
+    /// known by its /64 network, which one subscriber usually holds whole.
+    std::string Origin(std::string_view peer, std::string_view forwardedFor) const;
+
+private:
+    std::unordered_set<std::string> _trusted;
+};
+
+}  // namespace server

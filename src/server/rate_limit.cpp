@@ -1,0 +1,37 @@
+#include "server/rate_limit.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace server {
+
+RateLimit::RateLimit(int timesPerPeriod, std::int64_t periodSeconds, Clock clock)
+    : _times(timesPerPeriod), _period(periodSeconds), _clock(std::move(clock)) {
+    if (_times < 1 || _period < 1) throw std::invalid_argument("A rate limit must allow something in some time");
+}
+
+std::int64_t RateLimit::Take(const std::string& key) {
+    const std::int64_t now = _clock();
+    const std::scoped_lock lock(_mutex);
+    if (now >= _nextSweep) {
+        std::erase_if(_recent,
+                      [&](const auto& entry) { return entry.second.empty() || entry.second.back() + _period <= now; });
+        _nextSweep = now + _period;
+    }
+    std::deque<std::int64_t>& recent = _recent[key];
+    while (!recent.empty() && recent.front() + _period <= now) recent.pop_front();
+    if (std::ssize(recent) >= _times) return recent.front() + _period - now;
+    recent.push_back(now);
+    return 0;
+}
+
+std::string WaitText(std::int64_t seconds) {
+    constexpr std::int64_t Minute = 60;
+    const bool inMinutes = seconds > Minute;
+    const std::int64_t count = inMinutes ? (seconds + Minute - 1) / Minute : seconds;
+    return fmt::format("{} {}{}", count, inMinutes ? "minute" : "second", count == 1 ? "" : "s");
+}
+
+}  // namespace server

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "server/clock.h"
+
+namespace server {
+
+/// Lets each key do something at most a number of times in any period, such as a minute.
+class RateLimit {
+public:
+    RateLimit(int timesPerPeriod, std::int64_t periodSeconds, Clock clock);
+
+    /// Seconds until the key may act again, or 0 when it may act now; acting now counts.
+    std::int64_t Take(const std::string& key);
+
+private:
+    int _times;
+    std::int64_t _period;
+    Clock _clock;
+    std::mutex _mutex;
+    /// The moments each key acted within the latest period, oldest first.
+    std::unordered_map<std::string, std::deque<std::int64_t>> _recent;
+    std::int64_t _nextSweep = 0;
+};
+
+/// "3 seconds", "2 minutes": how long the caller must wait, rounded up, for a message.
+std::string WaitText(std::int64_t seconds);
+
+}  // namespace server

@@ -1,0 +1,145 @@
+#include "server/caller.h"
+#include "server/client_address.h"
+#include "server/server_fixture.h"
+
+namespace server_tests {
+namespace {
+
+constexpr char Owner[] = "ann@example.com";
+constexpr char Secret[] = "correct horse";
+constexpr int Refused = 400;
+constexpr int TooMany = 429;
+
+std::string DeviceId(int n) {
+    return fmt::format("{:040}", n);
+}
+
+/// The server on loopback with a clock that the test moves, and clients on addresses of their own.
+class OriginTest : public testing::Test {
+protected:
+    OriginTest() {
+        Start();
+        EXPECT_EQ(Caller(url, "127.0.0.1").Register(Owner, Secret), 200);
+        now += 60;
+    }
+
+    void Start(std::vector<std::string> trustedProxies = {}) {
+        server.reset();
+        server.emplace(server::ServerOptions{.dataFolder = folder.Path(),
+                                             .trustedProxies = std::move(trustedProxies),
+                                             .embedded = true,
+                                             .clock = [this] { return now.load(); }});
+        url = server->Url();
+    }
+
+    support::TemporaryFolder folder;
+    std::atomic<std::int64_t> now = 1'800'000'000;
+    std::optional<server::Server> server;
+    std::string url;
+};
+
+TEST_F(OriginTest, AGuesserSlowsOnlyThemselvesAndNeverForLong) {
+    Caller attacker(url, "127.0.0.2"), owner(url, "127.0.0.3");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(attacker.LogIn(Owner, "guess " + std::to_string(i)), Refused);
+    EXPECT_EQ(attacker.LogIn(Owner, Secret), TooMany);
+    EXPECT_EQ(attacker.message, "Too many failed attempts. Please try again in 4 seconds.");
+    EXPECT_EQ(owner.LogIn(Owner, Secret), 200);
+
+    // One wrong guess each time the wait runs out never keeps the owner out, and the wait stops growing.
+    for (int round = 0; round < 12; ++round) {
+        now += 300;
+        EXPECT_EQ(attacker.LogIn(Owner, "guess"), Refused) << round;
+        EXPECT_EQ(attacker.LogIn(Owner, "again"), TooMany) << round;
+        EXPECT_EQ(owner.LogIn(Owner, Secret), 200) << round;
+    }
+    EXPECT_EQ(attacker.message, "Too many failed attempts. Please try again in 5 minutes.");
+
+    // The right password from that origin, once the wait is over, clears its count for the address.
+    now += 300;
+    EXPECT_EQ(attacker.LogIn(Owner, Secret), 200);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(attacker.LogIn(Owner, "guess"), Refused);
+}
+
+TEST_F(OriginTest, AnOriginIsSlowedByItsFailuresAtAnyAccountButNotByItsSuccesses) {
+    Caller attacker(url, "127.0.0.2"), player(url, "127.0.0.3");
+    ASSERT_EQ(attacker.Register("mallory@example.com", Secret), 200);
+    for (int i = 0; i < 29; ++i) {
+        EXPECT_EQ(attacker.LogIn(fmt::format("victim{}@example.com", i), "guess"), Refused) << i;
+    }
+    // Logging into an account of its own, however often, neither counts nor pays for the guesses.
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(attacker.LogIn("mallory@example.com", Secret), 200) << i;
+    EXPECT_EQ(attacker.LogIn("victim@example.com", "guess"), Refused);
+    EXPECT_EQ(attacker.LogIn("mallory@example.com", Secret), TooMany);
+
+    for (int i = 0; i < 31; ++i) ASSERT_EQ(player.LogIn(Owner, Secret), 200) << i;
+    now += 4;
+    EXPECT_EQ(attacker.LogIn("mallory@example.com", Secret), 200);
+}
+
+TEST_F(OriginTest, OnlyATrustedProxyNamesTheClient) {
+    const httplib::Headers forgedOwner{{"X-Forwarded-For", "127.0.0.3"}};
+    Caller attacker(url, "127.0.0.2");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(attacker.LogIn(Owner, "guess", forgedOwner), Refused);
+    EXPECT_EQ(attacker.LogIn(Owner, Secret, {{"X-Forwarded-For", "127.0.0.4"}}), TooMany);
+    EXPECT_EQ(Caller(url, "127.0.0.3").LogIn(Owner, Secret), 200);
+
+    Start({"127.0.0.9"});
+    Caller proxy(url, "127.0.0.9");
+    const httplib::Headers fromAttacker{{"X-Forwarded-For", "127.0.0.3, 127.0.0.2"}};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(proxy.LogIn(Owner, "guess", fromAttacker), Refused);
+    EXPECT_EQ(proxy.LogIn(Owner, Secret, fromAttacker), TooMany);
+    EXPECT_EQ(proxy.LogIn(Owner, Secret, {{"X-Forwarded-For", "127.0.0.3"}}), 200);
+}
+
+TEST(ClientAddresses, TheRightmostUntrustedHopIsTheOrigin) {
+    const server::ClientAddresses addresses({"10.0.0.1", "10.0.0.2", "::1"});
+    const struct {
+        const char* peer;
+        const char* forwardedFor;
+        const char* origin;
+    } cases[] = {
+        {"203.0.113.7", "198.51.100.1", "203.0.113.7"},
+        {"10.0.0.1", "", "10.0.0.1"},
+        {"10.0.0.1", "198.51.100.1", "198.51.100.1"},
+        {"10.0.0.1", "192.0.2.66, 198.51.100.1", "198.51.100.1"},
+        {"10.0.0.1", "192.0.2.66,198.51.100.1,10.0.0.2", "198.51.100.1"},
+        {"10.0.0.1", "10.0.0.2", "10.0.0.2"},
+        {"10.0.0.1", "198.51.100.1, not an address", "10.0.0.1"},
+        {"10.0.0.1", "::ffff:198.51.100.1", "198.51.100.1"},
+        {"::1", "2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:3:4:5:6", "", "2001:db8:1:2::/64"},
+    };
+    for (const auto& [peer, forwardedFor, origin] : cases) {
+        EXPECT_EQ(addresses.Origin(peer, forwardedFor), origin) << peer << " for " << forwardedFor;
+    }
+    EXPECT_THROW(server::ClientAddresses({"10.0.0.0/8"}), std::invalid_argument);
+}
+
+TEST_F(OriginTest, AnOriginMakesAFewAccountsAMinuteAndOthersAreNotHeldUp) {
+    Caller farm(url, "127.0.0.2"), player(url, "127.0.0.3");
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(farm.LogInDevice(DeviceId(i)), 200) << i;
+    EXPECT_EQ(farm.LogInDevice(DeviceId(5)), TooMany);
+    EXPECT_EQ(farm.message, "Too many new accounts from your network. Please try again in 60 seconds.");
+    EXPECT_EQ(farm.Register("farmed@example.com"), TooMany);
+    // A device that has an account still gets in.
+    EXPECT_EQ(farm.LogInDevice(DeviceId(0)), 200);
+
+    EXPECT_EQ(player.LogInDevice(DeviceId(100)), 200);
+    EXPECT_EQ(player.Register("bob@example.com"), 200);
+
+    now += 30;
+    EXPECT_EQ(farm.LogInDevice(DeviceId(5)), TooMany);
+    now += 30;
+    EXPECT_EQ(farm.Register("farmed@example.com"), 200);
+
+    // Players of the sign-in service are limited alike, on their own count.
+    const auto anonymous = [](Caller& caller) {
+        return caller.Post(platform::routes::SignInAnonymously, engine::Json::Object({{"token", ""}}));
+    };
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(anonymous(farm), 200) << i;
+    EXPECT_EQ(anonymous(farm), TooMany);
+    EXPECT_EQ(anonymous(player), 200);
+}
+
+}  // namespace
+}  // namespace server_tests
