@@ -52,8 +52,8 @@ const Spoiled Cases[] = {
      "a hero's record is null"},
     {"a selected hero past the list", Copy::Local, [](Json& save) { save.Find("Heroes")->Set("LastSelectedHero", 1); },
      "LastSelectedHero names no hero"},
-    {"a selected hero below zero", Copy::Local,
-     [](Json& save) { save.Find("Heroes")->Set("LastSelectedHero", -1); }, "LastSelectedHero names no hero"},
+    {"a selected hero below zero", Copy::Local, [](Json& save) { save.Find("Heroes")->Set("LastSelectedHero", -1); },
+     "LastSelectedHero names no hero"},
     {"a currency that lost its name ahead of the gold", Copy::Local,
      [](Json& save) {
          auto& currencies = MainHero(save).Find("Currencies")->Items();

@@ -1,8 +1,11 @@
 #include "economy/storages/base_storage_service.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "economy/items/item.h"
+#include "engine/core/log.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "ports/item_grid.h"
 
@@ -140,8 +143,12 @@ void BaseStorageService::RefreshGrid() const {
 }
 
 void BaseStorageService::Load() {
-    for (Stack& stack : Items()) {
-        if (stack && !stack->Item) stack = nullptr;
+    Stacks& items = Items();
+    for (std::size_t slot = 0; slot < items.size(); ++slot) {
+        if (!items[slot] || items[slot]->Item) continue;
+        engine::Log::Warning(fmt::format("No item has the guid \"{}\" of the stack in slot {}; it is left out",
+                                         items[slot]->itemGuid, slot));
+        items[slot] = nullptr;
     }
     LoadDetails();
     RefreshGrid();
