@@ -1,5 +1,6 @@
 #include "app/installers.h"
 
+#include "app/start_problem.h"
 #include "engine/core/console.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
@@ -12,6 +13,7 @@
 #include "foundation/time/ntp_time_service.h"
 #include "foundation/util/logger.h"
 #include "online/login/game_loader_service.h"
+#include "online/login/login_screen_ui_controller.h"
 #include "platform/platform_services.h"
 #include "world/characters/portal.h"
 
@@ -48,6 +50,10 @@ void SceneInstaller::Awake() {
 }
 
 void SceneInstaller::Start() {
+    if (const StartProblem* problem = StartProblem::Instance) {
+        if (auto* screen = LoginScreenUiController::Instance) screen->ShowStartProblem(problem->title, problem->text);
+        return;
+    }
     NtpTimeService::Instance->InitAsync();
     GameLoaderService::Instance->Init();
 }
