@@ -1,11 +1,14 @@
 #include "app/installers.h"
 
+#include <fmt/core.h>
+
 #include "app/start_problem.h"
 #include "engine/core/console.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "foundation/analytics/analytics_system.h"
 #include "foundation/analytics/crash_reporting.h"
+#include "foundation/save/player_data_storage_service.h"
 #include "foundation/scene_names.h"
 #include "foundation/scenes/didori_links.h"
 #include "foundation/scenes/preseter.h"
@@ -56,6 +59,13 @@ void SceneInstaller::Start() {
     }
     NtpTimeService::Instance->InitAsync();
     GameLoaderService::Instance->Init();
+    const std::string& keptAside = PlayerDataStorageService::Instance->KeptAside();
+    if (auto* screen = LoginScreenUiController::Instance; screen && !keptAside.empty()) {
+        screen->SetError(
+            fmt::format("The save on this device could not be read, and is kept as {}. Going on loads your "
+                        "account's copy, if it has one.",
+                        keptAside));
+    }
 }
 
 void EverySceneInstaller::Install() {

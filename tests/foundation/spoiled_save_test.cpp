@@ -130,8 +130,12 @@ TEST(SpoiledSave, IsRefusedOrBoundedAndNoProgressIsLost) {
 
         support::CapturedLog log;
         game.Relaunch();
-        game.Start();
         const bool refused = *spoiled.refusal != '\0';
+        if (refused && local) {
+            game.UntilShown("error-msg");
+            EXPECT_THAT(game.TextOf("error-msg"), testing::HasSubstr("could not be read, and is kept as"));
+        }
+        game.Start();
         if (refused) {
             EXPECT_TRUE(log.Contains(spoiled.refusal)) << testing::PrintToString(log.errors);
         }
