@@ -238,6 +238,20 @@ TEST(VersionMigration, SharesTheHuntersLevelAndSlotsButLeavesNamesAlone) {
     EXPECT_EQ(model->Heroes.Heroes[1]->inventorySlotsOpened, 5);
 }
 
+TEST(VersionMigration, MovesTheHerosCurrenciesToTheHeroWithoutHidingAny) {
+    playtest::Driver game;
+    const auto model = PlayerDataModel::FromJson(R"({
+        "Heroes": {"Heroes": [{"Currencies": [{"name": 0, "current": 5, "total": 5}]}]},
+        "Currency": {"Currencies": [{"name": 0, "current": 7, "total": 9}, {"name": 4, "current": 3, "total": 3}]}})");
+    for (int run = 0; run < 2; ++run) VersionMigration::Migrate(*model, VersionMigration::Unversioned);
+    const auto& gold = model->Heroes.Heroes[0]->Currencies;
+    ASSERT_EQ(gold.size(), 1u);
+    EXPECT_EQ(gold[0]->current, 12);
+    EXPECT_EQ(gold[0]->total, 14);
+    ASSERT_EQ(model->Currency.Currencies.size(), 1u);
+    EXPECT_EQ(model->Currency.Currencies[0]->name, CurrencyType::Gem);
+}
+
 }  // namespace
 
 }  // namespace game
