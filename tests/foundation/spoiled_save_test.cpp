@@ -1,4 +1,6 @@
 #include "economy/currencies/currency_service.h"
+#include "economy/items/item.h"
+#include "engine/assets/resources.h"
 #include "foundation/fixtures.h"
 #include "server/database.h"
 
@@ -9,6 +11,9 @@ namespace {
 using engine::Json;
 
 enum class Copy { Local, Cloud };
+
+/// Of an item that the content has.
+std::string AnyItemGuid;
 
 /// A save that reads as JSON of the right kinds, but that no play could have written.
 struct Spoiled {
@@ -96,9 +101,21 @@ const Spoiled Cases[] = {
          EXPECT_EQ(Storage().Model().Pets.PetsBoughtSlots, 0);
          EXPECT_EQ(CurrencyService::Instance->Get(CurrencyType::Gem), 0);
      }},
-    {"two million empty inventory slots", Copy::Local,
-     [](Json& save) { MainHero(save).Find("inventory")->Items().resize(2'000'000); }, "",
-     [] { EXPECT_LE(Storage().CurrentHero().inventory.size(), 100u); }},
+    {"two million inventory slots", Copy::Local,
+     [](Json& save) {
+         auto& slots = MainHero(save).Find("inventory")->Items();
+         slots.resize(2'000'000);
+         slots[1'999'998] = Json::Object({{"Amount", 3}, {"itemGuid", AnyItemGuid}});
+     },
+     "",
+     [] {
+         const HeroModel& hero = Storage().CurrentHero();
+         EXPECT_LE(hero.inventory.size(), 100u);
+         const auto held = [](const auto& stacks) {
+             return std::ranges::count_if(stacks, [](const auto& stack) { return stack && stack->Amount == 3; });
+         };
+         EXPECT_EQ(held(hero.inventory) + held(hero.tempStorage), 1);
+     }},
 };
 
 /// Each spoiled copy of a game with gold in it is played through the real start: the other copy, or the same one
@@ -111,6 +128,7 @@ TEST(SpoiledSave, IsRefusedOrBoundedAndNoProgressIsLost) {
         game.GoTo("1.0");
         CurrencyService::Instance->Add(CurrencyType::Gold, 500, true);
         const float gold = CurrencyService::Instance->Get(CurrencyType::Gold);
+        AnyItemGuid = engine::Resources::LoadAll<Item>("Items").at(0)->guid;
         game.Quit();
         const std::string file = game.DataFolder() + "/data.sav";
 

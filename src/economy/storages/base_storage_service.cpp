@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "economy/items/item.h"
 #include "engine/core/log.h"
@@ -150,8 +151,27 @@ void BaseStorageService::Load() {
                                          items[slot]->itemGuid, slot));
         items[slot] = nullptr;
     }
+    PullInStrays();
     LoadDetails();
     RefreshGrid();
+}
+
+// A damaged file may place a stack far past the last slot, and the slots must not become as many as it says.
+void BaseStorageService::PullInStrays() {
+    Stacks& items = Items();
+    if (std::ssize(items) <= _maxSlots) return;
+    Stacks strays;
+    std::copy_if(items.begin() + _maxSlots, items.end(), std::back_inserter(strays), [](const Stack& s) { return s; });
+    items.resize(_maxSlots);
+    std::size_t free = 0;
+    for (Stack& stray : strays) {
+        while (free < items.size() && items[free]) ++free;
+        if (free < items.size()) {
+            items[free] = std::move(stray);
+        } else {
+            items.push_back(std::move(stray));
+        }
+    }
 }
 
 void BaseStorageService::SetSlot(int index, Stack stack) {

@@ -36,7 +36,7 @@ void OneOfEach(engine::Fields& fields, const std::vector<std::shared_ptr<T>>& re
     for (const auto& record : records) fields.Check(seen.insert((*record).*key).second, what);
 }
 
-/// A count that the game only ever raises from 0.
+/// A number that play never takes below 0.
 inline void NotBelowZero(engine::Fields& fields, int& count) {
     if (fields.IsReading()) count = std::max(count, 0);
 }
