@@ -12,7 +12,7 @@ using engine::Json;
 
 enum class Copy { Local, Cloud };
 
-/// Of an item that the content has.
+/// The guid of some item of the content, taken while a game runs.
 std::string AnyItemGuid;
 
 /// A save that reads as JSON of the right kinds, but that no play could have written.
