@@ -1,24 +1,43 @@
 #include "app/app.h"
 
+#include <fmt/core.h>
+
+#include <system_error>
+
 #include "app/content_types.h"
 #include "app/project_installer.h"
+#include "app/start_problem.h"
 #include "engine/assets/resources.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "foundation/config/app_settings.h"
 #include "foundation/scene_names.h"
+#include "platform/protocol/server_address.h"
 #include "server/server.h"
 
 namespace game {
 
 namespace {
 
-std::unique_ptr<server::Server> StartEmbeddedServer(const engine::RuntimeOptions& runtime) {
+std::unique_ptr<server::Server> StartEmbeddedServer(const engine::RuntimeOptions& runtime,
+                                                    std::optional<StartProblem>& problem) {
     server::ServerOptions options;
     options.dataFolder = runtime.dataFolder + "/server";
     options.couponFile = runtime.contentFolder + "/coupons.json";
     options.embedded = true;
-    return std::make_unique<server::Server>(options);
+    try {
+        return std::make_unique<server::Server>(options);
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::no_space_on_device) throw;
+        // The account's records cannot be kept, so the game must not go on; what is on the disk stays as it was.
+        engine::Log::Error(error.what());
+        problem.emplace("The disk is full",
+                        fmt::format("Free some space on the disk that holds {}, then start the game again. Your "
+                                    "progress is safe.",
+                                    runtime.dataFolder));
+        return nullptr;
+    }
 }
 
 void LoadSettings(const std::string& dataFolder) {
@@ -37,10 +56,17 @@ void LoadSettings(const std::string& dataFolder) {
 struct App::Parts {
     explicit Parts(const AppOptions& options)
         : lock(options.runtime.dataFolder),
-          server(options.serverUrl.empty() ? StartEmbeddedServer(options.runtime) : nullptr),
+          server(options.serverUrl.empty() ? StartEmbeddedServer(options.runtime, problem) : nullptr),
           runtime(options.runtime) {}
 
+    /// Which server the services talk to. Without one the start sequence does not run, so nothing asks it.
+    std::string ServerUrl(const AppOptions& options) const {
+        if (server) return server->Url();
+        return problem ? platform::ServerAddress{false, "127.0.0.1", 9}.Url() : options.serverUrl;
+    }
+
     engine::FolderLock lock;
+    std::optional<StartProblem> problem;
     std::unique_ptr<server::Server> server;
     engine::Runtime runtime;
 };
@@ -51,8 +77,7 @@ App::App(AppOptions options) : _parts(std::make_unique<Parts>(options)) {
     if (options.beforeInstall) options.beforeInstall();
 
     engine::Container& services = _parts->runtime.Services();
-    ProjectInstaller(services, _parts->server ? _parts->server->Url() : options.serverUrl, options.syncTime)
-        .InstallBindings();
+    ProjectInstaller(services, _parts->ServerUrl(options), options.syncTime).InstallBindings();
     services.Initialize();
     engine::World::LoadScene(scenes::PreInit);
 }

@@ -1,10 +1,14 @@
 #include "app/installers.h"
 
+#include <fmt/core.h>
+
+#include "app/start_problem.h"
 #include "engine/core/console.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "foundation/analytics/analytics_system.h"
 #include "foundation/analytics/crash_reporting.h"
+#include "foundation/save/player_data_storage_service.h"
 #include "foundation/scene_names.h"
 #include "foundation/scenes/didori_links.h"
 #include "foundation/scenes/preseter.h"
@@ -12,6 +16,7 @@
 #include "foundation/time/ntp_time_service.h"
 #include "foundation/util/logger.h"
 #include "online/login/game_loader_service.h"
+#include "online/login/login_screen_ui_controller.h"
 #include "platform/platform_services.h"
 #include "world/characters/portal.h"
 
@@ -48,8 +53,19 @@ void SceneInstaller::Awake() {
 }
 
 void SceneInstaller::Start() {
+    if (const StartProblem* problem = StartProblem::Instance) {
+        if (auto* screen = LoginScreenUiController::Instance) screen->ShowStartProblem(problem->title, problem->text);
+        return;
+    }
     NtpTimeService::Instance->InitAsync();
     GameLoaderService::Instance->Init();
+    const std::string& keptAside = PlayerDataStorageService::Instance->KeptAside();
+    if (auto* screen = LoginScreenUiController::Instance; screen && !keptAside.empty()) {
+        screen->SetError(
+            fmt::format("The save on this device could not be read, and is kept as {}. Going on loads your "
+                        "account's copy, if it has one.",
+                        keptAside));
+    }
 }
 
 void EverySceneInstaller::Install() {

@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/protocol/secrets.h"
 
@@ -33,7 +35,13 @@ PRAGMA user_version = 1;
 )sql";
 
 [[noreturn]] void Fail(sqlite3* connection) {
-    throw std::runtime_error(std::string("Database: ") + sqlite3_errmsg(connection));
+    const std::string message = std::string("Database: ") + sqlite3_errmsg(connection);
+    // A full disk often reads as a mere I/O error, which only the system's own error tells apart.
+    const int system = sqlite3_system_errno(connection);
+    if (sqlite3_errcode(connection) == SQLITE_FULL || system == ENOSPC || system == EFBIG || system == EDQUOT) {
+        throw std::system_error(std::make_error_code(std::errc::no_space_on_device), message);
+    }
+    throw std::runtime_error(message);
 }
 
 int Bind(sqlite3_stmt* statement, int index, const Database::Parameter& parameter) {

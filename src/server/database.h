@@ -17,7 +17,8 @@ namespace server {
 /// What an acknowledged write survives.
 enum class Durability { ProcessCrash, PowerLoss };
 
-/// The server's SQLite file, shared by its threads and by the operator's commands. Faults are thrown.
+/// The server's SQLite file, shared by its threads and by the operator's commands. Faults are thrown, a full disk as a
+/// `std::system_error` of `std::errc::no_space_on_device`.
 class Database {
 public:
     using Parameter = std::variant<std::string_view, std::int64_t>;

@@ -75,7 +75,7 @@ TEST(SaveFormat, AFileWrittenByHandLoadsAndPlays) {
     support::TemporaryFolder folder;
     folder.Write("data.sav", DataFileHandlerService::Crypt(R"({
         "Unknown": 1,
-        "Heroes": {"LastSelectedHero": 9, "Heroes": [null, {
+        "Heroes": {"LastSelectedHero": 0, "Heroes": [{
             "Name": "Wren", "HeroClass": 2, "talentResetVersion": "1.0.0", "Currencies": [{"name": 0, "current": 12.5, "total": 40}],
             "equipment": {"Helmet": {"Amount": 1, "itemGuid": "Helmet", "EnhancementLevel": 2}, "Boots": null,
                           "Ring": {"Amount": 1, "itemGuid": "Ring", "Durability": 37}},
@@ -121,13 +121,14 @@ TEST(SaveFormat, ImpossibleNumbersAreBoundedAndAnUnknownClassIsDamaged) {
         int expectedFloor, expectedSlots;
     } cases[] = {
         {2'147'483'647, 2'147'483'647, 2'147'483'647, 1'000'000, 1000},
-        {-2'147'483'647, -5, -2'147'483'647, 0, -5},
+        {-2'147'483'647, -5, -2'147'483'647, 0, 0},
         {12, 3, 2, 12, 3},
     };
     for (const auto& [floor, bought, tier, expectedFloor, expectedSlots] : cases) {
         SCOPED_TRACE(floor);
         support::TemporaryFolder folder;
         folder.Write("data.sav", DataFileHandlerService::Crypt(fmt::format(R"({{
+            "Heroes": {{"Heroes": [{{"Name": "Wren"}}]}},
             "Tower": {{"lastCompletedFloor": {}}},
             "Pets": {{"PetsBoughtSlots": {}, "petSaveData": [{{"petName": "Beeb", "tier": {}, "isUnlocked": true}}]}},
             "Meta": {{"version": "1.0.0"}}}})",
@@ -200,8 +201,9 @@ TEST(LegacySave, IsRepairedAndPlayable) {
     HeroModel& hero = saved->Heroes.CurrentHero();
     EXPECT_EQ(hero.GetSkillModel(SkillName::Mining).currentLevel, 6);
     EXPECT_EQ(hero.inventory.at(1)->EnhancementLevel, 2);
-    EXPECT_GE(hero.inventory.size(), 100u);
-    EXPECT_GE(saved->InventoryProfile.stash.size(), 125u);
+    const Json written = Json::Parse(DataFileHandlerService::UnCrypt(*engine::ReadFile(folder.Path() + "/data.sav")));
+    EXPECT_GE(written["Heroes"]["Heroes"].Items().at(0)["inventory"].Items().size(), 100u);
+    EXPECT_GE(written["InventoryProfile"]["stash"].Items().size(), 125u);
     EXPECT_EQ(hero.equipment.At(EquipmentType::Helmet)->itemGuid, "Helmet");
     EXPECT_FALSE(saved->ProgressProfile.Enhancements.Contains("retired"));
     EXPECT_THAT(saved->Purchases.MtxIds, ElementsAre("icy-wings"));
@@ -234,6 +236,20 @@ TEST(VersionMigration, SharesTheHuntersLevelAndSlotsButLeavesNamesAlone) {
               R"({"RiVavor_A":5,"RiVavor_B":5,"RiVavor_MoveSpeed":5})");
     EXPECT_EQ(model->Heroes.Heroes[0]->Name, "Wren");
     EXPECT_EQ(model->Heroes.Heroes[1]->inventorySlotsOpened, 5);
+}
+
+TEST(VersionMigration, MovesTheHerosCurrenciesToTheHeroWithoutHidingAny) {
+    playtest::Driver game;
+    const auto model = PlayerDataModel::FromJson(R"({
+        "Heroes": {"Heroes": [{"Currencies": [{"name": 0, "current": 5, "total": 5}]}]},
+        "Currency": {"Currencies": [{"name": 0, "current": 7, "total": 9}, {"name": 4, "current": 3, "total": 3}]}})");
+    for (int run = 0; run < 2; ++run) VersionMigration::Migrate(*model, VersionMigration::Unversioned);
+    const auto& gold = model->Heroes.Heroes[0]->Currencies;
+    ASSERT_EQ(gold.size(), 1u);
+    EXPECT_EQ(gold[0]->current, 12);
+    EXPECT_EQ(gold[0]->total, 14);
+    ASSERT_EQ(model->Currency.Currencies.size(), 1u);
+    EXPECT_EQ(model->Currency.Currencies[0]->name, CurrencyType::Gem);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "engine/assets/resources.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/world.h"
 #include "foundation/fixtures.h"
 #include "foundation/save/saving_service.h"
@@ -111,6 +112,39 @@ TEST(Storage, AFullDiskLeavesTheLastGoodSave) {
     EXPECT_TRUE(log.Contains("could not be saved"));
     EXPECT_EQ(engine::ReadFile(game.DataFolder() + "/data.sav"), good);
     EXPECT_FALSE(Storage().Saving());
+}
+
+TEST(Storage, ADiskTooFullToStartOnIsToldInTheWindowAndCostsNothing) {
+    support::TemporaryFolder folder;
+    std::optional<playtest::Driver> game(InFolder(folder));
+    game->Start();
+    game->GoTo("1.0");
+    game->Quit();
+    const std::string file = folder.Path() + "/data.sav";
+    const auto saved = engine::ReadFile(file);
+
+    support::CapturedLog log;
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit nearlyFull{16 * 1024, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    game.emplace(InFolder(folder));
+    setrlimit(RLIMIT_FSIZE, &before);
+    game->Wait(3);
+    EXPECT_THAT(game->Dump(), testing::HasSubstr("The disk is full"));
+    EXPECT_THAT(game->TextOf("network-error"), testing::HasSubstr("Free some space"));
+    EXPECT_FALSE(game->IsShown("tap-awaiter"));
+    game->Tap("button-ok");
+    game->Until(
+        "the game to quit", [] { return engine::Runtime::Instance->HasQuit(); }, 5);
+    game.reset();
+    EXPECT_EQ(engine::ReadFile(file), saved);
+
+    // With room again, the same account and save go on.
+    game.emplace(InFolder(folder));
+    game->Start();
+    EXPECT_EQ(engine::World::SceneName(), "1.0");
 }
 
 TEST(Storage, ACloudWriteThatHadToWaitHoldsTheModelAsItWasSaved) {

@@ -10,8 +10,9 @@ using engine::Json;
 Json AwkwardNumber(Dice& dice) {
     using Int = std::numeric_limits<int>;
     using Long = std::numeric_limits<std::int64_t>;
-    const Json numbers[] = {0,          -1,          1,           2,   7,    99,    -1000, 1'000'000, Int::max(),
-                            Int::min(), Long::max(), Long::min(), 0.5, 3e38, -3e38, 1e300, 1e-40};
+    const Json numbers[] = {0,         -1,         1,         2,          7,           99,         -1000,
+                            1'000'000, -2'000'000, 2'000'000, Int::max(), Int::min(),  -0.001,     0.5,
+                            3e38,      -3e38,      1e300,     1e-40,      Long::max(), Long::min()};
     return dice.Among(numbers);
 }
 
@@ -50,6 +51,38 @@ std::string MutateList(std::vector<T>& list, Dice& dice) {
     return " repeats an entry";
 }
 
+/// What a writer never makes of a record or a list, though every reader's kinds still fit: it goes null or empty, loses
+/// a key, or holds a null.
+std::string Reshape(Json& json, Dice& dice) {
+    std::vector<Json>* items = json.IsArray() ? &json.Items() : nullptr;
+    std::vector<Json::Member>* members = json.IsObject() ? &json.Members() : nullptr;
+    switch (dice.Below(4)) {
+        case 0: json = Json(); return " = null";
+        case 1: json = items ? Json::Array() : Json::Object(); return " emptied";
+        case 2:
+            if (members && !members->empty()) {
+                const auto lost = members->begin() + dice.Below(members->size());
+                const std::string key = lost->key.substr(0, 40);
+                members->erase(lost);
+                return " lost the key " + key;
+            }
+            [[fallthrough]];
+        default:
+            if (items && !items->empty()) {
+                const int index = dice.Below(items->size());
+                (*items)[index] = Json();
+                return "/" + std::to_string(index) + " = null";
+            }
+            if (members && !members->empty()) {
+                Json::Member& member = (*members)[dice.Below(members->size())];
+                member.value = Json();
+                return "/" + member.key.substr(0, 40) + " = null";
+            }
+            json = Json();
+            return " = null";
+    }
+}
+
 }  // namespace
 
 std::string Damaged(std::string bytes, Dice& dice) {
@@ -71,6 +104,8 @@ std::string Damaged(std::string bytes, Dice& dice) {
 }
 
 std::string Mutate(Json& json, Dice& dice) {
+    // Now and then at a record or list on the way down, since their shape is what a reader is most sure of.
+    if ((json.IsArray() || json.IsObject()) && dice.OneIn(10)) return Reshape(json, dice);
     if (json.IsArray() && !json.Items().empty()) {
         if (dice.OneIn(6)) return MutateList(json.Items(), dice);
         const int index = dice.Below(json.Items().size());

@@ -1,8 +1,12 @@
 #include "economy/storages/base_storage_service.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <iterator>
 
 #include "economy/items/item.h"
+#include "engine/core/log.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "ports/item_grid.h"
 
@@ -140,11 +144,34 @@ void BaseStorageService::RefreshGrid() const {
 }
 
 void BaseStorageService::Load() {
-    for (Stack& stack : Items()) {
-        if (stack && !stack->Item) stack = nullptr;
+    Stacks& items = Items();
+    for (std::size_t slot = 0; slot < items.size(); ++slot) {
+        if (!items[slot] || items[slot]->Item) continue;
+        engine::Log::Warning(fmt::format("No item has the guid \"{}\" of the stack in slot {}; it is left out",
+                                         items[slot]->itemGuid, slot));
+        items[slot] = nullptr;
     }
+    PullInStrays();
     LoadDetails();
     RefreshGrid();
+}
+
+// A damaged file may place a stack far past the last slot, and the slots must not become as many as it says.
+void BaseStorageService::PullInStrays() {
+    Stacks& items = Items();
+    if (std::ssize(items) <= _maxSlots) return;
+    Stacks strays;
+    std::copy_if(items.begin() + _maxSlots, items.end(), std::back_inserter(strays), [](const Stack& s) { return s; });
+    items.resize(_maxSlots);
+    std::size_t free = 0;
+    for (Stack& stray : strays) {
+        while (free < items.size() && items[free]) ++free;
+        if (free < items.size()) {
+            items[free] = std::move(stray);
+        } else {
+            items.push_back(std::move(stray));
+        }
+    }
 }
 
 void BaseStorageService::SetSlot(int index, Stack stack) {

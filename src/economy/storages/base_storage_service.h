@@ -66,6 +66,8 @@ protected:
 
 private:
     void Load();
+    /// Moves the stacks that lie past the last slot into empty ones, or right after the last.
+    void PullInStrays();
     void SetSlot(int index, Stack stack);
     bool IsSlot(int index) const;
 

@@ -6,11 +6,14 @@ namespace game {
 
 void InventoryModel::Describe(engine::Fields& fields) {
     fields("stash", stash);
+    DropEmptyTail(fields, stash);
     fields("stashSlotsOpened", stashSlotsOpened);
+    NotBelowZero(fields, stashSlotsOpened);
 }
 
 void CurrencyModel::Describe(engine::Fields& fields) {
     Records(fields, "Currencies", Currencies);
+    OneOfEach(fields, Currencies, &CurrencyData::name, "Currencies holds two records of one currency");
     fields("cards", cards);
     fields("tpTickets", tpTickets);
     fields("failstacks", failstacks);
@@ -97,6 +100,7 @@ void PetsModel::RemovePetBySO(std::string_view petName) {
 
 void PetsModel::Describe(engine::Fields& fields) {
     fields("PetsBoughtSlots", PetsBoughtSlots);
+    NotBelowZero(fields, PetsBoughtSlots);
     Records(fields, "petSaveData", petSaveData);
     fields("lastPetEggUtc", lastPetEggUtc);
     fields("unlockedSkinGuids", unlockedSkinGuids);

@@ -7,17 +7,23 @@
 namespace game {
 
 void CurrencyData::Describe(engine::Fields& fields) {
-    fields("name", name);
+    // Without its name the record would pass for gold, and hide the real gold behind it.
+    fields.Required("name", name);
     fields("current", current);
     fields("total", total);
+    // Paying may leave a trace below zero, but no more than that.
+    NotBelowZero(fields, current);
+    NotBelowZero(fields, total);
 }
 
 void SkillModel::Describe(engine::Fields& fields) {
     fields("currentXp", currentXp);
+    NotBelowZero(fields, currentXp);
     fields("currentLevel", currentLevel);
     // Every skill starts at level 1, and the talent points earned are counted from there.
     if (fields.IsReading()) currentLevel = std::max(currentLevel, 1);
-    fields("ESkill", ESkill);
+    // Without it the record would pass for Combat, and hide the real one.
+    fields.Required("ESkill", ESkill);
 }
 
 void StatusEffectSerializable::Describe(engine::Fields& fields) {
@@ -61,18 +67,24 @@ SkillModel& HeroModel::GetSkillModel(SkillName skill) {
 void HeroModel::Describe(engine::Fields& fields) {
     OmitEmpty(fields, "Name", Name);
     fields("Health", Health);
+    NotBelowZero(fields, Health);
     fields("Mana", Mana);
+    NotBelowZero(fields, Mana);
     fields("Enhancements", Enhancements);
     Records(fields, "Currencies", Currencies);
+    OneOfEach(fields, Currencies, &CurrencyData::name, "Currencies holds two records of one currency");
     fields("HeroClass", HeroClass);
     if (fields.IsReading())
         fields.Check(std::ranges::count(engine::EnumValues<PlayerClass>(), HeroClass) > 0, "names no class");
     Records(fields, "skillModels", skillModels);
+    OneOfEach(fields, skillModels, &SkillModel::ESkill, "skillModels holds two records of one skill");
     fields("activeEffects", activeEffects);
     fields("equipment", equipment);
     fields("inventorySlotsOpened", inventorySlotsOpened);
+    NotBelowZero(fields, inventorySlotsOpened);
     fields("inventoryWeightAdded", inventoryWeightAdded);
     OmitEmpty(fields, "inventory", inventory);
+    DropEmptyTail(fields, inventory);
     Records(fields, "tempStorage", tempStorage);
     fields("Progress", Progress);
     fields("OfflineProgress", OfflineProgress);
@@ -95,8 +107,11 @@ HeroModel& HeroesModel::CreateNewHero(std::string name) {
 void HeroesModel::Describe(engine::Fields& fields) {
     fields("LastSelectedHero", LastSelectedHero);
     fields("SlotsAvailable", SlotsAvailable);
-    Records(fields, "Heroes", Heroes);
-    if (fields.IsReading() && !HasHero(LastSelectedHero)) LastSelectedHero = 0;
+    fields("Heroes", Heroes);
+    // Any of these would have the game begin anew over the progress, so the copy is unreadable instead.
+    fields.Check(std::ranges::find(Heroes, nullptr) == Heroes.end(), "a hero's record is null");
+    fields.Check(HasHero(LastSelectedHero) || (Heroes.empty() && LastSelectedHero == 0),
+                 "LastSelectedHero names no hero");
 }
 
 }  // namespace game

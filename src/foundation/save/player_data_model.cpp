@@ -30,6 +30,9 @@ void PlayerDataModel::Describe(engine::Fields& fields) {
     fields("Purchases", Purchases);
     fields("Bonfire", Bonfire);
     fields("Settings", Settings);
+    // Only a model that no save has written yet may be without its main hero.
+    const bool written = Meta.lastUpdated != 0 || !Meta.version.empty();
+    fields.Check(!written || !Heroes.Heroes.empty(), "a save that has been played holds no hero");
 }
 
 }  // namespace game

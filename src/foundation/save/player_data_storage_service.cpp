@@ -75,8 +75,8 @@ void PlayerDataStorageService::LoadLocal() {
             _fileAccount = _local->Meta.playFabId;
         } catch (const std::exception& error) {
             _local = nullptr;
-            const std::string keptAs = engine::MoveAside(_files.GetTotalPath(FileName), "damaged");
-            Log::Error(fmt::format("The save cannot be read, and is kept as {}. {}", keptAs, error.what()));
+            _keptAside = engine::MoveAside(_files.GetTotalPath(FileName), "damaged");
+            Log::Error(fmt::format("The save cannot be read, and is kept as {}. {}", _keptAside, error.what()));
         }
     }
     _isFirst = !_local;

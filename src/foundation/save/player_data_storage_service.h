@@ -37,6 +37,8 @@ public:
     const std::shared_ptr<PlayerDataModel>& UnityPlayerDataModel() const { return _online; }
     /// The device held no save.
     bool IsFirst() const { return _isFirst; }
+    /// Where the device's save was moved because it could not be read; empty when it was not.
+    const std::string& KeptAside() const { return _keptAside; }
     bool IsLoaded() const { return _isLoaded; }
     /// True while some save is unfinished, which holds up quitting.
     bool Saving() const { return _unfinishedSaves > 0; }
@@ -81,6 +83,7 @@ private:
     const ScenesWithoutSaveConfig& _sceneLists;
     std::shared_ptr<PlayerDataModel> _model, _local, _online;
     bool _isFirst = false, _isLoaded = false;
+    std::string _keptAside;
     /// The account of the save that "data.sav" held at the start, when it could be read.
     std::optional<std::string> _fileAccount;
     /// The player left that save for a new game.

@@ -44,7 +44,15 @@ void MigrateEnhancementsVer0204(PlayerDataModel& model) {
 void MigrateCurrenciesVer0204(PlayerDataModel& model) {
     auto& ofAccount = model.Currency.Currencies;
     for (const auto& currency : std::exchange(ofAccount, {})) {
-        (currency->IsHeroCurrency() ? model.Heroes.CurrentHero().Currencies : ofAccount).push_back(currency);
+        auto& list = currency->IsHeroCurrency() ? model.Heroes.CurrentHero().Currencies : ofAccount;
+        // Should the hero hold that currency already, the amounts add up: of two records only the first would count.
+        const auto same = std::ranges::find(list, currency->name, &CurrencyData::name);
+        if (same == list.end()) {
+            list.push_back(currency);
+        } else {
+            (*same)->current += currency->current;
+            (*same)->total += currency->total;
+        }
     }
 }
 

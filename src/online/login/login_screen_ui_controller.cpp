@@ -101,6 +101,15 @@ void LoginScreenUiController::VersionError() {
     StopAwaitingForTap("");
 }
 
+void LoginScreenUiController::ShowStartProblem(const std::string& title, const std::string& text) {
+    _root->Require<Label>("error-h1")->SetText(title);
+    _root->Require<Label>("error-h2")->SetText(text);
+    _root->Require<Button>("button-ok")->SetText("Quit");
+    _quitOnOk = true;
+    SetDisplay({"connecting-container"}, false);
+    SetDisplay({"network-error"}, true);
+}
+
 void LoginScreenUiController::SequenceError(FirebaseStart::ErrorType type, const std::string& dependencyStatus) {
     using enum FirebaseStart::ErrorType;
     static constexpr char CheckConnection[] = "Please check your cellular or Wi-Fi connection and retry.";
@@ -186,6 +195,7 @@ void LoginScreenUiController::RegisterAccountButtons() {
 
 void LoginScreenUiController::RegisterOtherButtons() {
     OnButton("button-ok", "version_update_clicked", [this] {
+        if (_quitOnOk) return engine::Runtime::Instance->RequestQuit();
         SetDisplay({"network-error"}, false);
         links::OpenStorePage();
     });

@@ -43,6 +43,8 @@ public:
     /// An empty text hides the error.
     void SetError(const std::string& text);
     void VersionError() override;
+    /// The game cannot go on at all; its button quits.
+    void ShowStartProblem(const std::string& title, const std::string& text);
     /// The start sequence cannot go on; the error panel says why.
     void SequenceError(FirebaseStart::ErrorType type, const std::string& dependencyStatus);
     void PasswordRecoverySent();
@@ -79,6 +81,7 @@ private:
     bool _awaitingForTap = false;
     /// On a first start a new game needs no registration.
     bool _bypassSignUp = false;
+    bool _quitOnOk = false;
 };
 
 }  // namespace game

@@ -171,7 +171,8 @@ std::shared_ptr<PlayerDataModel> ConvertLegacySave(std::string_view text) {
         if (auto* state = model.Achievement.AchievementStates.Find(id)) state->ConditionProgress = progress;
     }
     MigrateVersion(model);
-    return data.model;
+    // What it became must make sense as today's save does, or the start would take it and fail on it later.
+    return PlayerDataModel::FromJson(model.ToJson());
 }
 
 }  // namespace game
