@@ -65,12 +65,17 @@ const Spoiled Cases[] = {
          currencies.insert(currencies.begin(), Json::Parse(R"({"nmae": 6, "current": 3, "total": 3})"));
      },
      "Currencies.0.name: is missing"},
+    // An older version could write two records of one kind; the empty one ahead would have hidden the real gold.
     {"two records of gold", Copy::Local,
      [](Json& save) {
          auto& currencies = MainHero(save).Find("Currencies")->Items();
          currencies.insert(currencies.begin(), Json::Parse(R"({"name": 0, "current": 0, "total": 0})"));
      },
-     "two records of one currency"},
+     "",
+     [] {
+         const auto& currencies = Storage().CurrentHero().Currencies;
+         EXPECT_EQ(std::ranges::count(currencies, CurrencyType::Gold, &CurrencyData::name), 1);
+     }},
     {"a skill that lost its name", Copy::Local,
      [](Json& save) { MainHero(save).Find("skillModels")->Items().at(0).Remove("ESkill"); }, "ESkill: is missing"},
     {"no hero at the backend", Copy::Cloud, [](Json& save) { save.Find("Heroes")->Set("Heroes", Json::Array()); },

@@ -13,7 +13,7 @@ void InventoryModel::Describe(engine::Fields& fields) {
 
 void CurrencyModel::Describe(engine::Fields& fields) {
     Records(fields, "Currencies", Currencies);
-    OneOfEach(fields, Currencies, &CurrencyData::name, "Currencies holds two records of one currency");
+    OneOfEach(fields, Currencies, &CurrencyData::name, "The account's Currencies", &CurrencyData::Absorb);
     fields("cards", cards);
     fields("tpTickets", tpTickets);
     fields("failstacks", failstacks);

@@ -1,10 +1,17 @@
 #include "foundation/save/hero_model.h"
 
+#include <tuple>
+
 #include "economy/guid_index.h"
 #include "economy/loot/loot_drop.h"
 #include "foundation/save/record_fields.h"
 
 namespace game {
+
+void CurrencyData::Absorb(const CurrencyData& other) {
+    current += other.current;
+    total += other.total;
+}
 
 void CurrencyData::Describe(engine::Fields& fields) {
     // Without its name the record would pass for gold, and hide the real gold behind it.
@@ -14,6 +21,10 @@ void CurrencyData::Describe(engine::Fields& fields) {
     // Paying may leave a trace below zero, but no more than that.
     NotBelowZero(fields, current);
     NotBelowZero(fields, total);
+}
+
+void SkillModel::Absorb(const SkillModel& other) {
+    if (std::tie(other.currentLevel, other.currentXp) > std::tie(currentLevel, currentXp)) *this = other;
 }
 
 void SkillModel::Describe(engine::Fields& fields) {
@@ -72,12 +83,12 @@ void HeroModel::Describe(engine::Fields& fields) {
     NotBelowZero(fields, Mana);
     fields("Enhancements", Enhancements);
     Records(fields, "Currencies", Currencies);
-    OneOfEach(fields, Currencies, &CurrencyData::name, "Currencies holds two records of one currency");
+    OneOfEach(fields, Currencies, &CurrencyData::name, "The hero's Currencies", &CurrencyData::Absorb);
     fields("HeroClass", HeroClass);
     if (fields.IsReading())
         fields.Check(std::ranges::count(engine::EnumValues<PlayerClass>(), HeroClass) > 0, "names no class");
     Records(fields, "skillModels", skillModels);
-    OneOfEach(fields, skillModels, &SkillModel::ESkill, "skillModels holds two records of one skill");
+    OneOfEach(fields, skillModels, &SkillModel::ESkill, "skillModels", &SkillModel::Absorb);
     fields("activeEffects", activeEffects);
     fields("equipment", equipment);
     fields("inventorySlotsOpened", inventorySlotsOpened);

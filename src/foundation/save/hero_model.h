@@ -27,6 +27,8 @@ struct CurrencyData {
     float total = 0;
 
     bool IsHeroCurrency() const { return game::IsHeroCurrency(name); }
+    /// Takes in a second record of the same currency, so that its balance is not lost.
+    void Absorb(const CurrencyData& other);
     void Describe(engine::Fields& fields);
 };
 
@@ -35,6 +37,8 @@ struct SkillModel {
     int currentLevel = 1;
     SkillName ESkill = SkillName::Combat;
 
+    /// Keeps the further of two records of the same skill: experience is not summed, as both count from the start.
+    void Absorb(const SkillModel& other);
     void Describe(engine::Fields& fields);
 };
 

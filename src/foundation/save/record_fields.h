@@ -1,8 +1,11 @@
 #pragma once
 
-#include <set>
+#include <fmt/core.h>
+
+#include <functional>
 
 #include "engine/core/fields.h"
+#include "engine/core/log.h"
 
 namespace game {
 
@@ -27,13 +30,24 @@ void DropEmptyTail(engine::Fields& fields, std::vector<std::shared_ptr<T>>& slot
     slots.shrink_to_fit();
 }
 
-/// Rejects a list that holds two records of one kind, since only the first of them would ever be seen.
-template <class T, class Key>
-void OneOfEach(engine::Fields& fields, const std::vector<std::shared_ptr<T>>& records, Key T::*key,
-               std::string_view what) {
+/// Folds a record into an earlier one of the same kind, with a warning that names it. Only the first of two would ever
+/// be seen, and an older version of the game could write two.
+template <class T, class Key, class Fold>
+void OneOfEach(engine::Fields& fields, std::vector<std::shared_ptr<T>>& records, Key T::*key, std::string_view what,
+               Fold fold) {
     if (!fields.IsReading()) return;
-    std::set<Key> seen;
-    for (const auto& record : records) fields.Check(seen.insert((*record).*key).second, what);
+    for (auto first = records.begin(); first != records.end(); ++first) {
+        for (auto other = std::next(first); other != records.end();) {
+            if ((**other).*key != (**first).*key) {
+                ++other;
+                continue;
+            }
+            engine::Log::Warning(fmt::format("{} holds two records of {}; they are taken as one", what,
+                                             engine::EnumName((**first).*key)));
+            std::invoke(fold, **first, **other);
+            other = records.erase(other);
+        }
+    }
 }
 
 /// A number that play never takes below 0.

@@ -50,8 +50,7 @@ void MigrateCurrenciesVer0204(PlayerDataModel& model) {
         if (same == list.end()) {
             list.push_back(currency);
         } else {
-            (*same)->current += currency->current;
-            (*same)->total += currency->total;
+            (*same)->Absorb(*currency);
         }
     }
 }
