@@ -1,6 +1,7 @@
 #include <csignal>
 #include <thread>
 
+#include "app/still_parts.h"
 #include "app/virtual_screen.h"
 #include "engine/core/clock.h"
 #include "foundation/fixtures.h"
@@ -40,9 +41,41 @@ protected:
     }
     /// Empty while there is no save.
     std::string File() const { return engine::ReadFile(folder.Path() + "/data.sav").value_or(""); }
-    support::Process Launch(const std::string& setting = "SDL_AUDIODRIVER=dummy") const {
-        return support::Process({"env", screen.Setting(), "SDL_VIDEODRIVER=x11", setting,
-                                 engine::BesidePrograms("bin/hearthward"), "--data-dir", folder.Path()});
+    support::Process Launch(const std::vector<std::string>& settings = {"SDL_AUDIODRIVER=dummy"}) const {
+        std::vector<std::string> words{"env", screen.Setting(), "SDL_VIDEODRIVER=x11"};
+        words.insert(words.end(), settings.begin(), settings.end());
+        words.insert(words.end(), {engine::BesidePrograms("bin/hearthward"), "--data-dir", folder.Path()});
+        return support::Process(words);
+    }
+
+    /// Pictures of the title screen a moment apart, once it shows and holds still, drawn through the renderer that SDL
+    /// is told to use, or as the game chooses when none is named.
+    std::vector<engine::Bitmap> TitleScreen(const std::string& renderer, int count) const {
+        std::vector<std::string> settings{"SDL_AUDIODRIVER=dummy"};
+        if (!renderer.empty()) settings.push_back("SDL_RENDER_DRIVER=" + renderer);
+        support::Process program = Launch(settings);
+        // What the bare screen shows is black. Black boxes fill less than half of it.
+        const auto shows = [&] {
+            return std::ranges::count(screen.Picture().pixels, 0u) <
+                   VirtualScreen::Width * VirtualScreen::Height * 2 / 3;
+        };
+        EXPECT_TRUE(RepeatUntil(shows, [] {})) << renderer;
+        // The screen may still be changing from what came first. A screen that never settles is compared as it is.
+        engine::Bitmap last = screen.Picture();
+        for (int i = 0; i < 60; ++i) {
+            std::this_thread::sleep_for(300ms);
+            engine::Bitmap next = screen.Picture();
+            const bool settled = StillParts({last, next}).Share() > 0.8;
+            last = std::move(next);
+            if (settled) break;
+        }
+        std::vector<engine::Bitmap> pictures{std::move(last)};
+        while (std::ssize(pictures) < count) {
+            std::this_thread::sleep_for(300ms);
+            pictures.push_back(screen.Picture());
+        }
+        EXPECT_EQ(program.End(SIGTERM), 0) << renderer;
+        return pictures;
     }
 
     /// Where the guiding hand points into the world. It is known by the shade on its glove, from Art/Icons/Hand.
@@ -81,7 +114,7 @@ protected:
 };
 
 TEST_F(FirstLaunch, TheOpeningIsPlayedByMouseWithoutSoundAndClosingKeepsTheSave) {
-    support::Process program = Launch("SDL_AUDIODRIVER=none");
+    support::Process program = Launch({"SDL_AUDIODRIVER=none"});
     ASSERT_TRUE(RepeatUntil([&] { return HandColumn().has_value(); }, [&] { screen.Click(640, 560); }));  // New Game
     const auto followTheGuidance = [&] {
         if (const auto column = HandColumn()) {
@@ -107,9 +140,21 @@ TEST_F(FirstLaunch, TheOpeningIsPlayedByMouseWithoutSoundAndClosingKeepsTheSave)
 }
 
 TEST_F(FirstLaunch, WithoutADisplayItSaysSo) {
-    support::Process program = Launch("DISPLAY=");
+    support::Process program = Launch({"DISPLAY="});
     EXPECT_EQ(program.ReadLine(), "Cannot open a window: there is no display");
     EXPECT_EQ(program.End(), 1);
+}
+
+TEST_F(FirstLaunch, SdlsRenderersDrawWhatTheGameDrawsItself) {
+    // Here, with no graphics card, the game draws on the processor by itself.
+    const std::vector<engine::Bitmap> own = TitleScreen("", 8);
+    const StillParts still(own);
+    ASSERT_GT(still.Share(), 0.75);
+    // Only the rounding of translucent pixels differs, by a level or two; floating motes that the pictures above did
+    // not catch add up to a percent. Black boxes behind translucent art come to a third.
+    for (const std::string renderer : {"software", "opengl"}) {
+        EXPECT_LT(still.Distance(TitleScreen(renderer, 1).front()), 0.02) << renderer;
+    }
 }
 
 TEST_F(Program, TheGameFillsItsWindowWhateverTheSize) {

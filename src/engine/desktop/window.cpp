@@ -68,9 +68,23 @@ Window::Window(const std::string& title, Vec2 size, bool hidden) {
     if (!_window) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(_window, 640, 360);
 
-    if (HasGraphicsCard() || SDL_getenv("SDL_RENDER_DRIVER"))
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
-    if (_renderer) _acceleratedCanvas = std::make_unique<Canvas>(_renderer);
+    const char* renderer = SDL_getenv("SDL_RENDER_DRIVER");
+    if (HasGraphicsCard() || (renderer && *renderer)) UseRenderer();
+}
+
+void Window::UseRenderer() {
+    SDL_Renderer* renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) return Log::Warning(fmt::format("Drawing on the processor, since {}", SDL_GetError()));
+    // A renderer that cannot draw as the processor does, such as SDL's own software one, leaves the drawing to it.
+    if (const std::string shortcoming = Canvas::Shortcoming(renderer); !shortcoming.empty()) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        Log::Warning(fmt::format("Drawing on the processor, since the renderer {} {}", info.name ? info.name : "in use",
+                                 shortcoming));
+        return SDL_DestroyRenderer(renderer);
+    }
+    _renderer = renderer;
+    _acceleratedCanvas = std::make_unique<Canvas>(_renderer);
 }
 
 Window::~Window() {
@@ -142,7 +156,10 @@ void Window::Present(Runtime& runtime) {
         SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, canvas.ReadPixels().pixels.data(),
                           surface->w * 4, surface->format->format, surface->pixels, surface->pitch);
     }
-    SDL_UpdateWindowSurface(_window);
+    // Said once: a window that cannot show a frame will hardly show the next.
+    if (SDL_UpdateWindowSurface(_window) != 0 && !std::exchange(_showingFailed, true)) {
+        Log::Warning(fmt::format("Cannot show the picture in the window: {}", SDL_GetError()));
+    }
 }
 
 void Window::OpenUrl(const std::string& url) {

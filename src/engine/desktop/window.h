@@ -30,6 +30,8 @@ public:
     void KeepScreenAwake(bool awake) override;
 
 private:
+    /// Draws through a renderer, if one can draw as the processor does.
+    void UseRenderer();
     void Handle(const SDL_Event& event, Runtime& runtime);
     void Present(Runtime& runtime);
     bool IsVisible() const;
@@ -38,6 +40,7 @@ private:
     /// Null when drawing on the processor.
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<Canvas> _acceleratedCanvas;
+    bool _showingFailed = false;
 };
 
 }  // namespace engine

@@ -1,9 +1,18 @@
 #include <SDL.h>
 
+#include <set>
+#include <stdexcept>
+
+#include "engine/core/log.h"
 #include "engine/render/canvas_backend.h"
 
 namespace engine {
 namespace {
+
+/// Textures hold premultiplied colours, as the software backend's do, so that filtering leaves no dark fringes.
+const SDL_BlendMode Premultiplied =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
 SDL_Color ToSdl(Color color) {
     const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255)); };
@@ -31,6 +40,7 @@ struct Upload {
 
 class AcceleratedBackend : public Canvas::Backend {
 public:
+    /// The renderer has no `Canvas::Shortcoming`.
     explicit AcceleratedBackend(SDL_Renderer* renderer) : _renderer(renderer) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
@@ -46,7 +56,7 @@ public:
         const SDL_Rect area = ToSdl(box);
         SDL_RenderSetClipRect(_renderer, nullptr);
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(_renderer, &area);
+        if (SDL_RenderFillRect(_renderer, &area) != 0) Complain("Cannot fill a rectangle");
     }
 
     void Draw(Texture::Data& texture, const PixelBox& source, const Affine& placement, const DrawStyle& style,
@@ -72,31 +82,56 @@ public:
     }
 
     Bitmap ReadPixels() const override {
-        Bitmap picture(ToInt(Size().x), ToInt(Size().y));
-        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(), picture.width * 4);
-        for (std::uint32_t& pixel : picture.pixels) pixel |= 0xff000000;
+        Bitmap picture;
+        if (!Read(picture)) throw std::runtime_error(fmt::format("Cannot read the picture: {}", SDL_GetError()));
         return picture;
     }
 
     void FilterRows(const RowFilter& filter) override {
-        Bitmap picture = ReadPixels();
+        // A picture that could not be read is left as it is, rather than covered by an empty one.
+        Bitmap picture;
+        if (!Read(picture)) return Complain("Cannot read the picture back to filter it");
         for (int y = 0; y < picture.height; ++y) filter({&picture.At(0, y), static_cast<std::size_t>(picture.width)});
         SDL_Texture* texture = Send(picture);
+        if (!texture) return;
         SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_RenderCopy(_renderer, texture, nullptr, nullptr);
+        if (SDL_RenderCopy(_renderer, texture, nullptr, nullptr) != 0) Complain("Cannot draw the filtered picture");
         SDL_DestroyTexture(texture);
     }
 
 private:
+    bool Read(Bitmap& picture) const {
+        picture = Bitmap(ToInt(Size().x), ToInt(Size().y));
+        if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
+                                 picture.width * 4) != 0) {
+            return false;
+        }
+        for (std::uint32_t& pixel : picture.pixels) pixel |= 0xff000000;
+        return true;
+    }
+
+    /// Null, and said once, when the renderer refuses it. Drawn without its blend mode, it would show as a black box.
     SDL_Texture* Send(const Bitmap& bitmap) const {
         SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                                  bitmap.width, bitmap.height);
-        SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        if (!texture) {
+            Complain(fmt::format("Cannot make a texture of {} x {}", bitmap.width, bitmap.height));
+            return nullptr;
+        }
+        if (SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4) != 0 ||
+            SDL_SetTextureBlendMode(texture, Premultiplied) != 0) {
+            Complain("Cannot fill a texture or set how it blends");
+            SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+        // Nearest sampling still draws, if less smoothly.
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        constexpr auto Rest = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-        SDL_SetTextureBlendMode(texture, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, Rest, SDL_BLENDOPERATION_ADD,
-                                                                    SDL_BLENDFACTOR_ONE, Rest, SDL_BLENDOPERATION_ADD));
         return texture;
+    }
+
+    /// Each kind of failure is logged the first time only, since it would otherwise come again every frame.
+    void Complain(const std::string& what) const {
+        if (_complaints.insert(what).second) Log::Warning(fmt::format("{}: {}", what, SDL_GetError()));
     }
 
     void DrawQuad(SDL_Texture* texture, const Bitmap& bitmap, const PixelBox& source, Affine placement,
@@ -115,14 +150,28 @@ private:
                 {at.x, at.y}, color, {(source.left + local.x) / bitmap.width, (source.top + local.y) / bitmap.height}};
         }
         constexpr int Triangles[] = {0, 1, 2, 2, 1, 3};
-        SDL_RenderGeometry(_renderer, texture, corners, 4, Triangles, 6);
+        if (SDL_RenderGeometry(_renderer, texture, corners, 4, Triangles, 6) != 0) Complain("Cannot draw a texture");
     }
 
     SDL_Renderer* _renderer;
     std::shared_ptr<void> _alive = std::make_shared<bool>();
+    mutable std::set<std::string> _complaints;
 };
 
 }  // namespace
+
+std::string Canvas::Shortcoming(SDL_Renderer* renderer) {
+    if (SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND) != 0) {
+        return fmt::format("cannot blend what it fills: {}", SDL_GetError());
+    }
+    // A texture tells whether its blend mode can be had. SDL's own software renderer, for one, cannot have ours.
+    SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!probe) return fmt::format("cannot make a texture: {}", SDL_GetError());
+    const bool blends = SDL_SetTextureBlendMode(probe, Premultiplied) == 0;
+    SDL_DestroyTexture(probe);
+    if (!blends) return fmt::format("cannot blend premultiplied colours: {}", SDL_GetError());
+    return {};
+}
 
 std::unique_ptr<Canvas::Backend> MakeAcceleratedBackend(SDL_Renderer* renderer) {
     return std::make_unique<AcceleratedBackend>(renderer);

@@ -68,11 +68,14 @@ class Canvas {
 public:
     /// Draws into memory.
     Canvas(int width, int height);
-    /// Draws through a window's renderer, which must outlive it.
+    /// Draws through a window's renderer, which must outlive it and have no `Shortcoming`.
     explicit Canvas(SDL_Renderer* renderer);
     /// Draws into a window's surface, which must outlive it.
     explicit Canvas(SDL_Surface* surface);
     ~Canvas();
+
+    /// Why a canvas cannot draw faithfully through the renderer, or nothing when it can.
+    static std::string Shortcoming(SDL_Renderer* renderer);
 
     Vec2 Size() const;
 
