@@ -27,7 +27,7 @@ foreach(folder ${folders})
   if(folder MATCHES "^(story|app)$")
     # Their cases are long, so each is a test of its own and they run side by side.
     gtest_discover_tests(${folder}_tests TEST_PREFIX "${folder}/" EXTRA_ARGS --gtest_brief=1 DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ${sanitized})
+                         NO_PRETTY_VALUES PROPERTIES ${sanitized})
   else()
     add_test(NAME ${folder} COMMAND ${folder}_tests --gtest_brief=1)
   endif()
