@@ -1,6 +1,12 @@
 # One test program for each folder of tests/, and one test for each script in tests/play/.
 
 enable_testing()
+include(GoogleTest)
+
+# Under the sanitizers, the window's system libraries leak a little at exit; that is not ours to mend.
+if(CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize")
+  set(sanitized ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/leaks.supp")
+endif()
 
 hearthward_library(test_support tests/support)
 target_link_libraries(test_support PUBLIC engine GTest::gmock GTest::gtest_main)
@@ -18,8 +24,18 @@ foreach(folder ${folders})
     set(tested driver)
   endif()
   hearthward_program(${folder}_tests "tests/${folder}/*.cpp" test_support ${tested})
-  add_test(NAME ${folder} COMMAND ${folder}_tests --gtest_brief=1)
+  if(folder MATCHES "^(story|app)$")
+    # Their cases are long, so each is a test of its own and they run side by side.
+    gtest_discover_tests(${folder}_tests TEST_PREFIX "${folder}/" EXTRA_ARGS --gtest_brief=1 DISCOVERY_MODE PRE_TEST
+                         NO_PRETTY_VALUES PROPERTIES ${sanitized})
+  else()
+    add_test(NAME ${folder} COMMAND ${folder}_tests --gtest_brief=1)
+  endif()
 endforeach()
+
+# What the fuzzers find is written into the checkout, beside what they found before.
+set_source_files_properties(tests/soak/corpus.cpp PROPERTIES COMPILE_DEFINITIONS
+                            "HEARTHWARD_CORPUS=\"${CMAKE_SOURCE_DIR}/tests/soak/corpus\"")
 
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script ${scripts})
@@ -33,8 +49,7 @@ add_dependencies(app_tests hearthward)
 # SDL's development package brings this one.
 target_link_libraries(app_tests PRIVATE X11)
 
-# Under the sanitizers, the window's system libraries leak a little at exit; that is not ours to mend.
-if(CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize")
+if(sanitized)
   get_property(tests DIRECTORY PROPERTY TESTS)
-  set_tests_properties(${tests} PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/leaks.supp")
+  set_tests_properties(${tests} PROPERTIES ${sanitized})
 endif()

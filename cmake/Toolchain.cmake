@@ -10,7 +10,7 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 # Game arithmetic is single precision in the written order, so nothing may be fused.
-add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Wfloat-conversion -Werror -Wno-missing-field-initializers)
 # g++ 12 reports these inside the standard library once it optimises.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                     -Wno-stringop-overread)

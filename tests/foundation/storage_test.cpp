@@ -35,25 +35,39 @@ TEST(Storage, SavesFromTheFirstArrivalInTownAndRestsBetweenSaves) {
     EXPECT_TRUE(isSaved());
 }
 
+/// Relaunches after a visit to town, with the device's copy that many seconds ahead of the cloud's and one change.
+void LeadLocally(playtest::Driver& game, int seconds) {
+    game.Start();
+    game.GoTo("1.0");
+    game.Relaunch();
+    PlayerDataModel& local = *Storage().LocalPlayerDataModel();
+    local.Meta.lastUpdated += seconds * engine::TimeSpan::TicksPerSecond;
+    local.Currency.failstacks = 1;
+}
+
 TEST(Storage, OfTwoCopiesTheLaterWinsAndABigGapIsThePlayersChoice) {
-    for (const int localLead : {0, 59, 60}) {
+    using enum playtest::SaveChoice;
+    const struct {
+        int localLead;
+        playtest::SaveChoice choice;
+        int failstacks;
+    } cases[] = {{0, Unasked, 0}, {7, Unasked, 1}, {59, Unasked, 1}, {60, Local, 1}, {3600, Cloud, 0}};
+    for (const auto& [localLead, choice, failstacks] : cases) {
         SCOPED_TRACE(localLead);
         playtest::Driver game;
-        game.Start();
-        game.GoTo("1.0");
-        game.Relaunch();
-        PlayerDataModel& local = *Storage().LocalPlayerDataModel();
-        local.Meta.lastUpdated += localLead * engine::TimeSpan::TicksPerSecond;
-        local.Currency.failstacks = 1;
-        if (localLead < 60) {
-            game.Start();
-            EXPECT_EQ(Storage().Model().Currency.failstacks, localLead == 0 ? 0 : 1);
-        } else {
-            game.UntilShown("tap-awaiter");
-            game.Tap("tap-awaiter");
-            game.UntilShown("ChooseSave");
-            EXPECT_FALSE(Storage().IsLoaded());
-        }
+        LeadLocally(game, localLead);
+        game.Start(choice);
+        EXPECT_EQ(Storage().Model().Currency.failstacks, failstacks);
+    }
+}
+
+TEST(Storage, AStartFailsWhenTheChoiceOfSavesIsNotWhatTheTestExpects) {
+    using enum playtest::SaveChoice;
+    for (const auto& [localLead, choice] : {std::pair{60, Unasked}, {0, Local}, {30, Cloud}}) {
+        SCOPED_TRACE(localLead);
+        playtest::Driver game;
+        LeadLocally(game, localLead);
+        EXPECT_THROW(game.Start(choice), playtest::Failure);
     }
 }
 

@@ -77,7 +77,8 @@ protected:
             ledger->clock = engine::Clock::UtcNow().ticks;
         });
         Storage().SaveWritten.Subscribe(&listener, [&] { ledger->lastCompleted = saving; });
-        game.Start();
+        // A kill or a full disk may leave the cloud's copy behind the device's.
+        game.Start(playtest::SaveChoice::LocalIfAsked);
         onceLoaded();
         ledger->isSaving = true;
         for (int save = 0; save < saves; ++save) {

@@ -276,8 +276,8 @@ void Monkey::Relaunch() {
     const double away = _dice.Among(hours);
     Note(fmt::format("relaunch {} hours later", away));
     _game.Relaunch(TimeSpan::FromHours(away));
-    // Now and then it has to find its own way through the login screen.
-    if (!_dice.OneIn(4)) _game.Start();
+    // Now and then it has to find its own way through the login screen. Its taps may have left the cloud behind.
+    if (!_dice.OneIn(4)) _game.Start(playtest::SaveChoice::LocalIfAsked);
 }
 
 void Monkey::Draw() {

@@ -46,7 +46,7 @@ void PlayRound(Stage stage, int seed) {
         ExpectNothingOverdrawn(Storage().Model());
 
         game.Relaunch();
-        game.Start();
+        game.Start(playtest::SaveChoice::LocalIfAsked);
         game.Quit();
     } catch (const playtest::Failure& failure) {
         ADD_FAILURE() << failure.what();

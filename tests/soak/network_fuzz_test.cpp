@@ -1,12 +1,13 @@
 #include <arpa/inet.h>
-#include <unistd.h>
 
 #include "foundation/time/sntp.h"
 #include "online/presence/presence_protocol.h"
 #include "online/presence_fixture.h"
 #include "platform/protocol/routes.h"
 #include "server/lobby.h"
+#include "soak/corpus.h"
 #include "soak/mutator.h"
+#include "soak/wire.h"
 
 namespace soak {
 namespace {
@@ -14,26 +15,6 @@ namespace {
 using namespace game;
 using namespace platform::room;
 using engine::Json;
-
-/// Sends the bytes to a port on loopback. A stream's answer is read to its end; there is none when the server hangs.
-std::optional<std::string> Send(int socketType, int port, const std::string& bytes, bool hangUp = false) {
-    const int link = socket(AF_INET, socketType | SOCK_CLOEXEC, 0);
-    const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
-    const timeval patience{60, 0};
-    setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    EXPECT_EQ(connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    send(link, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (hangUp) shutdown(link, SHUT_WR);
-    std::optional<std::string> answer = "";
-    if (socketType == SOCK_STREAM) {
-        char buffer[4096];
-        ssize_t count = 0;
-        while ((count = read(link, buffer, sizeof buffer)) > 0) answer->append(buffer, count);
-        if (count < 0 && errno == EAGAIN) answer.reset();
-    }
-    close(link);
-    return answer;
-}
 
 std::string Post(const std::string& route, const std::string& token, const std::string& body) {
     return fmt::format(
@@ -48,6 +29,7 @@ TEST(TimeFuzz, AReplyIsRefusedOrNamesADate) {
         Dice dice(seed);
         for (int i = 0; i < 20'000; ++i) {
             const std::string bytes = Damaged(sound, dice);
+            const KeepOnFailure keep("time", bytes);
             const auto time = sntp::TransmitTime(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
             ASSERT_TRUE(!time || (*time >= engine::DateTime::FromCivil(1900, 1, 1) &&
                                   *time < engine::DateTime::FromCivil(2200, 1, 1)));
@@ -91,12 +73,13 @@ TEST_F(RequestFuzz, EveryRequestIsAnsweredAndNoneReachesAnotherPlayer) {
         Dice dice(seed);
         // An origin of its own, which the requests below do not use up.
         const std::string origin = "round " + std::to_string(seed);
-        const std::string session = records.accounts.LoginWithDevice(std::string(40, 'a'), true, origin).session;
-        const std::string identity = records.identities.SignInAnonymously("", origin).token;
+        const Secrets secrets{.session = records.accounts.LoginWithDevice(std::string(40, 'a'), true, origin).session,
+                              .identity = records.identities.SignInAnonymously("", origin).token,
+                              .bystander = bystander};
         const auto request = [&](const auto& change) {
             const auto& [route, body] = dice.Among(requests);
             const bool forAccount = std::string_view(route).starts_with("/v1/account") != dice.OneIn(10);
-            return Post(route, forAccount ? session : identity, change(body));
+            return Post(route, forAccount ? secrets.session : secrets.identity, change(body));
         };
         for (int i = 0; i < 500; ++i) {
             const std::string sent = request([&](const std::string& body) {
@@ -104,6 +87,7 @@ TEST_F(RequestFuzz, EveryRequestIsAnsweredAndNoneReachesAnotherPlayer) {
                 Mutate(json, dice);
                 return dice.OneIn(3) ? Damaged(body, dice) : json.Dump();
             });
+            const KeepOnFailure keep("request", secrets.Hide(sent));
             const std::string answer = Send(SOCK_STREAM, server->Port(), sent).value_or("none");
             ASSERT_TRUE(answer.starts_with("HTTP/1.1 200") || answer.starts_with("HTTP/1.1 4")) << sent << "\n"
                                                                                                 << answer;
@@ -111,6 +95,7 @@ TEST_F(RequestFuzz, EveryRequestIsAnsweredAndNoneReachesAnotherPlayer) {
         // Hanging up spares the wait for the rest of a request that was cut short.
         for (int i = 0; i < 300; ++i) {
             const std::string sent = Damaged(request(std::identity()), dice);
+            const KeepOnFailure keep("request", secrets.Hide(sent));
             ASSERT_TRUE(Send(SOCK_STREAM, server->Port(), sent, true)) << sent;
         }
     }
@@ -171,17 +156,13 @@ TEST_F(RoomFuzz, NothingThatAPeerSaysHarmsTheGame) {
         // Fewer than would count as a flood.
         for (int sent = 0; sent < 350;) {
             const std::string packet = Damaged(Encode(dice.Among(talk)), dice);
-            const auto message = Decode<ClientMessage>(packet);
-            if (!message) {
-                Send(SOCK_DGRAM, server->Port(), packet);
-                continue;
-            }
-            if (const auto* call = std::get_if<Call>(&*message))
-                peer.Call("", call->viewId, call->method, call->arguments);
-            if (const auto* set = std::get_if<SetProperties>(&*message)) peer.SetProperties(set->properties);
+            const KeepOnFailure keep("room", packet);
+            if (!SayInRoom(peer, server->Port(), packet)) continue;
             ++sent;
+            const std::size_t errors = log.errors.size();
             peer.Update();
             game->Step(2);
+            ASSERT_EQ(log.errors.size(), errors) << log.errors.back();
         }
         peer.Disconnect();
         ASSERT_TRUE(Until([] { return Rooms().InRoom() && Rooms().CurrentRoom()->players.size() == 1; }));

@@ -1,5 +1,6 @@
 #include "foundation/fixtures.h"
 #include "foundation/save/legacy/legacy_conversion.h"
+#include "soak/corpus.h"
 #include "soak/monkey.h"
 #include "soak/mutator.h"
 #include "soak/stages.h"
@@ -61,7 +62,7 @@ protected:
         // It may have left the game at the login screen, before any save is read, and in any state.
         if (!Storage().IsLoaded()) {
             game->Relaunch();
-            game->Start();
+            game->Start(playtest::SaveChoice::LocalIfAsked);
         }
         Storage().Save(true);
         // Without its account, so that any device takes it.
@@ -74,12 +75,18 @@ protected:
     void Fuzz(const Json& sound, Reader read,
               const std::function<void(const support::TemporaryFolder&, std::string)>& write) {
         const std::string text = sound.Dump();
+        const std::string kind = read == ConvertLegacySave ? "legacy" : "save";
         ASSERT_TRUE(Accepts(read, text));
-        for (int i = 0; i < DamagedTextsPerRound; ++i) Accepts(read, Damaged(text, dice));
+        for (int i = 0; i < DamagedTextsPerRound; ++i) {
+            const std::string damaged = Damaged(text, dice);
+            const KeepOnFailure keep(kind, damaged);
+            Accepts(read, damaged);
+        }
 
         for (int launch = 0; launch < LaunchesPerRound; ++launch) {
             std::string changes;
             const std::string mutated = AcceptedMutant(sound, read, changes).Dump();
+            const KeepOnFailure keep(kind, mutated);
             game.reset();
             const support::TemporaryFolder folder;
             write(folder, mutated);

@@ -65,17 +65,28 @@ void Driver::Launch() {
                                                         .beforeInstall = _options.beforeInstall});
 }
 
-void Driver::Start() {
+void Driver::Start(SaveChoice choice) {
+    bool asked = false;
     for (int second = 0; !IsPlayable(); ++second) {
         if (second == 240) throw Failure("The game did not start:\n" + Dump());
-        for (const char* button : {"local-load", "new-game-button", "tap-awaiter"}) {
-            if (const auto point = ElementTapPoint(button)) {
+        if (IsShown("local-load")) {
+            if (choice == SaveChoice::Unasked)
+                throw Failure("The game asked which save to load, which the test did not expect:\n" + Dump());
+            asked = true;
+            if (const auto point = ElementTapPoint(choice == SaveChoice::Cloud ? "cloud-load" : "local-load"))
                 TapAt(*point);
-                break;
+        } else {
+            for (const char* button : {"new-game-button", "tap-awaiter"}) {
+                if (const auto point = ElementTapPoint(button)) {
+                    TapAt(*point);
+                    break;
+                }
             }
         }
         Step(5);
     }
+    if (!asked && (choice == SaveChoice::Local || choice == SaveChoice::Cloud))
+        throw Failure("The game did not ask which save to load, which the test expected");
     WaitUntilPlayable();
 }
 

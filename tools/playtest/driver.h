@@ -38,6 +38,18 @@ struct Options {
     std::function<void()> beforeInstall;
 };
 
+/// What the player is asked at the start when the device holds a save newer than the cloud's, and what they answer.
+enum class SaveChoice {
+    /// The game must not ask.
+    Unasked,
+    /// The game must ask; the player keeps the device's save.
+    Local,
+    /// The game must ask; the player keeps the cloud's save.
+    Cloud,
+    /// For play by chance, where a quit may come before the cloud has the save: if asked, keep the device's.
+    LocalIfAsked,
+};
+
 /// Plays the whole real game without a window, at 30 frames a game second and as fast as it can. Services are reached
 /// through their `Instance`. An exception that the game logs throws `Failure` out of the call that played that frame.
 class Driver {
@@ -48,9 +60,9 @@ public:
     explicit Driver(Options options = {});
     ~Driver();
 
-    /// Gets through the login screen by taps, and waits until the hero stands in a scene. Of two saves it takes the
-    /// device's.
-    void Start();
+    /// Gets through the login screen by taps, and waits until the hero stands in a scene. Fails when the game asks
+    /// which of two saves to load and `choice` does not expect that, or does not ask and `choice` expects it.
+    void Start(SaveChoice choice = SaveChoice::Unasked);
     /// Quits as a player would, and waits for the game to end.
     void Quit();
     /// Quits, lets that time pass, and launches again on the same data folder, up to but not including `Start`.

@@ -26,8 +26,17 @@ float Number(const std::string& text) {
     return *value;
 }
 
+SaveChoice Choice(const std::string& text) {
+    if (text == "local") return SaveChoice::Local;
+    if (text == "cloud") return SaveChoice::Cloud;
+    throw Failure(text + " is neither local nor cloud");
+}
+
 const Command Commands[] = {
-    {"start", "gets through the login screen", [](Driver& game, const Words&) { game.Start(); }},
+    {"start", "gets through the login screen; fails if asked which save to load",
+     [](Driver& game, const Words&) { game.Start(); }},
+    {"start choosing SAVE", "likewise, where it must be asked: keeps the local or the cloud save",
+     [](Driver& game, const Words& w) { game.Start(Choice(w[0])); }},
     {"tap NAME", "taps an element or a scene object", [](Driver& game, const Words& w) { game.Tap(w[0]); }},
     {"tap? NAME", "taps it if it shows",
      [](Driver& game, const Words& w) {
