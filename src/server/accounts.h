@@ -51,8 +51,9 @@ public:
     std::string IssueRoomToken(std::string_view playerId);
     bool IsRoomTokenOf(std::string_view playerId, std::string_view token);
 
-    /// Looks the same to the caller whether or not the address has an account.
-    void RequestRecovery(std::string_view email, std::string_view titleId);
+    /// Looks the same to the caller whether or not the address has an account, also when it is refused for asking
+    /// too often from its origin.
+    void RequestRecovery(std::string_view email, std::string_view titleId, const std::string& origin);
     /// Sets the password and shuts out every session and device. Returns the player id.
     std::string FinishRecovery(std::string_view token, std::string_view newPassword);
 
@@ -73,7 +74,11 @@ private:
     Throttle _loginsByEmail;
     /// Failures only, so that one who guesses at many accounts is slowed too.
     Throttle _loginsByOrigin;
-    Throttle _recoveries;
+    /// Every request counts, since each one is a mail to send. Keyed by address and origin together, so that one who
+    /// asks for another's address cannot keep the owner's own request from going out.
+    Throttle _recoveriesByEmail;
+    /// So that one origin cannot have mails sent to every address it knows.
+    Throttle _recoveriesByOrigin;
     RateLimit _signUps;
 };
 

@@ -140,6 +140,15 @@ TEST_F(Login, TheFormsShowEachErrorUnderItsFieldAndRecoveryTellsNothing) {
     EXPECT_THAT(*engine::ReadFile(serverFolder.Path() + "/outbox.tsv"), HasSubstr("ann@example.com"));
     game->Tap("button-close-sent-popup");
 
+    // A request that the server refuses is not said to be sent.
+    for (int i = 0; i < 2; ++i) server->GetRecords().accounts.RequestRecovery("ann@example.com", "title", "127.0.0.1");
+    game->Tap("forgot-password-button");
+    game->Tap("button-send-reset-password");
+    game->UntilText("password-error", "Too many recovery requests. Please try again in 4 seconds.");
+    EXPECT_FALSE(game->IsShown("password-sent"));
+    if (const char* shots = std::getenv("HEARTHWARD_SHOTS")) game->Shot(std::string(shots) + "/recovery-refused.png");
+    game->Tap("button-close-password-popup");
+
     game->Tap("sign-up-switch-button");
     FillForm(*game, "sign-up-container", "ann@example.com", Password);
     game->Tap("button-sign-up");

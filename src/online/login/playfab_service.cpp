@@ -80,8 +80,13 @@ void PlayfabService::AddUsernamePassword(const std::string& mail, const std::str
 }
 
 void PlayfabService::ResetPassword(const std::string& email) {
-    _backend.RequestRecovery(Trim(email), _titleId, [](const Result<>&) {
-        if (auto* screen = LoginScreenUiController::Instance) screen->PasswordRecoverySent();
+    // The server answers alike for every address; a failure means only that the request was not taken.
+    _backend.RequestRecovery(Trim(email), _titleId, [](const Result<>& result) {
+        auto* screen = LoginScreenUiController::Instance;
+        if (!screen) return;
+        if (result) return screen->PasswordRecoverySent();
+        Log::Info(result.Error().message);
+        screen->PasswordRecoveryFailed(result.Error());
     });
 }
 
