@@ -73,7 +73,7 @@ Login Accounts::LoginWithDevice(std::string_view deviceId, bool create, const st
         if (!create) throw Refusal(ErrorCode::AccountNotFound, "No account is linked to this device.");
         CheckSignUp(origin);
         playerId = CreateAccount();
-        LinkDevice(*playerId, deviceId);
+        StoreDevice(*playerId, deviceId);
     }
     Login login = OpenSession(*playerId);
     transaction.Commit();
@@ -148,6 +148,20 @@ void Accounts::AddCredentials(std::string_view playerId, const Registration& reg
 
 void Accounts::LinkDevice(std::string_view playerId, std::string_view deviceId) {
     CheckDeviceId(deviceId);
+    Database::Transaction transaction(_database);
+    const std::string hash = platform::Fingerprint(deviceId);
+    const bool linked =
+        _database.Text("SELECT 1 FROM devices WHERE hash = ? AND account = ?", {hash, playerId}).has_value();
+    if (!linked &&
+        std::stoll(*_database.Text("SELECT count(*) FROM devices WHERE account = ?", {playerId})) >= MaxDevices) {
+        throw Refusal(ErrorCode::TooManyDevices,
+                      fmt::format("This account is already linked to {} devices, the most it can have.", MaxDevices));
+    }
+    StoreDevice(playerId, deviceId);
+    transaction.Commit();
+}
+
+void Accounts::StoreDevice(std::string_view playerId, std::string_view deviceId) {
     _database.Run("INSERT OR REPLACE INTO devices VALUES(?, ?)", {platform::Fingerprint(deviceId), playerId});
 }
 

@@ -42,8 +42,12 @@ public:
     std::string Authenticate(std::string_view session);
 
     void AddCredentials(std::string_view playerId, const Registration& registration);
-    /// Takes the device from any other account.
+    /// Takes the device from any other account, unless this one is linked to `MaxDevices` already.
     void LinkDevice(std::string_view playerId, std::string_view deviceId);
+
+    /// A player has a handful; the cap keeps one account from growing the server's storage without end. An account
+    /// that holds more, from before there was a cap, keeps them.
+    static constexpr int MaxDevices = 20;
     /// Empty for an account that only a device can reach.
     std::string UsernameOf(std::string_view playerId);
     void WriteUserData(std::string_view playerId, std::string_view key, std::string_view value);
@@ -64,6 +68,7 @@ private:
     /// Refuses a new account when the origin has made too many of late.
     void CheckSignUp(const std::string& origin);
     std::string CreateAccount();
+    void StoreDevice(std::string_view playerId, std::string_view deviceId);
     void StoreCredentials(std::string_view playerId, const Registration& registration, std::string_view hash);
     Login OpenSession(std::string playerId);
 

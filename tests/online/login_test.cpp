@@ -155,6 +155,17 @@ TEST_F(Login, TheFormsShowEachErrorUnderItsFieldAndRecoveryTellsNothing) {
     game->UntilText("input-field-email", "2001: ");
 }
 
+TEST_F(Login, AnAccountWithAllTheDevicesItMayHaveStillLogsInAndSaysThisOneIsNotLinked) {
+    server::Accounts& accounts = server->GetRecords().accounts;
+    const std::string ann = accounts.Register({"ann", "ann@example.com", Password}, "127.0.0.1").playerId;
+    for (int i = 0; i < server::Accounts::MaxDevices; ++i) accounts.LinkDevice(ann, fmt::format("{:040}", i));
+    Launch(phone);
+    LogIn("ann@example.com", Password);
+    game->UntilText("error-msg", "This account is already linked to 20 devices, the most it can have.");
+    EXPECT_EQ(PlayerId(), ann);
+    EXPECT_TRUE(game->IsShown("tap-awaiter"));
+}
+
 TEST_F(Login, ASaveOfAnotherAccountLogsOutAndRegisteringThenStartsAfresh) {
     PlayOnPhone(7);
     server::Accounts& accounts = server->GetRecords().accounts;

@@ -134,7 +134,14 @@ bool PlayfabService::CacheCloudCopy(const platform::LoginResult& login) {
 
 void PlayfabService::BecomeRegistered() {
     IsAnonymous = false;
-    _backend.LinkDevice({});
+    _backend.LinkDevice([](const Result<>& result) {
+        // Only a full account is news: the player must then log in by e-mail on this device each time.
+        if (result || result.Error().code != platform::ErrorCode::TooManyDevices) return;
+        Log::Info(result.Error().message);
+        if (auto* screen = LoginScreenUiController::Instance) {
+            screen->SetError(result.Error().message + " Log in with your email address on this device next time.");
+        }
+    });
 }
 
 void PlayfabService::FinishRegistration(bool fromGame) {

@@ -26,6 +26,8 @@ enum class ErrorCode {
     NotFound = 2011,
     /// The write would take the owner past what the server keeps for one account or player.
     StorageQuotaExceeded = 2012,
+    /// The account is linked to as many devices as it may be.
+    TooManyDevices = 2013,
     /// Made by the client when no answer came.
     Unreachable = 3000,
 };
