@@ -335,7 +335,7 @@ TEST_F(Login, ALegacyCloudSaveIsConvertedUntilThereIsACurrentOne) {
     EXPECT_EQ(Storage().UnityPlayerDataModel()->InfinityTower.currency, 10);
 }
 
-TEST_F(Login, AnOnlineFileStoreThatRefusesTheSaveDoesNotKeepItFromTheBackend) {
+TEST_F(Login, AnOnlineFileStoreThatRefusesTheSaveDoesNotKeepItFromTheBackendAndThePlayerIsTold) {
     SeedGamesSave(R"({"version": "0.150", "scene": "1.0", "infinityTower": {"currency": 9}})", "save");
     for (const char* other : {"a", "b", "c"}) SeedGamesSave("{}", other);  // The store holds no more files.
     Launch(phone);
@@ -349,6 +349,20 @@ TEST_F(Login, AnOnlineFileStoreThatRefusesTheSaveDoesNotKeepItFromTheBackend) {
     game->Until("the cloud writes", [] { return !PlayerId().empty() && !Storage().Saving(); });
     EXPECT_TRUE(log.Contains("The cloud save was not written"));
     EXPECT_EQ(PlayerDataModel::FromJson(CloudSaveOf(PlayerId()))->InfinityTower.currency, 9);
+
+    // Though the backend kept it, the store did not, and the player hears of it as of any refused save.
+    game->Tap("Account/Close");  // Shown again once the registration went through.
+    game->UntilShown("Hud/no-cloud-saves");
+    game->Tap("Hud/no-cloud-saves");
+    game->UntilShown("Account/cloud-refused");
+    EXPECT_THAT(game->TextOf("cloud-refused-reason"), HasSubstr("2005: "));
+    game->Tap("Account/Close");
+
+    server->GetRecords().database.Run("DELETE FROM files WHERE key = 'a'", {});
+    Storage().Save(true, true);
+    game->Until("the cloud write", [] { return PlayfabService::Instance->CloudRefusal() == nullptr; });
+    game->Wait(0.5f);
+    EXPECT_FALSE(game->IsShown("Hud/no-cloud-saves"));
 }
 
 TEST_F(Login, ASaveTooLargeForTheServerStaysOnTheDeviceAndThePlayerIsTold) {

@@ -18,11 +18,6 @@ using platform::Result;
 constexpr int Unauthorized = 401;
 constexpr std::size_t UsernameLength = 20;
 
-/// Refusals that trying again cannot mend, since the save itself is more than the server keeps.
-bool IsTooLargeToKeep(const platform::ServiceError& error) {
-    return error.code == platform::ErrorCode::StorageQuotaExceeded || error.code == platform::ErrorCode::TooLarge;
-}
-
 platform::Registration RegistrationOf(const std::string& mail, const std::string& password) {
     return {platform::RandomHex(UsernameLength), Trim(mail), password};
 }
@@ -97,13 +92,19 @@ void PlayfabService::UpdateCloud(const std::string& json, const std::string& key
             _cloudRefusal.reset();
             return;
         }
-        if (IsTooLargeToKeep(result.Error())) {
+        if (result.Error().IsBeyondQuota()) {
             Log::Error("The server would not keep the save online: " + result.Error().message);
             _cloudRefusal = result.Error();  // The HUD and the account window show it.
         }
         if (result.Error().httpStatus == Unauthorized) return Log::Info(fmt::format("OnError:{}", Unauthorized));
         OnError(result.Error());
     });
+}
+
+const platform::ServiceError* PlayfabService::CloudRefusal() const {
+    if (_cloudRefusal) return &*_cloudRefusal;
+    const auto* storage = PlayerDataStorageService::Instance;
+    return storage ? storage->FileStoreRefusal() : nullptr;
 }
 
 void PlayfabService::CheckIfAnonymous() {

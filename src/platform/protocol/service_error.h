@@ -55,6 +55,9 @@ struct ServiceError {
 
     /// The message and all details as one text.
     std::string Report() const;
+
+    /// A refusal that trying again cannot mend, since the value is more than the server keeps.
+    bool IsBeyondQuota() const { return code == ErrorCode::StorageQuotaExceeded || code == ErrorCode::TooLarge; }
 };
 
 }  // namespace platform
