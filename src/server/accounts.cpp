@@ -16,7 +16,8 @@ namespace {
 
 constexpr Throttle::Limits LoginsPerEmail{.freeFailures = 5, .firstWait = 4, .maxWait = 300};
 constexpr Throttle::Limits LoginsPerOrigin{.freeFailures = 30, .firstWait = 4, .maxWait = 300};
-constexpr Throttle::Limits Recoveries{.freeFailures = 3, .firstWait = 4, .maxWait = 1024};
+constexpr Throttle::Limits RecoveriesPerEmail{.freeFailures = 3, .firstWait = 4, .maxWait = 1024};
+constexpr Throttle::Limits RecoveriesPerOrigin{.freeFailures = 10, .firstWait = 4, .maxWait = 1024};
 constexpr std::int64_t Minute = 60;
 constexpr std::size_t MaxKeyBytes = 64;
 
@@ -60,7 +61,8 @@ Accounts::Accounts(Database& database, Tokens& tokens, const Clock& clock, std::
       _outbox(std::move(outbox)),
       _loginsByEmail(LoginsPerEmail, clock),
       _loginsByOrigin(LoginsPerOrigin, clock),
-      _recoveries(Recoveries, clock),
+      _recoveriesByEmail(RecoveriesPerEmail, clock),
+      _recoveriesByOrigin(RecoveriesPerOrigin, clock),
       _signUps(limits.signUpsPerMinute, Minute, clock) {}
 
 Login Accounts::LoginWithDevice(std::string_view deviceId, bool create, const std::string& origin) {
@@ -71,7 +73,7 @@ Login Accounts::LoginWithDevice(std::string_view deviceId, bool create, const st
         if (!create) throw Refusal(ErrorCode::AccountNotFound, "No account is linked to this device.");
         CheckSignUp(origin);
         playerId = CreateAccount();
-        LinkDevice(*playerId, deviceId);
+        StoreDevice(*playerId, deviceId);
     }
     Login login = OpenSession(*playerId);
     transaction.Commit();
@@ -146,6 +148,20 @@ void Accounts::AddCredentials(std::string_view playerId, const Registration& reg
 
 void Accounts::LinkDevice(std::string_view playerId, std::string_view deviceId) {
     CheckDeviceId(deviceId);
+    Database::Transaction transaction(_database);
+    const std::string hash = platform::Fingerprint(deviceId);
+    const bool linked =
+        _database.Text("SELECT 1 FROM devices WHERE hash = ? AND account = ?", {hash, playerId}).has_value();
+    if (!linked &&
+        std::stoll(*_database.Text("SELECT count(*) FROM devices WHERE account = ?", {playerId})) >= MaxDevices) {
+        throw Refusal(ErrorCode::TooManyDevices,
+                      fmt::format("This account is already linked to {} devices, the most it can have.", MaxDevices));
+    }
+    StoreDevice(playerId, deviceId);
+    transaction.Commit();
+}
+
+void Accounts::StoreDevice(std::string_view playerId, std::string_view deviceId) {
     _database.Run("INSERT OR REPLACE INTO devices VALUES(?, ?)", {platform::Fingerprint(deviceId), playerId});
 }
 
@@ -175,14 +191,25 @@ bool Accounts::IsRoomTokenOf(std::string_view playerId, std::string_view token) 
     return _tokens.SubjectOf(TokenKind::Room, token) == playerId && !UsernameOf(playerId).empty();
 }
 
-void Accounts::RequestRecovery(std::string_view email, std::string_view titleId) {
+void Accounts::RequestRecovery(std::string_view email, std::string_view titleId, const std::string& origin) {
     if (titleId.size() > MaxKeyBytes || HasControlCharacter(titleId)) {
         throw Refusal(ErrorCode::InvalidParams, "TitleId", "This is not a title id.");
     }
+    // Addresses without an account count as well, so that a refusal tells nothing of which ones have one.
+    const std::string pairKey = origin + '\t' + platform::Fingerprint(engine::Lowered(email));
+    std::int64_t wait = _recoveriesByOrigin.Admit(origin);
+    if (wait == 0) {
+        wait = _recoveriesByEmail.Admit(pairKey);
+        if (wait > 0) _recoveriesByOrigin.Cancelled(origin);
+    }
+    if (wait > 0) {
+        throw Refusal(ErrorCode::RateLimited,
+                      fmt::format("Too many recovery requests. Please try again in {}.", WaitText(wait)));
+    }
+    _recoveriesByOrigin.Failed(origin);
+    _recoveriesByEmail.Failed(pairKey);
     const auto found = _database.Rows("SELECT id, email FROM accounts WHERE email = ?", {email});
-    if (found.empty() || _recoveries.Admit(found[0][0]) > 0) return;
-    // Every request counts, since each one is a mail to send.
-    _recoveries.Failed(found[0][0]);
+    if (found.empty()) return;
     const std::string token = _tokens.Issue(TokenKind::Recovery, found[0][0]);
     if (!platform::AppendToPrivateFile(_outbox, fmt::format("{}\t{}\t{}\n", found[0][1], titleId, token))) {
         throw std::runtime_error("Cannot write to " + _outbox.string());

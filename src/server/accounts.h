@@ -42,8 +42,12 @@ public:
     std::string Authenticate(std::string_view session);
 
     void AddCredentials(std::string_view playerId, const Registration& registration);
-    /// Takes the device from any other account.
+    /// Takes the device from any other account, unless this one is linked to `MaxDevices` already.
     void LinkDevice(std::string_view playerId, std::string_view deviceId);
+
+    /// A player has a handful; the cap keeps one account from growing the server's storage without end. An account
+    /// that holds more, from before there was a cap, keeps them.
+    static constexpr int MaxDevices = 20;
     /// Empty for an account that only a device can reach.
     std::string UsernameOf(std::string_view playerId);
     void WriteUserData(std::string_view playerId, std::string_view key, std::string_view value);
@@ -51,8 +55,9 @@ public:
     std::string IssueRoomToken(std::string_view playerId);
     bool IsRoomTokenOf(std::string_view playerId, std::string_view token);
 
-    /// Looks the same to the caller whether or not the address has an account.
-    void RequestRecovery(std::string_view email, std::string_view titleId);
+    /// Looks the same to the caller whether or not the address has an account, also when it is refused for asking
+    /// too often from its origin.
+    void RequestRecovery(std::string_view email, std::string_view titleId, const std::string& origin);
     /// Sets the password and shuts out every session and device. Returns the player id.
     std::string FinishRecovery(std::string_view token, std::string_view newPassword);
 
@@ -63,6 +68,7 @@ private:
     /// Refuses a new account when the origin has made too many of late.
     void CheckSignUp(const std::string& origin);
     std::string CreateAccount();
+    void StoreDevice(std::string_view playerId, std::string_view deviceId);
     void StoreCredentials(std::string_view playerId, const Registration& registration, std::string_view hash);
     Login OpenSession(std::string playerId);
 
@@ -73,7 +79,11 @@ private:
     Throttle _loginsByEmail;
     /// Failures only, so that one who guesses at many accounts is slowed too.
     Throttle _loginsByOrigin;
-    Throttle _recoveries;
+    /// Every request counts, since each one is a mail to send. Keyed by address and origin together, so that one who
+    /// asks for another's address cannot keep the owner's own request from going out.
+    Throttle _recoveriesByEmail;
+    /// So that one origin cannot have mails sent to every address it knows.
+    Throttle _recoveriesByOrigin;
     RateLimit _signUps;
 };
 

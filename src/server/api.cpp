@@ -93,8 +93,8 @@ void Api::AddLoginOperations() {
     _operations[routes::Register] = [&](const ApiRequest& request, const Json& body) {
         return ToJson(accounts.Register(RegistrationOf(body), request.origin));
     };
-    _operations[routes::Recover] = [&](const ApiRequest&, const Json& body) {
-        accounts.RequestRecovery(Text(body, "email"), Text(body, "titleId"));
+    _operations[routes::Recover] = [&](const ApiRequest& request, const Json& body) {
+        accounts.RequestRecovery(Text(body, "email"), Text(body, "titleId"), request.origin);
         return Json::Object();
     };
 }

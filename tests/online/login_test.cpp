@@ -140,10 +140,30 @@ TEST_F(Login, TheFormsShowEachErrorUnderItsFieldAndRecoveryTellsNothing) {
     EXPECT_THAT(*engine::ReadFile(serverFolder.Path() + "/outbox.tsv"), HasSubstr("ann@example.com"));
     game->Tap("button-close-sent-popup");
 
+    // A request that the server refuses is not said to be sent.
+    for (int i = 0; i < 2; ++i) server->GetRecords().accounts.RequestRecovery("ann@example.com", "title", "127.0.0.1");
+    game->Tap("forgot-password-button");
+    game->Tap("button-send-reset-password");
+    game->UntilText("password-error", "Too many recovery requests. Please try again in 4 seconds.");
+    EXPECT_FALSE(game->IsShown("password-sent"));
+    if (const char* shots = std::getenv("HEARTHWARD_SHOTS")) game->Shot(std::string(shots) + "/recovery-refused.png");
+    game->Tap("button-close-password-popup");
+
     game->Tap("sign-up-switch-button");
     FillForm(*game, "sign-up-container", "ann@example.com", Password);
     game->Tap("button-sign-up");
     game->UntilText("input-field-email", "2001: ");
+}
+
+TEST_F(Login, AnAccountWithAllTheDevicesItMayHaveStillLogsInAndSaysThisOneIsNotLinked) {
+    server::Accounts& accounts = server->GetRecords().accounts;
+    const std::string ann = accounts.Register({"ann", "ann@example.com", Password}, "127.0.0.1").playerId;
+    for (int i = 0; i < server::Accounts::MaxDevices; ++i) accounts.LinkDevice(ann, fmt::format("{:040}", i));
+    Launch(phone);
+    LogIn("ann@example.com", Password);
+    game->UntilText("error-msg", "This account is already linked to 20 devices, the most it can have.");
+    EXPECT_EQ(PlayerId(), ann);
+    EXPECT_TRUE(game->IsShown("tap-awaiter"));
 }
 
 TEST_F(Login, ASaveOfAnotherAccountLogsOutAndRegisteringThenStartsAfresh) {
@@ -315,7 +335,7 @@ TEST_F(Login, ALegacyCloudSaveIsConvertedUntilThereIsACurrentOne) {
     EXPECT_EQ(Storage().UnityPlayerDataModel()->InfinityTower.currency, 10);
 }
 
-TEST_F(Login, AnOnlineFileStoreThatRefusesTheSaveDoesNotKeepItFromTheBackend) {
+TEST_F(Login, AnOnlineFileStoreThatRefusesTheSaveDoesNotKeepItFromTheBackendAndThePlayerIsTold) {
     SeedGamesSave(R"({"version": "0.150", "scene": "1.0", "infinityTower": {"currency": 9}})", "save");
     for (const char* other : {"a", "b", "c"}) SeedGamesSave("{}", other);  // The store holds no more files.
     Launch(phone);
@@ -329,6 +349,20 @@ TEST_F(Login, AnOnlineFileStoreThatRefusesTheSaveDoesNotKeepItFromTheBackend) {
     game->Until("the cloud writes", [] { return !PlayerId().empty() && !Storage().Saving(); });
     EXPECT_TRUE(log.Contains("The cloud save was not written"));
     EXPECT_EQ(PlayerDataModel::FromJson(CloudSaveOf(PlayerId()))->InfinityTower.currency, 9);
+
+    // Though the backend kept it, the store did not, and the player hears of it as of any refused save.
+    game->Tap("Account/Close");  // Shown again once the registration went through.
+    game->UntilShown("Hud/no-cloud-saves");
+    game->Tap("Hud/no-cloud-saves");
+    game->UntilShown("Account/cloud-refused");
+    EXPECT_THAT(game->TextOf("cloud-refused-reason"), HasSubstr("2005: "));
+    game->Tap("Account/Close");
+
+    server->GetRecords().database.Run("DELETE FROM files WHERE key = 'a'", {});
+    Storage().Save(true, true);
+    game->Until("the cloud write", [] { return PlayfabService::Instance->CloudRefusal() == nullptr; });
+    game->Wait(0.5f);
+    EXPECT_FALSE(game->IsShown("Hud/no-cloud-saves"));
 }
 
 TEST_F(Login, ASaveTooLargeForTheServerStaysOnTheDeviceAndThePlayerIsTold) {

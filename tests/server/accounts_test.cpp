@@ -4,6 +4,7 @@
 
 #include "engine/core/files.h"
 #include "platform/protocol/routes.h"
+#include "platform/protocol/secrets.h"
 #include "server/refusal.h"
 #include "server/server_fixture.h"
 #include "server/storage_quota.h"
@@ -53,6 +54,37 @@ TEST_F(AccountsTest, RegisteringKeepsTheAccountAndOpensItToOtherDevices) {
     EXPECT_EQ(tablet.LogIn("ANN@example.com", "secret!")->userData.at("PlayerData"), "progress");
     ASSERT_TRUE(Await([&](auto reply) { tablet.backend.LinkDevice(reply); }));
     EXPECT_EQ(tablet.LogIn(false)->playerId, id);
+}
+
+TEST_F(AccountsTest, AnAccountIsLinkedToAFewDevicesAndKeepsThoseItHadBefore) {
+    server::Accounts& accounts = server->GetRecords().accounts;
+    const auto deviceId = [](int n) { return fmt::format("{:040}", n); };
+    const auto devices = [&](const std::string& id) {
+        return server->GetRecords().database.Text("SELECT count(*) FROM devices WHERE account = ?", {id});
+    };
+    const std::string full = accounts.Register({"ann", "ann@example.com", "correct horse"}, "127.0.0.1").playerId;
+    for (int i = 0; i < server::Accounts::MaxDevices; ++i) accounts.LinkDevice(full, deviceId(i));
+    accounts.LinkDevice(full, deviceId(0));  // Linking one that it has takes no room.
+    const std::string other = accounts.LoginWithDevice(deviceId(100), true, "127.0.0.2").playerId;
+
+    Device phone(url);
+    ASSERT_TRUE(phone.LogIn("ann@example.com", "correct horse"));
+    const auto refused = Await([&](auto reply) { phone.backend.LinkDevice(reply); });
+    EXPECT_EQ(CodeOf(refused), ErrorCode::TooManyDevices);
+    EXPECT_EQ(refused.Error().httpStatus, 409);
+    EXPECT_EQ(refused.Error().message, "This account is already linked to 20 devices, the most it can have.");
+    EXPECT_THROW(accounts.LinkDevice(full, deviceId(100)), server::Refusal);
+    EXPECT_EQ(accounts.LoginWithDevice(deviceId(100), false, "127.0.0.2").playerId, other);
+    EXPECT_EQ(devices(full), "20");
+
+    // An account that holds more, from before the cap, keeps every one of them working.
+    for (int i = 20; i < 25; ++i) {
+        server->GetRecords().database.Run("INSERT INTO devices VALUES(?, ?)",
+                                          {platform::Fingerprint(deviceId(i)), full});
+    }
+    for (int i = 0; i < 25; i += 6) EXPECT_EQ(accounts.LoginWithDevice(deviceId(i), false, "127.0.0.1").playerId, full);
+    accounts.LinkDevice(full, deviceId(24));
+    EXPECT_EQ(devices(full), "25");
 }
 
 TEST_F(AccountsTest, BadRegistrationsNameTheField) {

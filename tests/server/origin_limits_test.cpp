@@ -1,3 +1,4 @@
+#include "engine/core/files.h"
 #include "server/caller.h"
 #include "server/client_address.h"
 #include "server/server_fixture.h"
@@ -139,6 +140,31 @@ TEST_F(OriginTest, AnOriginMakesAFewAccountsAMinuteAndOthersAreNotHeldUp) {
     for (int i = 0; i < 5; ++i) ASSERT_EQ(anonymous(farm), 200) << i;
     EXPECT_EQ(anonymous(farm), TooMany);
     EXPECT_EQ(anonymous(player), 200);
+}
+
+TEST_F(OriginTest, RecoveryRequestsFromOneOriginNeitherStopTheOwnersNorMailEveryone) {
+    Caller attacker(url, "127.0.0.2"), owner(url, "127.0.0.3");
+    const auto recover = [](Caller& caller, const std::string& email) {
+        return caller.Post(platform::routes::Recover, engine::Json::Object({{"email", email}, {"titleId", "title"}}));
+    };
+    const auto mails = [&] {
+        const std::string outbox = engine::ReadFile(folder.Path() + "/outbox.tsv").value_or("");
+        return std::ranges::count(outbox, '\n');
+    };
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(recover(attacker, Owner), 200) << i;
+    EXPECT_EQ(recover(attacker, Owner), TooMany);
+    EXPECT_EQ(attacker.message, "Too many recovery requests. Please try again in 4 seconds.");
+    // An address without an account is refused alike, so refusals tell nothing of which addresses have one.
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(recover(attacker, "nobody@example.com"), 200) << i;
+    EXPECT_EQ(recover(attacker, "nobody@example.com"), TooMany);
+    EXPECT_EQ(mails(), 3);
+    EXPECT_EQ(recover(owner, Owner), 200);
+    EXPECT_EQ(mails(), 4);
+
+    // However many addresses the origin knows, it has only a few mails sent before it must wait.
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(recover(attacker, fmt::format("other{}@example.com", i)), 200) << i;
+    EXPECT_EQ(recover(attacker, "yet-another@example.com"), TooMany);
+    EXPECT_EQ(recover(owner, "yet-another@example.com"), 200);
 }
 
 }  // namespace

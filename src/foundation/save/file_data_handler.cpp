@@ -77,13 +77,13 @@ engine::Task<std::optional<std::string>> FileDataHandler::LoadCloud(std::string 
     co_return std::nullopt;
 }
 
-engine::Task<bool> FileDataHandler::SaveCloud(std::string json, std::string key) {
-    if (!_cloud.IsSignedIn()) co_return true;
+engine::Task<Result<>> FileDataHandler::SaveCloud(std::string json, std::string key) {
+    if (!_cloud.IsSignedIn()) co_return platform::Done{};
     engine::Completion<Result<>> answer;
     _cloud.Write(key, std::move(json), answer);
-    const auto written = co_await answer.Result();
+    auto written = co_await answer.Result();
     if (!written) Log::Error("The cloud save was not written: " + written.Error().Report());
-    co_return static_cast<bool>(written);
+    co_return written;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/routine.h"
 #include "engine/core/service.h"
+#include "platform/result.h"
 
 namespace platform {
 class CloudFiles;
@@ -28,8 +29,8 @@ public:
     engine::Task<SaveCheckResult> CheckCloud(std::string key);
     /// None when the file is missing or empty, or could not be fetched.
     engine::Task<std::optional<std::string>> LoadCloud(std::string key);
-    /// False, with the reason logged, when the store fails. Writes nothing, successfully, when nobody is signed in.
-    engine::Task<bool> SaveCloud(std::string json, std::string key);
+    /// The store's error, also logged, when it fails. Writes nothing, successfully, when nobody is signed in.
+    engine::Task<platform::Result<>> SaveCloud(std::string json, std::string key);
 
 private:
     std::shared_ptr<PlayerDataModel> AttemptRollback() const;

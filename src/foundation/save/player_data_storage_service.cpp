@@ -246,8 +246,14 @@ engine::Routine PlayerDataStorageService::RunCloudSteps() {
 engine::Routine PlayerDataStorageService::WriteCloudCopies(std::string json) {
     // The backend's copy does not wait on the file store: one that keeps refusing would leave it behind for good.
     if (_online) {
-        engine::Task<bool> writing = _otherStores.SaveCloud(json, CloudSaveName);
-        co_await writing;
+        engine::Task<platform::Result<>> writing = _otherStores.SaveCloud(json, CloudSaveName);
+        const platform::Result<> written = co_await writing;
+        // Shown like the backend's own refusal, since either way the latest progress is not online.
+        if (written) {
+            _fileStoreRefusal.reset();
+        } else if (written.Error().IsBeyondQuota()) {
+            _fileStoreRefusal = written.Error();
+        }
     }
     IBackendAccount* backend = IBackendAccount::Instance;
     if (!backend || !backend->HasPlayFabAuth()) co_return;

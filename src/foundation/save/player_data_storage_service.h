@@ -9,6 +9,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/service.h"
 #include "foundation/save/player_data_model.h"
+#include "platform/protocol/service_error.h"
 
 namespace game {
 
@@ -42,6 +43,9 @@ public:
     bool IsLoaded() const { return _isLoaded; }
     /// True while some save is unfinished, which holds up quitting.
     bool Saving() const { return _unfinishedSaves > 0; }
+    /// Why the online file store would not keep the latest save (it is too large for its quota); null once it keeps
+    /// one again.
+    const platform::ServiceError* FileStoreRefusal() const { return _fileStoreRefusal ? &*_fileStoreRefusal : nullptr; }
 
     /// Sets the backend's copy against the device's and loads one, or lets the player choose.
     void TapToStart();
@@ -95,6 +99,7 @@ private:
     /// adds.
     std::string _cloudJson;
     engine::RoutineHandle _cloudSteps;
+    std::optional<platform::ServiceError> _fileStoreRefusal;
     float _saveTimeout = TimeSoftSave;
     float _saveCloudInterval = CloudSaveInterval;
 };

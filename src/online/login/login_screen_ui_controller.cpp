@@ -135,8 +135,14 @@ void LoginScreenUiController::SequenceError(FirebaseStart::ErrorType type, const
 
 void LoginScreenUiController::PasswordRecoverySent() {
     _root->Require("button-send-reset-password")->SetEnabled(true);
-    SetDisplay({"password-popup"}, false);
+    SetDisplay({"password-popup", "password-error"}, false);
     SetDisplay({"password-sent"}, true);
+}
+
+void LoginScreenUiController::PasswordRecoveryFailed(const platform::ServiceError& error) {
+    _root->Require("button-send-reset-password")->SetEnabled(true);
+    _root->Require<Label>("password-error")->SetText(error.message);
+    SetDisplay({"password-error"}, true);
 }
 
 void LoginScreenUiController::ManualPlayFabError(const platform::ServiceError& error) {
@@ -150,6 +156,7 @@ void LoginScreenUiController::RegistrationPlayFabError(const platform::ServiceEr
 
 void LoginScreenUiController::ShowForgotPassword(const std::string& email) {
     _tempEmail = email;
+    SetDisplay({"password-error"}, false);
     SetDisplay({"password-popup"}, true);
 }
 

@@ -48,6 +48,8 @@ public:
     /// The start sequence cannot go on; the error panel says why.
     void SequenceError(FirebaseStart::ErrorType type, const std::string& dependencyStatus);
     void PasswordRecoverySent();
+    /// The request was refused or did not arrive; the pop-up stays open with the reason, to try again.
+    void PasswordRecoveryFailed(const platform::ServiceError& error);
     void ManualPlayFabError(const platform::ServiceError& error);
     void RegistrationPlayFabError(const platform::ServiceError& error);
 

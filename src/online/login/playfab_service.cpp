@@ -18,11 +18,6 @@ using platform::Result;
 constexpr int Unauthorized = 401;
 constexpr std::size_t UsernameLength = 20;
 
-/// Refusals that trying again cannot mend, since the save itself is more than the server keeps.
-bool IsTooLargeToKeep(const platform::ServiceError& error) {
-    return error.code == platform::ErrorCode::StorageQuotaExceeded || error.code == platform::ErrorCode::TooLarge;
-}
-
 platform::Registration RegistrationOf(const std::string& mail, const std::string& password) {
     return {platform::RandomHex(UsernameLength), Trim(mail), password};
 }
@@ -80,8 +75,13 @@ void PlayfabService::AddUsernamePassword(const std::string& mail, const std::str
 }
 
 void PlayfabService::ResetPassword(const std::string& email) {
-    _backend.RequestRecovery(Trim(email), _titleId, [](const Result<>&) {
-        if (auto* screen = LoginScreenUiController::Instance) screen->PasswordRecoverySent();
+    // The server answers alike for every address; a failure means only that the request was not taken.
+    _backend.RequestRecovery(Trim(email), _titleId, [](const Result<>& result) {
+        auto* screen = LoginScreenUiController::Instance;
+        if (!screen) return;
+        if (result) return screen->PasswordRecoverySent();
+        Log::Info(result.Error().message);
+        screen->PasswordRecoveryFailed(result.Error());
     });
 }
 
@@ -92,13 +92,19 @@ void PlayfabService::UpdateCloud(const std::string& json, const std::string& key
             _cloudRefusal.reset();
             return;
         }
-        if (IsTooLargeToKeep(result.Error())) {
+        if (result.Error().IsBeyondQuota()) {
             Log::Error("The server would not keep the save online: " + result.Error().message);
             _cloudRefusal = result.Error();  // The HUD and the account window show it.
         }
         if (result.Error().httpStatus == Unauthorized) return Log::Info(fmt::format("OnError:{}", Unauthorized));
         OnError(result.Error());
     });
+}
+
+const platform::ServiceError* PlayfabService::CloudRefusal() const {
+    if (_cloudRefusal) return &*_cloudRefusal;
+    const auto* storage = PlayerDataStorageService::Instance;
+    return storage ? storage->FileStoreRefusal() : nullptr;
 }
 
 void PlayfabService::CheckIfAnonymous() {
@@ -129,7 +135,14 @@ bool PlayfabService::CacheCloudCopy(const platform::LoginResult& login) {
 
 void PlayfabService::BecomeRegistered() {
     IsAnonymous = false;
-    _backend.LinkDevice({});
+    _backend.LinkDevice([](const Result<>& result) {
+        // Only a full account is news: the player must then log in by e-mail on this device each time.
+        if (result || result.Error().code != platform::ErrorCode::TooManyDevices) return;
+        Log::Info(result.Error().message);
+        if (auto* screen = LoginScreenUiController::Instance) {
+            screen->SetError(result.Error().message + " Log in with your email address on this device next time.");
+        }
+    });
 }
 
 void PlayfabService::FinishRegistration(bool fromGame) {

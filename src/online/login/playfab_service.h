@@ -30,9 +30,9 @@ public:
     /// True until the account is known to have a user name.
     bool IsAnonymous = true;
 
-    /// Why the server would not keep the latest save (it is too large for its quota); null once it keeps one again.
-    /// The save on the device is written all the same.
-    const platform::ServiceError* CloudRefusal() const { return _cloudRefusal ? &*_cloudRefusal : nullptr; }
+    /// Why the server would not keep the latest save (it is too large for its quota), in the account's data or else in
+    /// the online file store; null once both keep one again. The save on the device is written all the same.
+    const platform::ServiceError* CloudRefusal() const;
 
     /// Empty when nobody is logged in.
     const std::string& PlayFabId() const { return _backend.PlayerId(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "platform/backend_client.h"
 #include "platform/hosted/http_channel.h"
 
@@ -26,13 +28,27 @@ public:
     void RunFunction(const std::string& name, const std::string& argument, Reply<std::string> reply) override;
     void GetRoomToken(const std::string& applicationId, Reply<std::string> reply) override;
 
+    /// How many times a log-out is tried before its session is left to expire, and how many such sessions are kept.
+    static constexpr int MaxLogoutAttempts = 10;
+    static constexpr std::size_t MaxEndingSessions = 8;
+
 private:
+    struct EndingSession {
+        std::string session;
+        int attempts = 0;
+    };
+
     void LogIn(const char* route, engine::Json body, Reply<LoginResult> reply);
+    /// Sends the oldest log-out that the server has not yet answered, unless one is under way. Called before every
+    /// request, so that a log-out that found the server unreachable goes out once it can be reached.
+    void EndSessions();
 
     HttpChannel& _channel;
     std::string _deviceId;
     std::string _playerId;
     std::string _session;
+    std::deque<EndingSession> _endingSessions;
+    bool _ending = false;
 };
 
 }  // namespace platform

@@ -48,9 +48,9 @@ public:
         if (!options.certificateFile.empty()) _client.set_ca_cert_path(options.certificateFile);
     }
 
-    Result<Json> Exchange(const char* route, const std::string& token, const Json& body, Time queued) {
+    Result<Json> Exchange(const char* route, const std::string& token, const Json& body, Time queued, bool regardless) {
         // Requests that queued up behind a time-out share its fate instead of each waiting for their own.
-        if (_abandoned || queued < _lastTimeout) return Unreachable();
+        if (_abandoned || (queued < _lastTimeout && !regardless)) return Unreachable();
 
         httplib::Request request;
         request.method = "POST";
@@ -153,11 +153,22 @@ ServiceError HttpChannel::Unintelligible() {
     return ServiceError::Of(ErrorCode::InternalServerError, "The server's answer could not be read.");
 }
 
-void HttpChannel::Send(const char* route, std::string token, Json body, Reply<Json> reply) {
+void HttpChannel::PostRegardless(const char* route, const std::string& token, Json body, Reply<> reply) {
+    Send(
+        route, token, std::move(body),
+        [reply = std::move(reply)](const Result<Json>& answer) {
+            const Result<> result = Interpret<Done>(answer, [](const Json&) { return Done{}; });
+            if (reply) reply(result);
+        },
+        true);
+}
+
+void HttpChannel::Send(const char* route, std::string token, Json body, Reply<Json> reply, bool regardless) {
     _worker->Run(
         this,
         [connection = _connection.get(), route, token = std::move(token), body = std::move(body),
-         queued = std::chrono::steady_clock::now()] { return connection->Exchange(route, token, body, queued); },
+         queued = std::chrono::steady_clock::now(),
+         regardless] { return connection->Exchange(route, token, body, queued, regardless); },
         std::move(reply));
 }
 

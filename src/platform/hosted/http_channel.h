@@ -40,6 +40,10 @@ public:
         Post(route, token, std::move(body), std::move(reply), [](const engine::Json&) { return Done{}; });
     }
 
+    /// Like `Post`, but tried even when a request before it has just timed out, for a request that must reach the
+    /// server if it possibly can.
+    void PostRegardless(const char* route, const std::string& token, engine::Json body, Reply<> reply);
+
 private:
     class Connection;
 
@@ -54,7 +58,8 @@ private:
     }
 
     static ServiceError Unintelligible();
-    void Send(const char* route, std::string token, engine::Json body, Reply<engine::Json> reply);
+    void Send(const char* route, std::string token, engine::Json body, Reply<engine::Json> reply,
+              bool regardless = false);
 
     std::unique_ptr<Connection> _connection;
     std::unique_ptr<engine::Worker> _worker = std::make_unique<engine::Worker>();

@@ -25,6 +25,7 @@ constexpr CodeInfo Codes[] = {
     {ErrorCode::AccountAlreadyLinked, "AccountAlreadyLinked", 409},
     {ErrorCode::NotFound, "NotFound", 404},
     {ErrorCode::StorageQuotaExceeded, "StorageQuotaExceeded", 413},
+    {ErrorCode::TooManyDevices, "TooManyDevices", 409},
     {ErrorCode::Unreachable, "Unreachable", 503},
 };
 

@@ -26,6 +26,8 @@ enum class ErrorCode {
     NotFound = 2011,
     /// The write would take the owner past what the server keeps for one account or player.
     StorageQuotaExceeded = 2012,
+    /// The account is linked to as many devices as it may be.
+    TooManyDevices = 2013,
     /// Made by the client when no answer came.
     Unreachable = 3000,
 };
@@ -53,6 +55,9 @@ struct ServiceError {
 
     /// The message and all details as one text.
     std::string Report() const;
+
+    /// A refusal that trying again cannot mend, since the value is more than the server keeps.
+    bool IsBeyondQuota() const { return code == ErrorCode::StorageQuotaExceeded || code == ErrorCode::TooLarge; }
 };
 
 }  // namespace platform
