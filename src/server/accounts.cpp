@@ -21,6 +21,22 @@ constexpr Throttle::Limits RecoveriesPerOrigin{.freeFailures = 10, .firstWait = 
 constexpr std::int64_t Minute = 60;
 constexpr std::size_t MaxKeyBytes = 64;
 
+/// The key under which one origin's attempts at one address are counted.
+std::string PairKey(const std::string& origin, std::string_view email) {
+    return origin + '\t' + platform::Fingerprint(engine::Lowered(email));
+}
+
+/// How long an attempt must wait, counted per origin and per origin and address. An attempt that the pair holds back
+/// costs the origin nothing.
+std::int64_t Admit(Throttle& byOrigin, Throttle& byPair, const std::string& origin, const std::string& pair) {
+    std::int64_t wait = byOrigin.Admit(origin);
+    if (wait == 0) {
+        wait = byPair.Admit(pair);
+        if (wait > 0) byOrigin.Cancelled(origin);
+    }
+    return wait;
+}
+
 bool HasControlCharacter(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; });
 }
@@ -81,13 +97,8 @@ Login Accounts::LoginWithDevice(std::string_view deviceId, bool create, const st
 }
 
 Login Accounts::LoginWithEmail(std::string_view email, std::string_view password, const std::string& origin) {
-    const std::string pairKey = origin + '\t' + platform::Fingerprint(engine::Lowered(email));
-    std::int64_t wait = _loginsByOrigin.Admit(origin);
-    if (wait == 0) {
-        wait = _loginsByEmail.Admit(pairKey);
-        if (wait > 0) _loginsByOrigin.Cancelled(origin);
-    }
-    if (wait > 0) {
+    const std::string pairKey = PairKey(origin, email);
+    if (const std::int64_t wait = Admit(_loginsByOrigin, _loginsByEmail, origin, pairKey); wait > 0) {
         throw Refusal(ErrorCode::RateLimited,
                       fmt::format("Too many failed attempts. Please try again in {}.", WaitText(wait)));
     }
@@ -196,13 +207,8 @@ void Accounts::RequestRecovery(std::string_view email, std::string_view titleId,
         throw Refusal(ErrorCode::InvalidParams, "TitleId", "This is not a title id.");
     }
     // Addresses without an account count as well, so that a refusal tells nothing of which ones have one.
-    const std::string pairKey = origin + '\t' + platform::Fingerprint(engine::Lowered(email));
-    std::int64_t wait = _recoveriesByOrigin.Admit(origin);
-    if (wait == 0) {
-        wait = _recoveriesByEmail.Admit(pairKey);
-        if (wait > 0) _recoveriesByOrigin.Cancelled(origin);
-    }
-    if (wait > 0) {
+    const std::string pairKey = PairKey(origin, email);
+    if (const std::int64_t wait = Admit(_recoveriesByOrigin, _recoveriesByEmail, origin, pairKey); wait > 0) {
         throw Refusal(ErrorCode::RateLimited,
                       fmt::format("Too many recovery requests. Please try again in {}.", WaitText(wait)));
     }
