@@ -1,7 +1,5 @@
 #include "app/app.h"
 
-#include <fmt/core.h>
-
 #include <system_error>
 
 #include "app/content_types.h"
@@ -13,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "foundation/config/app_settings.h"
 #include "foundation/scene_names.h"
+#include "online/login/disk_full.h"
 #include "platform/protocol/server_address.h"
 #include "server/server.h"
 
@@ -26,16 +25,15 @@ std::unique_ptr<server::Server> StartEmbeddedServer(const engine::RuntimeOptions
     options.dataFolder = runtime.dataFolder + "/server";
     options.couponFile = runtime.contentFolder + "/coupons.json";
     options.embedded = true;
+    // The embedded server's disk is the player's own, so the player is told what the title screen says of it.
+    options.outOfSpaceAdvice = DiskFull::Advice(runtime.dataFolder);
     try {
         return std::make_unique<server::Server>(options);
     } catch (const std::system_error& error) {
         if (error.code() != std::errc::no_space_on_device) throw;
         // The account's records cannot be kept, so the game must not go on; what is on the disk stays as it was.
         engine::Log::Error(error.what());
-        problem.emplace("The disk is full",
-                        fmt::format("Free some space on the disk that holds {}, then start the game again. Your "
-                                    "progress is safe.",
-                                    runtime.dataFolder));
+        problem.emplace(DiskFull::Title, DiskFull::Advice(runtime.dataFolder));
         return nullptr;
     }
 }

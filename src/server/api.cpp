@@ -1,6 +1,7 @@
 #include "server/api.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "platform/protocol/error_json.h"
@@ -60,7 +61,8 @@ ApiResponse ApiResponse::Failure(const ServiceError& error) {
     return {error.httpStatus, platform::ErrorToJson(error).Dump()};
 }
 
-Api::Api(Records& records, std::string roomPublicKey) : _records(records), _roomPublicKey(std::move(roomPublicKey)) {
+Api::Api(Records& records, std::string roomPublicKey, std::string outOfSpaceAdvice)
+    : _records(records), _roomPublicKey(std::move(roomPublicKey)), _outOfSpaceAdvice(std::move(outOfSpaceAdvice)) {
     AddLoginOperations();
     AddAccountOperations();
     AddIdentityOperations();
@@ -76,6 +78,13 @@ ApiResponse Api::Handle(const ApiRequest& request) const {
         return ApiResponse::Failure(refusal.Error());
     } catch (const engine::JsonError&) {
         return ApiResponse::Failure(ServiceError::Of(ErrorCode::InvalidParams, "The request is malformed."));
+    } catch (const std::system_error& fault) {
+        engine::Log::Error(fmt::format("{} failed: {}", request.route, fault.what()));
+        // Told apart from other faults, so that the player learns that trying again will not help until there is room.
+        if (fault.code() == std::errc::no_space_on_device) {
+            return ApiResponse::Failure(ServiceError::Of(ErrorCode::OutOfSpace, _outOfSpaceAdvice));
+        }
+        return ApiResponse::Failure(ServiceError::Of(ErrorCode::InternalServerError, "The server ran into a problem."));
     } catch (const std::exception& fault) {
         engine::Log::Error(fmt::format("{} failed: {}", request.route, fault.what()));
         return ApiResponse::Failure(ServiceError::Of(ErrorCode::InternalServerError, "The server ran into a problem."));

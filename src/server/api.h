@@ -29,7 +29,7 @@ struct ApiResponse {
 /// Turns a JSON request into a call on the records, and its outcome into a JSON answer. Any thread may call it.
 class Api {
 public:
-    Api(Records& records, std::string roomPublicKey);
+    Api(Records& records, std::string roomPublicKey, std::string outOfSpaceAdvice = "The server's disk is full.");
 
     ApiResponse Handle(const ApiRequest& request) const;
 
@@ -45,6 +45,7 @@ private:
 
     Records& _records;
     std::string _roomPublicKey;
+    std::string _outOfSpaceAdvice;
     std::map<std::string, Operation> _operations;
 };
 

@@ -41,7 +41,7 @@ Server::Server(const ServerOptions& options) {
     _records = std::make_unique<Records>(options.dataFolder, capacity.durability, options.clock, options.limits);
     if (!options.couponFile.empty()) AddCoupons(*_records, options.couponFile);
     const platform::SealKeys roomKeys = _records->RoomKeys();
-    _api = std::make_unique<Api>(*_records, roomKeys.publicKey);
+    _api = std::make_unique<Api>(*_records, roomKeys.publicKey, options.outOfSpaceAdvice);
 
     const auto isValidToken = [this](const std::string& userId, const std::string& token) {
         bool valid = false;

@@ -34,6 +34,8 @@ struct ServerOptions {
     std::string couponFile;
     /// Inside the game it serves one player, whose own save file already covers a power cut, so it is kept light.
     bool embedded = false;
+    /// What the player is told when the disk is too full to keep a change; the game names its own data folder.
+    std::string outOfSpaceAdvice = "The server's disk is full. Try again later; your progress is safe on your device.";
     /// One address may hold no more room connections than this, so that it cannot keep others out. Players behind
     /// one shared address count together.
     std::size_t roomConnectionsPerAddress = 8;

@@ -128,7 +128,7 @@ TEST(SaveFormat, ImpossibleNumbersAreBoundedAndAnUnknownClassIsDamaged) {
         SCOPED_TRACE(floor);
         support::TemporaryFolder folder;
         folder.Write("data.sav", DataFileHandlerService::Crypt(fmt::format(R"({{
-            "Heroes": {{"Heroes": [{{"Name": "Wren"}}]}},
+            "Heroes": {{"Heroes": [{{"Name": "Wren", "Progress": {{"scene": "1.0", "visitedScenes": ["1.0"]}}}}]}},
             "Tower": {{"lastCompletedFloor": {}}},
             "Pets": {{"PetsBoughtSlots": {}, "petSaveData": [{{"petName": "Beeb", "tier": {}, "isUnlocked": true}}]}},
             "Meta": {{"version": "1.0.0"}}}})",
@@ -185,7 +185,8 @@ TEST(LegacySave, ConvertsAndMigratesFromEveryVersion) {
                   DateTime{638500000000000000}.AddHours(wallTime ? -2 : 0));
         EXPECT_EQ(model->ProgressProfile.Enhancements.Contains("RiVavor_MoveSpeed"), sharesHunterLevel);
         EXPECT_EQ((movesToHero ? hero.Enhancements : model->ProgressProfile.Enhancements).GetOr("Talent_Health"), 2);
-        EXPECT_EQ((movesToHero ? hero.Currencies : model->Currency.Currencies).at(0)->current, 2);
+        // Whatever the version, the hero's gold is read where the hero's currencies are kept.
+        EXPECT_EQ(hero.Currencies.at(0)->current, 2);
         EXPECT_EQ(model->Currency.Currencies.back()->current, 7);
     }
 }

@@ -2,6 +2,9 @@
 #include "economy/items/item.h"
 #include "engine/assets/resources.h"
 #include "foundation/fixtures.h"
+#include "progression/achievements/achievement_service.h"
+#include "progression/pets/pet_config.h"
+#include "progression/pets/pet_service.h"
 #include "server/database.h"
 
 namespace game {
@@ -39,6 +42,31 @@ std::string CloudCopyIn(const std::string& dataFolder) {
 void SetCloudCopy(const std::string& dataFolder, const std::string& json) {
     server::Database database(dataFolder + "/server", server::Durability::ProcessCrash);
     ASSERT_EQ(database.Run("UPDATE user_data SET value = ? WHERE key = 'PlayerData'", {json}), 1);
+}
+
+Json& Heroes(Json& save) {
+    return *save.Find("Heroes")->Find("Heroes");
+}
+
+/// A hero record as the game writes it when the player makes another hero, which has never been played.
+Json NewAlternativeHero() {
+    HeroModel hero;
+    hero.Name = "Wren";
+    return engine::ToJson(hero);
+}
+
+/// Takes the record of that currency out of the list.
+Json TakeOut(Json& currencies, CurrencyType type) {
+    auto& records = currencies.Items();
+    const auto record = std::ranges::find_if(
+        records, [&](const Json& currency) { return currency["name"].AsInt64() == static_cast<int>(type); });
+    Json taken = record == records.end() ? Json::Parse(R"({"name": 4, "current": 0, "total": 0})") : *record;
+    if (record != records.end()) records.erase(record);
+    return taken;
+}
+
+std::size_t CountOf(const std::vector<std::shared_ptr<CurrencyData>>& records, CurrencyType type) {
+    return static_cast<std::size_t>(std::ranges::count(records, type, &CurrencyData::name));
 }
 
 float GoldIn(const PlayerDataModel& save) {
@@ -86,6 +114,77 @@ const Spoiled Cases[] = {
     {"a nameless currency at the backend", Copy::Cloud,
      [](Json& save) { MainHero(save).Find("Currencies")->Items().at(0).Remove("name"); },
      "The backend's copy cannot be read"},
+    // Every hero that the game writes holds its progress, even one that has never been played.
+    {"an empty main hero", Copy::Local, [](Json& save) { MainHero(save) = Json::Object(); },
+     "holds no Progress with its scene"},
+    {"a main hero with null progress", Copy::Local, [](Json& save) { MainHero(save).Set("Progress", {}); },
+     "holds no Progress with its scene"},
+    {"a main hero with empty progress", Copy::Local, [](Json& save) { MainHero(save).Set("Progress", Json::Object()); },
+     "holds no Progress with its scene"},
+    {"an empty hero after the main one", Copy::Local, [](Json& save) { Heroes(save).Push(Json::Object()); },
+     "holds no Progress with its scene"},
+    {"an empty main hero at the backend", Copy::Cloud, [](Json& save) { MainHero(save) = Json::Object(); },
+     "The backend's copy cannot be read"},
+    {"another hero just made", Copy::Local, [](Json& save) { Heroes(save).Push(NewAlternativeHero()); }, "",
+     [] { EXPECT_EQ(Storage().Model().Heroes.Heroes.size(), 2u); }},
+    // Each currency is kept by the hero or by the account; in the other's list its balance would be seen by nobody.
+    {"the hero's gold in the account's list", Copy::Local,
+     [](Json& save) {
+         Json gold = TakeOut(*MainHero(save).Find("Currencies"), CurrencyType::Gold);
+         save.Find("Currency")->Find("Currencies")->Push(std::move(gold));
+     },
+     "",
+     [] {
+         EXPECT_EQ(CountOf(Storage().CurrentHero().Currencies, CurrencyType::Gold), 1u);
+         EXPECT_EQ(CountOf(Storage().Model().Currency.Currencies, CurrencyType::Gold), 0u);
+     }},
+    {"gems in the hero's list", Copy::Local,
+     [](Json& save) {
+         TakeOut(*save.Find("Currency")->Find("Currencies"), CurrencyType::Gem);
+         MainHero(save).Find("Currencies")->Push(Json::Parse(R"({"name": 4, "current": 7, "total": 7})"));
+     },
+     "",
+     [] {
+         EXPECT_EQ(CurrencyService::Instance->Get(CurrencyType::Gem), 7);
+         EXPECT_EQ(CountOf(Storage().CurrentHero().Currencies, CurrencyType::Gem), 0u);
+     }},
+    // Counts that content never produces are bounded by what it knows, not by the file.
+    {"160,000 records of gold and of unknown currencies", Copy::Local,
+     [](Json& save) {
+         auto& currencies = MainHero(save).Find("Currencies")->Items();
+         for (int i = 0; i < 80'000; ++i) {
+             currencies.push_back(Json::Parse(R"({"name": 0, "current": 0, "total": 0})"));
+             currencies.push_back(Json::Object({{"name", 100 + i}, {"current", 1}, {"total", 1}}));
+         }
+     },
+     "",
+     [] {
+         const auto& currencies = Storage().CurrentHero().Currencies;
+         EXPECT_EQ(CountOf(currencies, CurrencyType::Gold), 1u);
+         EXPECT_LE(currencies.size(), engine::EnumValues<CurrencyType>().size());
+     }},
+    {"200,000 nameless pets and 5,000 of a name no pet has", Copy::Local,
+     [](Json& save) {
+         auto& pets = save.Find("Pets")->Find("petSaveData")->Items();
+         pets.resize(pets.size() + 200'000, Json::Object());
+         pets.resize(pets.size() + 5'000, Json::Parse(R"({"petName": "Nobody", "level": 1, "tier": 1})"));
+     },
+     "",
+     [] {
+         const auto& pets = Storage().Model().Pets.petSaveData;
+         EXPECT_TRUE(std::ranges::none_of(pets, [](const auto& pet) { return pet->petName.empty(); }));
+         EXPECT_LE(std::ssize(pets), PetService::Instance->Config().basePetSlots + 1000);
+     }},
+    {"200,000 records of achievements no content has", Copy::Local,
+     [](Json& save) {
+         Json& states = *save.Find("Achievement")->Find("AchievementStates");
+         for (int i = 0; i < 200'000; ++i) states.Members().push_back({fmt::format("gone-{}", i), Json::Object()});
+     },
+     "",
+     [] {
+         EXPECT_EQ(Storage().Model().Achievement.AchievementStates.size(),
+                   AchievementService::Instance->GetAchievements().size());
+     }},
     {"negative health, mana, gems and slots", Copy::Local,
      [](Json& save) {
          Json& hero = MainHero(save);
@@ -120,6 +219,25 @@ const Spoiled Cases[] = {
              return std::ranges::count_if(stacks, [](const auto& stack) { return stack && stack->Amount == 3; });
          };
          EXPECT_EQ(held(hero.inventory) + held(hero.tempStorage), 1);
+     }},
+    {"two million slots in another hero's inventory", Copy::Local,
+     [](Json& save) {
+         Json hero = NewAlternativeHero();
+         auto& slots = hero.Set("inventory", Json::Array()).Items();
+         slots.resize(2'000'000);
+         slots[3] = Json::Object({{"Amount", 2}, {"itemGuid", AnyItemGuid}});
+         slots[1'999'998] = Json::Object({{"Amount", 3}, {"itemGuid", AnyItemGuid}});
+         Heroes(save).Push(std::move(hero));
+     },
+     "",
+     [] {
+         const HeroModel& other = *Storage().Model().Heroes.Heroes.at(1);
+         EXPECT_LE(other.inventory.size(), static_cast<std::size_t>(MostSlots) + 1);
+         ASSERT_GT(other.inventory.size(), 3u);
+         ASSERT_TRUE(other.inventory[3]);
+         EXPECT_EQ(other.inventory[3]->Amount, 2);
+         ASSERT_TRUE(other.inventory.back());
+         EXPECT_EQ(other.inventory.back()->Amount, 3);
      }},
 };
 

@@ -7,6 +7,8 @@
 #include "engine/scene/world.h"
 #include "foundation/fixtures.h"
 #include "foundation/save/saving_service.h"
+#include "online/login/disk_full.h"
+#include "online/login/playfab_service.h"
 #include "ports/backend_account.h"
 
 namespace game {
@@ -159,6 +161,31 @@ TEST(Storage, ADiskTooFullToStartOnIsToldInTheWindowAndCostsNothing) {
     game.emplace(InFolder(folder));
     game->Start();
     EXPECT_EQ(engine::World::SceneName(), "1.0");
+}
+
+// The server's database opens, but it has no room for the login; that is no matter of the connection either.
+TEST(Storage, AServerTooFullToLogInOnIsToldInTheWindowAndCostsNothing) {
+    support::TemporaryFolder folder;
+    std::optional<playtest::Driver> game(InFolder(folder));
+    game->Start();
+    game->GoTo("1.0");
+    game->Quit();
+    const std::string file = folder.Path() + "/data.sav";
+    const auto saved = engine::ReadFile(file);
+
+    game.emplace(InFolder(folder));
+    game->Wait(1);
+    const auto answer = platform::ServiceError::Of(platform::ErrorCode::OutOfSpace, DiskFull::Advice(folder.Path()));
+    PlayfabService::Instance->OnDoneAuth.Raise(&answer);
+    game->Wait(1);
+    EXPECT_THAT(game->TextOf("network-error"), testing::HasSubstr("The disk is full"));
+    EXPECT_THAT(game->TextOf("network-error"), testing::HasSubstr("Free some space"));
+    EXPECT_FALSE(game->IsShown("retry-container"));
+    game->Tap("button-ok");
+    game->Until(
+        "the game to quit", [] { return engine::Runtime::Instance->HasQuit(); }, 5);
+    game.reset();
+    EXPECT_EQ(engine::ReadFile(file), saved);
 }
 
 TEST(Storage, ACloudWriteThatHadToWaitHoldsTheModelAsItWasSaved) {

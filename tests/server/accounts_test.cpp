@@ -87,6 +87,27 @@ TEST_F(AccountsTest, AnAccountIsLinkedToAFewDevicesAndKeepsThoseItHadBefore) {
     EXPECT_EQ(devices(full), "25");
 }
 
+// A full disk is told apart from a fault of the server, since only room on the disk can mend it.
+TEST_F(AccountsTest, ADatabaseWithNoRoomLeftIsAnsweredAsSuch) {
+    Device phone(url);
+    // The database may have no page beyond those it has, and other devices take up the room in them.
+    server->GetRecords().database.Run("PRAGMA max_page_count = 1");
+    bool full = false;
+    for (int i = 0; i < 20'000 && !full; ++i) {
+        try {
+            server->GetRecords().accounts.LoginWithDevice(fmt::format("{:040}", i), true,
+                                                          fmt::format("10.{}.{}.1", i / 250, i % 250));
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code(), std::errc::no_space_on_device);
+            full = true;
+        }
+    }
+    ASSERT_TRUE(full);
+    const auto refused = phone.LogIn(true);
+    EXPECT_EQ(CodeOf(refused), ErrorCode::OutOfSpace);
+    EXPECT_EQ(refused.Error().httpStatus, 507);
+}
+
 TEST_F(AccountsTest, BadRegistrationsNameTheField) {
     Device device(url);
     ASSERT_TRUE(device.Register("a@b"));

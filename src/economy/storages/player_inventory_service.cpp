@@ -13,7 +13,8 @@ namespace game {
 
 namespace {
 constexpr int StartingSlots = 25, TotalSlots = 100;
-}
+static_assert(TotalSlots <= MostSlots, "the save bounds every storage by MostSlots");
+}  // namespace
 
 PlayerInventoryService::OverflowHold::OverflowHold(PlayerInventoryService& inventory) : _inventory(inventory) {
     ++_inventory._overflowHolds;

@@ -7,7 +7,8 @@ namespace game {
 
 namespace {
 constexpr int StartingSlots = 25, TotalSlots = 125;
-}
+static_assert(TotalSlots <= MostSlots, "the save bounds every storage by MostSlots");
+}  // namespace
 
 StashService::StashService(PlayerDataStorageService& storage)
     : BaseStorageService(storage, StartingSlots, TotalSlots) {}

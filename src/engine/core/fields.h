@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/date_time.h"
@@ -207,6 +208,8 @@ template <class K, class V>
 struct Codec<OrderedMap<K, V>> {
     static void Read(const Json& json, OrderedMap<K, V>& map, const ReadOptions& options) {
         map.Clear();
+        // A repeated key reads over its first entry. The index keeps a file of a million keys from taking minutes.
+        std::unordered_map<K, V*> entries;
         for (const auto& [name, item] : json.Members()) {
             if (name == "$type") continue;  // A class name that older writers embedded, never an entry.
             K key{};
@@ -215,7 +218,9 @@ struct Codec<OrderedMap<K, V>> {
             } else {
                 detail::ReadInside(Json(name), key, options, name);
             }
-            detail::ReadInside(item, map[key], options, name);
+            auto [entry, isNew] = entries.try_emplace(key, nullptr);
+            if (isNew) entry->second = &map.AddAbsent(key, V{});
+            detail::ReadInside(item, *entry->second, options, name);
         }
     }
     static Json Write(const OrderedMap<K, V>& map) requires(!std::is_pointer_v<K> && Writable<V>) {

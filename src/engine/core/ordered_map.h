@@ -56,8 +56,15 @@ public:
         if (Contains(key)) throw std::invalid_argument("The key is already in the map");
         return _entries.emplace_back(std::move(key), std::move(value)).second;
     }
+    /// For a key that the caller knows to be absent, such as one of many being read, without the linear look-up.
+    V& AddAbsent(K key, V value) { return _entries.emplace_back(std::move(key), std::move(value)).second; }
     bool Remove(const K& key) {
         return _entries.remove_if([&](const Entry& entry) { return entry.first == key; }) > 0;
+    }
+    /// Removes every entry that the test holds for, in one pass; the others stay where they are.
+    template <class Test>
+    std::size_t RemoveIf(Test test) {
+        return _entries.remove_if([&](const Entry& entry) { return test(entry.first, entry.second); });
     }
     void Clear() { _entries.clear(); }
 

@@ -7,12 +7,14 @@ namespace game {
 void InventoryModel::Describe(engine::Fields& fields) {
     fields("stash", stash);
     DropEmptyTail(fields, stash);
+    CompactPastSlots(fields, stash, MostSlots);
     fields("stashSlotsOpened", stashSlotsOpened);
     NotBelowZero(fields, stashSlotsOpened);
 }
 
 void CurrencyModel::Describe(engine::Fields& fields) {
     Records(fields, "Currencies", Currencies);
+    KnownKindsOnly(fields, Currencies, &CurrencyData::name, "The account's Currencies");
     OneOfEach(fields, Currencies, &CurrencyData::name, "The account's Currencies", &CurrencyData::Absorb);
     fields("cards", cards);
     fields("tpTickets", tpTickets);
@@ -102,6 +104,12 @@ void PetsModel::Describe(engine::Fields& fields) {
     fields("PetsBoughtSlots", PetsBoughtSlots);
     NotBelowZero(fields, PetsBoughtSlots);
     Records(fields, "petSaveData", petSaveData);
+    if (fields.IsReading()) {
+        // A pet is made from its definition and saved under its name; a nameless one is nothing that play could show.
+        const auto nameless = std::erase_if(petSaveData, [](const auto& pet) { return pet->petName.empty(); });
+        if (nameless > 0)
+            engine::Log::Warning(fmt::format("petSaveData held {} pets without a name; they are left out", nameless));
+    }
     fields("lastPetEggUtc", lastPetEggUtc);
     fields("unlockedSkinGuids", unlockedSkinGuids);
 }

@@ -83,11 +83,13 @@ void HeroModel::Describe(engine::Fields& fields) {
     NotBelowZero(fields, Mana);
     fields("Enhancements", Enhancements);
     Records(fields, "Currencies", Currencies);
+    KnownKindsOnly(fields, Currencies, &CurrencyData::name, "The hero's Currencies");
     OneOfEach(fields, Currencies, &CurrencyData::name, "The hero's Currencies", &CurrencyData::Absorb);
     fields("HeroClass", HeroClass);
     if (fields.IsReading())
         fields.Check(std::ranges::count(engine::EnumValues<PlayerClass>(), HeroClass) > 0, "names no class");
     Records(fields, "skillModels", skillModels);
+    KnownKindsOnly(fields, skillModels, &SkillModel::ESkill, "skillModels");
     OneOfEach(fields, skillModels, &SkillModel::ESkill, "skillModels", &SkillModel::Absorb);
     fields("activeEffects", activeEffects);
     fields("equipment", equipment);
@@ -96,6 +98,7 @@ void HeroModel::Describe(engine::Fields& fields) {
     fields("inventoryWeightAdded", inventoryWeightAdded);
     OmitEmpty(fields, "inventory", inventory);
     DropEmptyTail(fields, inventory);
+    CompactPastSlots(fields, inventory, MostSlots);
     Records(fields, "tempStorage", tempStorage);
     fields("Progress", Progress);
     fields("OfflineProgress", OfflineProgress);

@@ -41,6 +41,8 @@ private:
 
 /// Slots, of which the empty ones are null.
 using ItemSlots = std::vector<std::shared_ptr<ItemDetail>>;
+/// No storage of the game has more slots than this.
+inline constexpr int MostSlots = 125;
 
 namespace InventoryExtensions {
 

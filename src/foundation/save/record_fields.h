@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <map>
+#include <unordered_map>
 
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
@@ -30,23 +32,47 @@ void DropEmptyTail(engine::Fields& fields, std::vector<std::shared_ptr<T>>& slot
     slots.shrink_to_fit();
 }
 
-/// Folds a record into an earlier one of the same kind, with a warning that names it. Only the first of two would ever
-/// be seen, and an older version of the game could write two.
+/// Past the slots of the largest storage, only the stacks are kept, in order, for the storage to take in: a damaged
+/// file may pad any hero's storage with millions of empty slots, and only the selected hero's is loaded at once.
+template <class T>
+void CompactPastSlots(engine::Fields& fields, std::vector<std::shared_ptr<T>>& slots, int mostSlots) {
+    if (!fields.IsReading() || std::ssize(slots) <= mostSlots) return;
+    const auto tail = std::remove(slots.begin() + mostSlots, slots.end(), nullptr);
+    slots.erase(tail, slots.end());
+    slots.shrink_to_fit();
+}
+
+/// Leaves out the records of a kind that the game does not know, with one warning: nothing plays them, and a damaged
+/// file could hold any number.
+template <class T, class Key>
+void KnownKindsOnly(engine::Fields& fields, std::vector<std::shared_ptr<T>>& records, Key T::*key,
+                    std::string_view what) {
+    if (!fields.IsReading()) return;
+    const auto kinds = engine::EnumValues<Key>();
+    const auto unknown = std::erase_if(
+        records, [&](const auto& record) { return std::ranges::find(kinds, (*record).*key) == kinds.end(); });
+    if (unknown > 0)
+        engine::Log::Warning(fmt::format("{} held {} records of no known kind; they are left out", what, unknown));
+}
+
+/// Folds a record into the first one of the same kind, with one warning for each kind. Only the first of two would
+/// ever be seen, and an older version of the game could write two.
 template <class T, class Key, class Fold>
 void OneOfEach(engine::Fields& fields, std::vector<std::shared_ptr<T>>& records, Key T::*key, std::string_view what,
                Fold fold) {
     if (!fields.IsReading()) return;
-    for (auto first = records.begin(); first != records.end(); ++first) {
-        for (auto other = std::next(first); other != records.end();) {
-            if ((**other).*key != (**first).*key) {
-                ++other;
-                continue;
-            }
-            engine::Log::Warning(fmt::format("{} holds two records of {}; they are taken as one", what,
-                                             engine::EnumName((**first).*key)));
-            std::invoke(fold, **first, **other);
-            other = records.erase(other);
-        }
+    std::unordered_map<Key, T*> firstOfKind;
+    std::map<Key, int> folded;
+    std::erase_if(records, [&](const auto& record) {
+        const auto [first, isFirst] = firstOfKind.try_emplace((*record).*key, record.get());
+        if (isFirst) return false;
+        std::invoke(fold, *first->second, *record);
+        ++folded[(*record).*key];
+        return true;
+    });
+    for (const auto& [kind, count] : folded) {
+        engine::Log::Warning(
+            fmt::format("{} holds {} more records of {}; they are taken as one", what, count, engine::EnumName(kind)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/runtime.h"
 #include "foundation/analytics/analytics_names.h"
 #include "foundation/save/player_data_storage_service.h"
+#include "online/login/disk_full.h"
 #include "online/login/login_events.h"
 #include "online/login/login_screen_ui_controller.h"
 #include "online/login/playfab_service.h"
@@ -105,6 +106,9 @@ void GameLoaderService::OnPlayFabDoneCachedAuth(const platform::ServiceError* er
         event.AddParameter("playfab_error", std::string(platform::ErrorCodeName(error->code)));
         AnalyticsSystem::Log(std::move(event), false);
         if (!Screen()) return;
+        // A full disk at the server is no matter of the connection, and trying again will not help until there is room.
+        if (error->code == platform::ErrorCode::OutOfSpace)
+            return Screen()->ShowStartProblem(DiskFull::Title, error->message);
         Screen()->PlayFabError();
         // The retry panel speaks of the connection; a server that asks the player to wait says why itself.
         if (error->code == platform::ErrorCode::RateLimited) Screen()->SetError(error->message);

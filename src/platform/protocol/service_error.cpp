@@ -26,6 +26,7 @@ constexpr CodeInfo Codes[] = {
     {ErrorCode::NotFound, "NotFound", 404},
     {ErrorCode::StorageQuotaExceeded, "StorageQuotaExceeded", 413},
     {ErrorCode::TooManyDevices, "TooManyDevices", 409},
+    {ErrorCode::OutOfSpace, "OutOfSpace", 507},
     {ErrorCode::Unreachable, "Unreachable", 503},
 };
 

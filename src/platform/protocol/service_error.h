@@ -28,6 +28,8 @@ enum class ErrorCode {
     StorageQuotaExceeded = 2012,
     /// The account is linked to as many devices as it may be.
     TooManyDevices = 2013,
+    /// The server's disk is too full to keep what the request would change.
+    OutOfSpace = 2014,
     /// Made by the client when no answer came.
     Unreachable = 3000,
 };

@@ -1,6 +1,11 @@
 #include "progression/achievements/achievement_service.h"
 
+#include <fmt/core.h>
+
+#include <unordered_set>
+
 #include "economy/trading/trader.h"
+#include "engine/core/log.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "ports/achievements_screen.h"
 #include "progression/achievements/achievement.h"
@@ -87,12 +92,27 @@ void AchievementService::CheckCompletion(const std::string& id) {
     }
 }
 
+void AchievementService::ForgetUnknownAchievements() {
+    // Nothing plays a record that no achievement names, and a damaged file could hold millions of them.
+    auto& states = _storage.Model().Achievement.AchievementStates;
+    std::unordered_set<std::string_view> known;
+    for (const Achievement* achievement : GetAchievements()) known.insert(achievement->id);
+    if (known.empty()) return;  // Content without achievements is no judge of them.
+    const std::size_t unknown =
+        states.RemoveIf([&](const std::string& id, const auto&) { return !known.contains(id); });
+    if (unknown > 0) {
+        engine::Log::Warning(
+            fmt::format("AchievementStates held {} records of no known achievement; they are left out", unknown));
+    }
+}
+
 void AchievementService::Loaded() {
     // A hero switch announces the same save again; another save has other records, to which the trackers must move.
     if (std::exchange(_loadedModel, &_storage.Model()) == &_storage.Model()) return;
     for (auto& [id, tracker] : _activeTrackers) {
         if (tracker) std::exchange(tracker, nullptr)->Unsubscribe();
     }
+    ForgetUnknownAchievements();
     for (Achievement* achievement : GetAchievements()) {
         const AchievementSaveData& state = _storage.Model().Achievement.AchievementStates[achievement->id];
         CheckCompletion(achievement->id);

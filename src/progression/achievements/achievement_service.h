@@ -35,6 +35,7 @@ public:
     void CheckCompletion(const std::string& id);
 
 private:
+    void ForgetUnknownAchievements();
     void Loaded();
     void SubscribeToTier(Achievement& achievement, int tier);
 

@@ -1,5 +1,6 @@
 #include "progression/pets/pet_service.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/prefab.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "hero/hero_service.h"
@@ -48,7 +49,6 @@ bool PetService::HadSkin(const PetSkinScriptable& skin) const {
 
 int PetService::TotalPetSlots() const {
     // Every slot gets an element in the window, so a damaged save must not name millions.
-    constexpr int MostBought = 1000;
     return _config.basePetSlots + std::min(_storage.Model().Pets.PetsBoughtSlots, MostBought);
 }
 
@@ -81,6 +81,7 @@ void PetService::Load() {
     // A hero switch announces the same save again, and keeps the pets.
     if (PetsModel& model = _storage.Model().Pets; !_petData.IsLoadedFrom(model)) {
         for (const auto& pet : PlayerPets()) Withdraw(*pet);
+        KeepNoMorePetsThanSlots(model);
         _petData.Load(model);
     }
     for (const auto& pet : PlayerPets()) {
@@ -91,6 +92,16 @@ void PetService::Load() {
         }
     }
     ShowPets();
+}
+
+void PetService::KeepNoMorePetsThanSlots(PetsModel& model) const {
+    // No account gains a pet beyond its slots, so more come only from a damaged file, which could name millions.
+    const auto most = static_cast<std::size_t>(std::max(_config.basePetSlots + MostBought, 0));
+    if (model.petSaveData.size() <= most) return;
+    engine::Log::Warning(
+        fmt::format("petSaveData holds {} pets, more than any account has slots for; the last {} are left out",
+                    model.petSaveData.size(), model.petSaveData.size() - most));
+    model.petSaveData.resize(most);
 }
 
 void PetService::ShowPets() const {

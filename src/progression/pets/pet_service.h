@@ -66,7 +66,11 @@ public:
     void DespawnView(const Pet& pet);
 
 private:
+    /// Slots bought beyond these are not counted.
+    static constexpr int MostBought = 1000;
+
     void Load();
+    void KeepNoMorePetsThanSlots(PetsModel& model) const;
     /// Takes away the pet's view and its stats.
     void Withdraw(Pet& pet);
     void ShowPets() const;
