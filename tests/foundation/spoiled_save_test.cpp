@@ -182,8 +182,10 @@ const Spoiled Cases[] = {
      },
      "",
      [] {
-         EXPECT_EQ(Storage().Model().Achievement.AchievementStates.size(),
-                   AchievementService::Instance->GetAchievements().size());
+         // Those of achievements that content lacks are kept up to as many as content has, in their order.
+         const auto& states = Storage().Model().Achievement.AchievementStates;
+         EXPECT_EQ(states.size(), 2 * AchievementService::Instance->GetAchievements().size());
+         EXPECT_TRUE(states.Contains("gone-0"));
      }},
     {"negative health, mana, gems and slots", Copy::Local,
      [](Json& save) {

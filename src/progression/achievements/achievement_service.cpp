@@ -93,16 +93,19 @@ void AchievementService::CheckCompletion(const std::string& id) {
 }
 
 void AchievementService::ForgetUnknownAchievements() {
-    // Nothing plays a record that no achievement names, and a damaged file could hold millions of them.
+    // A record that no achievement names may be of one that a release renamed or took out, and may come back, so it is
+    // kept; but a damaged file could hold millions of them, and no release takes out more than content holds.
     auto& states = _storage.Model().Achievement.AchievementStates;
     std::unordered_set<std::string_view> known;
     for (const Achievement* achievement : GetAchievements()) known.insert(achievement->id);
     if (known.empty()) return;  // Content without achievements is no judge of them.
-    const std::size_t unknown =
-        states.RemoveIf([&](const std::string& id, const auto&) { return !known.contains(id); });
-    if (unknown > 0) {
-        engine::Log::Warning(
-            fmt::format("AchievementStates held {} records of no known achievement; they are left out", unknown));
+    std::size_t unknown = 0;
+    const std::size_t dropped = states.RemoveIf(
+        [&](const std::string& id, const auto&) { return !known.contains(id) && ++unknown > known.size(); });
+    if (dropped > 0) {
+        engine::Log::Warning(fmt::format(
+            "AchievementStates held {} records of no known achievement; the first {} are kept, the rest left out",
+            unknown, unknown - dropped));
     }
 }
 
