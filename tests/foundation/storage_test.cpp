@@ -130,14 +130,20 @@ TEST(Storage, AFullDiskLeavesTheLastGoodSave) {
     EXPECT_FALSE(Storage().Saving());
 }
 
+/// Plays a new game in the folder to town and quits; what its save file then holds.
+std::optional<std::string> SavedInTown(const support::TemporaryFolder& folder) {
+    playtest::Driver game(InFolder(folder));
+    game.Start();
+    game.GoTo("1.0");
+    game.Quit();
+    return engine::ReadFile(folder.Path() + "/data.sav");
+}
+
 TEST(Storage, ADiskTooFullToStartOnIsToldInTheWindowAndCostsNothing) {
     support::TemporaryFolder folder;
-    std::optional<playtest::Driver> game(InFolder(folder));
-    game->Start();
-    game->GoTo("1.0");
-    game->Quit();
+    const auto saved = SavedInTown(folder);
     const std::string file = folder.Path() + "/data.sav";
-    const auto saved = engine::ReadFile(file);
+    std::optional<playtest::Driver> game;
 
     support::CapturedLog log;
     rlimit before{};
@@ -166,14 +172,10 @@ TEST(Storage, ADiskTooFullToStartOnIsToldInTheWindowAndCostsNothing) {
 // The server's database opens, but it has no room for the login; that is no matter of the connection either.
 TEST(Storage, AServerTooFullToLogInOnIsToldInTheWindowAndCostsNothing) {
     support::TemporaryFolder folder;
-    std::optional<playtest::Driver> game(InFolder(folder));
-    game->Start();
-    game->GoTo("1.0");
-    game->Quit();
+    const auto saved = SavedInTown(folder);
     const std::string file = folder.Path() + "/data.sav";
-    const auto saved = engine::ReadFile(file);
 
-    game.emplace(InFolder(folder));
+    std::optional<playtest::Driver> game(InFolder(folder));
     game->Wait(1);
     const auto answer = platform::ServiceError::Of(platform::ErrorCode::OutOfSpace, DiskFull::Advice(folder.Path()));
     PlayfabService::Instance->OnDoneAuth.Raise(&answer);
