@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "foundation/fixtures.h"
 #include "progression/achievements/achievement_service.h"
+#include "progression/heroes/alternative_characters_service.h"
 #include "progression/pets/pet_config.h"
 #include "progression/pets/pet_service.h"
 #include "server/database.h"
@@ -17,6 +18,8 @@ enum class Copy { Local, Cloud };
 
 /// The guid of some item of the content, taken while a game runs.
 std::string AnyItemGuid;
+/// The pet slots that every account has, taken while a game runs.
+int BasePetSlots = 0;
 
 /// A save that reads as JSON of the right kinds, but that no play could have written.
 struct Spoiled {
@@ -138,6 +141,21 @@ const Spoiled Cases[] = {
          EXPECT_EQ(CountOf(Storage().CurrentHero().Currencies, CurrencyType::Gold), 1u);
          EXPECT_EQ(CountOf(Storage().Model().Currency.Currencies, CurrencyType::Gold), 0u);
      }},
+    {"gems in another hero's list and in the account's", Copy::Local,
+     [](Json& save) {
+         Json& ofAccount = *save.Find("Currency")->Find("Currencies");
+         TakeOut(ofAccount, CurrencyType::Gem);
+         ofAccount.Push(Json::Parse(R"({"name": 4, "current": 5, "total": 5})"));
+         Json hero = NewAlternativeHero();
+         hero.Set("Currencies", Json::Parse(R"([{"name": 4, "current": 7, "total": 7}])"));
+         Heroes(save).Push(std::move(hero));
+     },
+     "",
+     [] {
+         EXPECT_EQ(CurrencyService::Instance->Get(CurrencyType::Gem), 12);
+         EXPECT_EQ(CountOf(Storage().Model().Heroes.Heroes.at(1)->Currencies, CurrencyType::Gem), 0u);
+         EXPECT_EQ(CountOf(Storage().Model().Currency.Currencies, CurrencyType::Gem), 1u);
+     }},
     {"gems in the hero's list", Copy::Local,
      [](Json& save) {
          TakeOut(*save.Find("Currency")->Find("Currencies"), CurrencyType::Gem);
@@ -174,6 +192,21 @@ const Spoiled Cases[] = {
          const auto& pets = Storage().Model().Pets.petSaveData;
          EXPECT_TRUE(std::ranges::none_of(pets, [](const auto& pet) { return pet->petName.empty(); }));
          EXPECT_LE(std::ssize(pets), PetService::Instance->Config().basePetSlots + 1000);
+     }},
+    // The bound on pets is for damaged files: an account whose every slot counts and holds a pet keeps them all.
+    {"as many pets as the most slots allow", Copy::Local,
+     [](Json& save) {
+         Json& pets = *save.Find("Pets");
+         pets.Set("PetsBoughtSlots", PetService::MostBought);
+         auto& records = pets.Set("petSaveData", Json::Array()).Items();
+         records.resize(BasePetSlots + PetService::MostBought,
+                        Json::Parse(R"({"petName": "Beeb", "level": 1, "tier": 1, "characterId": -1, "petSlot": -1})"));
+     },
+     "",
+     [] {
+         const auto owned = static_cast<std::size_t>(BasePetSlots + PetService::MostBought);
+         EXPECT_EQ(Storage().Model().Pets.petSaveData.size(), owned);
+         EXPECT_EQ(PetService::Instance->PlayerPets().size(), owned);
      }},
     {"200,000 records of achievements no content has", Copy::Local,
      [](Json& save) {
@@ -254,6 +287,7 @@ TEST(SpoiledSave, IsRefusedOrBoundedAndNoProgressIsLost) {
         CurrencyService::Instance->Add(CurrencyType::Gold, 500, true);
         const float gold = CurrencyService::Instance->Get(CurrencyType::Gold);
         AnyItemGuid = engine::Resources::LoadAll<Item>("Items").at(0)->guid;
+        BasePetSlots = PetService::Instance->Config().basePetSlots;
         game.Quit();
         const std::string file = game.DataFolder() + "/data.sav";
 
@@ -290,6 +324,79 @@ TEST(SpoiledSave, IsRefusedOrBoundedAndNoProgressIsLost) {
         game.Until("the cloud write", [] { return !Storage().Saving(); });
         EXPECT_EQ(GoldIn(*SavedIn(game.DataFolder())), gold);
         EXPECT_EQ(GoldIn(*PlayerDataModel::FromJson(CloudCopyIn(game.DataFolder()))), gold);
+    }
+}
+
+/// The balances that a record moved to another list must keep, read while a game runs.
+struct Balances {
+    float mainGold = 0;
+    float playedGold = 0;
+    float gems = 0;
+};
+
+Balances BalancesNow() {
+    const auto& ofMain = Storage().Model().Heroes.Heroes.at(0)->Currencies;
+    const auto mainGold = std::ranges::find(ofMain, CurrencyType::Gold, &CurrencyData::name);
+    return {mainGold == ofMain.end() ? 0 : (*mainGold)->current, CurrencyService::Instance->Get(CurrencyType::Gold),
+            CurrencyService::Instance->Get(CurrencyType::Gem)};
+}
+
+/// A record in the list that does not keep it, in a save whose player was on another hero than the main one.
+struct Misplaced {
+    const char* what;
+    std::function<void(Json& save)> spoil;
+    /// What the record brings to each balance.
+    Balances added;
+};
+
+const Misplaced MisplacedCases[] = {
+    {"the played hero's gold in the account's list",
+     [](Json& save) {
+         save.Find("Currency")->Find("Currencies")->Push(Json::Parse(R"({"name": 0, "current": 25, "total": 25})"));
+     },
+     {.playedGold = 25}},
+    {"gems in the main hero's list",
+     [](Json& save) {
+         MainHero(save).Find("Currencies")->Push(Json::Parse(R"({"name": 4, "current": 7, "total": 7})"));
+     },
+     {.gems = 7}},
+};
+
+/// A balance in the wrong list adds up with the record of the hero being played, whichever that is, or of the account.
+TEST(SpoiledSave, AMisplacedBalanceAddsUpWhereItIsKept) {
+    for (const Misplaced& misplaced : MisplacedCases) {
+        SCOPED_TRACE(misplaced.what);
+        playtest::Driver game;
+        game.Start();
+        game.GoTo("1.0");
+        CurrencyService::Instance->Add(CurrencyType::Gold, 500, true);
+        CurrencyService::Instance->Add(CurrencyType::Gem, 5, true);
+        Storage().Model().Heroes.CreateNewHero("Wren");
+        AlternativeCharactersService::Instance->TryChangeHeroTo(1);
+        game.Until("the other hero", [] { return Storage().Model().Heroes.LastSelectedHero == 1; });
+        game.Wait(3);
+        CurrencyService::Instance->Add(CurrencyType::Gold, 40, true);
+        const Balances before = BalancesNow();
+        game.Quit();
+
+        const std::string file = game.DataFolder() + "/data.sav";
+        Json save = Json::Parse(DataFileHandlerService::UnCrypt(*engine::ReadFile(file)));
+        misplaced.spoil(save);
+        Json& lastUpdated = *save.Find("Meta")->Find("lastUpdated");
+        lastUpdated = lastUpdated.AsInt64() + 30 * engine::TimeSpan::TicksPerSecond;
+        engine::WriteFileSafely(file, DataFileHandlerService::Crypt(save.Dump()));
+        game.Relaunch();
+        game.Start();
+
+        ASSERT_EQ(Storage().Model().Heroes.LastSelectedHero, 1);
+        const Balances after = BalancesNow();
+        EXPECT_EQ(after.mainGold, before.mainGold + misplaced.added.mainGold);
+        EXPECT_EQ(after.playedGold, before.playedGold + misplaced.added.playedGold);
+        EXPECT_EQ(after.gems, before.gems + misplaced.added.gems);
+        EXPECT_TRUE(std::ranges::none_of(Storage().Model().Currency.Currencies, &CurrencyData::IsHeroCurrency));
+        for (const auto& hero : Storage().Model().Heroes.Heroes) {
+            EXPECT_TRUE(std::ranges::all_of(hero->Currencies, &CurrencyData::IsHeroCurrency));
+        }
     }
 }
 

@@ -18,6 +18,9 @@ class PetView;
 /// Owns the account's pets: which of them each hero has with it, their views in the scene, and their feeding.
 class PetService : public engine::Service, public engine::Published<PetService> {
 public:
+    /// Slots bought beyond these are not counted.
+    static constexpr int MostBought = 1000;
+
     PetService(const PetConfig& config, PlayerDataStorageService& storage);
 
     static inline engine::Event<> OnActivePetChanged;
@@ -66,9 +69,6 @@ public:
     void DespawnView(const Pet& pet);
 
 private:
-    /// Slots bought beyond these are not counted.
-    static constexpr int MostBought = 1000;
-
     void Load();
     void KeepNoMorePetsThanSlots(PetsModel& model) const;
     /// Takes away the pet's view and its stats.
