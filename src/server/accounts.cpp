@@ -181,14 +181,11 @@ std::string Accounts::UsernameOf(std::string_view playerId) {
 }
 
 void Accounts::WriteUserData(std::string_view playerId, std::string_view key, std::string_view value) {
-    Database::Transaction transaction(_database);
-    const auto others = StorageQuota::FromRow(
-        _database.Rows("SELECT count(*), coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) "
-                       "FROM user_data WHERE account = ? AND key <> ?",
-                       {playerId, key})[0]);
-    StorageQuota::Check(key, value, others, "This account holds too many keys.");
-    _database.Run("INSERT OR REPLACE INTO user_data VALUES(?, ?, ?)", {playerId, key, value});
-    transaction.Commit();
+    static constexpr StorageQuota::Table UserData{
+        "SELECT count(*), coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) FROM user_data "
+        "WHERE account = ? AND key <> ?",
+        "INSERT OR REPLACE INTO user_data VALUES(?, ?, ?)"};
+    StorageQuota::Write(_database, UserData, playerId, key, value, "This account holds too many keys.");
 }
 
 std::string Accounts::IssueRoomToken(std::string_view playerId) {

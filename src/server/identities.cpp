@@ -78,14 +78,11 @@ std::string Identities::ReadFile(std::string_view playerId, std::string_view key
 }
 
 void Identities::WriteFile(std::string_view playerId, std::string_view key, std::string_view content) {
-    Database::Transaction transaction(_database);
-    const auto others = StorageQuota::FromRow(
-        _database.Rows("SELECT count(*), coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(content AS BLOB))), 0) "
-                       "FROM files WHERE identity = ? AND key <> ?",
-                       {playerId, key})[0]);
-    StorageQuota::Check(key, content, others, "This player holds too many files.");
-    _database.Run("INSERT OR REPLACE INTO files VALUES(?, ?, ?)", {playerId, key, content});
-    transaction.Commit();
+    static constexpr StorageQuota::Table Files{
+        "SELECT count(*), coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(content AS BLOB))), 0) FROM files "
+        "WHERE identity = ? AND key <> ?",
+        "INSERT OR REPLACE INTO files VALUES(?, ?, ?)"};
+    StorageQuota::Write(_database, Files, playerId, key, content, "This player holds too many files.");
 }
 
 std::string Identities::CreatePlayer(const std::string& origin) {

@@ -17,17 +17,17 @@ struct StorageQuota {
     /// Keys and values together.
     static constexpr std::int64_t MaxOwnerBytes = 3 * 1024 * 1024;
 
-    /// What an owner holds besides the entry about to be written.
-    struct Use {
-        std::int64_t entries = 0;
-        std::int64_t bytes = 0;
+    /// Where one kind of entry is stored: a query of the count and the byte total of an owner's entries other than
+    /// one key (its parameters are the owner and the key), and the statement that writes an entry (owner, key, value).
+    struct Table {
+        Database::Sql usage;
+        Database::Sql write;
     };
 
-    /// Reads the first row of a query for the count and the byte total of the other entries.
-    static Use FromRow(const Database::Row& row);
-
-    /// Throws a `Refusal` unless the entry may be written next to the others; `tooMany` says that there are too many.
-    static void Check(std::string_view key, std::string_view value, Use others, const char* tooMany);
+    /// Writes the entry in one transaction, or throws a `Refusal` and leaves what the owner had; `tooMany` says that
+    /// there are too many entries.
+    static void Write(Database& database, const Table& table, std::string_view owner, std::string_view key,
+                      std::string_view value, const char* tooMany);
 };
 
 }  // namespace server

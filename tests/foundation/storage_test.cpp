@@ -139,6 +139,14 @@ std::optional<std::string> SavedInTown(const support::TemporaryFolder& folder) {
     return engine::ReadFile(folder.Path() + "/data.sav");
 }
 
+/// Takes the only way that a start problem leaves: its button, which quits.
+void QuitFromTheProblem(std::optional<playtest::Driver>& game) {
+    game->Tap("button-ok");
+    game->Until(
+        "the game to quit", [] { return engine::Runtime::Instance->HasQuit(); }, 5);
+    game.reset();
+}
+
 TEST(Storage, ADiskTooFullToStartOnIsToldInTheWindowAndCostsNothing) {
     support::TemporaryFolder folder;
     const auto saved = SavedInTown(folder);
@@ -157,10 +165,7 @@ TEST(Storage, ADiskTooFullToStartOnIsToldInTheWindowAndCostsNothing) {
     EXPECT_THAT(game->Dump(), testing::HasSubstr("The disk is full"));
     EXPECT_THAT(game->TextOf("network-error"), testing::HasSubstr("Free some space"));
     EXPECT_FALSE(game->IsShown("tap-awaiter"));
-    game->Tap("button-ok");
-    game->Until(
-        "the game to quit", [] { return engine::Runtime::Instance->HasQuit(); }, 5);
-    game.reset();
+    QuitFromTheProblem(game);
     EXPECT_EQ(engine::ReadFile(file), saved);
 
     // With room again, the same account and save go on.
@@ -183,10 +188,7 @@ TEST(Storage, AServerTooFullToLogInOnIsToldInTheWindowAndCostsNothing) {
     EXPECT_THAT(game->TextOf("network-error"), testing::HasSubstr("The disk is full"));
     EXPECT_THAT(game->TextOf("network-error"), testing::HasSubstr("Free some space"));
     EXPECT_FALSE(game->IsShown("retry-container"));
-    game->Tap("button-ok");
-    game->Until(
-        "the game to quit", [] { return engine::Runtime::Instance->HasQuit(); }, 5);
-    game.reset();
+    QuitFromTheProblem(game);
     EXPECT_EQ(engine::ReadFile(file), saved);
 }
 
