@@ -6,11 +6,14 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "economy/currencies/currency_service.h"
 #include "engine/scene/runtime.h"
 #include "foundation/fixtures.h"
 #include "foundation/save/write_problem.h"
+#include "foundation/time/ntp_time_service.h"
+#include "platform/hosted/udp_time_socket.h"
 
 namespace game {
 
@@ -209,6 +212,26 @@ TEST(WriteFailure, QuittingWhileSavesFailAsksOnceAndThenQuits) {
         EXPECT_EQ(SavedGems(folder.Path()), saved);
         rmdir(temporary.c_str());
     }
+}
+
+// No time server is no fault of the game, which plays on: one warning says so, and why.
+TEST(TimeServerFailure, IsOneWarningWithItsReason) {
+    support::Sandbox sandbox;
+    support::CapturedLog log;
+    platform::UdpTimeSocket socket;
+    NtpTimeService clock(socket, "127.0.0.1", 9);
+    clock.InitAsync();
+    for (int attempt = 0; attempt < 300 && !log.Contains("NTP"); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        sandbox.Step(1);
+    }
+    sandbox.Step(3);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    ASSERT_EQ(
+        std::ranges::count_if(log.lines, [](const std::string& line) { return line.find("NTP") != std::string::npos; }),
+        1);
+    EXPECT_THAT(log.lines,
+                testing::Contains(testing::MatchesRegex("NTP sync failed\\. Using the device's clock\\. \\(.+\\)")));
 }
 
 }  // namespace
