@@ -45,9 +45,11 @@ void MigrateEquipment(const GameData& data, HeroModel& hero) {
     if (data.equipmentDictionary) {
         hero.equipment = *data.equipmentDictionary;
     } else if (data.equipment) {
+        // Its keys are distinct, as reading made them: a look-up for each would take a damaged file's thousands of
+        // them into seconds.
         for (const auto& [slot, guid] : *data.equipment) {
             auto* item = dynamic_cast<EquippableItem*>(ItemsConfig::Instance->GetItemByKey(guid.value_or("")));
-            if (item) hero.equipment[slot] = std::make_shared<ItemDetail>(item);
+            if (item) hero.equipment.AddAbsent(slot, std::make_shared<ItemDetail>(item));
         }
     } else {
         for (const auto& stack : data.equipmentItems) {
