@@ -188,15 +188,13 @@ void Accounts::WriteUserData(std::string_view playerId, std::string_view key, st
     StorageQuota::Write(_database, UserData, playerId, key, value, "This account holds too many keys.");
 }
 
-std::string Accounts::IssueRoomToken(std::string_view playerId) {
+std::string Accounts::IssueRoomToken(std::string_view playerId, std::string_view session) {
     if (UsernameOf(playerId).empty()) {
         throw Refusal(ErrorCode::AccountNotRegistered, "Only registered accounts can meet other players.");
     }
-    return _tokens.Issue(TokenKind::Room, playerId);
-}
-
-bool Accounts::IsRoomTokenOf(std::string_view playerId, std::string_view token) {
-    return _tokens.SubjectOf(TokenKind::Room, token) == playerId && !UsernameOf(playerId).empty();
+    auto token = _tokens.IssueRoom(session);
+    if (!token) throw Refusal(ErrorCode::NotAuthenticated, "You are not logged in.");
+    return std::move(*token);
 }
 
 void Accounts::RequestRecovery(std::string_view email, std::string_view titleId, const std::string& origin) {

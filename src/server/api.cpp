@@ -135,10 +135,12 @@ void Api::AddAccountOperations() {
         if (!request.token.empty()) _records.tokens.Revoke(TokenKind::Session, request.token);
         return Json::Object();
     };
-    ForAccount(routes::RoomToken, [this](const std::string& playerId, const Json&) {
-        const std::string secret = _records.accounts.IssueRoomToken(playerId);
+    // Tied to the session that asks, so that logging it out ends its room tokens too.
+    _operations[routes::RoomToken] = [this](const ApiRequest& request, const Json&) {
+        const std::string playerId = _records.accounts.Authenticate(request.token);
+        const std::string secret = _records.accounts.IssueRoomToken(playerId, request.token);
         return Json::Object({{"token", secret + platform::room::TokenSeparator + _roomPublicKey}});
-    });
+    };
 }
 
 void Api::AddIdentityOperations() {
