@@ -17,6 +17,9 @@ public:
         int freeFailures = 5;
         std::int64_t firstWait = 4;
         std::int64_t maxWait = 300;
+        /// Keys remembered at most. Past that the least recently used are forgotten, but never one with an attempt
+        /// under way, so that however many keys an attacker brings, memory stays bounded and a guess in flight counts.
+        std::size_t maxKeys = 20'000;
     };
 
     Throttle(Limits limits, Clock clock);
@@ -40,6 +43,8 @@ private:
     };
 
     void Sweep(std::int64_t now);
+    /// Makes room for one more key.
+    void MakeRoom();
     void Settle(const std::string& key, bool failed, bool forgive);
 
     Limits _limits;
