@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int DefaultPort = 7420;
-/// Room for a day of logins and for the database's journal, whatever fills the rest of the disk.
+/// Leaves room for many logins and for the database's journal, whatever fills the rest of the disk.
 constexpr std::uintmax_t DefaultDiskReserveMb = 256;
 constexpr std::uintmax_t Megabyte = 1024 * 1024;
 constexpr int BadUsage = 2;

@@ -40,6 +40,11 @@ std::int64_t RateLimit::Take(const std::string& key) {
     return 0;
 }
 
+std::size_t RateLimit::Keys() {
+    const std::scoped_lock lock(_mutex);
+    return _recent.size();
+}
+
 std::string WaitText(std::int64_t seconds) {
     constexpr std::int64_t Minute = 60;
     const bool inMinutes = seconds > Minute;

@@ -23,6 +23,9 @@ public:
     /// Seconds until the key may act again, or 0 when it may act now; acting now counts.
     std::int64_t Take(const std::string& key);
 
+    /// How many keys it remembers.
+    std::size_t Keys();
+
 private:
     int _times;
     std::int64_t _period;

@@ -51,6 +51,11 @@ void Throttle::Succeeded(const std::string& key) {
     Settle(key, false, true);
 }
 
+std::size_t Throttle::Keys() {
+    const std::scoped_lock lock(_mutex);
+    return _records.size();
+}
+
 void Throttle::Settle(const std::string& key, bool failed, bool forgive) {
     const std::int64_t now = _clock();
     const std::scoped_lock lock(_mutex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -33,6 +34,9 @@ public:
     void Failed(const std::string& key);
     void Cancelled(const std::string& key);
     void Succeeded(const std::string& key);
+
+    /// How many keys it remembers.
+    std::size_t Keys();
 
 private:
     struct Record {

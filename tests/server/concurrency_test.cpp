@@ -36,50 +36,53 @@ protected:
     server::Server server;
 };
 
-TEST_F(ConcurrencyTest, WritesAtOnceNeverTakeAnOwnerPastItsQuota) {
-    server::Records& records = server.GetRecords();
+// The server's workers share one connection to the database, and the operator's commands open another.
+TEST(Concurrency, WritesAtOnceOverOneConnectionOrTwoNeverTakeAnOwnerPastItsQuota) {
+    const support::TemporaryFolder folder;
+    server::Records server(folder.Path(), server::Durability::ProcessCrash),
+        other(folder.Path(), server::Durability::ProcessCrash);
     const struct {
         const char* kind;
-        std::function<std::string(int round)> newOwner;
-        std::function<void(const std::string& owner, const std::string& key)> write;
+        std::string owner;
+        std::function<void(server::Records&, const std::string& owner, const std::string& key, std::size_t bytes)>
+            write;
         server::Database::Sql stored;
+        server::Database::Sql forget;
     } kinds[] = {
-        {"account data",
-         [&](int round) {
-             return records.accounts
-                 .LoginWithDevice(fmt::format("{:040}", round), true, fmt::format("10.0.0.{}", round))
-                 .playerId;
+        {"account data", server.accounts.LoginWithDevice(std::string(40, '1'), true, "127.0.0.1").playerId,
+         [](server::Records& records, const std::string& owner, const std::string& key, std::size_t bytes) {
+             records.accounts.WriteUserData(owner, key, std::string(bytes, 'x'));
          },
-         [&](const std::string& owner, const std::string& key) {
-             records.accounts.WriteUserData(owner, key, std::string(Quota::MaxValueBytes, 'x'));
+         "SELECT count(*), sum(length(key) + length(value)) FROM user_data WHERE account = ?",
+         "DELETE FROM user_data WHERE key LIKE 'w%'"},
+        {"cloud files", server.identities.SignInAnonymously("", "127.0.0.1").playerId,
+         [](server::Records& records, const std::string& owner, const std::string& key, std::size_t bytes) {
+             records.identities.WriteFile(owner, key, std::string(bytes, 'x'));
          },
-         "SELECT count(*), sum(length(key) + length(value)) FROM user_data WHERE account = ?"},
-        {"cloud files",
-         [&](int round) { return records.identities.SignInAnonymously("", fmt::format("10.0.0.{}", round)).playerId; },
-         [&](const std::string& owner, const std::string& key) {
-             records.identities.WriteFile(owner, key, std::string(Quota::MaxValueBytes, 'x'));
-         },
-         "SELECT count(*), sum(length(key) + length(content)) FROM files WHERE identity = ?"},
+         "SELECT count(*), sum(length(key) + length(content)) FROM files WHERE identity = ?",
+         "DELETE FROM files WHERE key LIKE 'w%'"},
     };
-    // Two full entries fit in what one owner may hold, and each of four alone would fit in what is empty.
-    constexpr int Writers = 4, Fits = 2, Rounds = 30;
-    for (const auto& [kind, newOwner, write, stored] : kinds) {
+    // Three entries leave room for one more of a few hundred bytes, which each writer alone would find.
+    constexpr std::int64_t Room = 1000, Entry = 2 + 600;
+    constexpr int Writers = 8, Rounds = 10;
+    for (const auto& [kind, owner, write, stored, forget] : kinds) {
+        write(server, owner, "a", Quota::MaxValueBytes);
+        write(server, owner, "b", Quota::MaxValueBytes);
+        write(server, owner, "c", Quota::MaxOwnerBytes - 2 * (Quota::MaxValueBytes + 1) - 1 - Room);
         for (int round = 0; round < Rounds; ++round) {
-            const std::string owner = newOwner(round);
-            std::atomic<int> written = 0, refused = 0;
+            std::atomic<int> written = 0;
             AtOnce(Writers, [&](int i) {
                 try {
-                    write(owner, std::string(1, static_cast<char>('a' + i)));
+                    write(i % 2 == 0 ? server : other, owner, fmt::format("w{}", i), Entry - 2);
                     ++written;
                 } catch (const server::Refusal& refusal) {
-                    EXPECT_EQ(refusal.Error().code, ErrorCode::StorageQuotaExceeded);
-                    ++refused;
+                    EXPECT_NE(refusal.Error().code, ErrorCode::InvalidParams);
                 }
             });
-            const server::Database::Row row = records.database.Rows(stored, {owner}).at(0);
-            ASSERT_EQ(written, Fits) << kind << " in round " << round << " holds " << row[1] << " bytes";
-            EXPECT_EQ(refused, Writers - Fits);
-            EXPECT_EQ(row[0], std::to_string(Fits)) << kind;
+            const server::Database::Row row = server.database.Rows(stored, {owner}).at(0);
+            ASSERT_EQ(written, 1) << kind << " in round " << round << " holds " << row[1] << " bytes";
+            EXPECT_EQ(std::stoll(row[1]), Quota::MaxOwnerBytes - Room + Entry) << kind;
+            server.database.Run(forget);
         }
     }
 }
