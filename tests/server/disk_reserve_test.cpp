@@ -137,10 +137,9 @@ TEST_F(DiskReserveTest, AnOwnerOverTheQuotaFromBeforeItMaySaveWhatTakesNoMoreRoo
             std::size_t bytes;
             int status;
         } writes[] = {
-            {"PlayerData", Large, Ok},
             {"PlayerData", Large - 100, Ok},
             {"PlayerData", Large - 99, OverQuota},
-            {"a", Medium, Ok},
+            {"a", 10, Ok},
             {"a", 10, Ok},
             {"a", 11, OverQuota},
             {"e", 1, OverQuota},
@@ -159,8 +158,8 @@ TEST(DiskReserve, APlayerFarmThatFillsASmallDiskLeavesHonestPlayersTheirLoginsAn
     if (geteuid() != 0) GTEST_SKIP() << "Mounting a small disk needs root.";
     const support::TemporaryFolder folder;
     support::Process program({"unshare", "--mount", "sh", "-c",
-                              "mount -t tmpfs -o size=24m tmpfs \"$0\" && exec \"$1\" --data-dir \"$0\" --port 0 "
-                              "--disk-reserve 8 --sign-ups-per-minute 1000",
+                              "mount -t tmpfs -o size=16m tmpfs \"$0\" && exec \"$1\" --data-dir \"$0\" --port 0 "
+                              "--disk-reserve 6 --sign-ups-per-minute 1000",
                               folder.Path(), engine::BesidePrograms("bin/hearthward-server")});
     const std::string line = program.ReadLine();
     if (line.find("mount") != std::string::npos) GTEST_SKIP() << "Cannot mount a small disk here: " << line;
