@@ -184,6 +184,7 @@ void Accounts::WriteUserData(std::string_view playerId, std::string_view key, st
     static constexpr StorageQuota::Table UserData{
         "SELECT count(*), coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) FROM user_data "
         "WHERE account = ? AND key <> ?",
+        "SELECT length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) FROM user_data WHERE account = ? AND key = ?",
         "INSERT OR REPLACE INTO user_data VALUES(?, ?, ?)"};
     StorageQuota::Write(_database, UserData, playerId, key, value, "This account holds too many keys.");
 }
@@ -236,6 +237,7 @@ bool Accounts::Delete(std::string_view idOrEmail) {
 }
 
 void Accounts::CheckSignUp(const std::string& origin) {
+    _database.RequireRoomToGrow();
     if (const std::int64_t wait = _signUps.Take(origin); wait > 0) {
         throw Refusal(ErrorCode::RateLimited,
                       fmt::format("Too many new accounts from your network. Please try again in {}.", WaitText(wait)));

@@ -145,8 +145,8 @@ void Api::AddAccountOperations() {
 
 void Api::AddIdentityOperations() {
     Identities& identities = _records.identities;
-    _operations[routes::GamesAuthCode] = [&](const ApiRequest&, const Json& body) {
-        return Json::Object({{"code", identities.IssueAuthCode(Text(body, "profile"))}});
+    _operations[routes::GamesAuthCode] = [&](const ApiRequest& request, const Json& body) {
+        return Json::Object({{"code", identities.IssueAuthCode(Text(body, "profile"), request.origin)}});
     };
     _operations[routes::SignInAnonymously] = [&](const ApiRequest& request, const Json& body) {
         return ToJson(identities.SignInAnonymously(Text(body, "token"), request.origin));
