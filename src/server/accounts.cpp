@@ -7,6 +7,7 @@
 
 #include "engine/core/text.h"
 #include "platform/protocol/secrets.h"
+#include "server/client_address.h"
 #include "server/passwords.h"
 #include "server/refusal.h"
 #include "server/storage_quota.h"
@@ -15,7 +16,8 @@ namespace server {
 namespace {
 
 constexpr Throttle::Limits LoginsPerEmail{.freeFailures = 5, .firstWait = 4, .maxWait = 300};
-constexpr Throttle::Limits LoginsPerOrigin{.freeFailures = 30, .firstWait = 4, .maxWait = 300};
+constexpr Throttle::Limits LoginsPerAccount{.freeFailures = 20, .firstWait = 4, .maxWait = 900};
+constexpr Throttle::Limits PasswordsPerNetwork{.freeFailures = 30, .firstWait = 4, .maxWait = 300};
 constexpr Throttle::Limits RecoveriesPerEmail{.freeFailures = 3, .firstWait = 4, .maxWait = 1024};
 constexpr Throttle::Limits RecoveriesPerOrigin{.freeFailures = 10, .firstWait = 4, .maxWait = 1024};
 constexpr std::int64_t Minute = 60;
@@ -24,6 +26,11 @@ constexpr std::size_t MaxKeyBytes = 64;
 /// The key under which one origin's attempts at one address are counted.
 std::string PairKey(const std::string& origin, std::string_view email) {
     return origin + '\t' + platform::Fingerprint(engine::Lowered(email));
+}
+
+/// The key under which every origin's attempts at one address are counted together.
+std::string AccountKey(std::string_view email) {
+    return platform::Fingerprint(engine::Lowered(email));
 }
 
 /// How long an attempt must wait, counted per origin and per origin and address. An attempt that the pair holds back
@@ -36,6 +43,47 @@ std::int64_t Admit(Throttle& byOrigin, Throttle& byPair, const std::string& orig
     }
     return wait;
 }
+
+Refusal TooManyFailures(std::int64_t wait) {
+    return Refusal(ErrorCode::RateLimited,
+                   fmt::format("Too many failed attempts. Please try again in {}.", WaitText(wait)));
+}
+
+/// One attempt that hashes a password, let through by one or more throttles. Unless it is settled, it counts for
+/// nothing when it ends: a server's own fault, or a wait that another throttle imposed, is not the caller's failure.
+class Attempt {
+public:
+    Attempt() = default;
+    Attempt(const Attempt&) = delete;
+    ~Attempt() { Settle(nullptr, false); }
+
+    /// Seconds to wait, or 0 when this throttle lets the attempt through as well.
+    std::int64_t Admit(Throttle& throttle, std::string key) {
+        const std::int64_t wait = throttle.Admit(key);
+        if (wait == 0) _admitted.emplace_back(&throttle, std::move(key));
+        return wait;
+    }
+
+    void Failed() { Settle(nullptr, true); }
+    /// Only `forgiving` forgets the earlier failures.
+    void Succeeded(const Throttle* forgiving) { Settle(forgiving, false); }
+
+private:
+    void Settle(const Throttle* forgiving, bool failed) {
+        for (auto& [throttle, key] : _admitted) {
+            if (failed) {
+                throttle->Failed(key);
+            } else if (throttle == forgiving) {
+                throttle->Succeeded(key);
+            } else {
+                throttle->Cancelled(key);
+            }
+        }
+        _admitted.clear();
+    }
+
+    std::vector<std::pair<Throttle*, std::string>> _admitted;
+};
 
 bool HasControlCharacter(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; });
@@ -76,7 +124,8 @@ Accounts::Accounts(Database& database, Tokens& tokens, const Clock& clock, std::
       _tokens(tokens),
       _outbox(std::move(outbox)),
       _loginsByEmail(LoginsPerEmail, clock),
-      _loginsByOrigin(LoginsPerOrigin, clock),
+      _loginsByAccount(LoginsPerAccount, clock),
+      _passwordsByNetwork(PasswordsPerNetwork, clock),
       _recoveriesByEmail(RecoveriesPerEmail, clock),
       _recoveriesByOrigin(RecoveriesPerOrigin, clock),
       _signUps(limits.signUpsPerMinute, Minute, clock) {}
@@ -93,48 +142,61 @@ Login Accounts::LoginWithDevice(std::string_view deviceId, bool create, const st
     }
     Login login = OpenSession(*playerId);
     transaction.Commit();
+    _knownOrigins.Add(login.playerId, origin);
     return login;
 }
 
-Login Accounts::LoginWithEmail(std::string_view email, std::string_view password, const std::string& origin) {
-    const std::string pairKey = PairKey(origin, email);
-    if (const std::int64_t wait = Admit(_loginsByOrigin, _loginsByEmail, origin, pairKey); wait > 0) {
-        throw Refusal(ErrorCode::RateLimited,
-                      fmt::format("Too many failed attempts. Please try again in {}.", WaitText(wait)));
+Login Accounts::LoginWithEmail(std::string_view email, std::string_view password, std::string_view deviceId,
+                               const std::string& origin) {
+    Attempt attempt;
+    std::int64_t wait = attempt.Admit(_passwordsByNetwork, SubscriberNetwork(origin));
+    if (wait == 0) wait = attempt.Admit(_loginsByEmail, PairKey(origin, email));
+    if (wait > 0) throw TooManyFailures(wait);
+    const auto found = _database.Rows("SELECT id, password_hash FROM accounts WHERE email = ?", {email});
+    const std::string playerId = found.empty() ? std::string() : found[0][0];
+    // The owner's own network or device gets in at once, however many strangers have guessed at the account.
+    if (!IsKnown(playerId, origin, deviceId)) {
+        if (wait = attempt.Admit(_loginsByAccount, AccountKey(email)); wait > 0) {
+            throw Refusal(ErrorCode::RateLimited,
+                          fmt::format("This account has had too many failed attempts. Please try again in {}, or from "
+                                      "a device that has logged in to it before.",
+                                      WaitText(wait)));
+        }
     }
-    bool matches = false;
-    std::string playerId;
-    try {
-        const auto found = _database.Rows("SELECT id, password_hash FROM accounts WHERE email = ?", {email});
-        matches = PasswordMatches(found.empty() ? std::string() : found[0][1], password);
-        if (matches) playerId = found[0][0];
-    } catch (...) {
-        // The server's own fault is not the caller's failure.
-        _loginsByOrigin.Cancelled(origin);
-        _loginsByEmail.Cancelled(pairKey);
-        throw;
-    }
-    if (!matches) {
-        _loginsByOrigin.Failed(origin);
-        _loginsByEmail.Failed(pairKey);
+    if (!PasswordMatches(found.empty() ? std::string() : found[0][1], password)) {
+        attempt.Failed();
         throw Refusal(ErrorCode::InvalidEmailOrPassword, "Invalid email address or password.");
     }
-    // The origin's failures stay: logging into an account of one's own must not pay for guesses at others.
-    _loginsByOrigin.Cancelled(origin);
-    _loginsByEmail.Succeeded(pairKey);
-    return OpenSession(playerId);
+    // The other counts stay: logging into an account of one's own must not pay for guesses at others, nor end the
+    // wait that strangers' guesses at this one have earned.
+    attempt.Succeeded(&_loginsByEmail);
+    Login login = OpenSession(playerId);
+    _knownOrigins.Add(playerId, origin);
+    return login;
 }
 
 Login Accounts::Register(const Registration& registration, const std::string& origin) {
     Check(registration);
     CheckSignUp(origin);
-    const std::string hash = HashPassword(registration.password);
-    Database::Transaction transaction(_database);
-    const std::string playerId = CreateAccount();
-    StoreCredentials(playerId, registration, hash);
-    Login login = OpenSession(playerId);
-    transaction.Commit();
-    return login;
+    Attempt attempt;
+    if (const std::int64_t wait = attempt.Admit(_passwordsByNetwork, SubscriberNetwork(origin)); wait > 0) {
+        throw TooManyFailures(wait);
+    }
+    try {
+        CheckEmailFree(registration.email);
+        const std::string hash = HashPassword(registration.password);
+        Database::Transaction transaction(_database);
+        const std::string playerId = CreateAccount();
+        StoreCredentials(playerId, registration, hash);
+        Login login = OpenSession(playerId);
+        transaction.Commit();
+        attempt.Succeeded(nullptr);
+        _knownOrigins.Add(playerId, origin);
+        return login;
+    } catch (const Refusal&) {
+        attempt.Failed();
+        throw;
+    }
 }
 
 std::string Accounts::Authenticate(std::string_view session) {
@@ -146,15 +208,27 @@ std::string Accounts::Authenticate(std::string_view session) {
     return *playerId;
 }
 
-void Accounts::AddCredentials(std::string_view playerId, const Registration& registration) {
+void Accounts::AddCredentials(std::string_view playerId, const Registration& registration, const std::string& origin) {
     Check(registration);
-    const std::string hash = HashPassword(registration.password);
-    Database::Transaction transaction(_database);
-    if (!UsernameOf(playerId).empty()) {
-        throw Refusal(ErrorCode::AccountAlreadyRegistered, "This account is already registered.");
+    Attempt attempt;
+    if (const std::int64_t wait = attempt.Admit(_passwordsByNetwork, SubscriberNetwork(origin)); wait > 0) {
+        throw TooManyFailures(wait);
     }
-    StoreCredentials(playerId, registration, hash);
-    transaction.Commit();
+    try {
+        // Checked before the slow hash as well as after it, so that a refusal costs the server little.
+        CheckUnregistered(playerId);
+        CheckEmailFree(registration.email);
+        const std::string hash = HashPassword(registration.password);
+        Database::Transaction transaction(_database);
+        CheckUnregistered(playerId);
+        StoreCredentials(playerId, registration, hash);
+        transaction.Commit();
+        attempt.Succeeded(nullptr);
+        _knownOrigins.Add(playerId, origin);
+    } catch (const Refusal&) {
+        attempt.Failed();
+        throw;
+    }
 }
 
 void Accounts::LinkDevice(std::string_view playerId, std::string_view deviceId) {
@@ -251,10 +325,28 @@ std::string Accounts::CreateAccount() {
     return playerId;
 }
 
-void Accounts::StoreCredentials(std::string_view playerId, const Registration& registration, std::string_view hash) {
-    if (_database.Text("SELECT 1 FROM accounts WHERE email = ?", {registration.email})) {
+bool Accounts::IsKnown(std::string_view playerId, const std::string& origin, std::string_view deviceId) {
+    if (playerId.empty()) return false;
+    if (_knownOrigins.Contains(playerId, origin)) return true;
+    // Whoever holds a device linked to the account can log in with it anyway.
+    return !deviceId.empty() && _database.Text("SELECT 1 FROM devices WHERE hash = ? AND account = ?",
+                                               {platform::Fingerprint(deviceId), playerId});
+}
+
+void Accounts::CheckUnregistered(std::string_view playerId) {
+    if (!UsernameOf(playerId).empty()) {
+        throw Refusal(ErrorCode::AccountAlreadyRegistered, "This account is already registered.");
+    }
+}
+
+void Accounts::CheckEmailFree(std::string_view email) {
+    if (_database.Text("SELECT 1 FROM accounts WHERE email = ?", {email})) {
         throw Refusal(ErrorCode::EmailAddressNotAvailable, "Email", "This email address is already in use.");
     }
+}
+
+void Accounts::StoreCredentials(std::string_view playerId, const Registration& registration, std::string_view hash) {
+    CheckEmailFree(registration.email);
     _database.Run("UPDATE accounts SET username = ?, email = ?, password_hash = ? WHERE id = ?",
                   {registration.username, registration.email, hash, playerId});
 }

@@ -92,4 +92,13 @@ std::string ClientAddresses::Origin(std::string_view peer, std::string_view forw
     return Text(*hop, true);
 }
 
+std::string SubscriberNetwork(const std::string& origin) {
+    constexpr std::string_view Suffix = "/64";
+    if (!origin.ends_with(Suffix)) return origin;
+    std::optional<Address> network = Parse(std::string_view(origin).substr(0, origin.size() - Suffix.size()));
+    if (!network || !network->v6) return origin;
+    network->bytes[7] = 0;
+    return Text(*network, false) + "/56";
+}
+
 }  // namespace server

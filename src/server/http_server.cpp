@@ -3,12 +3,49 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "platform/protocol/routes.h"
 #include "server/api.h"
 #include "server/bounded_connection.h"
 #include "server/refusal.h"
 
 namespace server {
+
+/// Lets a few requests of one kind work at once and a few more wait for their turn, and turns further ones away at
+/// once, so that however many arrive they hold no more of the workers than that.
+class WorkerShare {
+public:
+    WorkerShare(std::size_t working, std::size_t waiting) : _working(working), _most(working + waiting) {}
+
+    /// False when the share is full; otherwise waits for a turn, which the caller must `Leave`.
+    bool Enter() {
+        std::unique_lock lock(_mutex);
+        if (_entered == _most) return false;
+        const std::size_t ticket = _entered++ + _left;
+        _turn.wait(lock, [&] { return ticket < _left + _working; });
+        return true;
+    }
+    void Leave() {
+        {
+            const std::scoped_lock lock(_mutex);
+            --_entered;
+            ++_left;
+        }
+        _turn.notify_all();
+    }
+
+private:
+    const std::size_t _working;
+    const std::size_t _most;
+    std::mutex _mutex;
+    std::condition_variable _turn;
+    std::size_t _entered = 0;
+    /// How many have left in all; with `_entered`, it numbers the turns in the order of arrival.
+    std::size_t _left = 0;
+};
+
 namespace {
 
 using httplib::Request;
@@ -53,14 +90,23 @@ std::string ForwardedFor(const Request& request) {
     return joined;
 }
 
-void Serve(const Api& api, const ClientAddresses& addresses, const Request& request, Response& response,
-           const httplib::ContentReader& read) {
+void Serve(const Api& api, const ClientAddresses& addresses, WorkerShare& hashing, const Request& request,
+           Response& response, const httplib::ContentReader& read) {
     ApiRequest call{request.path, "", addresses.Origin(request.remote_addr, ForwardedFor(request)), ""};
     const std::string authorization = request.get_header_value("Authorization");
     if (authorization.starts_with(BearerPrefix)) call.token = authorization.substr(BearerPrefix.size());
 
     if (read([&](const char* data, std::size_t size) { return call.body.append(data, size).size() <= MaxBodyBytes; })) {
-        Answer(response, api.Handle(call));
+        // A hash takes a worker for a good while, so those routes may take only a share of the workers, and logins by
+        // device and saves are answered at once even while a flood of passwords arrives.
+        if (!Api::HashesPassword(call.route)) {
+            Answer(response, api.Handle(call));
+        } else if (hashing.Enter()) {
+            const std::shared_ptr<void> leave(nullptr, [&](void*) { hashing.Leave(); });
+            Answer(response, api.Handle(call));
+        } else {
+            Refuse(response, ErrorCode::RateLimited, "The server is busy. Please try again in a moment.");
+        }
     } else if (call.body.size() > MaxBodyBytes) {
         Refuse(response, ErrorCode::TooLarge, "The request is too large.");
     } else {
@@ -90,6 +136,13 @@ private:
     }
 };
 
+/// Hashes at once on at most half the processors and a quarter of the workers, and as many more wait.
+std::unique_ptr<WorkerShare> MakeHashingShare(std::size_t threads) {
+    const std::size_t working =
+        std::max<std::size_t>(1, std::min<std::size_t>(threads / 4, std::thread::hardware_concurrency() / 2));
+    return std::make_unique<WorkerShare>(working, std::max<std::size_t>(2, threads / 4));
+}
+
 std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options) {
     if (options.certificateFile.empty()) return std::make_unique<OneRequestServer<httplib::Server>>();
     auto server = std::make_unique<OneRequestServer<httplib::SSLServer>>(options.certificateFile.c_str(),
@@ -101,12 +154,12 @@ std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options) 
 }  // namespace
 
 HttpServer::HttpServer(const Api& api, const Options& options)
-    : _addresses(options.trustedProxies), _server(MakeServer(options)) {
+    : _addresses(options.trustedProxies), _hashing(MakeHashingShare(options.threads)), _server(MakeServer(options)) {
     _server->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
     _server->set_tcp_nodelay(true);
     _server->set_pre_routing_handler(Screen);
     _server->Post(".*", [this, &api](const Request& request, Response& response, const httplib::ContentReader& read) {
-        Serve(api, _addresses, request, response, read);
+        Serve(api, _addresses, *_hashing, request, response, read);
     });
     Bind(options);
 
