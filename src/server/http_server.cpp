@@ -3,49 +3,13 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
-#include <condition_variable>
-#include <mutex>
-
 #include "platform/protocol/routes.h"
 #include "server/api.h"
 #include "server/bounded_connection.h"
 #include "server/refusal.h"
+#include "server/worker_share.h"
 
 namespace server {
-
-/// Lets a few requests of one kind work at once and a few more wait for their turn, and turns further ones away at
-/// once, so that however many arrive they hold no more of the workers than that.
-class WorkerShare {
-public:
-    WorkerShare(std::size_t working, std::size_t waiting) : _working(working), _most(working + waiting) {}
-
-    /// False when the share is full; otherwise waits for a turn, which the caller must `Leave`.
-    bool Enter() {
-        std::unique_lock lock(_mutex);
-        if (_entered == _most) return false;
-        const std::size_t ticket = _entered++ + _left;
-        _turn.wait(lock, [&] { return ticket < _left + _working; });
-        return true;
-    }
-    void Leave() {
-        {
-            const std::scoped_lock lock(_mutex);
-            --_entered;
-            ++_left;
-        }
-        _turn.notify_all();
-    }
-
-private:
-    const std::size_t _working;
-    const std::size_t _most;
-    std::mutex _mutex;
-    std::condition_variable _turn;
-    std::size_t _entered = 0;
-    /// How many have left in all; with `_entered`, it numbers the turns in the order of arrival.
-    std::size_t _left = 0;
-};
-
 namespace {
 
 using httplib::Request;

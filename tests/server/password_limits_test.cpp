@@ -3,6 +3,7 @@
 #include "server/caller.h"
 #include "server/client_address.h"
 #include "server/server_fixture.h"
+#include "server/worker_share.h"
 
 namespace server_tests {
 namespace {
@@ -142,6 +143,10 @@ TEST_F(PasswordLimitsTest, GuessesFromManyOriginsMeetACeilingThatTheOwnersNetwor
     EXPECT_EQ(Caller(url, "127.0.0.5").LogIn(Owner, Secret), 200);
     EXPECT_EQ(Caller(url, "127.0.0.8").Post(routes::EmailLogin, withDevice(5)), 200);
     EXPECT_EQ(Caller(url, "127.0.0.8").LogIn("bob@example.com", Secret), 200);
+    // A network from which the owner's device has logged in is the owner's too.
+    Caller travelling(url, "127.0.0.4");
+    ASSERT_EQ(travelling.LogInDevice(DeviceId(5)), 200);
+    EXPECT_EQ(travelling.LogIn(Owner, Secret), 200);
     // A wrong password from a known device still fails, and is slowed by its own limits only.
     EXPECT_EQ(Caller(url, "127.0.0.1").LogIn(Owner, "guess"), Refused);
 
@@ -195,6 +200,25 @@ TEST_F(PasswordLimitsTest, AFloodOfPasswordsTakesOnlyAShareOfTheWorkers) {
     EXPECT_EQ(saved, 20);
     EXPECT_GT(busy, 0);
     EXPECT_EQ(other, 0);
+}
+
+TEST(WorkerShare, OnlySoManyWorkAtOnceAndTheNextWaitsItsTurn) {
+    using namespace std::chrono_literals;
+    server::WorkerShare share(1, 1);
+    ASSERT_TRUE(share.Enter());
+    std::atomic<bool> through = false;
+    std::thread waiting([&] {
+        EXPECT_TRUE(share.Enter());
+        through = true;
+        share.Leave();
+    });
+    while (share.Inside() < 2) std::this_thread::yield();
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(through);
+    share.Leave();
+    waiting.join();
+    EXPECT_TRUE(through);
+    EXPECT_EQ(share.Inside(), 0);
 }
 
 }  // namespace
