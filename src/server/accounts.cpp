@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <thread>
 
 #include "engine/core/text.h"
 #include "platform/protocol/secrets.h"
@@ -22,6 +24,12 @@ constexpr Throttle::Limits RecoveriesPerEmail{.freeFailures = 3, .firstWait = 4,
 constexpr Throttle::Limits RecoveriesPerOrigin{.freeFailures = 10, .firstWait = 4, .maxWait = 1024};
 constexpr std::int64_t Minute = 60;
 constexpr std::size_t MaxKeyBytes = 64;
+/// Hashes at once on at most half the processors, and no more than four, which a quarter of the standalone server's
+/// workers hold; as many again may wait for their turn.
+const std::size_t HashingAtOnce = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
+constexpr std::size_t HashesWaiting = 8;
+constexpr std::size_t OwnersHashingAtOnce = 2;
+constexpr std::size_t OwnersHashesWaiting = 4;
 
 /// The key under which one origin's attempts at one address are counted.
 std::string PairKey(const std::string& origin, std::string_view email) {
@@ -42,6 +50,20 @@ std::int64_t Admit(Throttle& byOrigin, Throttle& byPair, const std::string& orig
         if (wait > 0) byOrigin.Cancelled(origin);
     }
     return wait;
+}
+
+/// Thrown when too many hashes are under way or waiting; it is nobody's failure.
+class ServerBusy : public Refusal {
+public:
+    ServerBusy() : Refusal(ErrorCode::RateLimited, "The server is busy. Please try again in a moment.") {}
+};
+
+/// Runs `hashing` within the share, or throws `ServerBusy` at once when the share is full.
+template <class Hashing>
+auto Within(WorkerShare& share, Hashing hashing) {
+    if (!share.Enter()) throw ServerBusy();
+    const std::shared_ptr<void> leave(nullptr, [&share](void*) { share.Leave(); });
+    return hashing();
 }
 
 Refusal TooManyFailures(std::int64_t wait) {
@@ -128,7 +150,9 @@ Accounts::Accounts(Database& database, Tokens& tokens, const Clock& clock, std::
       _passwordsByNetwork(PasswordsPerNetwork, clock),
       _recoveriesByEmail(RecoveriesPerEmail, clock),
       _recoveriesByOrigin(RecoveriesPerOrigin, clock),
-      _signUps(limits.signUpsPerMinute, Minute, clock) {}
+      _signUps(limits.signUpsPerMinute, Minute, clock),
+      _strangersHashing(HashingAtOnce, HashesWaiting),
+      _ownersHashing(OwnersHashingAtOnce, OwnersHashesWaiting) {}
 
 Login Accounts::LoginWithDevice(std::string_view deviceId, bool create, const std::string& origin) {
     CheckDeviceId(deviceId);
@@ -155,7 +179,8 @@ Login Accounts::LoginWithEmail(std::string_view email, std::string_view password
     const auto found = _database.Rows("SELECT id, password_hash FROM accounts WHERE email = ?", {email});
     const std::string playerId = found.empty() ? std::string() : found[0][0];
     // The owner's own network or device gets in at once, however many strangers have guessed at the account.
-    if (!IsKnown(playerId, origin, deviceId)) {
+    const bool known = IsKnown(playerId, origin, deviceId);
+    if (!known) {
         if (wait = attempt.Admit(_loginsByAccount, AccountKey(email)); wait > 0) {
             throw Refusal(ErrorCode::RateLimited,
                           fmt::format("This account has had too many failed attempts. Please try again in {}, or from "
@@ -163,7 +188,9 @@ Login Accounts::LoginWithEmail(std::string_view email, std::string_view password
                                       WaitText(wait)));
         }
     }
-    if (!PasswordMatches(found.empty() ? std::string() : found[0][1], password)) {
+    const bool matches = Within(known ? _ownersHashing : _strangersHashing,
+                                [&] { return PasswordMatches(found.empty() ? std::string() : found[0][1], password); });
+    if (!matches) {
         attempt.Failed();
         throw Refusal(ErrorCode::InvalidEmailOrPassword, "Invalid email address or password.");
     }
@@ -184,7 +211,7 @@ Login Accounts::Register(const Registration& registration, const std::string& or
     }
     try {
         CheckEmailFree(registration.email);
-        const std::string hash = HashPassword(registration.password);
+        const std::string hash = Within(_strangersHashing, [&] { return HashPassword(registration.password); });
         Database::Transaction transaction(_database);
         const std::string playerId = CreateAccount();
         StoreCredentials(playerId, registration, hash);
@@ -193,6 +220,8 @@ Login Accounts::Register(const Registration& registration, const std::string& or
         attempt.Succeeded(nullptr);
         _knownOrigins.Add(playerId, origin);
         return login;
+    } catch (const ServerBusy&) {
+        throw;
     } catch (const Refusal&) {
         attempt.Failed();
         throw;
@@ -218,13 +247,15 @@ void Accounts::AddCredentials(std::string_view playerId, const Registration& reg
         // Checked before the slow hash as well as after it, so that a refusal costs the server little.
         CheckUnregistered(playerId);
         CheckEmailFree(registration.email);
-        const std::string hash = HashPassword(registration.password);
+        const std::string hash = Within(_strangersHashing, [&] { return HashPassword(registration.password); });
         Database::Transaction transaction(_database);
         CheckUnregistered(playerId);
         StoreCredentials(playerId, registration, hash);
         transaction.Commit();
         attempt.Succeeded(nullptr);
         _knownOrigins.Add(playerId, origin);
+    } catch (const ServerBusy&) {
+        throw;
     } catch (const Refusal&) {
         attempt.Failed();
         throw;

@@ -12,6 +12,7 @@
 #include "server/rate_limit.h"
 #include "server/throttle.h"
 #include "server/tokens.h"
+#include "server/worker_share.h"
 
 namespace server {
 
@@ -97,6 +98,10 @@ private:
     /// So that one origin cannot have mails sent to every address it knows.
     Throttle _recoveriesByOrigin;
     RateLimit _signUps;
+    /// A hash takes a worker for a good while, so it may take only a share of them, and device logins and saves are
+    /// answered at once even while a flood of passwords arrives. The owners' own logins have a share of their own.
+    WorkerShare _strangersHashing;
+    WorkerShare _ownersHashing;
 };
 
 }  // namespace server

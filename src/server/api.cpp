@@ -92,10 +92,6 @@ ApiResponse Api::Handle(const ApiRequest& request) const {
     }
 }
 
-bool Api::HashesPassword(std::string_view route) {
-    return route == routes::EmailLogin || route == routes::Register || route == routes::AddCredentials;
-}
-
 void Api::AddLoginOperations() {
     Accounts& accounts = _records.accounts;
     _operations[routes::DeviceLogin] = [&](const ApiRequest& request, const Json& body) {

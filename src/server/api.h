@@ -33,9 +33,6 @@ public:
 
     ApiResponse Handle(const ApiRequest& request) const;
 
-    /// Whether the route hashes a password, which takes far longer than anything else the server does.
-    static bool HashesPassword(std::string_view route);
-
 private:
     using Operation = std::function<engine::Json(const ApiRequest& request, const engine::Json& body)>;
     using PlayerOperation = std::function<engine::Json(const std::string& playerId, const engine::Json& body)>;

@@ -7,7 +7,6 @@
 #include "server/api.h"
 #include "server/bounded_connection.h"
 #include "server/refusal.h"
-#include "server/worker_share.h"
 
 namespace server {
 namespace {
@@ -54,23 +53,14 @@ std::string ForwardedFor(const Request& request) {
     return joined;
 }
 
-void Serve(const Api& api, const ClientAddresses& addresses, WorkerShare& hashing, const Request& request,
-           Response& response, const httplib::ContentReader& read) {
+void Serve(const Api& api, const ClientAddresses& addresses, const Request& request, Response& response,
+           const httplib::ContentReader& read) {
     ApiRequest call{request.path, "", addresses.Origin(request.remote_addr, ForwardedFor(request)), ""};
     const std::string authorization = request.get_header_value("Authorization");
     if (authorization.starts_with(BearerPrefix)) call.token = authorization.substr(BearerPrefix.size());
 
     if (read([&](const char* data, std::size_t size) { return call.body.append(data, size).size() <= MaxBodyBytes; })) {
-        // A hash takes a worker for a good while, so those routes may take only a share of the workers, and logins by
-        // device and saves are answered at once even while a flood of passwords arrives.
-        if (!Api::HashesPassword(call.route)) {
-            Answer(response, api.Handle(call));
-        } else if (hashing.Enter()) {
-            const std::shared_ptr<void> leave(nullptr, [&](void*) { hashing.Leave(); });
-            Answer(response, api.Handle(call));
-        } else {
-            Refuse(response, ErrorCode::RateLimited, "The server is busy. Please try again in a moment.");
-        }
+        Answer(response, api.Handle(call));
     } else if (call.body.size() > MaxBodyBytes) {
         Refuse(response, ErrorCode::TooLarge, "The request is too large.");
     } else {
@@ -100,13 +90,6 @@ private:
     }
 };
 
-/// Hashes at once on at most half the processors and a quarter of the workers, and as many more wait.
-std::unique_ptr<WorkerShare> MakeHashingShare(std::size_t threads) {
-    const std::size_t working =
-        std::max<std::size_t>(1, std::min<std::size_t>(threads / 4, std::thread::hardware_concurrency() / 2));
-    return std::make_unique<WorkerShare>(working, std::max<std::size_t>(2, threads / 4));
-}
-
 std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options) {
     if (options.certificateFile.empty()) return std::make_unique<OneRequestServer<httplib::Server>>();
     auto server = std::make_unique<OneRequestServer<httplib::SSLServer>>(options.certificateFile.c_str(),
@@ -118,12 +101,12 @@ std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options) 
 }  // namespace
 
 HttpServer::HttpServer(const Api& api, const Options& options)
-    : _addresses(options.trustedProxies), _hashing(MakeHashingShare(options.threads)), _server(MakeServer(options)) {
+    : _addresses(options.trustedProxies), _server(MakeServer(options)) {
     _server->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
     _server->set_tcp_nodelay(true);
     _server->set_pre_routing_handler(Screen);
     _server->Post(".*", [this, &api](const Request& request, Response& response, const httplib::ContentReader& read) {
-        Serve(api, _addresses, *_hashing, request, response, read);
+        Serve(api, _addresses, request, response, read);
     });
     Bind(options);
 

@@ -14,7 +14,6 @@ class Server;
 namespace server {
 
 class Api;
-class WorkerShare;
 
 /// Serves the API over HTTP, or HTTPS when given a certificate, on threads of its own.
 class HttpServer {
@@ -41,8 +40,6 @@ private:
     void Bind(const Options& options);
 
     ClientAddresses _addresses;
-    /// The workers that routes which hash a password may take.
-    std::unique_ptr<WorkerShare> _hashing;
     std::unique_ptr<httplib::Server> _server;
     int _port = 0;
     std::thread _thread;

@@ -174,31 +174,45 @@ TEST_F(PasswordLimitsTest, TheGamesOwnDeviceGetsInWhileStrangersGuess) {
 
 TEST_F(PasswordLimitsTest, AFloodOfPasswordsTakesOnlyAShareOfTheWorkers) {
     Start(false);
-    Caller saver(url, "127.0.0.2");
+    Caller saver(url, "127.0.0.2"), owner(url, "127.0.0.1");
     const std::string session = Session(saver, 1);
+    // The owner logs in from a network that has done so before while the flood goes on, and another player saves.
+    ASSERT_EQ(owner.LogIn(Owner, Secret), 200);
     std::atomic<int> busy = 0, other = 0;
+    std::atomic<bool> flooding = true;
     std::vector<std::thread> flood;
     for (int t = 0; t < 24; ++t) {
         flood.emplace_back([&, t] {
-            Caller guesser(url, fmt::format("127.0.3.{}", t + 1));
-            for (int i = 0; i < 8; ++i) {
-                const int status = guesser.LogIn(fmt::format("victim{}-{}@example.com", t, i), "guess");
-                if (status == TooMany && guesser.message == "The server is busy. Please try again in a moment.") {
-                    ++busy;
-                } else if (status != Refused) {
-                    ++other;
+            // Each from addresses of its own, changed before their own limits would slow them.
+            for (int round = 1; flooding; ++round) {
+                Caller guesser(url, fmt::format("127.{}.{}.1", t + 10, round));
+                for (int i = 0; i < 20 && flooding; ++i) {
+                    const int status = guesser.LogIn(fmt::format("victim{}-{}-{}@example.com", t, round, i), "guess");
+                    if (status == TooMany && guesser.message == "The server is busy. Please try again in a moment.") {
+                        ++busy;
+                    } else if (status != Refused) {
+                        ++other;
+                    }
                 }
             }
         });
     }
-    int saved = 0;
+    // Once the share is full, and while it stays so.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         busy == 0 && std::chrono::steady_clock::now() < until;) {
+        std::this_thread::yield();
+    }
+    EXPECT_GT(busy, 0);
+    int saved = 0, loggedIn = 0;
     for (int i = 0; i < 20; ++i) {
         saved += saver.Post(routes::WriteUserData, Json::Object({{"key", "PlayerData"}, {"value", std::to_string(i)}}),
                             {{"Authorization", "Bearer " + session}}) == 200;
+        loggedIn += owner.LogIn(Owner, Secret) == 200;
     }
+    flooding = false;
     for (std::thread& thread : flood) thread.join();
     EXPECT_EQ(saved, 20);
-    EXPECT_GT(busy, 0);
+    EXPECT_EQ(loggedIn, 20);
     EXPECT_EQ(other, 0);
 }
 
@@ -212,7 +226,7 @@ TEST(WorkerShare, OnlySoManyWorkAtOnceAndTheNextWaitsItsTurn) {
         through = true;
         share.Leave();
     });
-    while (share.Inside() < 2) std::this_thread::yield();
+    while (share.Inside() < 2 && !through) std::this_thread::yield();
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(through);
     share.Leave();
