@@ -49,8 +49,19 @@ protected:
     }
 
     /// Pictures of the title screen a moment apart, once it shows and holds still, drawn through the renderer that SDL
-    /// is told to use, or as the game chooses when none is named.
-    std::vector<engine::Bitmap> TitleScreen(const std::string& renderer, int count) const {
+    /// is told to use, or as the game chooses when none is named; and what the game said meanwhile.
+    struct Title {
+        std::vector<engine::Bitmap> pictures;
+        std::vector<std::string> output;
+
+        /// The game's report of which canvas drew.
+        std::string Drawing() const {
+            const auto report =
+                std::ranges::find_if(output, [](const auto& line) { return line.starts_with("Drawing"); });
+            return report == output.end() ? "" : *report;
+        }
+    };
+    Title TitleScreen(const std::string& renderer, int count) const {
         std::vector<std::string> settings{"SDL_AUDIODRIVER=dummy"};
         if (!renderer.empty()) settings.push_back("SDL_RENDER_DRIVER=" + renderer);
         support::Process program = Launch(settings);
@@ -75,7 +86,14 @@ protected:
             pictures.push_back(screen.Picture());
         }
         EXPECT_EQ(program.End(SIGTERM), 0) << renderer;
-        return pictures;
+        return {std::move(pictures), Output(program)};
+    }
+
+    /// All that an ended program wrote.
+    static std::vector<std::string> Output(const support::Process& program) {
+        std::vector<std::string> lines;
+        for (std::string line; !(line = program.ReadLine()).empty();) lines.push_back(std::move(line));
+        return lines;
     }
 
     /// Where the guiding hand points into the world. It is known by the shade on its glove, from Art/Icons/Hand.
@@ -146,14 +164,27 @@ TEST_F(FirstLaunch, WithoutADisplayItSaysSo) {
 }
 
 TEST_F(FirstLaunch, SdlsRenderersDrawWhatTheGameDrawsItself) {
-    // Here, with no graphics card, the game draws on the processor by itself.
-    const std::vector<engine::Bitmap> own = TitleScreen("", 8);
-    const StillParts still(own);
+    // Here, with no graphics card, the game draws on the processor by itself; with one it would choose a renderer.
+    const Title own = TitleScreen("", 8);
+    EXPECT_THAT(own.Drawing(), testing::StartsWith("Drawing "));
+    const StillParts still(own.pictures);
     ASSERT_GT(still.Share(), 0.75);
     // Only the rounding of translucent pixels differs, by a level or two; floating motes that the pictures above did
     // not catch add up to a percent. Black boxes behind translucent art come to a third.
-    for (const std::string renderer : {"software", "opengl"}) {
-        EXPECT_LT(still.Distance(TitleScreen(renderer, 1).front()), 0.02) << renderer;
+    const Title software = TitleScreen("software", 1);
+    EXPECT_LT(still.Distance(software.pictures.front()), 0.02);
+    // It cannot blend premultiplied colours, so the game's own drawing takes its place.
+    EXPECT_EQ(software.Drawing(), "Drawing on the processor");
+    EXPECT_THAT(software.output, testing::Contains(testing::HasSubstr("the renderer software cannot blend")));
+
+    const Title opengl = TitleScreen("opengl", 1);
+    EXPECT_LT(still.Distance(opengl.pictures.front()), 0.02);
+    if (opengl.Drawing() != "Drawing through the renderer opengl") {
+        // Only a renderer that SDL could not make means that there is no OpenGL; one set aside is a fault.
+        const auto couldNotMake = testing::AllOf(testing::HasSubstr("Drawing on the processor, since"),
+                                                 testing::Not(testing::HasSubstr("the renderer")));
+        ASSERT_THAT(opengl.output, testing::Contains(couldNotMake));
+        GTEST_SKIP() << "No OpenGL here: " << testing::PrintToString(opengl.output);
     }
 }
 
@@ -195,8 +226,8 @@ TEST_F(Program, ASecondGameIsRefusedUntilTheFirstIsKilled) {
     support::Process first = Launch();
     ASSERT_NO_FATAL_FAILURE(ClickIntoTown());
     support::Process second = Launch();
-    EXPECT_THAT(second.ReadLine(), testing::HasSubstr("in use by another running game"));
     EXPECT_EQ(second.End(), 1);
+    EXPECT_THAT(Output(second), testing::Contains(testing::HasSubstr("in use by another running game")));
 
     first.End(SIGKILL);
     playtest::Driver game(Now());
