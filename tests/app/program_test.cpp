@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "app/still_parts.h"
@@ -26,6 +27,14 @@ bool RepeatUntil(const std::function<bool()>& reached, const std::function<void(
     return true;
 }
 
+bool HasGraphicsCard() {
+    std::error_code none;
+    for (const auto& device : std::filesystem::directory_iterator("/dev/dri", none)) {
+        if (device.path().filename().native().starts_with("renderD")) return true;
+    }
+    return false;
+}
+
 /// The real program in a real window.
 class FirstLaunch : public testing::Test {
 protected:
@@ -49,7 +58,7 @@ protected:
     }
 
     /// Pictures of the title screen a moment apart, once it shows and holds still, drawn through the renderer that SDL
-    /// is told to use, or as the game chooses when none is named; and what the game said meanwhile.
+    /// is told to use, or as the game chooses when the name is empty; and what the game said meanwhile.
     struct Title {
         std::vector<engine::Bitmap> pictures;
         std::vector<std::string> output;
@@ -62,8 +71,7 @@ protected:
         }
     };
     Title TitleScreen(const std::string& renderer, int count) const {
-        std::vector<std::string> settings{"SDL_AUDIODRIVER=dummy"};
-        if (!renderer.empty()) settings.push_back("SDL_RENDER_DRIVER=" + renderer);
+        const std::vector<std::string> settings{"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=" + renderer};
         support::Process program = Launch(settings);
         // What the bare screen shows is black. Black boxes fill less than half of it.
         const auto shows = [&] {
@@ -164,9 +172,13 @@ TEST_F(FirstLaunch, WithoutADisplayItSaysSo) {
 }
 
 TEST_F(FirstLaunch, SdlsRenderersDrawWhatTheGameDrawsItself) {
-    // Here, with no graphics card, the game draws on the processor by itself; with one it would choose a renderer.
+    // With no graphics card the game draws on the processor by itself, and an empty renderer name asks for none.
     const Title own = TitleScreen("", 8);
-    EXPECT_THAT(own.Drawing(), testing::StartsWith("Drawing "));
+    if (HasGraphicsCard()) {
+        EXPECT_THAT(own.Drawing(), testing::StartsWith("Drawing "));
+    } else {
+        EXPECT_EQ(own.Drawing(), "Drawing on the processor");
+    }
     const StillParts still(own.pictures);
     ASSERT_GT(still.Share(), 0.75);
     // Only the rounding of translucent pixels differs, by a level or two; floating motes that the pictures above did
