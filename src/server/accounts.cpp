@@ -184,19 +184,18 @@ void Accounts::WriteUserData(std::string_view playerId, std::string_view key, st
     static constexpr StorageQuota::Table UserData{
         "SELECT count(*), coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) FROM user_data "
         "WHERE account = ? AND key <> ?",
+        "SELECT length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) FROM user_data WHERE account = ? AND key = ?",
         "INSERT OR REPLACE INTO user_data VALUES(?, ?, ?)"};
     StorageQuota::Write(_database, UserData, playerId, key, value, "This account holds too many keys.");
 }
 
-std::string Accounts::IssueRoomToken(std::string_view playerId) {
+std::string Accounts::IssueRoomToken(std::string_view playerId, std::string_view session) {
     if (UsernameOf(playerId).empty()) {
         throw Refusal(ErrorCode::AccountNotRegistered, "Only registered accounts can meet other players.");
     }
-    return _tokens.Issue(TokenKind::Room, playerId);
-}
-
-bool Accounts::IsRoomTokenOf(std::string_view playerId, std::string_view token) {
-    return _tokens.SubjectOf(TokenKind::Room, token) == playerId && !UsernameOf(playerId).empty();
+    auto token = _tokens.IssueRoom(session);
+    if (!token) throw Refusal(ErrorCode::NotAuthenticated, "You are not logged in.");
+    return std::move(*token);
 }
 
 void Accounts::RequestRecovery(std::string_view email, std::string_view titleId, const std::string& origin) {
@@ -238,6 +237,7 @@ bool Accounts::Delete(std::string_view idOrEmail) {
 }
 
 void Accounts::CheckSignUp(const std::string& origin) {
+    _database.RequireRoomToGrow();
     if (const std::int64_t wait = _signUps.Take(origin); wait > 0) {
         throw Refusal(ErrorCode::RateLimited,
                       fmt::format("Too many new accounts from your network. Please try again in {}.", WaitText(wait)));

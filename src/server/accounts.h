@@ -52,8 +52,8 @@ public:
     std::string UsernameOf(std::string_view playerId);
     void WriteUserData(std::string_view playerId, std::string_view key, std::string_view value);
 
-    std::string IssueRoomToken(std::string_view playerId);
-    bool IsRoomTokenOf(std::string_view playerId, std::string_view token);
+    /// Tied to the session that asks for it: see `Tokens::IssueRoom`.
+    std::string IssueRoomToken(std::string_view playerId, std::string_view session);
 
     /// Looks the same to the caller whether or not the address has an account, also when it is refused for asking
     /// too often from its origin.

@@ -135,16 +135,18 @@ void Api::AddAccountOperations() {
         if (!request.token.empty()) _records.tokens.Revoke(TokenKind::Session, request.token);
         return Json::Object();
     };
-    ForAccount(routes::RoomToken, [this](const std::string& playerId, const Json&) {
-        const std::string secret = _records.accounts.IssueRoomToken(playerId);
+    // Tied to the session that asks, so that logging it out ends its room tokens too.
+    _operations[routes::RoomToken] = [this](const ApiRequest& request, const Json&) {
+        const std::string playerId = _records.accounts.Authenticate(request.token);
+        const std::string secret = _records.accounts.IssueRoomToken(playerId, request.token);
         return Json::Object({{"token", secret + platform::room::TokenSeparator + _roomPublicKey}});
-    });
+    };
 }
 
 void Api::AddIdentityOperations() {
     Identities& identities = _records.identities;
-    _operations[routes::GamesAuthCode] = [&](const ApiRequest&, const Json& body) {
-        return Json::Object({{"code", identities.IssueAuthCode(Text(body, "profile"))}});
+    _operations[routes::GamesAuthCode] = [&](const ApiRequest& request, const Json& body) {
+        return Json::Object({{"code", identities.IssueAuthCode(Text(body, "profile"), request.origin)}});
     };
     _operations[routes::SignInAnonymously] = [&](const ApiRequest& request, const Json& body) {
         return ToJson(identities.SignInAnonymously(Text(body, "token"), request.origin));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <thread>
 
@@ -94,8 +95,9 @@ void ServerRoomRelay(benchmark::State& state) {
         client.OnRemoteCall.Subscribe(&owner, [&](const platform::RemoteCall& call) {
             delays.push_back(microseconds() - std::get<std::int32_t>(call.arguments.at(0)));
         });
-        client.Connect(
-            id, records.accounts.IssueRoomToken(id) + platform::room::TokenSeparator + records.RoomKeys().publicKey);
+        const std::string session = records.tokens.Issue(server::TokenKind::Session, id);
+        client.Connect(id, records.accounts.IssueRoomToken(id, session) + platform::room::TokenSeparator +
+                               records.RoomKeys().publicKey);
     }
     const auto pumpUntil = [&](const auto& done) {
         const auto deadline = Stopwatch::now() + 20s;
@@ -124,5 +126,99 @@ void ServerRoomRelay(benchmark::State& state) {
     state.SetLabel("budget: 20 ms p99");
 }
 BENCHMARK(ServerRoomRelay)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Two players who call each other a hundred times a second, while 24 others write saves of 1 MB as fast as the server
+/// keeps them and one more comes into the rooms again and again, each time with a token to check. Target: under 20 ms
+/// at the 99th percentile.
+void ServerRoomRelayWhileSavesFlood(benchmark::State& state) {
+    constexpr int Writers = 24;
+    constexpr auto Duration = 6s;
+    constexpr auto CallInterval = 10ms;
+    struct Writer {
+        explicit Writer(const platform::ServerAddress& address) : channel(address, {}) {}
+        platform::HttpChannel channel;
+        platform::HttpBackendClient backend{channel, platform::NewSecret()};
+    };
+
+    ScratchServer scratch;
+    server::Records& records = scratch.server->GetRecords();
+    const engine::Object owner;
+    // Issued before the flood, since this thread must not wait for the database while it measures.
+    const auto tokenOf = [&](const std::string& id) {
+        records.database.Run("INSERT INTO accounts(id, username) VALUES(?1, ?1)", {id});
+        const std::string session = records.tokens.Issue(server::TokenKind::Session, id);
+        return records.accounts.IssueRoomToken(id, session) + platform::room::TokenSeparator +
+               records.RoomKeys().publicKey;
+    };
+    const auto caller = platform::MakeUdpRoomClient(scratch.address);
+    const auto listener = platform::MakeUdpRoomClient(scratch.address);
+    const auto comer = platform::MakeUdpRoomClient(scratch.address);
+    for (platform::RoomClient* client : {caller.get(), listener.get()}) {
+        client->OnConnectedToMaster.Subscribe(&owner, [client] { client->JoinOrCreateRoom("pair", {2}); });
+    }
+    const Stopwatch::time_point start = Stopwatch::now();
+    const auto microseconds = [start] { return static_cast<std::int32_t>((Stopwatch::now() - start) / 1us); };
+    std::vector<std::int32_t> delays;
+    listener->OnRemoteCall.Subscribe(&owner, [&](const platform::RemoteCall& call) {
+        delays.push_back(microseconds() - std::get<std::int32_t>(call.arguments.at(0)));
+    });
+    caller->Connect("caller", tokenOf("caller"));
+    listener->Connect("listener", tokenOf("listener"));
+    const std::string comerToken = tokenOf("comer");
+    const auto pump = [&] {
+        for (platform::RoomClient* client : {caller.get(), listener.get(), comer.get()}) client->Update();
+        engine::Worker::DeliverResults();
+        std::this_thread::sleep_for(200us);
+    };
+    for (const auto deadline = Stopwatch::now() + 10s; Stopwatch::now() < deadline;) {
+        if (caller->InRoom() && listener->InRoom()) break;
+        pump();
+    }
+    if (!caller->InRoom() || !listener->InRoom()) return state.SkipWithError("The pair did not meet");
+
+    std::string save(1'000'000, 'x');
+    std::list<Writer> writers;
+    int stored = 0;
+    bool flooding = true;
+    std::function<void(Writer&)> write = [&](Writer& writer) {
+        writer.backend.WriteUserData("PlayerData", save, [&](const platform::Result<>& result) {
+            stored += result ? 1 : 0;
+            if (flooding) write(writer);
+        });
+    };
+    for (int i = 0; i < Writers; ++i) {
+        Writer& writer = writers.emplace_back(scratch.address);
+        writer.backend.LoginWithDevice(true, [&](const platform::Result<platform::LoginResult>&) { write(writer); });
+    }
+    int comings = 0;
+    for (auto _ : state) {
+        const Stopwatch::time_point begun = Stopwatch::now();
+        Stopwatch::time_point nextCall = begun;
+        while (Stopwatch::now() < begun + Duration) {
+            if (Stopwatch::now() >= nextCall) {
+                caller->Call("", 1000, "Move", {microseconds()});
+                nextCall += CallInterval;
+            }
+            if (comer->IsConnectedAndReady()) {
+                ++comings;
+                comer->Disconnect();
+            } else if (!comer->IsConnected()) {
+                comer->Connect("comer", comerToken);
+            }
+            pump();
+        }
+    }
+    flooding = false;
+    engine::Worker::WaitUntilAllIdle();
+    engine::Worker::DeliverResults();
+    if (delays.empty() || stored == 0 || comings == 0) return state.SkipWithError("Nothing was measured");
+    std::ranges::sort(delays);
+    state.counters["median_ms"] = delays[delays.size() / 2] / 1000.0;
+    state.counters["p99_ms"] = delays[delays.size() * 99 / 100] / 1000.0;
+    state.counters["saves_of_1MB"] = benchmark::Counter(stored, benchmark::Counter::kIsRate);
+    state.counters["comings"] = comings;
+    state.SetLabel("budget: 20 ms p99");
+}
+BENCHMARK(ServerRoomRelayWhileSavesFlood)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
