@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 
+#include "economy/items/item.h"
+#include "engine/assets/resources.h"
 #include "foundation/fixtures.h"
+#include "foundation/save/legacy/legacy_conversion.h"
 
 namespace game {
 
@@ -106,6 +109,56 @@ TEST(SaveRecords, ReadingFoldsBoundsAndLeavesOutWhatNoPlayWrites) {
         ASSERT_TRUE(save);
         reading.check(save->Heroes.CurrentHero(), *save);
     }
+}
+
+// A skill record whose class is another kind of record, or none, would otherwise be read as whatever lies past the list
+// of skills.
+TEST(SaveRecords, ALegacySkillOfNoSkillsClassIsRefused) {
+    playtest::Driver game;
+    for (const char* skill : {R"({"$type": "Player.Talent, Game", "currentLevel": 3})", R"({"currentLevel": 3})"}) {
+        EXPECT_THROW(ConvertLegacySave(fmt::format(R"({{"version": "0.140", "playerSkills": [{}]}})", skill)),
+                     engine::JsonError)
+            << skill;
+    }
+}
+
+/// On the start, a stack of an item that content lacks leaves its slot free, and one that lies past the last slot
+/// comes into the first free slot, next to what the bag held.
+TEST(SaveRecords, TheBagKeepsItsStacksAndTakesInStraysButNotUnknownItems) {
+    playtest::Driver game;
+    game.Start();
+    game.GoTo("1.0");  // Which writes the save.
+    const std::string guid = engine::Resources::LoadAll<Item>("Items").at(0)->guid;
+    game.Quit();
+    const std::string file = game.DataFolder() + "/data.sav";
+    engine::Json save = engine::Json::Parse(DataFileHandlerService::UnCrypt(*engine::ReadFile(file)));
+    engine::Json& hero = save.Find("Heroes")->Find("Heroes")->Items().at(0);
+    auto& slots = hero.Set("inventory", engine::Json::Array()).Items();
+    slots.resize(5'000);
+    slots[0] = engine::Json::Object({{"Amount", 2}, {"itemGuid", guid}});
+    slots[1] = engine::Json::Object({{"Amount", 5}, {"itemGuid", "no-such-item"}});
+    slots[4'999] = engine::Json::Object({{"Amount", 3}, {"itemGuid", guid}});
+    engine::Json& lastUpdated = *save.Find("Meta")->Find("lastUpdated");
+    lastUpdated = lastUpdated.AsInt64() + 30 * engine::TimeSpan::TicksPerSecond;
+    engine::WriteFileSafely(file, DataFileHandlerService::Crypt(save.Dump()));
+
+    support::CapturedLog log;
+    game.Relaunch();
+    game.Start();
+    const auto& bag = Storage().CurrentHero().inventory;
+    ASSERT_GE(bag.size(), 2u);
+    const auto amounts = [&] {
+        std::vector<int> held;
+        for (const auto& stack : bag) held.push_back(stack ? stack->Amount : 0);
+        return held;
+    }();
+    EXPECT_THAT(amounts, testing::AllOf(testing::Contains(0).Times(std::ssize(bag) - 2), testing::Contains(2),
+                                        testing::Contains(3)));
+    ASSERT_TRUE(bag[0] && bag[1]);
+    EXPECT_EQ(bag[0]->Amount, 2);
+    EXPECT_EQ(bag[1]->Amount, 3);
+    EXPECT_TRUE(bag[1]->Item);
+    EXPECT_TRUE(log.Contains("of the stack in slot 1; it is left out"));
 }
 
 }  // namespace
