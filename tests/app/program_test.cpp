@@ -238,8 +238,13 @@ TEST_F(Program, ASecondGameIsRefusedUntilTheFirstIsKilled) {
     support::Process first = Launch();
     ASSERT_NO_FATAL_FAILURE(ClickIntoTown());
     support::Process second = Launch();
+    // Before it meets the folder in use, the game says which canvas draws.
+    EXPECT_THAT(second.ReadLine(), testing::StartsWith("Drawing "));
+    EXPECT_THAT(second.ReadLine(), testing::HasSubstr("in use by another running game"));
+    std::optional<unsigned long> box;
+    ASSERT_TRUE(RepeatUntil([&] { return (box = screen.FindWindow("Hearthward cannot start")).has_value(); }, [] {}));
+    screen.Close(*box);
     EXPECT_EQ(second.End(), 1);
-    EXPECT_THAT(Output(second), testing::Contains(testing::HasSubstr("in use by another running game")));
 
     first.End(SIGKILL);
     playtest::Driver game(Now());

@@ -46,6 +46,8 @@ public:
     /// Why the online file store would not keep the latest save (it is too large for its quota); null once it keeps
     /// one again.
     const platform::ServiceError* FileStoreRefusal() const { return _fileStoreRefusal ? &*_fileStoreRefusal : nullptr; }
+    /// Why the latest save did not reach the file, such as "the disk is full"; empty once one does.
+    const std::string& WriteProblem() const { return _writeProblem; }
 
     /// Sets the backend's copy against the device's and loads one, or lets the player choose.
     void TapToStart();
@@ -100,6 +102,7 @@ private:
     std::string _cloudJson;
     engine::RoutineHandle _cloudSteps;
     std::optional<platform::ServiceError> _fileStoreRefusal;
+    std::string _writeProblem;
     float _saveTimeout = TimeSoftSave;
     float _saveCloudInterval = CloudSaveInterval;
 };

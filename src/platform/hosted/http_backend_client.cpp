@@ -14,7 +14,8 @@ Json ToJson(const Registration& registration) {
         {{"username", registration.username}, {"email", registration.email}, {"password", registration.password}});
 }
 
-/// A failure that a later attempt may not meet: no answer, a busy server or one of its own faults.
+/// A failure that a later attempt may not meet: no answer, a busy server or one of its own faults. A certificate
+/// that is not trusted yet counts among them by its status.
 bool IsPassing(const ServiceError& error) {
     return error.code == ErrorCode::Unreachable || error.code == ErrorCode::RateLimited || error.httpStatus >= 500;
 }

@@ -74,7 +74,7 @@ public:
         const Time ended = std::chrono::steady_clock::now();
         if (ended - started >= std::min(ConnectTimeout, _timeout)) _lastTimeout = ended;
         if (response.error() == httplib::Error::SSLServerVerification) {
-            return ServiceError::Of(ErrorCode::Unreachable, "The server's certificate is not trusted.");
+            return ServiceError::Of(ErrorCode::UntrustedCertificate, "The server's certificate is not trusted.");
         }
         return Unreachable();
     }
