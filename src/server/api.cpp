@@ -17,6 +17,7 @@ using platform::ServiceError;
 namespace routes = platform::routes;
 
 constexpr int MaxValuesPerRequest = 1000;
+const std::string NoDevice;
 
 /// A parsed value takes far more memory than its text, so a body of millions of tiny values is refused unparsed.
 bool HasTooManyValues(std::string_view body) {
@@ -97,7 +98,8 @@ void Api::AddLoginOperations() {
         return ToJson(accounts.LoginWithDevice(Text(body, "deviceId"), body["create"].AsBool(), request.origin));
     };
     _operations[routes::EmailLogin] = [&](const ApiRequest& request, const Json& body) {
-        return ToJson(accounts.LoginWithEmail(Text(body, "email"), Text(body, "password"), request.origin));
+        const std::string& deviceId = body["deviceId"].IsString() ? body["deviceId"].AsString() : NoDevice;
+        return ToJson(accounts.LoginWithEmail(Text(body, "email"), Text(body, "password"), deviceId, request.origin));
     };
     _operations[routes::Register] = [&](const ApiRequest& request, const Json& body) {
         return ToJson(accounts.Register(RegistrationOf(body), request.origin));
@@ -110,10 +112,10 @@ void Api::AddLoginOperations() {
 
 void Api::AddAccountOperations() {
     Accounts& accounts = _records.accounts;
-    ForAccount(routes::AddCredentials, [&](const std::string& playerId, const Json& body) {
-        accounts.AddCredentials(playerId, RegistrationOf(body));
+    _operations[routes::AddCredentials] = [&](const ApiRequest& request, const Json& body) {
+        accounts.AddCredentials(accounts.Authenticate(request.token), RegistrationOf(body), request.origin);
         return Json::Object();
-    });
+    };
     ForAccount(routes::LinkDevice, [&](const std::string& playerId, const Json& body) {
         accounts.LinkDevice(playerId, Text(body, "deviceId"));
         return Json::Object();

@@ -1,4 +1,6 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -7,8 +9,10 @@
 #include <list>
 #include <thread>
 
+#include "engine/core/json.h"
 #include "platform/hosted/http_backend_client.h"
 #include "platform/hosted/udp_room_client.h"
+#include "platform/protocol/routes.h"
 #include "server/records.h"
 #include "server/server.h"
 
@@ -69,6 +73,77 @@ void ServerSavesOf50KB(benchmark::State& state) {
     state.SetLabel("budget: 500 a second");
 }
 BENCHMARK(ServerSavesOf50KB)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+
+/// A player's requests while wrong passwords arrive without pause from many addresses, each address changed before its
+/// own limit would slow it, on as many connections at once as the argument says. Reports the median and the 99th
+/// percentile of each kind of request, in milliseconds.
+void ServerDuringAPasswordFlood(benchmark::State& state) {
+    const auto flooders = static_cast<int>(state.range(0));
+    const ScratchServer scratch;
+    const std::string url = scratch.server->Url();
+    const auto post = [](httplib::Client& client, const char* route, const engine::Json& body,
+                         const httplib::Headers& headers = {}) {
+        const auto answer = client.Post(route, headers, body.Dump(), "application/json");
+        return answer ? answer->status : 0;
+    };
+
+    httplib::Client player(url);
+    player.set_interface("127.0.0.2");
+    const engine::Json device = engine::Json::Object({{"deviceId", platform::NewSecret()}, {"create", true}});
+    httplib::Headers bearer;
+    const engine::Json login = engine::Json::Object({{"email", "owner@example.com"}, {"password", "correct horse"}});
+    post(player, platform::routes::Register,
+         engine::Json::Object({{"username", "owner"}, {"email", "owner@example.com"}, {"password", "correct horse"}}));
+    const engine::Json save = engine::Json::Object({{"key", "PlayerData"}, {"value", std::string(50'000, 's')}});
+
+    std::atomic<bool> flooding = true;
+    std::vector<std::thread> flood;
+    for (int t = 0; t < flooders; ++t) {
+        flood.emplace_back([&, t] {
+            for (int round = 0; flooding; ++round) {
+                httplib::Client client(url);
+                client.set_interface(fmt::format("127.{}.{}.{}", 10 + t, round / 250 % 250 + 1, round % 250 + 1));
+                for (int i = 0; i < 20 && flooding; ++i) {
+                    post(client, platform::routes::EmailLogin,
+                         engine::Json::Object(
+                             {{"email", fmt::format("v{}-{}-{}@example.com", t, round, i)}, {"password", "guess"}}));
+                }
+            }
+        });
+    }
+
+    std::vector<double> saves, deviceLogins, emailLogins;
+    int refused = 0;
+    const auto timed = [&](std::vector<double>& times, const char* route, const engine::Json& body,
+                           const httplib::Headers& headers = {}) {
+        const auto started = Stopwatch::now();
+        const auto answer = player.Post(route, headers, body.Dump(), "application/json");
+        refused += !answer || answer->status != 200;
+        if (answer && route == platform::routes::DeviceLogin) {
+            bearer = {{"Authorization", "Bearer " + engine::Json::Parse(answer->body)["session"].AsString()}};
+        }
+        times.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - started).count());
+    };
+    for (auto _ : state) {
+        timed(deviceLogins, platform::routes::DeviceLogin, device);
+        timed(saves, platform::routes::WriteUserData, save, bearer);
+        timed(emailLogins, platform::routes::EmailLogin, login);
+    }
+    flooding = false;
+    for (std::thread& thread : flood) thread.join();
+
+    const auto percentile = [](std::vector<double> times, double share) {
+        std::ranges::sort(times);
+        return times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
+    };
+    for (const auto& [name, times] :
+         {std::pair{"save", &saves}, {"device_login", &deviceLogins}, {"email_login", &emailLogins}}) {
+        state.counters[std::string(name) + "_p50_ms"] = percentile(*times, 0.5);
+        state.counters[std::string(name) + "_p99_ms"] = percentile(*times, 0.99);
+    }
+    state.counters["refused"] = refused;
+}
+BENCHMARK(ServerDuringAPasswordFlood)->Arg(0)->Arg(24)->UseRealTime()->MinTime(3)->Unit(benchmark::kMillisecond);
 
 /// 200 players in 20 rooms, each calling the nine others ten times a second. Target: under 20 ms at the 99th
 /// percentile.

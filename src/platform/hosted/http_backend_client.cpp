@@ -31,7 +31,9 @@ void HttpBackendClient::LoginWithDevice(bool createAccount, Reply<LoginResult> r
 
 void HttpBackendClient::LoginWithEmail(const std::string& email, const std::string& password,
                                        Reply<LoginResult> reply) {
-    LogIn(routes::EmailLogin, Json::Object({{"email", email}, {"password", password}}), std::move(reply));
+    // The device tells the server that its owner is the one logging in, should strangers be guessing at the account.
+    LogIn(routes::EmailLogin, Json::Object({{"email", email}, {"password", password}, {"deviceId", _deviceId}}),
+          std::move(reply));
 }
 
 void HttpBackendClient::Register(const Registration& registration, Reply<LoginResult> reply) {
