@@ -214,6 +214,23 @@ TEST(WriteFailure, QuittingWhileSavesFailAsksOnceAndThenQuits) {
     }
 }
 
+// The very first save, made on arriving in town, is told and tried again like any other.
+TEST(WriteFailure, AFirstSaveInTownThatFailsIsShownAndTriedAgain) {
+    support::TemporaryFolder folder;
+    playtest::Driver game(InFolder(folder));
+    game.Start();
+    const std::string temporary = folder.Path() + "/data.sav.tmp";
+    mkdir(temporary.c_str(), 0700);
+    game.GoTo("1.0");
+    game.Step(2);
+    EXPECT_EQ(game.TextOf("not-saved-reason"), "Not saved: data.sav.tmp is a folder");
+    EXPECT_FALSE(engine::FileExists(folder.Path() + "/data.sav"));
+    rmdir(temporary.c_str());
+    game.Wait(11);
+    EXPECT_FALSE(game.IsShown("not-saved"));
+    EXPECT_TRUE(engine::FileExists(folder.Path() + "/data.sav"));
+}
+
 // Saves that went well until the last one, made as the game quits, still ask: that one holds the latest progress.
 TEST(WriteFailure, ALastSaveThatFailsAsTheGameQuitsAsksToo) {
     support::TemporaryFolder folder;
