@@ -257,7 +257,7 @@ engine::Routine PlayerDataStorageService::WriteCloudCopies(std::string json) {
         // Shown like the backend's own refusal, since either way the latest progress is not online.
         if (written) {
             _fileStoreRefusal.reset();
-        } else if (written.Error().IsRefusedForRoom()) {
+        } else if (written.Error().IsBeyondQuota()) {
             _fileStoreRefusal = written.Error();
         }
     }
