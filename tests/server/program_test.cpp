@@ -71,6 +71,13 @@ TEST(ServerProgram, TheOperatorsCommandsWorkOnARunningServer) {
     EXPECT_FALSE(device.LogIn("ann@example.com", "new secret"));
 }
 
+TEST(ServerProgram, ItSaysWhereTheRoomsListenAfterTheApi) {
+    const support::TemporaryFolder folder;
+    const Program server(folder.Path(), {"--port", "0", "--room-listen", "127.0.0.2"});
+    const std::string url = server.Url();
+    EXPECT_EQ(server.ReadLine(), "Rooms on UDP 127.0.0.2:" + url.substr(url.rfind(':') + 1));
+}
+
 TEST(ServerProgram, ItFindsTheGamesContentBesideItsFolderWhereverItIsPut) {
     const support::TemporaryFolder folder;
     const std::filesystem::path installed = std::filesystem::path(folder.Path()) / "opt";
