@@ -41,17 +41,6 @@ std::string AccountKey(std::string_view email) {
     return platform::Fingerprint(engine::Lowered(email));
 }
 
-/// How long an attempt must wait, counted per origin and per origin and address. An attempt that the pair holds back
-/// costs the origin nothing.
-std::int64_t Admit(Throttle& byOrigin, Throttle& byPair, const std::string& origin, const std::string& pair) {
-    std::int64_t wait = byOrigin.Admit(origin);
-    if (wait == 0) {
-        wait = byPair.Admit(pair);
-        if (wait > 0) byOrigin.Cancelled(origin);
-    }
-    return wait;
-}
-
 /// Thrown when too many hashes are under way or waiting; it is nobody's failure.
 class ServerBusy : public Refusal {
 public:
@@ -308,13 +297,16 @@ void Accounts::RequestRecovery(std::string_view email, std::string_view titleId,
         throw Refusal(ErrorCode::InvalidParams, "TitleId", "This is not a title id.");
     }
     // Addresses without an account count as well, so that a refusal tells nothing of which ones have one.
-    const std::string pairKey = PairKey(origin, email);
-    if (const std::int64_t wait = Admit(_recoveriesByOrigin, _recoveriesByEmail, origin, pairKey); wait > 0) {
+    // Counted by the same rule as a login: the network, an IPv6 one by its /56, and then the origin and address. A
+    // request that the pair holds back costs the network nothing.
+    Attempt attempt;
+    std::int64_t wait = attempt.Admit(_recoveriesByOrigin, SubscriberNetwork(origin));
+    if (wait == 0) wait = attempt.Admit(_recoveriesByEmail, PairKey(origin, email));
+    if (wait > 0) {
         throw Refusal(ErrorCode::RateLimited,
                       fmt::format("Too many recovery requests. Please try again in {}.", WaitText(wait)));
     }
-    _recoveriesByOrigin.Failed(origin);
-    _recoveriesByEmail.Failed(pairKey);
+    attempt.Failed();
     const auto found = _database.Rows("SELECT id, email FROM accounts WHERE email = ?", {email});
     if (found.empty()) return;
     const std::string token = _tokens.Issue(TokenKind::Recovery, found[0][0]);

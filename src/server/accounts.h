@@ -95,7 +95,7 @@ private:
     /// Every request counts, since each one is a mail to send. Keyed by address and origin together, so that one who
     /// asks for another's address cannot keep the owner's own request from going out.
     Throttle _recoveriesByEmail;
-    /// So that one origin cannot have mails sent to every address it knows.
+    /// So that one network cannot have mails sent to every address it knows. An IPv6 network counts by its /56.
     Throttle _recoveriesByOrigin;
     RateLimit _signUps;
     /// A hash takes a worker for a good while, so it may take only a share of them, and device logins and saves are
