@@ -154,8 +154,9 @@ Login Accounts::LoginWithDevice(std::string_view deviceId, bool create, const st
         StoreDevice(*playerId, deviceId);
     }
     Login login = OpenSession(*playerId);
+    const std::string passwordHash = PasswordHashOf(*playerId);
     transaction.Commit();
-    _knownOrigins.Add(login.playerId, origin);
+    _knownOrigins.Add(login.playerId, origin, passwordHash);
     return login;
 }
 
@@ -167,8 +168,9 @@ Login Accounts::LoginWithEmail(std::string_view email, std::string_view password
     if (wait > 0) throw TooManyFailures(wait);
     const auto found = _database.Rows("SELECT id, password_hash FROM accounts WHERE email = ?", {email});
     const std::string playerId = found.empty() ? std::string() : found[0][0];
+    const std::string passwordHash = found.empty() ? std::string() : found[0][1];
     // The owner's own network or device gets in at once, however many strangers have guessed at the account.
-    const bool known = IsKnown(playerId, origin, deviceId);
+    const bool known = IsKnown(playerId, passwordHash, origin, deviceId);
     if (!known) {
         if (wait = attempt.Admit(_loginsByAccount, AccountKey(email)); wait > 0) {
             throw Refusal(ErrorCode::RateLimited,
@@ -177,8 +179,8 @@ Login Accounts::LoginWithEmail(std::string_view email, std::string_view password
                                       WaitText(wait)));
         }
     }
-    const bool matches = Within(known ? _ownersHashing : _strangersHashing,
-                                [&] { return PasswordMatches(found.empty() ? std::string() : found[0][1], password); });
+    const bool matches =
+        Within(known ? _ownersHashing : _strangersHashing, [&] { return PasswordMatches(passwordHash, password); });
     if (!matches) {
         attempt.Failed();
         throw Refusal(ErrorCode::InvalidEmailOrPassword, "Invalid email address or password.");
@@ -187,7 +189,7 @@ Login Accounts::LoginWithEmail(std::string_view email, std::string_view password
     // wait that strangers' guesses at this one have earned.
     attempt.Succeeded(&_loginsByEmail);
     Login login = OpenSession(playerId);
-    _knownOrigins.Add(playerId, origin);
+    _knownOrigins.Add(playerId, origin, passwordHash);
     return login;
 }
 
@@ -207,7 +209,7 @@ Login Accounts::Register(const Registration& registration, const std::string& or
         Login login = OpenSession(playerId);
         transaction.Commit();
         attempt.Succeeded(nullptr);
-        _knownOrigins.Add(playerId, origin);
+        _knownOrigins.Add(playerId, origin, hash);
         return login;
     } catch (const ServerBusy&) {
         throw;
@@ -242,7 +244,7 @@ void Accounts::AddCredentials(std::string_view playerId, const Registration& reg
         StoreCredentials(playerId, registration, hash);
         transaction.Commit();
         attempt.Succeeded(nullptr);
-        _knownOrigins.Add(playerId, origin);
+        _knownOrigins.Add(playerId, origin, hash);
     } catch (const ServerBusy&) {
         throw;
     } catch (const Refusal&) {
@@ -348,12 +350,17 @@ std::string Accounts::CreateAccount() {
     return playerId;
 }
 
-bool Accounts::IsKnown(std::string_view playerId, const std::string& origin, std::string_view deviceId) {
+bool Accounts::IsKnown(std::string_view playerId, std::string_view passwordHash, const std::string& origin,
+                       std::string_view deviceId) {
     if (playerId.empty()) return false;
-    if (_knownOrigins.Contains(playerId, origin)) return true;
+    if (_knownOrigins.Contains(playerId, origin, passwordHash)) return true;
     // Whoever holds a device linked to the account can log in with it anyway.
     return !deviceId.empty() && _database.Text("SELECT 1 FROM devices WHERE hash = ? AND account = ?",
                                                {platform::Fingerprint(deviceId), playerId});
+}
+
+std::string Accounts::PasswordHashOf(std::string_view playerId) {
+    return _database.Text("SELECT coalesce(password_hash, '') FROM accounts WHERE id = ?", {playerId}).value_or("");
 }
 
 void Accounts::CheckUnregistered(std::string_view playerId) {

@@ -73,8 +73,12 @@ private:
     void CheckSignUp(const std::string& origin);
     std::string CreateAccount();
     void StoreDevice(std::string_view playerId, std::string_view deviceId);
-    /// Whether the account has been logged in to from the origin, or is linked to the device.
-    bool IsKnown(std::string_view playerId, const std::string& origin, std::string_view deviceId);
+    /// Whether the account has been logged in to from the origin since its password was last set, or is linked to the
+    /// device.
+    bool IsKnown(std::string_view playerId, std::string_view passwordHash, const std::string& origin,
+                 std::string_view deviceId);
+    /// Empty for an account that only a device can reach.
+    std::string PasswordHashOf(std::string_view playerId);
     void CheckUnregistered(std::string_view playerId);
     void CheckEmailFree(std::string_view email);
     void StoreCredentials(std::string_view playerId, const Registration& registration, std::string_view hash);

@@ -2,6 +2,7 @@
 
 #include "server/caller.h"
 #include "server/client_address.h"
+#include "server/records.h"
 #include "server/server_fixture.h"
 #include "server/worker_share.h"
 
@@ -170,6 +171,37 @@ TEST_F(PasswordLimitsTest, TheGamesOwnDeviceGetsInWhileStrangersGuess) {
     EXPECT_EQ(Caller(url, "127.0.0.1").LogIn(Owner, Secret), TooMany);
     const Device::Login login = phone.LogIn(Owner, Secret);
     EXPECT_TRUE(login) << login.Error().message;
+}
+
+TEST_F(PasswordLimitsTest, ARecoveryForgetsTheNetworksAndDevicesThatHadLoggedIn) {
+    // One who knew the password logs in from a network and a device of their own.
+    Caller thief(url, "127.0.0.5");
+    ASSERT_EQ(thief.LogIn(Owner, Secret), 200);
+    ASSERT_EQ(thief.Post(routes::LinkDevice, Json::Object({{"deviceId", DeviceId(5)}}),
+                         {{"Authorization", "Bearer " + thief.answer["session"].AsString()}}),
+              200);
+    {
+        // The owner sets a new password by the operator's command, which opens the records in a process of its own.
+        server::Records command(folder.Path(), server::Durability::PowerLoss);
+        command.accounts.FinishRecovery(
+            command.tokens.Issue(server::TokenKind::Recovery,
+                                 *command.database.Text("SELECT id FROM accounts WHERE email = ?", {Owner})),
+            "a new secret");
+    }
+    constexpr char NewSecret[] = "a new secret";
+    for (int i = 0; i < 21; ++i) Caller(url, fmt::format("127.0.1.{}", i + 1)).LogIn(Owner, "guess");
+    // The thief's network and device are strangers now, and meet the ceiling.
+    EXPECT_EQ(thief.LogIn(Owner, NewSecret), TooMany);
+    EXPECT_EQ(thief.Post(routes::EmailLogin,
+                         Json::Object({{"email", Owner}, {"password", NewSecret}, {"deviceId", DeviceId(5)}})),
+              TooMany);
+    // A network that logs in with the new password is known from then on.
+    now += 4;
+    Caller owner(url, "127.0.0.6");
+    ASSERT_EQ(owner.LogIn(Owner, NewSecret), 200);
+    for (int i = 0; i < 21; ++i) Caller(url, fmt::format("127.0.2.{}", i + 1)).LogIn(Owner, "guess");
+    EXPECT_EQ(thief.LogIn(Owner, NewSecret), TooMany);
+    EXPECT_EQ(owner.LogIn(Owner, NewSecret), 200);
 }
 
 TEST_F(PasswordLimitsTest, AFloodOfPasswordsTakesOnlyAShareOfTheWorkers) {
