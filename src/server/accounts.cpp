@@ -30,6 +30,8 @@ const std::size_t HashingAtOnce = std::clamp<std::size_t>(std::thread::hardware_
 constexpr std::size_t HashesWaiting = 8;
 constexpr std::size_t OwnersHashingAtOnce = 2;
 constexpr std::size_t OwnersHashesWaiting = 4;
+/// More than an owner logs in, however many devices they play on.
+constexpr int OwnersLoginsPerMinute = 30;
 
 /// The key under which one origin's attempts at one address are counted.
 std::string PairKey(const std::string& origin, std::string_view email) {
@@ -140,6 +142,7 @@ Accounts::Accounts(Database& database, Tokens& tokens, const Clock& clock, std::
       _recoveriesByEmail(RecoveriesPerEmail, clock),
       _recoveriesByOrigin(RecoveriesPerOrigin, clock),
       _signUps(limits.signUpsPerMinute, Minute, clock),
+      _ownersLogins(OwnersLoginsPerMinute, Minute, clock),
       _strangersHashing(HashingAtOnce, HashesWaiting),
       _ownersHashing(OwnersHashingAtOnce, OwnersHashesWaiting) {}
 
@@ -179,8 +182,10 @@ Login Accounts::LoginWithEmail(std::string_view email, std::string_view password
                                       WaitText(wait)));
         }
     }
-    const bool matches =
-        Within(known ? _ownersHashing : _strangersHashing, [&] { return PasswordMatches(passwordHash, password); });
+    // An account that logs in more often than an owner would hashes among strangers, so that one who logs in to an
+    // account of their own without end cannot fill the owners' share.
+    WorkerShare& share = known && _ownersLogins.Take(playerId) == 0 ? _ownersHashing : _strangersHashing;
+    const bool matches = Within(share, [&] { return PasswordMatches(passwordHash, password); });
     if (!matches) {
         attempt.Failed();
         throw Refusal(ErrorCode::InvalidEmailOrPassword, "Invalid email address or password.");

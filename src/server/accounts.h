@@ -104,6 +104,7 @@ private:
     RateLimit _signUps;
     /// A hash takes a worker for a good while, so it may take only a share of them, and device logins and saves are
     /// answered at once even while a flood of passwords arrives. The owners' own logins have a share of their own.
+    RateLimit _ownersLogins;
     WorkerShare _strangersHashing;
     WorkerShare _ownersHashing;
 };

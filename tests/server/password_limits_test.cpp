@@ -271,6 +271,32 @@ TEST_F(PasswordLimitsTest, AFloodOfPasswordsTakesOnlyAShareOfTheWorkers) {
     EXPECT_EQ(other, 0);
 }
 
+TEST_F(PasswordLimitsTest, OneWhoLogsInToTheirOwnAccountWithoutEndLeavesTheOwnersTheirShare) {
+    Start(false);
+    // From networks that have logged in to an account of their own before, so that each login is an owner's. Each
+    // network may have only a few under way at once, so there are several.
+    ASSERT_EQ(Caller(url, "127.0.0.2").Register("mallory@example.com", Secret), 200);
+    for (int n = 3; n < 7; ++n)
+        ASSERT_EQ(Caller(url, fmt::format("127.0.0.{}", n)).LogIn("mallory@example.com", Secret), 200);
+    Caller owner(url, "127.0.0.1");
+    ASSERT_EQ(owner.LogIn(Owner, Secret), 200);
+    std::atomic<int> logins = 0;
+    std::atomic<bool> flooding = true;
+    std::vector<std::thread> flood;
+    for (int t = 0; t < 16; ++t) {
+        flood.emplace_back([&, t] {
+            Caller mallory(url, fmt::format("127.0.0.{}", 2 + t % 5));
+            while (flooding) logins += mallory.LogIn("mallory@example.com", Secret) != 0;
+        });
+    }
+    while (logins < 100) std::this_thread::yield();
+    int loggedIn = 0;
+    for (int i = 0; i < 20; ++i) loggedIn += owner.LogIn(Owner, Secret) == 200;
+    flooding = false;
+    for (std::thread& thread : flood) thread.join();
+    EXPECT_EQ(loggedIn, 20) << owner.message;
+}
+
 TEST_F(PasswordLimitsTest, AServerTooBusyToHashIsNobodysFailure) {
     Start(false, 0, {.signUpsPerMinute = 1'000'000});
     Caller joiner(url, "127.0.0.2");
