@@ -119,13 +119,13 @@ const Spoiled Cases[] = {
      "The backend's copy cannot be read"},
     // Every hero that the game writes holds its progress, even one that has never been played.
     {"an empty main hero", Copy::Local, [](Json& save) { MainHero(save) = Json::Object(); },
-     "holds no Progress with its scene"},
+     "Heroes.Heroes.0.Enhancements: is missing"},
     {"a main hero with null progress", Copy::Local, [](Json& save) { MainHero(save).Set("Progress", {}); },
      "holds no Progress with its scene"},
     {"a main hero with empty progress", Copy::Local, [](Json& save) { MainHero(save).Set("Progress", Json::Object()); },
-     "holds no Progress with its scene"},
+     "Progress.visitedScenes: is missing"},
     {"an empty hero after the main one", Copy::Local, [](Json& save) { Heroes(save).Push(Json::Object()); },
-     "holds no Progress with its scene"},
+     "Heroes.Heroes.1.Enhancements: is missing"},
     {"an empty main hero at the backend", Copy::Cloud, [](Json& save) { MainHero(save) = Json::Object(); },
      "The backend's copy cannot be read"},
     {"another hero just made", Copy::Local, [](Json& save) { Heroes(save).Push(NewAlternativeHero()); }, "",
@@ -244,7 +244,7 @@ const Spoiled Cases[] = {
      [](Json& save) {
          auto& slots = MainHero(save).Find("inventory")->Items();
          slots.resize(2'000'000);
-         slots[1'999'998] = Json::Object({{"Amount", 3}, {"itemGuid", AnyItemGuid}});
+         slots[1'999'998] = Json::Object({{"Amount", 3}, {"itemGuid", AnyItemGuid}, {"EnhancementLevel", 0}});
      },
      "",
      [] {
@@ -260,8 +260,8 @@ const Spoiled Cases[] = {
          Json hero = NewAlternativeHero();
          auto& slots = hero.Set("inventory", Json::Array()).Items();
          slots.resize(2'000'000);
-         slots[3] = Json::Object({{"Amount", 2}, {"itemGuid", AnyItemGuid}});
-         slots[1'999'998] = Json::Object({{"Amount", 3}, {"itemGuid", AnyItemGuid}});
+         slots[3] = Json::Object({{"Amount", 2}, {"itemGuid", AnyItemGuid}, {"EnhancementLevel", 0}});
+         slots[1'999'998] = Json::Object({{"Amount", 3}, {"itemGuid", AnyItemGuid}, {"EnhancementLevel", 0}});
          Heroes(save).Push(std::move(hero));
      },
      "",

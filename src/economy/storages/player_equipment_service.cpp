@@ -3,6 +3,7 @@
 #include "economy/items/equippable_item.h"
 #include "economy/stats/stats_manager.h"
 #include "economy/storages/player_inventory_service.h"
+#include "engine/core/log.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "hero/hero_service.h"
 #include "ports/inventory_screen.h"
@@ -97,6 +98,9 @@ void PlayerEquipmentService::Load() {
         } else if (stack && stack->Item) {
             // It no longer belongs in this slot, and forcing it into its own would destroy what is worn there.
             hero.tempStorage.push_back(stack);
+        } else if (stack) {
+            engine::Log::Warning(fmt::format("No item has the guid \"{}\" of the gear worn as {}; it is left out",
+                                             stack->itemGuid, engine::EnumName(type)));
         }
     }
 }

@@ -23,8 +23,9 @@ struct PlayerDataModel {
     BonfireData Bonfire;
     SettingsModel Settings;
 
-    /// Throws `engine::JsonError` for a text that is no save.
-    static std::shared_ptr<PlayerDataModel> FromJson(std::string_view text);
+    /// Throws `engine::JsonError` for a text that is no save. A played save must hold what every writer of its version
+    /// emits, unless a conversion has only just made it.
+    static std::shared_ptr<PlayerDataModel> FromJson(std::string_view text, bool converted = false);
     std::string ToJson() const;
     void Describe(engine::Fields& fields);
 };
