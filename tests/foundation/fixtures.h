@@ -22,7 +22,7 @@ inline std::shared_ptr<PlayerDataModel> SavedIn(const std::string& folder) {
 }
 
 /// Lays a save written by hand over one that holds every record that the game always writes, as a played save must:
-/// each hero has every record, and the selected one also each skill, each slot and a bag.
+/// each hero has every record, and the selected one also each skill with its points, each slot and a bag.
 inline std::string AsPlayed(std::string_view save) {
     const auto overlay = [](const auto& self, engine::Json& under, const engine::Json& over) -> void {
         if (!under.IsObject() || !over.IsObject()) {
@@ -35,6 +35,13 @@ inline std::string AsPlayed(std::string_view save) {
                 const engine::Json hero = below->Items()[0];
                 below->Items().assign(value.Items().size(), hero);
                 for (std::size_t i = 0; i < value.Items().size(); ++i) self(self, below->Items()[i], value.Items()[i]);
+            } else if (below && key == "Currencies" && value.IsArray() && below->IsArray()) {
+                engine::Json records = value;
+                for (const engine::Json& record : below->Items()) {
+                    const auto same = [&](const engine::Json& other) { return other["name"] == record["name"]; };
+                    if (std::ranges::none_of(records.Items(), same)) records.Push(record);
+                }
+                *below = std::move(records);
             } else if (below) {
                 self(self, *below, value);
             } else {
@@ -45,6 +52,9 @@ inline std::string AsPlayed(std::string_view save) {
     PlayerDataModel complete;
     HeroModel& hero = complete.Heroes.CurrentHero();
     for (const SkillName skill : engine::EnumValues<SkillName>()) hero.GetSkillModel(skill);
+    for (const CurrencyType points :
+         {CurrencyType::TalentPoint, CurrencyType::MiningPoint, CurrencyType::WoodcuttingPoint})
+        hero.Currencies.push_back(std::make_shared<CurrencyData>(CurrencyData{.name = points}));
     for (const EquipmentType slot : engine::EnumValues<EquipmentType>()) hero.equipment[slot] = nullptr;
     hero.inventory.resize(1);
     engine::Json played = engine::Json::Parse(complete.ToJson());

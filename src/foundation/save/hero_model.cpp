@@ -7,6 +7,7 @@
 
 #include "economy/guid_index.h"
 #include "economy/loot/loot_drop.h"
+#include "engine/core/version.h"
 #include "foundation/save/record_fields.h"
 
 namespace game {
@@ -144,6 +145,10 @@ void HeroModel::Describe(engine::Fields& fields) {
     Needed(fields, "OfflineProgress", OfflineProgress);
     Needed(fields, "EquippedMtx", EquippedMtx);
     Needed(fields, "talentResetVersion", talentResetVersion);
+    // Read as no version, it would take the talents back at the next scene.
+    if (IsComplete(fields)) {
+        fields.Check(engine::Version::Parse(talentResetVersion).has_value(), "talentResetVersion: is no version");
+    }
     Needed(fields, "LastVisited", LastVisited);
 }
 
@@ -175,6 +180,14 @@ void HeroesModel::Describe(engine::Fields& fields) {
                                                 played.skillModels.end();
                                      }),
                  "the selected hero lacks the record of a skill");
+    // Each skill's load sets the total of the points that its levels have earned, which makes their record.
+    using enum CurrencyType;
+    fields.Check(std::ranges::all_of(std::initializer_list{TalentPoint, MiningPoint, WoodcuttingPoint},
+                                     [&](CurrencyType points) {
+                                         return std::ranges::find(played.Currencies, points, &CurrencyData::name) !=
+                                                played.Currencies.end();
+                                     }),
+                 "the selected hero lacks the points of a skill");
     fields.Check(std::ranges::all_of(engine::EnumValues<EquipmentType>(),
                                      [&](EquipmentType slot) { return played.equipment.Contains(slot); }),
                  "the selected hero's equipment lacks a slot");

@@ -74,11 +74,18 @@ void KeepEachCurrencyWhereItBelongs(PlayerDataModel& model) {
 
 }  // namespace
 
-std::shared_ptr<PlayerDataModel> PlayerDataModel::FromJson(std::string_view text, bool converted) {
+std::shared_ptr<PlayerDataModel> PlayerDataModel::FromJson(std::string_view text) {
     auto model = std::make_shared<PlayerDataModel>();
     const engine::Json save = engine::Json::Parse(text);
-    const engine::ReadOptions options = OptionsFor(save);
-    engine::FromJson(save, *model, converted ? engine::ReadOptions{} : options);
+    engine::FromJson(save, *model, OptionsFor(save));
+    return model;
+}
+
+std::shared_ptr<PlayerDataModel> PlayerDataModel::FromConversion(std::string_view text) {
+    auto model = std::make_shared<PlayerDataModel>();
+    const engine::Json save = engine::Json::Parse(text);
+    OptionsFor(save);  // Its version must still be one.
+    engine::FromJson(save, *model);
     return model;
 }
 
