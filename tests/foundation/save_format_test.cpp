@@ -98,6 +98,18 @@ TEST(SaveFormat, AFileWrittenByHandLoadsAndPlays) {
 
 /// Numbers that no play reaches are bounded where the game would otherwise make an element or a stat for each, or
 /// count past the end of an integer.
+TEST(SaveFormat, TwoRecordsOfOneCurrencyAddUpToNoMoreThanTheLargestFloat) {
+    playtest::Driver game;
+    const auto model = PlayerDataModel::FromJson(R"({"Heroes": {"Heroes": [{"Currencies": [
+        {"name": 0, "current": 3e38, "total": 3e38}, {"name": 0, "current": 3e38, "total": 3e38}]}]}})");
+    const auto again = PlayerDataModel::FromJson(model->ToJson());
+    for (const auto* read : {model.get(), again.get()}) {
+        ASSERT_EQ(read->Heroes.Heroes[0]->Currencies.size(), 1u);
+        EXPECT_EQ(read->Heroes.Heroes[0]->Currencies[0]->current, std::numeric_limits<float>::max());
+        EXPECT_EQ(read->Heroes.Heroes[0]->Currencies[0]->total, std::numeric_limits<float>::max());
+    }
+}
+
 TEST(SaveFormat, ImpossibleNumbersAreBoundedAndAnUnknownClassIsDamaged) {
     {
         playtest::Driver game;

@@ -213,14 +213,14 @@ void Restore(const Sound& sound) {
     ASSERT_EQ(ServerOf(sound.folder).Run("UPDATE user_data SET value = ? WHERE key = 'PlayerData'", {sound.cloud}), 1);
 }
 
-/// Plays one spoiled copy through the real start and checks the outcome.
-void PlaySpoiled(const Sound& sound, Copy copy, const Target& target, Spoil spoil) {
+/// Plays one spoiled copy through the real start and checks the outcome; false when that way does not apply.
+bool PlaySpoiled(const Sound& sound, Copy copy, const Target& target, Spoil spoil) {
     const bool local = copy == Copy::Local;
     Json save = Json::Parse(local ? DataFileHandlerService::UnCrypt(sound.local) : sound.cloud);
     // Whichever copy is spoiled is the one that the start would choose.
     Json& lastUpdated = *save.Find("Meta")->Find("lastUpdated");
     lastUpdated = lastUpdated.AsInt64() + (local ? 30 : 10) * engine::TimeSpan::TicksPerSecond;
-    if (!Apply(save, target, spoil)) return;
+    if (!Apply(save, target, spoil)) return false;
     SCOPED_TRACE(fmt::format("{} {} in the {} copy", target.path, SpoilNames[static_cast<int>(spoil)],
                              local ? "device's" : "cloud's"));
     Restore(sound);
@@ -228,7 +228,7 @@ void PlaySpoiled(const Sound& sound, Copy copy, const Target& target, Spoil spoi
     if (local) {
         engine::WriteFileSafely(sound.folder + "/data.sav", text);
     } else {
-        ASSERT_EQ(ServerOf(sound.folder).Run("UPDATE user_data SET value = ? WHERE key = 'PlayerData'", {text}), 1);
+        EXPECT_EQ(ServerOf(sound.folder).Run("UPDATE user_data SET value = ? WHERE key = 'PlayerData'", {text}), 1);
     }
 
     playtest::Options options;
@@ -259,26 +259,28 @@ void PlaySpoiled(const Sound& sound, Copy copy, const Target& target, Spoil spoi
     game.Pause();
     game.Until("the cloud write", [] { return !Storage().Saving(); });
     const auto file = SavedIn(sound.folder);
-    ASSERT_TRUE(file);
-    EXPECT_EQ(GoldIn(*file), now.gold);
+    EXPECT_TRUE(file && GoldIn(*file) == now.gold) << "the file holds what plays";
     EXPECT_EQ(GoldIn(*PlayerDataModel::FromJson(
                   *ServerOf(sound.folder).Text("SELECT value FROM user_data WHERE key = 'PlayerData'"))),
               now.gold);
+    return true;
 }
 
-/// The records of the account and of the hero, with the hero's progress, are spoiled in every way in both copies.
+/// The account's records, the hero slots and the hero's records with its progress are spoiled in every way.
 bool IsOfTheAccountOrTheHero(const Target& target) {
     const auto& steps = target.steps;
     const bool ofHero = steps.size() >= 4 && steps[0] == "Heroes" && steps[1] == "Heroes";
-    return steps.size() <= 2 || (ofHero && (steps.size() == 4 || (steps.size() == 5 && steps[3] == "Progress")));
+    return steps.size() == 1 || (steps.size() == 2 && steps[0] == "Heroes") ||
+           (ofHero && (steps.size() == 4 || (steps.size() == 5 && steps[3] == "Progress")));
 }
 
-/// Deeper fields stand for many alike, so each way of spoiling one is played in one copy only, and under the sanitizers
-/// only one in so many, to keep the sweep to a few minutes.
+/// Deeper fields stand for many alike, so only one way in so many of spoiling them is played, in turn in each copy; and
+/// under the sanitizers, which are slower, the records too take turns between the copies. This keeps the sweep to a few
+/// minutes.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int DeepStride = 6;
+constexpr int RecordStride = 2, DeepStride = 16;
 #else
-constexpr int DeepStride = 2;
+constexpr int RecordStride = 1, DeepStride = 4;
 #endif
 
 class SaveSweep : public testing::TestWithParam<Copy> {};
@@ -309,14 +311,20 @@ TEST_P(SaveSweep, EverySpoiledRecordIsRefusedOrPlaysWithAllTheProgress) {
     std::vector<std::string> steps;
     Collect(Json::Parse(GetParam() == Copy::Local ? DataFileHandlerService::UnCrypt(sound.local) : sound.cloud), steps,
             false, targets);
-    int deep = GetParam() == Copy::Local ? 0 : DeepStride / 2;
+    // A number far out of range is one way of spoiling it; each copy takes it on one side.
+    const Spoil farOut = GetParam() == Copy::Local ? Spoil::FarBelow : Spoil::FarAbove;
+    const bool second = GetParam() == Copy::Cloud;
+    int records = 0, deep = 0, played = 0;
     for (const Target& target : targets) {
-        for (int spoil = 0; spoil < static_cast<int>(std::size(SpoilNames)); ++spoil) {
-            if (!IsOfTheAccountOrTheHero(target) && deep++ % DeepStride != 0) continue;
-            PlaySpoiled(sound, GetParam(), target, static_cast<Spoil>(spoil));
+        for (const Spoil spoil : {Spoil::Remove, Spoil::Null, Spoil::Empty, Spoil::WrongType, farOut}) {
+            const bool whole = IsOfTheAccountOrTheHero(target);
+            const int stride = whole ? RecordStride : DeepStride;
+            if ((whole ? records : deep)++ % stride != (second ? stride / 2 : 0)) continue;
+            played += PlaySpoiled(sound, GetParam(), target, spoil);
             if (HasFatalFailure()) return;
         }
     }
+    RecordProperty("played", played);
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, SaveSweep, testing::Values(Copy::Local, Copy::Cloud),

@@ -125,9 +125,11 @@ void PlayerDataStorageService::TapToStart() {
     if (_backendNewer) return RefuseToLoad("The backend's copy is of a newer version.");
     if (!_backendJson) return ApplyPlayerDataAndLoad(_local);
     if (!_backend) {
-        // The device's copy goes on, unless it is another account's, which this login must not take on.
+        // The device's copy goes on when it is this account's, or a save of no account's that it may take on; a new
+        // game in its place would be written over the account's copy.
         const std::string& account = _local->Meta.playFabId;
-        if (account.empty() || account == IBackendAccount::Instance->AccountId()) return ApplyPlayerDataAndLoad(_local);
+        if (account == IBackendAccount::Instance->AccountId() || (account.empty() && !_isFirst))
+            return ApplyPlayerDataAndLoad(_local);
         if (ILoginScreen::Instance) ILoginScreen::Instance->PlayFabError();
         return;
     }
