@@ -138,6 +138,8 @@ const Spoiled Cases[] = {
      "Meta.playFabId: names no account"},
     {"a copy of no account at the backend", Copy::Cloud, [](Json& save) { save.Find("Meta")->Remove("playFabId"); },
      "Meta.playFabId: names no account"},
+    {"a copy of another account at the backend", Copy::Cloud,
+     [](Json& save) { save.Find("Meta")->Set("playFabId", "ELSEWHERE"); }, "Meta.playFabId: names another account"},
     // Only a well-formed newer version asks for an update; any other text is damage.
     {"a version with a suffix at the backend", Copy::Cloud,
      [](Json& save) { save.Find("Meta")->Set("version", "1.0.0-beta"); }, "is no version number"},
@@ -157,6 +159,13 @@ const Spoiled Cases[] = {
      "The backend's copy cannot be read"},
     {"no equipment at the backend", Copy::Cloud, [](Json& save) { MainHero(save).Remove("equipment"); },
      "equipment: is missing"},
+    {"gold past the largest float", Copy::Local,
+     [](Json& save) {
+         for (Json& currency : MainHero(save).Find("Currencies")->Items()) {
+             if (currency["name"].AsInt64() == 0) currency.Set("current", 1e300);
+         }
+     },
+     "current: the number is out of range"},
     {"no bag", Copy::Local, [](Json& save) { MainHero(save).Remove("inventory"); }, "has no inventory"},
     {"a helmet named by its number too", Copy::Local,
      [](Json& save) {

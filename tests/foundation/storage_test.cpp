@@ -145,6 +145,8 @@ TEST(Storage, SavingGoesOnWhenTheHeroPlayedIsNotTheMainOne) {
     heroes.Items().at(0) = heroes.Items().at(1);
     heroes.Items().at(0).Find("Progress")->Set("visitedScenes", engine::Json::Array());
     heroes.Items().at(0).Find("Progress")->Set("scene", "0");
+    engine::Json& lastUpdated = *save.Find("Meta")->Find("lastUpdated");
+    lastUpdated = lastUpdated.AsInt64() + 30 * engine::TimeSpan::TicksPerSecond;  // Ahead of the cloud's copy.
     folder.Write("data.sav", DataFileHandlerService::Crypt(save.Dump()));
 
     playtest::Driver game(InFolder(folder));

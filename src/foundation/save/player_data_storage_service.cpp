@@ -92,9 +92,11 @@ void PlayerDataStorageService::ReadBackendCopy() {
     if (!_backendJson) return;
     try {
         auto copy = PlayerDataModel::FromJson(*_backendJson);
-        // Every copy that the game sends names its account. Without one it would pass for another account's save, and
-        // a new game would take the place of this one.
+        // Every copy that the game sends names the account that it is sent to. Without that it would pass for another
+        // account's save, and a new game would take the place of this one.
         if (copy->Meta.playFabId.empty()) throw engine::JsonError("Meta.playFabId: names no account");
+        if (copy->Meta.playFabId != IBackendAccount::Instance->AccountId())
+            throw engine::JsonError("Meta.playFabId: names another account");
         _backend = std::move(copy);
     } catch (const engine::JsonError& error) {
         _backendNewer = ClaimsNewerVersion(*_backendJson);

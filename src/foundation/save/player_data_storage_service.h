@@ -52,8 +52,6 @@ public:
     /// Reads the copy that the backend's login brought, unless it has read that one already. A copy that cannot be
     /// read, or that names no account, is refused and kept on the device, where `KeptCloudCopy` says.
     void ReadBackendCopy();
-    /// Whether the backend's copy that was read last was refused.
-    bool RefusedBackendCopy() const { return _backendJson && !_backend && !_backendNewer; }
     /// Sets the backend's copy against the device's and loads one, or lets the player choose.
     void TapToStart();
     /// The same with the online file store's copy.

@@ -123,8 +123,7 @@ void GameLoaderService::OnPlayFabDoneCachedAuth(const platform::ServiceError* er
 
 void GameLoaderService::OnPlayFabAccountCreated() {
     ShowLoggedIn("playfab_anonymous_account_created");
-    // A refused copy of the account's is worth the player's reading before a new game begins in its place.
-    if (_storage.IsFirst() && !_storage.IsLoaded() && !_storage.RefusedBackendCopy()) _storage.TapToStart();
+    if (_storage.IsFirst() && !_storage.IsLoaded()) _storage.TapToStart();
 }
 
 void GameLoaderService::OnPlayFabManualLogin(const platform::ServiceError* error) {
