@@ -24,6 +24,7 @@ std::unique_ptr<server::Server> StartEmbeddedServer(const engine::RuntimeOptions
     server::ServerOptions options;
     options.dataFolder = runtime.dataFolder + "/server";
     options.couponFile = runtime.contentFolder + "/coupons.json";
+    options.contentFolder = runtime.contentFolder;
     options.embedded = true;
     // The embedded server's disk is the player's own, so the player is told what the title screen says of it.
     options.outOfSpaceAdvice = DiskFull::Advice(runtime.dataFolder);

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "foundation/analytics/analytics_system.h"
 #include "foundation/analytics/crash_reporting.h"
+#include "foundation/save/file_data_handler.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/scene_names.h"
 #include "foundation/scenes/didori_links.h"
@@ -60,11 +61,17 @@ void SceneInstaller::Start() {
     NtpTimeService::Instance->InitAsync();
     GameLoaderService::Instance->Init();
     const std::string& keptAside = PlayerDataStorageService::Instance->KeptAside();
+    const std::string& unconverted = FileDataHandler::Instance->Unconverted();
     if (auto* screen = LoginScreenUiController::Instance; screen && !keptAside.empty()) {
         screen->SetError(
             fmt::format("The save on this device could not be read, and is kept as {}. Going on loads your "
                         "account's copy, if it has one.",
                         keptAside));
+    } else if (screen && !unconverted.empty()) {
+        screen->SetError(
+            fmt::format("The old save on this device could not be read, and is kept as {}. Going on loads your "
+                        "account's copy, if it has one, or else begins a new game.",
+                        unconverted));
     }
 }
 

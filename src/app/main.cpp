@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/start_failure.h"
 #include "engine/core/command_line.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
+#include "engine/desktop/message_box.h"
 #include "engine/desktop/window.h"
 
 namespace {
@@ -38,9 +40,11 @@ int main(int argc, char** argv) {
     commandLine.Add("--server", options.serverUrl, "The server's URL (default: one inside the game)");
     if (const auto status = commandLine.Parse(argc, argv)) return *status;
 
+    std::string dataFolder;
     try {
         engine::RuntimeOptions& runtime = options.runtime;
         if (runtime.dataFolder.empty()) runtime.dataFolder = DefaultDataFolder(options.serverUrl);
+        dataFolder = runtime.dataFolder;
         runtime.contentFolder = engine::BesidePrograms("content");
         runtime.soundFolder = engine::BesidePrograms("sounds");
         runtime.seed = std::stoull(engine::SecureRandomHex(16), nullptr, 16);
@@ -52,7 +56,11 @@ int main(int argc, char** argv) {
         window.Run(app.GetRuntime());
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        // Someone who started the game from a desktop sees no terminal.
+        const std::string text = game::StartFailureText(dataFolder, error);
+        fmt::print(stderr, "{}\n", text);
+        std::fflush(stderr);
+        engine::ShowMessageBox("Hearthward cannot start", text);
         return 1;
     }
 }

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <thread>
 
 #include "engine/core/text.h"
 #include "platform/protocol/secrets.h"
+#include "server/client_address.h"
 #include "server/passwords.h"
 #include "server/refusal.h"
 #include "server/storage_quota.h"
@@ -15,15 +18,27 @@ namespace server {
 namespace {
 
 constexpr Throttle::Limits LoginsPerEmail{.freeFailures = 5, .firstWait = 4, .maxWait = 300};
-constexpr Throttle::Limits LoginsPerOrigin{.freeFailures = 30, .firstWait = 4, .maxWait = 300};
+constexpr Throttle::Limits LoginsPerAccount{.freeFailures = 20, .firstWait = 4, .maxWait = 900};
+constexpr Throttle::Limits PasswordsPerNetwork{.freeFailures = 30, .firstWait = 4, .maxWait = 300};
 constexpr Throttle::Limits RecoveriesPerEmail{.freeFailures = 3, .firstWait = 4, .maxWait = 1024};
 constexpr Throttle::Limits RecoveriesPerOrigin{.freeFailures = 10, .firstWait = 4, .maxWait = 1024};
 constexpr std::int64_t Minute = 60;
 constexpr std::size_t MaxKeyBytes = 64;
+/// Hashes at once on at most half the processors, and no more than four, which a quarter of the standalone server's
+/// workers hold; as many again may wait for their turn.
+const std::size_t HashingAtOnce = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
+constexpr std::size_t HashesWaiting = 8;
+constexpr std::size_t OwnersHashingAtOnce = 2;
+constexpr std::size_t OwnersHashesWaiting = 4;
 
 /// The key under which one origin's attempts at one address are counted.
 std::string PairKey(const std::string& origin, std::string_view email) {
     return origin + '\t' + platform::Fingerprint(engine::Lowered(email));
+}
+
+/// The key under which every origin's attempts at one address are counted together.
+std::string AccountKey(std::string_view email) {
+    return platform::Fingerprint(engine::Lowered(email));
 }
 
 /// How long an attempt must wait, counted per origin and per origin and address. An attempt that the pair holds back
@@ -36,6 +51,61 @@ std::int64_t Admit(Throttle& byOrigin, Throttle& byPair, const std::string& orig
     }
     return wait;
 }
+
+/// Thrown when too many hashes are under way or waiting; it is nobody's failure.
+class ServerBusy : public Refusal {
+public:
+    ServerBusy() : Refusal(ErrorCode::RateLimited, "The server is busy. Please try again in a moment.") {}
+};
+
+/// Runs `hashing` within the share, or throws `ServerBusy` at once when the share is full.
+template <class Hashing>
+auto Within(WorkerShare& share, Hashing hashing) {
+    if (!share.Enter()) throw ServerBusy();
+    const std::shared_ptr<void> leave(nullptr, [&share](void*) { share.Leave(); });
+    return hashing();
+}
+
+Refusal TooManyFailures(std::int64_t wait) {
+    return Refusal(ErrorCode::RateLimited,
+                   fmt::format("Too many failed attempts. Please try again in {}.", WaitText(wait)));
+}
+
+/// One attempt that hashes a password, let through by one or more throttles. Unless it is settled, it counts for
+/// nothing when it ends: a server's own fault, or a wait that another throttle imposed, is not the caller's failure.
+class Attempt {
+public:
+    Attempt() = default;
+    Attempt(const Attempt&) = delete;
+    ~Attempt() { Settle(nullptr, false); }
+
+    /// Seconds to wait, or 0 when this throttle lets the attempt through as well.
+    std::int64_t Admit(Throttle& throttle, std::string key) {
+        const std::int64_t wait = throttle.Admit(key);
+        if (wait == 0) _admitted.emplace_back(&throttle, std::move(key));
+        return wait;
+    }
+
+    void Failed() { Settle(nullptr, true); }
+    /// Only `forgiving` forgets the earlier failures.
+    void Succeeded(const Throttle* forgiving) { Settle(forgiving, false); }
+
+private:
+    void Settle(const Throttle* forgiving, bool failed) {
+        for (auto& [throttle, key] : _admitted) {
+            if (failed) {
+                throttle->Failed(key);
+            } else if (throttle == forgiving) {
+                throttle->Succeeded(key);
+            } else {
+                throttle->Cancelled(key);
+            }
+        }
+        _admitted.clear();
+    }
+
+    std::vector<std::pair<Throttle*, std::string>> _admitted;
+};
 
 bool HasControlCharacter(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; });
@@ -76,10 +146,13 @@ Accounts::Accounts(Database& database, Tokens& tokens, const Clock& clock, std::
       _tokens(tokens),
       _outbox(std::move(outbox)),
       _loginsByEmail(LoginsPerEmail, clock),
-      _loginsByOrigin(LoginsPerOrigin, clock),
+      _loginsByAccount(LoginsPerAccount, clock),
+      _passwordsByNetwork(PasswordsPerNetwork, clock),
       _recoveriesByEmail(RecoveriesPerEmail, clock),
       _recoveriesByOrigin(RecoveriesPerOrigin, clock),
-      _signUps(limits.signUpsPerMinute, Minute, clock) {}
+      _signUps(limits.signUpsPerMinute, Minute, clock),
+      _strangersHashing(HashingAtOnce, HashesWaiting),
+      _ownersHashing(OwnersHashingAtOnce, OwnersHashesWaiting) {}
 
 Login Accounts::LoginWithDevice(std::string_view deviceId, bool create, const std::string& origin) {
     CheckDeviceId(deviceId);
@@ -93,48 +166,66 @@ Login Accounts::LoginWithDevice(std::string_view deviceId, bool create, const st
     }
     Login login = OpenSession(*playerId);
     transaction.Commit();
+    _knownOrigins.Add(login.playerId, origin);
     return login;
 }
 
-Login Accounts::LoginWithEmail(std::string_view email, std::string_view password, const std::string& origin) {
-    const std::string pairKey = PairKey(origin, email);
-    if (const std::int64_t wait = Admit(_loginsByOrigin, _loginsByEmail, origin, pairKey); wait > 0) {
-        throw Refusal(ErrorCode::RateLimited,
-                      fmt::format("Too many failed attempts. Please try again in {}.", WaitText(wait)));
+Login Accounts::LoginWithEmail(std::string_view email, std::string_view password, std::string_view deviceId,
+                               const std::string& origin) {
+    Attempt attempt;
+    std::int64_t wait = attempt.Admit(_passwordsByNetwork, SubscriberNetwork(origin));
+    if (wait == 0) wait = attempt.Admit(_loginsByEmail, PairKey(origin, email));
+    if (wait > 0) throw TooManyFailures(wait);
+    const auto found = _database.Rows("SELECT id, password_hash FROM accounts WHERE email = ?", {email});
+    const std::string playerId = found.empty() ? std::string() : found[0][0];
+    // The owner's own network or device gets in at once, however many strangers have guessed at the account.
+    const bool known = IsKnown(playerId, origin, deviceId);
+    if (!known) {
+        if (wait = attempt.Admit(_loginsByAccount, AccountKey(email)); wait > 0) {
+            throw Refusal(ErrorCode::RateLimited,
+                          fmt::format("This account has had too many failed attempts. Please try again in {}, or from "
+                                      "a device that has logged in to it before.",
+                                      WaitText(wait)));
+        }
     }
-    bool matches = false;
-    std::string playerId;
-    try {
-        const auto found = _database.Rows("SELECT id, password_hash FROM accounts WHERE email = ?", {email});
-        matches = PasswordMatches(found.empty() ? std::string() : found[0][1], password);
-        if (matches) playerId = found[0][0];
-    } catch (...) {
-        // The server's own fault is not the caller's failure.
-        _loginsByOrigin.Cancelled(origin);
-        _loginsByEmail.Cancelled(pairKey);
-        throw;
-    }
+    const bool matches = Within(known ? _ownersHashing : _strangersHashing,
+                                [&] { return PasswordMatches(found.empty() ? std::string() : found[0][1], password); });
     if (!matches) {
-        _loginsByOrigin.Failed(origin);
-        _loginsByEmail.Failed(pairKey);
+        attempt.Failed();
         throw Refusal(ErrorCode::InvalidEmailOrPassword, "Invalid email address or password.");
     }
-    // The origin's failures stay: logging into an account of one's own must not pay for guesses at others.
-    _loginsByOrigin.Cancelled(origin);
-    _loginsByEmail.Succeeded(pairKey);
-    return OpenSession(playerId);
+    // The other counts stay: logging into an account of one's own must not pay for guesses at others, nor end the
+    // wait that strangers' guesses at this one have earned.
+    attempt.Succeeded(&_loginsByEmail);
+    Login login = OpenSession(playerId);
+    _knownOrigins.Add(playerId, origin);
+    return login;
 }
 
 Login Accounts::Register(const Registration& registration, const std::string& origin) {
     Check(registration);
     CheckSignUp(origin);
-    const std::string hash = HashPassword(registration.password);
-    Database::Transaction transaction(_database);
-    const std::string playerId = CreateAccount();
-    StoreCredentials(playerId, registration, hash);
-    Login login = OpenSession(playerId);
-    transaction.Commit();
-    return login;
+    Attempt attempt;
+    if (const std::int64_t wait = attempt.Admit(_passwordsByNetwork, SubscriberNetwork(origin)); wait > 0) {
+        throw TooManyFailures(wait);
+    }
+    try {
+        CheckEmailFree(registration.email);
+        const std::string hash = Within(_strangersHashing, [&] { return HashPassword(registration.password); });
+        Database::Transaction transaction(_database);
+        const std::string playerId = CreateAccount();
+        StoreCredentials(playerId, registration, hash);
+        Login login = OpenSession(playerId);
+        transaction.Commit();
+        attempt.Succeeded(nullptr);
+        _knownOrigins.Add(playerId, origin);
+        return login;
+    } catch (const ServerBusy&) {
+        throw;
+    } catch (const Refusal&) {
+        attempt.Failed();
+        throw;
+    }
 }
 
 std::string Accounts::Authenticate(std::string_view session) {
@@ -146,15 +237,29 @@ std::string Accounts::Authenticate(std::string_view session) {
     return *playerId;
 }
 
-void Accounts::AddCredentials(std::string_view playerId, const Registration& registration) {
+void Accounts::AddCredentials(std::string_view playerId, const Registration& registration, const std::string& origin) {
     Check(registration);
-    const std::string hash = HashPassword(registration.password);
-    Database::Transaction transaction(_database);
-    if (!UsernameOf(playerId).empty()) {
-        throw Refusal(ErrorCode::AccountAlreadyRegistered, "This account is already registered.");
+    Attempt attempt;
+    if (const std::int64_t wait = attempt.Admit(_passwordsByNetwork, SubscriberNetwork(origin)); wait > 0) {
+        throw TooManyFailures(wait);
     }
-    StoreCredentials(playerId, registration, hash);
-    transaction.Commit();
+    try {
+        // Checked before the slow hash as well as after it, so that a refusal costs the server little.
+        CheckUnregistered(playerId);
+        CheckEmailFree(registration.email);
+        const std::string hash = Within(_strangersHashing, [&] { return HashPassword(registration.password); });
+        Database::Transaction transaction(_database);
+        CheckUnregistered(playerId);
+        StoreCredentials(playerId, registration, hash);
+        transaction.Commit();
+        attempt.Succeeded(nullptr);
+        _knownOrigins.Add(playerId, origin);
+    } catch (const ServerBusy&) {
+        throw;
+    } catch (const Refusal&) {
+        attempt.Failed();
+        throw;
+    }
 }
 
 void Accounts::LinkDevice(std::string_view playerId, std::string_view deviceId) {
@@ -184,19 +289,18 @@ void Accounts::WriteUserData(std::string_view playerId, std::string_view key, st
     static constexpr StorageQuota::Table UserData{
         "SELECT count(*), coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) FROM user_data "
         "WHERE account = ? AND key <> ?",
+        "SELECT length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) FROM user_data WHERE account = ? AND key = ?",
         "INSERT OR REPLACE INTO user_data VALUES(?, ?, ?)"};
     StorageQuota::Write(_database, UserData, playerId, key, value, "This account holds too many keys.");
 }
 
-std::string Accounts::IssueRoomToken(std::string_view playerId) {
+std::string Accounts::IssueRoomToken(std::string_view playerId, std::string_view session) {
     if (UsernameOf(playerId).empty()) {
         throw Refusal(ErrorCode::AccountNotRegistered, "Only registered accounts can meet other players.");
     }
-    return _tokens.Issue(TokenKind::Room, playerId);
-}
-
-bool Accounts::IsRoomTokenOf(std::string_view playerId, std::string_view token) {
-    return _tokens.SubjectOf(TokenKind::Room, token) == playerId && !UsernameOf(playerId).empty();
+    auto token = _tokens.IssueRoom(session);
+    if (!token) throw Refusal(ErrorCode::NotAuthenticated, "You are not logged in.");
+    return std::move(*token);
 }
 
 void Accounts::RequestRecovery(std::string_view email, std::string_view titleId, const std::string& origin) {
@@ -238,6 +342,7 @@ bool Accounts::Delete(std::string_view idOrEmail) {
 }
 
 void Accounts::CheckSignUp(const std::string& origin) {
+    _database.RequireRoomToGrow();
     if (const std::int64_t wait = _signUps.Take(origin); wait > 0) {
         throw Refusal(ErrorCode::RateLimited,
                       fmt::format("Too many new accounts from your network. Please try again in {}.", WaitText(wait)));
@@ -251,10 +356,28 @@ std::string Accounts::CreateAccount() {
     return playerId;
 }
 
-void Accounts::StoreCredentials(std::string_view playerId, const Registration& registration, std::string_view hash) {
-    if (_database.Text("SELECT 1 FROM accounts WHERE email = ?", {registration.email})) {
+bool Accounts::IsKnown(std::string_view playerId, const std::string& origin, std::string_view deviceId) {
+    if (playerId.empty()) return false;
+    if (_knownOrigins.Contains(playerId, origin)) return true;
+    // Whoever holds a device linked to the account can log in with it anyway.
+    return !deviceId.empty() && _database.Text("SELECT 1 FROM devices WHERE hash = ? AND account = ?",
+                                               {platform::Fingerprint(deviceId), playerId});
+}
+
+void Accounts::CheckUnregistered(std::string_view playerId) {
+    if (!UsernameOf(playerId).empty()) {
+        throw Refusal(ErrorCode::AccountAlreadyRegistered, "This account is already registered.");
+    }
+}
+
+void Accounts::CheckEmailFree(std::string_view email) {
+    if (_database.Text("SELECT 1 FROM accounts WHERE email = ?", {email})) {
         throw Refusal(ErrorCode::EmailAddressNotAvailable, "Email", "This email address is already in use.");
     }
+}
+
+void Accounts::StoreCredentials(std::string_view playerId, const Registration& registration, std::string_view hash) {
+    CheckEmailFree(registration.email);
     _database.Run("UPDATE accounts SET username = ?, email = ?, password_hash = ? WHERE id = ?",
                   {registration.username, registration.email, hash, playerId});
 }

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "server/database.h"
+#include "server/known_origins.h"
 #include "server/limits.h"
 #include "server/rate_limit.h"
 #include "server/throttle.h"
 #include "server/tokens.h"
+#include "server/worker_share.h"
 
 namespace server {
 
@@ -35,13 +37,15 @@ public:
 
     /// `origin`, the caller's network address, is what the limits on guessing and on sign-ups are counted by.
     Login LoginWithDevice(std::string_view deviceId, bool create, const std::string& origin);
-    Login LoginWithEmail(std::string_view email, std::string_view password, const std::string& origin);
+    /// `deviceId` may be empty; a device linked to the account is let in when strangers' guesses hold others back.
+    Login LoginWithEmail(std::string_view email, std::string_view password, std::string_view deviceId,
+                         const std::string& origin);
     Login Register(const Registration& registration, const std::string& origin);
 
     /// The player behind a session.
     std::string Authenticate(std::string_view session);
 
-    void AddCredentials(std::string_view playerId, const Registration& registration);
+    void AddCredentials(std::string_view playerId, const Registration& registration, const std::string& origin);
     /// Takes the device from any other account, unless this one is linked to `MaxDevices` already.
     void LinkDevice(std::string_view playerId, std::string_view deviceId);
 
@@ -52,8 +56,8 @@ public:
     std::string UsernameOf(std::string_view playerId);
     void WriteUserData(std::string_view playerId, std::string_view key, std::string_view value);
 
-    std::string IssueRoomToken(std::string_view playerId);
-    bool IsRoomTokenOf(std::string_view playerId, std::string_view token);
+    /// Tied to the session that asks for it: see `Tokens::IssueRoom`.
+    std::string IssueRoomToken(std::string_view playerId, std::string_view session);
 
     /// Looks the same to the caller whether or not the address has an account, also when it is refused for asking
     /// too often from its origin.
@@ -69,6 +73,10 @@ private:
     void CheckSignUp(const std::string& origin);
     std::string CreateAccount();
     void StoreDevice(std::string_view playerId, std::string_view deviceId);
+    /// Whether the account has been logged in to from the origin, or is linked to the device.
+    bool IsKnown(std::string_view playerId, const std::string& origin, std::string_view deviceId);
+    void CheckUnregistered(std::string_view playerId);
+    void CheckEmailFree(std::string_view email);
     void StoreCredentials(std::string_view playerId, const Registration& registration, std::string_view hash);
     Login OpenSession(std::string playerId);
 
@@ -77,14 +85,23 @@ private:
     std::filesystem::path _outbox;
     /// Keyed by address and origin together, so that a guesser slows only themselves.
     Throttle _loginsByEmail;
-    /// Failures only, so that one who guesses at many accounts is slowed too.
-    Throttle _loginsByOrigin;
+    /// Keyed by address alone, so that guesses from many origins are slowed too. It holds back only origins and
+    /// devices that have never logged in to the account.
+    Throttle _loginsByAccount;
+    /// Failed attempts of every route that hashes a password, from one network, so that one who guesses at many
+    /// accounts, or has the server hash without end, is slowed too. An IPv6 network counts by its /56.
+    Throttle _passwordsByNetwork;
+    KnownOrigins _knownOrigins;
     /// Every request counts, since each one is a mail to send. Keyed by address and origin together, so that one who
     /// asks for another's address cannot keep the owner's own request from going out.
     Throttle _recoveriesByEmail;
     /// So that one origin cannot have mails sent to every address it knows.
     Throttle _recoveriesByOrigin;
     RateLimit _signUps;
+    /// A hash takes a worker for a good while, so it may take only a share of them, and device logins and saves are
+    /// answered at once even while a flood of passwords arrives. The owners' own logins have a share of their own.
+    WorkerShare _strangersHashing;
+    WorkerShare _ownersHashing;
 };
 
 }  // namespace server

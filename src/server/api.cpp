@@ -17,6 +17,7 @@ using platform::ServiceError;
 namespace routes = platform::routes;
 
 constexpr int MaxValuesPerRequest = 1000;
+const std::string NoDevice;
 
 /// A parsed value takes far more memory than its text, so a body of millions of tiny values is refused unparsed.
 bool HasTooManyValues(std::string_view body) {
@@ -97,7 +98,8 @@ void Api::AddLoginOperations() {
         return ToJson(accounts.LoginWithDevice(Text(body, "deviceId"), body["create"].AsBool(), request.origin));
     };
     _operations[routes::EmailLogin] = [&](const ApiRequest& request, const Json& body) {
-        return ToJson(accounts.LoginWithEmail(Text(body, "email"), Text(body, "password"), request.origin));
+        const std::string& deviceId = body["deviceId"].IsString() ? body["deviceId"].AsString() : NoDevice;
+        return ToJson(accounts.LoginWithEmail(Text(body, "email"), Text(body, "password"), deviceId, request.origin));
     };
     _operations[routes::Register] = [&](const ApiRequest& request, const Json& body) {
         return ToJson(accounts.Register(RegistrationOf(body), request.origin));
@@ -110,10 +112,10 @@ void Api::AddLoginOperations() {
 
 void Api::AddAccountOperations() {
     Accounts& accounts = _records.accounts;
-    ForAccount(routes::AddCredentials, [&](const std::string& playerId, const Json& body) {
-        accounts.AddCredentials(playerId, RegistrationOf(body));
+    _operations[routes::AddCredentials] = [&](const ApiRequest& request, const Json& body) {
+        accounts.AddCredentials(accounts.Authenticate(request.token), RegistrationOf(body), request.origin);
         return Json::Object();
-    });
+    };
     ForAccount(routes::LinkDevice, [&](const std::string& playerId, const Json& body) {
         accounts.LinkDevice(playerId, Text(body, "deviceId"));
         return Json::Object();
@@ -135,16 +137,18 @@ void Api::AddAccountOperations() {
         if (!request.token.empty()) _records.tokens.Revoke(TokenKind::Session, request.token);
         return Json::Object();
     };
-    ForAccount(routes::RoomToken, [this](const std::string& playerId, const Json&) {
-        const std::string secret = _records.accounts.IssueRoomToken(playerId);
+    // Tied to the session that asks, so that logging it out ends its room tokens too.
+    _operations[routes::RoomToken] = [this](const ApiRequest& request, const Json&) {
+        const std::string playerId = _records.accounts.Authenticate(request.token);
+        const std::string secret = _records.accounts.IssueRoomToken(playerId, request.token);
         return Json::Object({{"token", secret + platform::room::TokenSeparator + _roomPublicKey}});
-    });
+    };
 }
 
 void Api::AddIdentityOperations() {
     Identities& identities = _records.identities;
-    _operations[routes::GamesAuthCode] = [&](const ApiRequest&, const Json& body) {
-        return Json::Object({{"code", identities.IssueAuthCode(Text(body, "profile"))}});
+    _operations[routes::GamesAuthCode] = [&](const ApiRequest& request, const Json& body) {
+        return Json::Object({{"code", identities.IssueAuthCode(Text(body, "profile"), request.origin)}});
     };
     _operations[routes::SignInAnonymously] = [&](const ApiRequest& request, const Json& body) {
         return ToJson(identities.SignInAnonymously(Text(body, "token"), request.origin));

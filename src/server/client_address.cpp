@@ -35,6 +35,28 @@ std::optional<Address> Parse(std::string_view text) {
     return address;
 }
 
+/// A forwarded entry may carry the client's port: "198.51.100.1:1234", "[2001:db8::1]:443".
+std::optional<Address> ParseForwarded(std::string_view text) {
+    text = Trimmed(text);
+    const auto isPort = [](std::string_view port) {
+        return !port.empty() && port.size() <= 5 && port.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (text.starts_with('[')) {
+        const std::size_t close = text.find(']');
+        if (close == std::string_view::npos) return std::nullopt;
+        const std::string_view after = text.substr(close + 1);
+        if (!after.empty() && !(after.starts_with(':') && isPort(after.substr(1)))) return std::nullopt;
+        const std::string_view inside = text.substr(1, close - 1);
+        return inside.find(':') == std::string_view::npos ? std::nullopt : Parse(inside);
+    }
+    // Two colons or more make an IPv6 address, which has no port unless it is bracketed.
+    const std::size_t colon = text.find(':');
+    if (colon != std::string_view::npos && text.find(':', colon + 1) == std::string_view::npos) {
+        return isPort(text.substr(colon + 1)) ? Parse(text.substr(0, colon)) : std::nullopt;
+    }
+    return Parse(text);
+}
+
 /// The address in one spelling; for IPv6 with `network`, only its /64 network.
 std::string Text(Address address, bool network) {
     char text[INET6_ADDRSTRLEN] = {};
@@ -62,12 +84,21 @@ std::string ClientAddresses::Origin(std::string_view peer, std::string_view forw
     std::string_view rest = forwardedFor;
     while (_trusted.contains(Text(*hop, false)) && !Trimmed(rest).empty()) {
         const std::size_t comma = rest.rfind(',');
-        const auto previous = Parse(comma == std::string_view::npos ? rest : rest.substr(comma + 1));
+        const auto previous = ParseForwarded(comma == std::string_view::npos ? rest : rest.substr(comma + 1));
         if (!previous) break;
         hop = previous;
         rest = rest.substr(0, comma == std::string_view::npos ? 0 : comma);
     }
     return Text(*hop, true);
+}
+
+std::string SubscriberNetwork(const std::string& origin) {
+    constexpr std::string_view Suffix = "/64";
+    if (!origin.ends_with(Suffix)) return origin;
+    std::optional<Address> network = Parse(std::string_view(origin).substr(0, origin.size() - Suffix.size()));
+    if (!network || !network->v6) return origin;
+    network->bytes[7] = 0;
+    return Text(*network, false) + "/56";
 }
 
 }  // namespace server

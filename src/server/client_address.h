@@ -22,4 +22,8 @@ private:
     std::unordered_set<std::string> _trusted;
 };
 
+/// The /56 network of an IPv6 origin, which one subscriber is often given whole, for limits that a subscriber must not
+/// multiply by its /64 networks; any other origin as it is.
+std::string SubscriberNetwork(const std::string& origin);
+
 }  // namespace server

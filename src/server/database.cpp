@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/protocol/secrets.h"
+#include "server/refusal.h"
 
 namespace server {
 namespace {
@@ -80,7 +81,8 @@ void Database::Transaction::Commit() {
     _database.RunScript("COMMIT");
 }
 
-Database::Database(const std::filesystem::path& folder, Durability durability) {
+Database::Database(const std::filesystem::path& folder, Durability durability, std::uintmax_t reserveBytes)
+    : _folder(folder), _reserveBytes(reserveBytes) {
     // SQLite gives its journal files the permissions of this one.
     const std::filesystem::path file = folder / "server.db";
     if (!std::filesystem::exists(file) && !platform::AppendToPrivateFile(file, "")) {
@@ -129,6 +131,17 @@ std::optional<std::string> Database::Text(Sql sql, Parameters parameters) {
     std::vector<Row> rows = Rows(sql, parameters);
     if (rows.empty()) return std::nullopt;
     return std::move(rows.front().front());
+}
+
+void Database::RequireRoomToGrow() const {
+    if (_reserveBytes == 0) return;
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(_folder, error);
+    // Where the free space cannot be read, a write that finds no room still says so.
+    if (error || space.available >= _reserveBytes) return;
+    throw Refusal(ErrorCode::OutOfSpace,
+                  "The server is short of disk space, so it takes no new players and no larger saves for now. "
+                  "Try again later; your progress is safe on your device.");
 }
 
 void Database::RunScript(const char* script) {

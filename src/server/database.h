@@ -47,8 +47,9 @@ public:
         std::unique_lock<std::recursive_mutex> _lock;
     };
 
-    /// Opens the database in a folder, creating both as needed, readable by their owner only.
-    Database(const std::filesystem::path& folder, Durability durability);
+    /// Opens the database in a folder, creating both as needed, readable by their owner only. `reserveBytes` is the
+    /// free space on its disk below which `RequireRoomToGrow` refuses.
+    Database(const std::filesystem::path& folder, Durability durability, std::uintmax_t reserveBytes = 0);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -59,10 +60,17 @@ public:
     /// The first column of the first row.
     std::optional<std::string> Text(Sql sql, Parameters parameters = {});
 
+    /// Throws a `Refusal` of `OutOfSpace` while the disk holds less than the reserve. Whatever makes the server's
+    /// storage grow by more than a little, such as a new player or a larger save, asks this first, so that the rest
+    /// keeps room for logins, sessions and saves that take no more than they did.
+    void RequireRoomToGrow() const;
+
 private:
     void RunScript(const char* script);
     void Migrate();
 
+    std::filesystem::path _folder;
+    std::uintmax_t _reserveBytes;
     sqlite3* _connection = nullptr;
     std::recursive_mutex _mutex;
 };

@@ -68,6 +68,12 @@ void Serve(const Api& api, const ClientAddresses& addresses, const Request& requ
     }
 }
 
+/// Every answer goes whole. The library would otherwise build a copy of the answer for each part that a Range header
+/// lists, and a header of a few kilobytes could ask for gigabytes.
+void IgnoreRanges(Request& request) {
+    request.ranges.clear();
+}
+
 /// Serves one request a connection, since an idle one would hold a thread and hold up stopping.
 template <class Base>
 class OneRequestServer : public Base {
@@ -80,7 +86,7 @@ private:
         if constexpr (std::is_same_v<Base, httplib::SSLServer>) tls = this->ssl_context();
         const auto connection = MakeBoundedConnection(socket, tls);
         bool closed = false;
-        return this->process_request(*connection, true, closed, nullptr);
+        return this->process_request(*connection, true, closed, IgnoreRanges);
     }
 };
 

@@ -15,10 +15,17 @@ constexpr std::int64_t Minute = 60;
 }  // namespace
 
 Identities::Identities(Database& database, Tokens& tokens, const Clock& clock, const Limits& limits)
-    : _database(database), _tokens(tokens), _newPlayers(limits.signUpsPerMinute, Minute, clock) {}
+    : _database(database),
+      _tokens(tokens),
+      _newPlayers(limits.signUpsPerMinute, Minute, clock),
+      _authCodes(AuthCodesPerMinute, Minute, clock) {}
 
-std::string Identities::IssueAuthCode(std::string_view profileSecret) {
+std::string Identities::IssueAuthCode(std::string_view profileSecret, const std::string& origin) {
     if (profileSecret.size() < MinSecretBytes) throw Refusal(ErrorCode::InvalidParams, "Profile", "Not a profile.");
+    if (const std::int64_t wait = _authCodes.Take(origin); wait > 0) {
+        throw Refusal(ErrorCode::RateLimited,
+                      fmt::format("Too many sign-in codes for your network. Please try again in {}.", WaitText(wait)));
+    }
     return _tokens.Issue(TokenKind::GamesAuthCode, platform::GamesUserIdOf(profileSecret));
 }
 
@@ -81,11 +88,13 @@ void Identities::WriteFile(std::string_view playerId, std::string_view key, std:
     static constexpr StorageQuota::Table Files{
         "SELECT count(*), coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(content AS BLOB))), 0) FROM files "
         "WHERE identity = ? AND key <> ?",
+        "SELECT length(CAST(key AS BLOB)) + length(CAST(content AS BLOB)) FROM files WHERE identity = ? AND key = ?",
         "INSERT OR REPLACE INTO files VALUES(?, ?, ?)"};
     StorageQuota::Write(_database, Files, playerId, key, content, "This player holds too many files.");
 }
 
 std::string Identities::CreatePlayer(const std::string& origin) {
+    _database.RequireRoomToGrow();
     if (const std::int64_t wait = _newPlayers.Take(origin); wait > 0) {
         throw Refusal(ErrorCode::RateLimited,
                       fmt::format("Too many new players from your network. Please try again in {}.", WaitText(wait)));

@@ -21,8 +21,12 @@ class Identities {
 public:
     Identities(Database& database, Tokens& tokens, const Clock& clock, const Limits& limits = {});
 
-    /// A short-lived, one-time proof that the caller holds a games profile.
-    std::string IssueAuthCode(std::string_view profileSecret);
+    /// A game asks for one each time it signs in; the limit keeps one origin from filling the server with them.
+    static constexpr int AuthCodesPerMinute = 10;
+
+    /// A short-lived, one-time proof that the caller holds a games profile. `origin` is what the limit on them is
+    /// counted by.
+    std::string IssueAuthCode(std::string_view profileSecret, const std::string& origin);
 
     /// Restores the player of a stored token, or creates one when the token is empty. `origin`, the caller's network
     /// address, is what the limit on new players is counted by.
@@ -47,6 +51,7 @@ private:
     Database& _database;
     Tokens& _tokens;
     RateLimit _newPlayers;
+    RateLimit _authCodes;
 };
 
 }  // namespace server

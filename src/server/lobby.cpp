@@ -9,7 +9,7 @@ namespace server {
 using namespace platform::room;
 using platform::JoinRefusal;
 
-Lobby::Lobby(Sender send) : _send(std::move(send)) {}
+Lobby::Lobby(Sender send, SceneRooms sceneRooms) : _send(std::move(send)), _sceneRooms(std::move(sceneRooms)) {}
 
 void Lobby::Add(const std::string& userId) {
     Member& member = _members[userId];
@@ -49,10 +49,7 @@ void Lobby::On(Member& member, const JoinOrCreate& request) {
     }
     const auto [entry, created] = _rooms.try_emplace(request.name);
     Room& room = entry->second;
-    if (created) {
-        room.options = request.options;
-        room.options.maxPlayers = std::clamp(room.options.maxPlayers, 1, MaxPlayers);
-    }
+    if (created) room.options = _sceneRooms.OptionsOf(request.name, request.options);
     room.userIds.push_back(member.player.userId);
     member.room = request.name;
     member.inLobby = false;

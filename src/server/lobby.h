@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/protocol/room_messages.h"
+#include "server/lobby_scenes.h"
 
 namespace server {
 
@@ -17,7 +18,7 @@ public:
     /// Delivers an encoded `ServerMessage` to a player.
     using Sender = std::function<void(const std::string& userId, const std::string& packet)>;
 
-    explicit Lobby(Sender send);
+    explicit Lobby(Sender send, SceneRooms sceneRooms = SceneRooms());
 
     void Add(const std::string& userId);
     void Remove(const std::string& userId);
@@ -54,6 +55,7 @@ private:
     void SendToOthers(const Member& member, platform::room::ServerMessage message);
 
     Sender _send;
+    SceneRooms _sceneRooms;
     std::unordered_map<std::string, Member> _members;
     std::map<std::string, Room> _rooms;
     bool _listChanged = false;

@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int DefaultPort = 7420;
+/// Leaves room for many logins and for the database's journal, whatever fills the rest of the disk.
+constexpr std::uintmax_t DefaultDiskReserveMb = 256;
+constexpr std::uintmax_t Megabyte = 1024 * 1024;
 constexpr int BadUsage = 2;
 
 void Serve(const server::ServerOptions& options) {
@@ -92,6 +95,11 @@ int main(int argc, char** argv) {
     app.add_option("--sign-ups-per-minute", options.limits.signUpsPerMinute, "New accounts a minute from one address")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
+    std::uintmax_t diskReserveMb = DefaultDiskReserveMb;
+    app.add_option("--disk-reserve", diskReserveMb,
+                   "Free disk space in MB below which no new accounts and no larger saves are taken")
+        ->check(CLI::Range(std::uintmax_t{0}, std::uintmax_t{1'000'000'000}))
+        ->capture_default_str();
 
     std::string code, expires, account;
     std::vector<std::string> rewards;
@@ -106,6 +114,7 @@ int main(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
+        options.limits.diskReserveBytes = diskReserveMb * Megabyte;
         if (app.get_subcommands().empty()) {
             Serve(options);
             return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -13,14 +14,22 @@ namespace server {
 /// Lets each key do something at most a number of times in any period, such as a minute.
 class RateLimit {
 public:
-    RateLimit(int timesPerPeriod, std::int64_t periodSeconds, Clock clock);
+    /// Keys remembered at most, by default. Past that the least recently active are forgotten, so that however many
+    /// keys an attacker brings, memory stays bounded.
+    static constexpr std::size_t MaxKeys = 10'000;
+
+    RateLimit(int timesPerPeriod, std::int64_t periodSeconds, Clock clock, std::size_t maxKeys = MaxKeys);
 
     /// Seconds until the key may act again, or 0 when it may act now; acting now counts.
     std::int64_t Take(const std::string& key);
 
+    /// How many keys it remembers.
+    std::size_t Keys();
+
 private:
     int _times;
     std::int64_t _period;
+    std::size_t _maxKeys;
     Clock _clock;
     std::mutex _mutex;
     /// The moments each key acted within the latest period, oldest first.

@@ -3,7 +3,7 @@
 namespace server {
 
 Records::Records(const std::filesystem::path& folder, Durability durability, const Clock& clock, const Limits& limits)
-    : database(folder, durability),
+    : database(folder, durability, limits.diskReserveBytes),
       tokens(database, clock),
       accounts(database, tokens, clock, folder / "outbox.tsv", limits),
       coupons(database, clock),

@@ -43,11 +43,15 @@ Server::Server(const ServerOptions& options) {
     const platform::SealKeys roomKeys = _records->RoomKeys();
     _api = std::make_unique<Api>(*_records, roomKeys.publicKey, options.outOfSpaceAdvice);
 
+    // The rooms read through a connection of their own, which never waits for the writes of large saves.
+    _roomReads = std::make_unique<Database>(options.dataFolder, capacity.durability);
+    _roomTokens = std::make_unique<Tokens>(*_roomReads, options.clock);
     const auto isValidToken = [this](const std::string& userId, const std::string& token) {
-        bool valid = false;
-        engine::Guarded([&] { valid = _records->accounts.IsRoomTokenOf(userId, token); });
-        return valid;
+        return _roomTokens->RoomPlayerOf(token) == userId;
     };
+    const std::string contentFolder =
+        options.contentFolder.empty() ? engine::BesidePrograms("content") : options.contentFolder;
+    const SceneRooms sceneRooms = SceneRooms::FromContent(contentFolder);
     const std::string roomAddress = options.roomAddress.empty() ? options.address : options.roomAddress;
     // A port that was free for TCP may be taken for UDP.
     for (int attempt = 1; !_rooms; ++attempt) {
@@ -56,7 +60,7 @@ Server::Server(const ServerOptions& options) {
                                        capacity.httpThreads, options.trustedProxies});
         const int roomPort = options.roomPort.value_or(Port());
         _rooms = RoomServer::Start({roomAddress, roomPort, capacity.roomConnections, options.roomConnectionsPerAddress,
-                                    roomKeys, isValidToken, options.roomClock});
+                                    roomKeys, isValidToken, sceneRooms, options.roomClock});
         if (!_rooms && (options.port != 0 || options.roomPort || attempt == PortAttempts)) {
             throw std::runtime_error(fmt::format("Cannot use UDP port {} of {}", roomPort, roomAddress));
         }

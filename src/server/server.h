@@ -12,8 +12,10 @@
 namespace server {
 
 class Api;
+class Database;
 class HttpServer;
 class RoomServer;
+class Tokens;
 struct Records;
 
 struct ServerOptions {
@@ -32,6 +34,9 @@ struct ServerOptions {
     std::string keyFile;
     /// A JSON file whose "coupons" are added at the start; may be empty.
     std::string couponFile;
+    /// The game's content, whose list of town scenes tells how many the scenes' rooms seat. Empty: the folder beside
+    /// the programs.
+    std::string contentFolder;
     /// Inside the game it serves one player, whose own save file already covers a power cut, so it is kept light.
     bool embedded = false;
     /// What the player is told when the disk is too full to keep a change; the game names its own data folder.
@@ -57,6 +62,8 @@ private:
     std::unique_ptr<Records> _records;
     std::unique_ptr<Api> _api;
     std::unique_ptr<HttpServer> _http;
+    std::unique_ptr<Database> _roomReads;
+    std::unique_ptr<Tokens> _roomTokens;
     std::unique_ptr<RoomServer> _rooms;
     std::string _url;
 };

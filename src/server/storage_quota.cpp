@@ -16,10 +16,13 @@ struct Use {
     std::int64_t bytes = 0;
 };
 
+void CheckKey(std::string_view key) {
+    if (key.empty() || key.size() > StorageQuota::MaxKeyBytes)
+        throw Refusal(ErrorCode::InvalidParams, "Key", "Bad key length.");
+}
+
 void Check(std::string_view key, std::string_view value, Use others, const char* tooMany) {
     using Quota = StorageQuota;
-    if (key.empty() || key.size() > Quota::MaxKeyBytes)
-        throw Refusal(ErrorCode::InvalidParams, "Key", "Bad key length.");
     if (others.entries >= Quota::MaxEntries) throw Refusal(ErrorCode::TooLarge, tooMany);
     const auto size = static_cast<std::int64_t>(value.size());
     if (size > Quota::MaxValueBytes) {
@@ -37,10 +40,15 @@ void Check(std::string_view key, std::string_view value, Use others, const char*
 
 void StorageQuota::Write(Database& database, const Table& table, std::string_view owner, std::string_view key,
                          std::string_view value, const char* tooMany) {
+    CheckKey(key);
     // Counted and written in one transaction, so that two writes at once cannot both fit in what is left.
     Database::Transaction transaction(database);
-    const Database::Row row = database.Rows(table.usage, {owner, key}).at(0);
-    Check(key, value, {std::stoll(row.at(0)), std::stoll(row.at(1))}, tooMany);
+    const auto replaced = database.Text(table.entry, {owner, key});
+    if (!replaced || std::stoll(*replaced) < static_cast<std::int64_t>(key.size() + value.size())) {
+        const Database::Row row = database.Rows(table.usage, {owner, key}).at(0);
+        Check(key, value, {std::stoll(row.at(0)), std::stoll(row.at(1))}, tooMany);
+        database.RequireRoomToGrow();
+    }
     database.Run(table.write, {owner, key, value});
     transaction.Commit();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "server/forget_oldest.h"
+
 namespace server {
 namespace {
 
@@ -18,7 +20,12 @@ std::int64_t Throttle::Admit(const std::string& key) {
     const std::int64_t now = _clock();
     const std::scoped_lock lock(_mutex);
     Sweep(now);
-    Record& record = _records[key];
+    auto found = _records.find(key);
+    if (found == _records.end()) {
+        MakeRoom();
+        found = _records.emplace(key, Record{}).first;
+    }
+    Record& record = found->second;
     // An attempt under way is treated as a failure that has just happened.
     const int excess = record.failures + record.pending - _limits.freeFailures;
     if (excess >= 0) {
@@ -44,6 +51,11 @@ void Throttle::Succeeded(const std::string& key) {
     Settle(key, false, true);
 }
 
+std::size_t Throttle::Keys() {
+    const std::scoped_lock lock(_mutex);
+    return _records.size();
+}
+
 void Throttle::Settle(const std::string& key, bool failed, bool forgive) {
     const std::int64_t now = _clock();
     const std::scoped_lock lock(_mutex);
@@ -58,6 +70,13 @@ void Throttle::Settle(const std::string& key, bool failed, bool forgive) {
         record.failures = 0;
     }
     if (record.failures == 0 && record.pending == 0) _records.erase(found);
+}
+
+void Throttle::MakeRoom() {
+    if (_records.size() < _limits.maxKeys) return;
+    ForgetOldest(_records, std::max<std::size_t>(_limits.maxKeys / 4, 1), [](const Record& record) {
+        return record.pending > 0 ? std::nullopt : std::optional(std::max(record.lastFailure, record.lastStart));
+    });
 }
 
 void Throttle::Sweep(std::int64_t now) {

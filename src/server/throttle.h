@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -17,6 +18,9 @@ public:
         int freeFailures = 5;
         std::int64_t firstWait = 4;
         std::int64_t maxWait = 300;
+        /// Keys remembered at most. Past that the least recently used are forgotten, but never one with an attempt
+        /// under way, so that however many keys an attacker brings, memory stays bounded and a guess in flight counts.
+        std::size_t maxKeys = 20'000;
     };
 
     Throttle(Limits limits, Clock clock);
@@ -31,6 +35,9 @@ public:
     void Cancelled(const std::string& key);
     void Succeeded(const std::string& key);
 
+    /// How many keys it remembers.
+    std::size_t Keys();
+
 private:
     struct Record {
         int failures = 0;
@@ -40,6 +47,8 @@ private:
     };
 
     void Sweep(std::int64_t now);
+    /// Makes room for one more key.
+    void MakeRoom();
     void Settle(const std::string& key, bool failed, bool forgive);
 
     Limits _limits;

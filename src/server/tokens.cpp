@@ -15,7 +15,8 @@ std::int64_t LifetimeOf(TokenKind kind) {
     switch (kind) {
         case TokenKind::GamesAuthCode: return 5 * Minute;
         case TokenKind::Recovery: return 60 * Minute;
-        // The game never renews these, and an idle game is left running for weeks.
+        // The game never renews these, and an idle game is left running for weeks. A room token lasts no longer than
+        // the session that asked for it.
         case TokenKind::Session:
         case TokenKind::Room: return 365 * Day;
         // An anonymous identity has no other way back in.
@@ -34,14 +35,29 @@ Tokens::Tokens(Database& database, Clock clock) : _database(database), _clock(st
 
 std::string Tokens::Issue(TokenKind kind, std::string_view subject) {
     std::string token = platform::NewSecret();
-    const std::int64_t now = _clock();
-    _database.Run("INSERT INTO tokens VALUES(?, ?, ?, ?)",
-                  {platform::Fingerprint(token), Stored(kind), subject, now + LifetimeOf(kind)});
-    _database.Run(
-        "DELETE FROM tokens WHERE expires <= ? OR rowid IN "
-        "(SELECT rowid FROM tokens WHERE subject = ? AND kind = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
-        {now, subject, Stored(kind), KeptPerSubject});
+    Store(token, kind, subject, _clock() + LifetimeOf(kind));
     return token;
+}
+
+std::optional<std::string> Tokens::IssueRoom(std::string_view session) {
+    // The room token's subject is the session's fingerprint, which is how the session is stored.
+    const std::string sessionHash = platform::Fingerprint(session);
+    const auto expires = _database.Text("SELECT expires FROM tokens WHERE hash = ? AND kind = ? AND expires > ?",
+                                        {sessionHash, Stored(TokenKind::Session), _clock()});
+    if (!expires) return std::nullopt;
+    std::string token = platform::NewSecret();
+    Store(token, TokenKind::Room, sessionHash, std::stoll(*expires));
+    return token;
+}
+
+std::optional<std::string> Tokens::RoomPlayerOf(std::string_view token) {
+    return _database.Text(
+        "SELECT session.subject FROM tokens AS room "
+        "JOIN tokens AS session ON session.hash = room.subject AND session.kind = ?2 "
+        "JOIN accounts ON accounts.id = session.subject "
+        "WHERE room.hash = ?1 AND room.kind = ?3 AND room.expires > ?4 AND session.expires > ?4 "
+        "AND coalesce(accounts.username, '') <> ''",
+        {platform::Fingerprint(token), Stored(TokenKind::Session), Stored(TokenKind::Room), _clock()});
 }
 
 std::optional<std::string> Tokens::SubjectOf(TokenKind kind, std::string_view token) {
@@ -55,12 +71,27 @@ std::optional<std::string> Tokens::Consume(TokenKind kind, std::string_view toke
 }
 
 bool Tokens::Revoke(TokenKind kind, std::string_view token) {
-    return _database.Run("DELETE FROM tokens WHERE hash = ? AND kind = ?",
-                         {platform::Fingerprint(token), Stored(kind)}) > 0;
+    const std::string hash = platform::Fingerprint(token);
+    if (kind == TokenKind::Session) {
+        _database.Run("DELETE FROM tokens WHERE subject = ? AND kind = ?", {hash, Stored(TokenKind::Room)});
+    }
+    return _database.Run("DELETE FROM tokens WHERE hash = ? AND kind = ?", {hash, Stored(kind)}) > 0;
 }
 
 void Tokens::RevokeAll(std::string_view subject) {
+    _database.Run(
+        "DELETE FROM tokens WHERE kind = ?2 AND subject IN (SELECT hash FROM tokens WHERE subject = ?1 AND kind = ?3)",
+        {subject, Stored(TokenKind::Room), Stored(TokenKind::Session)});
     _database.Run("DELETE FROM tokens WHERE subject = ?", {subject});
+}
+
+void Tokens::Store(const std::string& token, TokenKind kind, std::string_view subject, std::int64_t expires) {
+    _database.Run("INSERT INTO tokens VALUES(?, ?, ?, ?)",
+                  {platform::Fingerprint(token), Stored(kind), subject, expires});
+    _database.Run(
+        "DELETE FROM tokens WHERE expires <= ? OR rowid IN "
+        "(SELECT rowid FROM tokens WHERE subject = ? AND kind = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+        {_clock(), subject, Stored(kind), KeptPerSubject});
 }
 
 }  // namespace server

@@ -22,6 +22,7 @@
 #include "ui/windows/patch_notes_view.h"
 #include "ui/windows/stat_panel.h"
 #include "ui/windows/text_entry_popup.h"
+#include "ui/windows/unsaved_quit_popup.h"
 #include "ui/windows/week_day_login_view.h"
 
 namespace game {
@@ -56,6 +57,7 @@ void RegisterUiTypes(engine::ContentTypes& types) {
     types.Add<RewardsUI>("RewardsUI");
     types.Add<StatPanel>("StatPanel");
     types.Add<UIController>("UIController");
+    types.Add<UnsavedQuitPopup>("UnsavedQuitPopup");
     types.Add<WeekDayLoginView>("WeekDayLoginView");
 }
 

@@ -196,6 +196,9 @@ TEST_F(Program, ASecondGameIsRefusedUntilTheFirstIsKilled) {
     ASSERT_NO_FATAL_FAILURE(ClickIntoTown());
     support::Process second = Launch();
     EXPECT_THAT(second.ReadLine(), testing::HasSubstr("in use by another running game"));
+    std::optional<unsigned long> box;
+    ASSERT_TRUE(RepeatUntil([&] { return (box = screen.FindWindow("Hearthward cannot start")).has_value(); }, [] {}));
+    screen.Close(*box);
     EXPECT_EQ(second.End(), 1);
 
     first.End(SIGKILL);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ class VirtualScreen {
 public:
     static constexpr int Width = 1280, Height = 720;
 
-    VirtualScreen();
+    explicit VirtualScreen(int width = Width, int height = Height);
     ~VirtualScreen();
 
     /// "DISPLAY=:N", for a program's environment.
@@ -28,12 +29,20 @@ public:
     void Resize(int width, int height) const;
     void Close() const;
 
+    /// The first window whose title holds the text, once there is one.
+    std::optional<unsigned long> FindWindow(const std::string& title) const;
+    /// Where a window lies on the screen, frame excluded.
+    engine::Rect PlaceOf(unsigned long window) const;
+    /// Asks that window to close, as a window manager would.
+    void Close(unsigned long window) const;
+
 private:
     struct Connection;
 
     void Xdotool(std::vector<std::string> words) const;
     unsigned long GameWindow() const;
 
+    int _width, _height;
     support::Process _server;
     std::string _setting;
     std::unique_ptr<Connection> _connection;

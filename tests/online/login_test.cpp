@@ -255,7 +255,7 @@ TEST_F(Login, AnAccountDeletedDuringPlayIsLoggedOutAndPlayGoesOnInANewOne) {
 TEST_F(Login, ABadCloudCopyNeverCostsTheLocalSaveAndIsNeverOverwrittenByAnEmptyOne) {
     const std::string id = PlayOnPhone(7);
     server::Accounts& accounts = server->GetRecords().accounts;
-    accounts.AddCredentials(id, {"ann", "ann@example.com", Password});
+    accounts.AddCredentials(id, {"ann", "ann@example.com", Password}, "127.0.0.1");
     accounts.WriteUserData(id, "PlayerData", "{damaged");
     Launch(tablet, 1);
     LogIn("ann@example.com", Password);

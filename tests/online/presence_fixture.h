@@ -40,14 +40,15 @@ protected:
     }
 
     /// A bare client, which says whatever the test likes.
-    platform::RoomClient& AddPeer(const std::string& room) {
+    platform::RoomClient& AddPeer(const std::string& room, const platform::RoomOptions& options = {10}) {
         server::Records& records = server->GetRecords();
         const std::string id = "peer" + std::to_string(peers.size());
         records.database.Run("INSERT INTO accounts(id, username) VALUES(?1, ?1)", {id});
         platform::RoomClient& peer = peers.emplace_back(Connect(tablet))->Rooms();
-        peer.Connect(id, records.accounts.IssueRoomToken(id) + "." + records.RoomKeys().publicKey);
+        const std::string session = records.tokens.Issue(server::TokenKind::Session, id);
+        peer.Connect(id, records.accounts.IssueRoomToken(id, session) + "." + records.RoomKeys().publicKey);
         EXPECT_TRUE(Until([&] { return peer.IsConnectedAndReady(); }));
-        peer.JoinOrCreateRoom(room, {10});
+        peer.JoinOrCreateRoom(room, options);
         EXPECT_TRUE(Until([&] { return peer.InRoom(); }));
         return peer;
     }

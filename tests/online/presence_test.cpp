@@ -15,6 +15,7 @@
 #include "hero/view/player_character.h"
 #include "online/presence/net_player_cash_service.h"
 #include "online/presence/network_player_sync.h"
+#include "online/presence/photon_service.h"
 #include "online/presence/presence_protocol.h"
 #include "online/presence_fixture.h"
 #include "progression/heroes/mtx_service.h"
@@ -61,6 +62,39 @@ TEST_F(Presence, ARoomOfAnotherSceneIsLeftThoughItsNameBeginsWithThisOne) {
     Rooms().JoinOrCreateRoom("1.10_Room0", {5});
     ASSERT_TRUE(Until([&] { return log.Contains("joined room: 1.10_Room0"); }));
     EXPECT_TRUE(Until([] { return RoomName() == "1.1_Room0"; }));
+}
+
+TEST_F(Presence, ARoomMadeHiddenClosedAndForOneDoesNotKeepTheSceneFromOthers) {
+    game->GoTo("1.2");
+    ASSERT_TRUE(Until([] { return Rooms().IsConnectedAndReady() && !Rooms().InRoom(); }));
+    const std::string squatter = AddPeer("1.0_Room0", {.maxPlayers = 1, .visible = false, .open = false}).UserId();
+
+    game->GoTo("1.0");
+    ASSERT_TRUE(Until([] { return RoomName() == "1.0_Room0"; }));
+    EXPECT_TRUE(Rooms().CurrentRoom()->Find(squatter));
+}
+
+TEST(RoomChoice, TheFirstRoomWithASeatThatHasNotRefusedThePlayer) {
+    using Rooms = std::vector<platform::RoomInfo>;
+    std::vector<std::string> allTaken;
+    for (int number = 0; number < 100; ++number) allTaken.push_back("1.0_Room" + std::to_string(number));
+    const struct {
+        Rooms rooms;
+        std::vector<std::string> refused;
+        const char* chosen;
+    } cases[] = {
+        {{}, {}, "1.0_Room0"},
+        {{{"1.0_Room0", 10, 10}}, {}, "1.0_Room1"},
+        {{{"1.0_Room0", 10, 10}, {"1.0_Room1", 10, 10}, {"1.0_Room2", 4, 10}}, {}, "1.0_Room2"},
+        {{{"1.00_Room0", 10, 10}, {"1.0_Room0", 2, 10}}, {}, "1.0_Room0"},
+        // Refused rooms are passed over even where the list shows a free seat, or does not show them at all.
+        {{{"1.0_Room0", 1, 10}}, {"1.0_Room0"}, "1.0_Room1"},
+        {{}, {"1.0_Room0", "1.0_Room1"}, "1.0_Room2"},
+        {{}, allTaken, "1.0_Room"},
+    };
+    for (const auto& [rooms, refused, chosen] : cases) {
+        EXPECT_EQ(PhotonService::GetRoomName("1.0", rooms, refused), chosen);
+    }
 }
 
 TEST_F(Presence, APeerCanNeitherSpeakForAnotherNorBreakTheGame) {

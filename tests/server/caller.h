@@ -23,8 +23,10 @@ public:
     int Post(const char* route, const engine::Json& body, const httplib::Headers& headers = {}) {
         const auto result = _client.Post(route, headers, body.Dump(), "application/json");
         message.clear();
+        answer = engine::Json();
         if (!result) return 0;
-        if (result->status >= 400) message = engine::Json::Parse(result->body)["message"].AsString();
+        answer = engine::Json::Parse(result->body);
+        if (result->status >= 400) message = answer["message"].AsString();
         return result->status;
     }
 
@@ -44,6 +46,8 @@ public:
     }
 
     std::string message;
+    /// The whole answer.
+    engine::Json answer;
 
 private:
     httplib::Client _client;

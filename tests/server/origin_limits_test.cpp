@@ -90,6 +90,15 @@ TEST_F(OriginTest, OnlyATrustedProxyNamesTheClient) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(proxy.LogIn(Owner, "guess", fromAttacker), Refused);
     EXPECT_EQ(proxy.LogIn(Owner, Secret, fromAttacker), TooMany);
     EXPECT_EQ(proxy.LogIn(Owner, Secret, {{"X-Forwarded-For", "127.0.0.3"}}), 200);
+
+    // A proxy that names the client's port as well still tells its clients apart.
+    Start({"127.0.0.9"});
+    Caller portNaming(url, "127.0.0.9");
+    const httplib::Headers attackerWithPort{{"X-Forwarded-For", "127.0.0.2:5555"}};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(portNaming.LogIn(Owner, "guess", attackerWithPort), Refused);
+    EXPECT_EQ(portNaming.LogIn(Owner, Secret, {{"X-Forwarded-For", "127.0.0.2:6666"}}), TooMany);
+    EXPECT_EQ(portNaming.LogIn(Owner, Secret, {{"X-Forwarded-For", "[::ffff:127.0.0.3]:443"}}), 200);
+    EXPECT_EQ(portNaming.LogIn(Owner, Secret, {{"X-Forwarded-For", "127.0.0.4:443"}}), 200);
 }
 
 TEST(ClientAddresses, TheRightmostUntrustedHopIsTheOrigin) {
@@ -109,6 +118,17 @@ TEST(ClientAddresses, TheRightmostUntrustedHopIsTheOrigin) {
         {"10.0.0.1", "::ffff:198.51.100.1", "198.51.100.1"},
         {"::1", "2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
         {"2001:db8:1:2:3:4:5:6", "", "2001:db8:1:2::/64"},
+        {"10.0.0.1", "198.51.100.1:1234", "198.51.100.1"},
+        {"10.0.0.1", "192.0.2.66, 198.51.100.1:1234, 10.0.0.2:80", "198.51.100.1"},
+        {"10.0.0.1", "[2001:db8:1:2::1]:443", "2001:db8:1:2::/64"},
+        {"10.0.0.1", "[2001:db8:1:2::1]", "2001:db8:1:2::/64"},
+        {"10.0.0.1", "[::1]:443, [::ffff:198.51.100.1]:443", "198.51.100.1"},
+        {"10.0.0.1", "198.51.100.1:", "10.0.0.1"},
+        {"10.0.0.1", "198.51.100.1:123456", "10.0.0.1"},
+        {"10.0.0.1", "198.51.100.1:http", "10.0.0.1"},
+        {"10.0.0.1", "[198.51.100.1]:443", "10.0.0.1"},
+        {"10.0.0.1", "[2001:db8::1]x", "10.0.0.1"},
+        {"10.0.0.1", "[2001:db8::1", "10.0.0.1"},
     };
     for (const auto& [peer, forwardedFor, origin] : cases) {
         EXPECT_EQ(addresses.Origin(peer, forwardedFor), origin) << peer << " for " << forwardedFor;

@@ -76,7 +76,7 @@ protected:
         ASSERT_FALSE(site.empty()) << "docs/server.md has no nginx block";
         const int port = FreePort();
         Replace(site, "listen 7420 ssl;", fmt::format("listen 127.0.0.1:{} ssl;", port));
-        Replace(site, "http://127.0.0.1:7421", server->Url());
+        Replace(site, "http://127.0.0.1:7421", Upstream());
         Replace(site, "/etc/letsencrypt/live/game.example.org/fullchain.pem", prefix + "site.pem");
         Replace(site, "/etc/letsencrypt/live/game.example.org/privkey.pem", prefix + "site.pem");
         std::string temporary;
@@ -98,6 +98,9 @@ protected:
         }
         ASSERT_TRUE(health.Get(platform::routes::Health)) << engine::ReadFile(prefix + "error.log").value_or("");
     }
+
+    /// Where nginx sends the requests.
+    virtual std::string Upstream() { return server->Url(); }
 
     void TearDown() override {
         if (proxy) {
@@ -130,6 +133,67 @@ TEST_F(ProxyTest, TheClientsOwnAddressReachesTheServerThroughTheDocumentedNginx)
     EXPECT_EQ(status, 429);
     EXPECT_EQ(flood.message, "Too many requests. Please wait a little and try again.");
     EXPECT_TRUE(player.LogIn("ann@example.com", "correct horse"));
+}
+
+TEST_F(ProxyTest, NeitherNginxNorTheServerSplitsAnAnswerByRange) {
+    httplib::Client client(proxyUrl);
+    client.enable_server_certificate_verification(false);
+    const std::string login = engine::Json::Object({{"deviceId", std::string(40, 'd')}, {"create", true}}).Dump();
+    const auto created = client.Post(platform::routes::DeviceLogin, login, "application/json");
+    ASSERT_EQ(created->status, 200);
+    const httplib::Headers bearer{
+        {"Authorization", "Bearer " + engine::Json::Parse(created->body)["session"].AsString()}};
+    const std::string save = engine::Json::Object({{"key", "PlayerData"}, {"value", std::string(100'000, 's')}}).Dump();
+    ASSERT_EQ(client.Post(platform::routes::WriteUserData, bearer, save, "application/json")->status, 200);
+
+    std::string ranges = "bytes=0-0";
+    for (int i = 1; i < 20; ++i) ranges += fmt::format(",{0}-{0}", i * 2);
+    for (const std::string& range : {ranges, std::string("bytes=10-"), std::string("bytes=-5")}) {
+        const auto answer = client.Post(platform::routes::DeviceLogin, {{"Range", range}}, login, "application/json");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200) << range;
+        EXPECT_FALSE(answer->has_header("Content-Range")) << range;
+        ASSERT_EQ(answer->get_header_value("Content-Type"), "application/json") << range;
+        EXPECT_EQ(engine::Json::Parse(answer->body)["userData"]["PlayerData"].AsString().size(), 100'000) << range;
+    }
+}
+
+/// The documented nginx in front of a plain server that would split its answers by any Range that reached it, and
+/// that says which did.
+class ProxyToPlainServerTest : public ProxyTest {
+protected:
+    std::string Upstream() override {
+        plain.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            if (request.has_header("Range")) ++rangesSeen;
+            response.set_header("Accept-Ranges", "bytes");
+            response.set_content(std::string(1000, 'x'), "application/json");
+        });
+        const int port = plain.bind_to_any_port("127.0.0.1");
+        serving = std::thread([this] { plain.listen_after_bind(); });
+        while (!plain.is_running()) std::this_thread::yield();
+        return fmt::format("http://127.0.0.1:{}", port);
+    }
+    void TearDown() override {
+        ProxyTest::TearDown();
+        plain.stop();
+        if (serving.joinable()) serving.join();
+    }
+
+    httplib::Server plain;
+    std::thread serving;
+    std::atomic<int> rangesSeen = 0;
+};
+
+TEST_F(ProxyToPlainServerTest, TheDocumentedNginxPassesNoRangeOnAndSplitsNoAnswer) {
+    httplib::Client client(proxyUrl);
+    client.enable_server_certificate_verification(false);
+    for (const char* range : {"bytes=0-0,2-2,4-4", "bytes=10-", "bytes=-5"}) {
+        const auto answer = client.Post(platform::routes::AccountInfo, {{"Range", range}}, "{}", "application/json");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200) << range;
+        EXPECT_EQ(answer->body, std::string(1000, 'x')) << range;
+    }
+    EXPECT_EQ(rangesSeen, 0);
 }
 
 }  // namespace

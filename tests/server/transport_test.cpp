@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include "engine/core/json.h"
 #include "platform/protocol/routes.h"
 #include "platform/protocol/server_address.h"
 #include "server/certificate.h"
@@ -47,6 +48,53 @@ TEST_F(TransportTest, HostileRequestsAreRefusedAndTheServerLivesOn) {
     client.Get(routes::Health, {{"Range", "bytes=" + std::string(8000, '9') + "-"}});
     client.Get(routes::Health, {{"Range", "bytes=500-"}});
     EXPECT_EQ(client.Get(routes::Health)->status, 200);
+}
+
+TEST_F(TransportTest, EveryAnswerComesWholeWhateverRangeIsAsked) {
+    // An account that holds a save, so that its login answers with a large body.
+    httplib::Client client(url);
+    const auto post = [&](const char* route, const engine::Json& body, httplib::Headers headers) {
+        return client.Post(route, headers, body.Dump(), "application/json");
+    };
+    const engine::Json device = engine::Json::Object({{"deviceId", std::string(40, 'd')}, {"create", true}});
+    const auto created = post(routes::DeviceLogin, device, {});
+    ASSERT_EQ(created->status, 200);
+    const std::string session = engine::Json::Parse(created->body)["session"].AsString();
+    const httplib::Headers bearer{{"Authorization", "Bearer " + session}};
+    const engine::Json save = engine::Json::Object({{"key", "PlayerData"}, {"value", std::string(200'000, 's')}});
+    ASSERT_EQ(post(routes::WriteUserData, save, bearer)->status, 200);
+
+    // Each kind of answer: a login with its data, a small one, a refusal, an unknown route and the health check.
+    const struct {
+        const char* route;
+        engine::Json body;
+        httplib::Headers headers;
+    } requests[] = {
+        {routes::DeviceLogin, device, {}},
+        {routes::AccountInfo, engine::Json::Object(), bearer},
+        {routes::EmailLogin, engine::Json::Object({{"email", 7}}), {}},
+        {"/v1/nothing", engine::Json::Object(), {}},
+    };
+    for (const char* range : {"bytes=0-0,2-2,4-4", "bytes=1-", "bytes=-1", "bytes=0-0,0-0,0-0,0-0,0-0,0-0"}) {
+        for (const auto& request : requests) {
+            httplib::Headers headers = request.headers;
+            const auto whole = post(request.route, request.body, headers);
+            headers.emplace("Range", range);
+            const auto asked = post(request.route, request.body, headers);
+            ASSERT_TRUE(whole && asked) << request.route;
+            EXPECT_EQ(asked->status, whole->status) << request.route << " " << range;
+            EXPECT_FALSE(asked->has_header("Content-Range")) << request.route << " " << range;
+            ASSERT_EQ(asked->get_header_value("Content-Type"), "application/json") << request.route << " " << range;
+            if (request.route == routes::DeviceLogin) {
+                EXPECT_EQ(engine::Json::Parse(asked->body)["userData"]["PlayerData"].AsString().size(), 200'000);
+            } else {
+                EXPECT_EQ(asked->body, whole->body) << request.route << " " << range;
+            }
+        }
+        const auto health = client.Get(routes::Health, {{"Range", range}});
+        EXPECT_EQ(health->status, 200);
+        EXPECT_EQ(health->body, R"({"status":"ok"})");
+    }
 }
 
 TEST_F(TransportTest, TwoServersNeverShareAPort) {

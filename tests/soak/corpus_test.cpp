@@ -49,10 +49,14 @@ TEST(Corpus, KeepsAnInputOnlyWhenItsCheckFails) {
     EXPECT_EQ(Contents(kept[0]), "\x1c\x02 first and later") << "as it was when the check failed";
 }
 
-/// As the save fuzzing checks it: a save that the reader accepts plays, and is saved again.
+/// A kept save's name begins with the outcome that it must have: "played-" or "refused-".
 class SaveCorpus : public testing::TestWithParam<std::string> {};
 
-TEST_P(SaveCorpus, IsRefusedOrPlays) {
+TEST_P(SaveCorpus, HasTheOutcomeItsNameGives) {
+    const std::string name = std::filesystem::path(GetParam()).filename().string();
+    const bool mustPlay = name.starts_with("played-");
+    ASSERT_TRUE(mustPlay || name.starts_with("refused-"))
+        << GetParam() << " names no outcome: begin its name with played- or refused-, whichever it must have";
     const bool isLegacy = std::filesystem::path(GetParam()).parent_path().filename() == "legacy";
     const auto read = isLegacy ? ConvertLegacySave : PlayerDataModel::FromJson;
     const std::string text = Contents(GetParam());
@@ -64,13 +68,23 @@ TEST_P(SaveCorpus, IsRefusedOrPlays) {
         } catch (const engine::JsonError&) {
         }
     }
-    if (!accepted) return;
+    EXPECT_EQ(accepted, mustPlay) << (mustPlay ? "refused, but it must play" : "read, but it must be refused");
 
     const support::TemporaryFolder folder;
-    folder.Write(isLegacy ? "save.quelt" : "data.sav", isLegacy ? text : DataFileHandlerService::Crypt(text));
+    const std::string file = isLegacy ? "save.quelt" : "data.sav";
+    const std::string bytes = isLegacy ? text : DataFileHandlerService::Crypt(text);
+    folder.Write(file, bytes);
     playtest::Options options = InFolder(folder);
     options.now = options.now.AddHours(99);
     playtest::Driver game(options);
+    EXPECT_EQ(Storage().IsFirst(), !mustPlay);
+    if (!mustPlay) {
+        // Begins anew, says so, and keeps the file as it was.
+        game.UntilShown("error-msg");
+        EXPECT_THAT(game.TextOf("error-msg"), testing::HasSubstr("could not be read"));
+        EXPECT_EQ(engine::ReadFile(folder.Path() + "/" + (isLegacy ? file : file + ".damaged")), bytes);
+        return;
+    }
     game.Start();
     Dice dice(1);
     Monkey(game, dice).Play(60);

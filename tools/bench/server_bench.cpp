@@ -1,13 +1,18 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <thread>
 
+#include "engine/core/json.h"
 #include "platform/hosted/http_backend_client.h"
 #include "platform/hosted/udp_room_client.h"
+#include "platform/protocol/routes.h"
 #include "server/records.h"
 #include "server/server.h"
 
@@ -69,6 +74,77 @@ void ServerSavesOf50KB(benchmark::State& state) {
 }
 BENCHMARK(ServerSavesOf50KB)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 
+/// A player's requests while wrong passwords arrive without pause from many addresses, each address changed before its
+/// own limit would slow it, on as many connections at once as the argument says. Reports the median and the 99th
+/// percentile of each kind of request, in milliseconds.
+void ServerDuringAPasswordFlood(benchmark::State& state) {
+    const auto flooders = static_cast<int>(state.range(0));
+    const ScratchServer scratch;
+    const std::string url = scratch.server->Url();
+    const auto post = [](httplib::Client& client, const char* route, const engine::Json& body,
+                         const httplib::Headers& headers = {}) {
+        const auto answer = client.Post(route, headers, body.Dump(), "application/json");
+        return answer ? answer->status : 0;
+    };
+
+    httplib::Client player(url);
+    player.set_interface("127.0.0.2");
+    const engine::Json device = engine::Json::Object({{"deviceId", platform::NewSecret()}, {"create", true}});
+    httplib::Headers bearer;
+    const engine::Json login = engine::Json::Object({{"email", "owner@example.com"}, {"password", "correct horse"}});
+    post(player, platform::routes::Register,
+         engine::Json::Object({{"username", "owner"}, {"email", "owner@example.com"}, {"password", "correct horse"}}));
+    const engine::Json save = engine::Json::Object({{"key", "PlayerData"}, {"value", std::string(50'000, 's')}});
+
+    std::atomic<bool> flooding = true;
+    std::vector<std::thread> flood;
+    for (int t = 0; t < flooders; ++t) {
+        flood.emplace_back([&, t] {
+            for (int round = 0; flooding; ++round) {
+                httplib::Client client(url);
+                client.set_interface(fmt::format("127.{}.{}.{}", 10 + t, round / 250 % 250 + 1, round % 250 + 1));
+                for (int i = 0; i < 20 && flooding; ++i) {
+                    post(client, platform::routes::EmailLogin,
+                         engine::Json::Object(
+                             {{"email", fmt::format("v{}-{}-{}@example.com", t, round, i)}, {"password", "guess"}}));
+                }
+            }
+        });
+    }
+
+    std::vector<double> saves, deviceLogins, emailLogins;
+    int refused = 0;
+    const auto timed = [&](std::vector<double>& times, const char* route, const engine::Json& body,
+                           const httplib::Headers& headers = {}) {
+        const auto started = Stopwatch::now();
+        const auto answer = player.Post(route, headers, body.Dump(), "application/json");
+        refused += !answer || answer->status != 200;
+        if (answer && route == platform::routes::DeviceLogin) {
+            bearer = {{"Authorization", "Bearer " + engine::Json::Parse(answer->body)["session"].AsString()}};
+        }
+        times.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - started).count());
+    };
+    for (auto _ : state) {
+        timed(deviceLogins, platform::routes::DeviceLogin, device);
+        timed(saves, platform::routes::WriteUserData, save, bearer);
+        timed(emailLogins, platform::routes::EmailLogin, login);
+    }
+    flooding = false;
+    for (std::thread& thread : flood) thread.join();
+
+    const auto percentile = [](std::vector<double> times, double share) {
+        std::ranges::sort(times);
+        return times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
+    };
+    for (const auto& [name, times] :
+         {std::pair{"save", &saves}, {"device_login", &deviceLogins}, {"email_login", &emailLogins}}) {
+        state.counters[std::string(name) + "_p50_ms"] = percentile(*times, 0.5);
+        state.counters[std::string(name) + "_p99_ms"] = percentile(*times, 0.99);
+    }
+    state.counters["refused"] = refused;
+}
+BENCHMARK(ServerDuringAPasswordFlood)->Arg(0)->Arg(24)->UseRealTime()->MinTime(3)->Unit(benchmark::kMillisecond);
+
 /// 200 players in 20 rooms, each calling the nine others ten times a second. Target: under 20 ms at the 99th
 /// percentile.
 void ServerRoomRelay(benchmark::State& state) {
@@ -94,8 +170,9 @@ void ServerRoomRelay(benchmark::State& state) {
         client.OnRemoteCall.Subscribe(&owner, [&](const platform::RemoteCall& call) {
             delays.push_back(microseconds() - std::get<std::int32_t>(call.arguments.at(0)));
         });
-        client.Connect(
-            id, records.accounts.IssueRoomToken(id) + platform::room::TokenSeparator + records.RoomKeys().publicKey);
+        const std::string session = records.tokens.Issue(server::TokenKind::Session, id);
+        client.Connect(id, records.accounts.IssueRoomToken(id, session) + platform::room::TokenSeparator +
+                               records.RoomKeys().publicKey);
     }
     const auto pumpUntil = [&](const auto& done) {
         const auto deadline = Stopwatch::now() + 20s;
@@ -124,5 +201,99 @@ void ServerRoomRelay(benchmark::State& state) {
     state.SetLabel("budget: 20 ms p99");
 }
 BENCHMARK(ServerRoomRelay)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Two players who call each other a hundred times a second, while 24 others write saves of 1 MB as fast as the server
+/// keeps them and one more comes into the rooms again and again, each time with a token to check. Target: under 20 ms
+/// at the 99th percentile.
+void ServerRoomRelayWhileSavesFlood(benchmark::State& state) {
+    constexpr int Writers = 24;
+    constexpr auto Duration = 6s;
+    constexpr auto CallInterval = 10ms;
+    struct Writer {
+        explicit Writer(const platform::ServerAddress& address) : channel(address, {}) {}
+        platform::HttpChannel channel;
+        platform::HttpBackendClient backend{channel, platform::NewSecret()};
+    };
+
+    ScratchServer scratch;
+    server::Records& records = scratch.server->GetRecords();
+    const engine::Object owner;
+    // Issued before the flood, since this thread must not wait for the database while it measures.
+    const auto tokenOf = [&](const std::string& id) {
+        records.database.Run("INSERT INTO accounts(id, username) VALUES(?1, ?1)", {id});
+        const std::string session = records.tokens.Issue(server::TokenKind::Session, id);
+        return records.accounts.IssueRoomToken(id, session) + platform::room::TokenSeparator +
+               records.RoomKeys().publicKey;
+    };
+    const auto caller = platform::MakeUdpRoomClient(scratch.address);
+    const auto listener = platform::MakeUdpRoomClient(scratch.address);
+    const auto comer = platform::MakeUdpRoomClient(scratch.address);
+    for (platform::RoomClient* client : {caller.get(), listener.get()}) {
+        client->OnConnectedToMaster.Subscribe(&owner, [client] { client->JoinOrCreateRoom("pair", {2}); });
+    }
+    const Stopwatch::time_point start = Stopwatch::now();
+    const auto microseconds = [start] { return static_cast<std::int32_t>((Stopwatch::now() - start) / 1us); };
+    std::vector<std::int32_t> delays;
+    listener->OnRemoteCall.Subscribe(&owner, [&](const platform::RemoteCall& call) {
+        delays.push_back(microseconds() - std::get<std::int32_t>(call.arguments.at(0)));
+    });
+    caller->Connect("caller", tokenOf("caller"));
+    listener->Connect("listener", tokenOf("listener"));
+    const std::string comerToken = tokenOf("comer");
+    const auto pump = [&] {
+        for (platform::RoomClient* client : {caller.get(), listener.get(), comer.get()}) client->Update();
+        engine::Worker::DeliverResults();
+        std::this_thread::sleep_for(200us);
+    };
+    for (const auto deadline = Stopwatch::now() + 10s; Stopwatch::now() < deadline;) {
+        if (caller->InRoom() && listener->InRoom()) break;
+        pump();
+    }
+    if (!caller->InRoom() || !listener->InRoom()) return state.SkipWithError("The pair did not meet");
+
+    std::string save(1'000'000, 'x');
+    std::list<Writer> writers;
+    int stored = 0;
+    bool flooding = true;
+    std::function<void(Writer&)> write = [&](Writer& writer) {
+        writer.backend.WriteUserData("PlayerData", save, [&](const platform::Result<>& result) {
+            stored += result ? 1 : 0;
+            if (flooding) write(writer);
+        });
+    };
+    for (int i = 0; i < Writers; ++i) {
+        Writer& writer = writers.emplace_back(scratch.address);
+        writer.backend.LoginWithDevice(true, [&](const platform::Result<platform::LoginResult>&) { write(writer); });
+    }
+    int comings = 0;
+    for (auto _ : state) {
+        const Stopwatch::time_point begun = Stopwatch::now();
+        Stopwatch::time_point nextCall = begun;
+        while (Stopwatch::now() < begun + Duration) {
+            if (Stopwatch::now() >= nextCall) {
+                caller->Call("", 1000, "Move", {microseconds()});
+                nextCall += CallInterval;
+            }
+            if (comer->IsConnectedAndReady()) {
+                ++comings;
+                comer->Disconnect();
+            } else if (!comer->IsConnected()) {
+                comer->Connect("comer", comerToken);
+            }
+            pump();
+        }
+    }
+    flooding = false;
+    engine::Worker::WaitUntilAllIdle();
+    engine::Worker::DeliverResults();
+    if (delays.empty() || stored == 0 || comings == 0) return state.SkipWithError("Nothing was measured");
+    std::ranges::sort(delays);
+    state.counters["median_ms"] = delays[delays.size() / 2] / 1000.0;
+    state.counters["p99_ms"] = delays[delays.size() * 99 / 100] / 1000.0;
+    state.counters["saves_of_1MB"] = benchmark::Counter(stored, benchmark::Counter::kIsRate);
+    state.counters["comings"] = comings;
+    state.SetLabel("budget: 20 ms p99");
+}
+BENCHMARK(ServerRoomRelayWhileSavesFlood)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -99,6 +99,10 @@ void Driver::WaitUntilPlayable() {
 void Driver::Quit() {
     if (!_app) return;
     _app->GetRuntime().RequestQuit();
+    // While the game cannot save, it asks first; the player who asked to quit quits all the same.
+    static constexpr char Unsaved[] = "UnsavedQuit/Button";
+    Until("the game to quit", [this] { return _app->GetRuntime().HasQuit() || IsShown(Unsaved); });
+    if (!_app->GetRuntime().HasQuit()) Tap(Unsaved);
     Until("the game to quit", [this] { return _app->GetRuntime().HasQuit(); });
     _options.now = engine::Clock::UtcNow();
     _app.reset();

@@ -63,7 +63,8 @@ public:
     /// Gets through the login screen by taps, and waits until the hero stands in a scene. Fails when the game asks
     /// which of two saves to load and `choice` does not expect that, or does not ask and `choice` expects it.
     void Start(SaveChoice choice = SaveChoice::Unasked);
-    /// Quits as a player would, and waits for the game to end.
+    /// Quits as a player would, also past the question that the game asks while it cannot save, and waits for the game
+    /// to end.
     void Quit();
     /// Quits, lets that time pass, and launches again on the same data folder, up to but not including `Start`.
     void Relaunch(engine::TimeSpan away = {});

@@ -17,6 +17,11 @@ const EquippableItem* EquipmentOf(const std::shared_ptr<ItemDetail>& stack) {
     return stack ? dynamic_cast<const EquippableItem*>(stack->Item) : nullptr;
 }
 
+bool IsSlot(EquipmentType type) {
+    static const std::vector<EquipmentType> slots = engine::EnumValues<EquipmentType>();
+    return std::ranges::find(slots, type) != slots.end();
+}
+
 }  // namespace
 
 PlayerEquipmentService::PlayerEquipmentService(PlayerDataStorageService& storage) : _storage(storage) {
@@ -29,8 +34,9 @@ std::shared_ptr<ItemDetail> PlayerEquipmentService::Get(EquipmentType type) cons
 
 engine::OrderedMap<std::string, std::string> PlayerEquipmentService::GetEquippedItems() const {
     engine::OrderedMap<std::string, std::string> labels;
+    // Every event carries these, so a damaged record's other keys must not make each one slower.
     for (const auto& [type, stack] : _storage.CurrentHero().equipment) {
-        labels[engine::EnumName(type)] = stack && stack->Item ? stack->Item->label : "";
+        if (IsSlot(type)) labels.AddAbsent(engine::EnumName(type), stack && stack->Item ? stack->Item->label : "");
     }
     return labels;
 }
@@ -91,6 +97,17 @@ void PlayerEquipmentService::Load() {
     if (IInventoryScreen::Instance) IInventoryScreen::Instance->ClearEquipment();
 
     HeroModel& hero = _storage.CurrentHero();
+    // Only a damaged file names other slots, and it may name any number; an item kept under one waits in the bag's
+    // overflow.
+    const std::size_t unknown = hero.equipment.RemoveIf([&](EquipmentType type, const auto& stack) {
+        if (IsSlot(type)) return false;
+        if (stack && stack->Item) hero.tempStorage.push_back(stack);
+        return true;
+    });
+    if (unknown > 0) {
+        engine::Log::Warning(
+            fmt::format("The hero's equipment named {} slots that the game does not have; they are left out", unknown));
+    }
     for (EquipmentType type : engine::EnumValues<EquipmentType>()) {
         const auto stack = std::exchange(hero.equipment[type], nullptr);
         if (const EquippableItem* item = EquipmentOf(stack); item && item->equipmentType == type) {

@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path) {
-    throw FileError(fmt::format("Cannot {} {}: {}", action, path, std::strerror(errno)));
+    const int code = errno;
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path, std::strerror(code)), path, code);
 }
 
 class OpenFile {
@@ -81,7 +82,7 @@ std::string MoveAside(const std::string& path, std::string_view suffix) {
 void CreateFolders(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    if (error) throw FileError(fmt::format("Cannot create {}: {}", path, error.message()));
+    if (error) throw FileError(fmt::format("Cannot create {}: {}", path, error.message()), path, error.value());
 }
 
 std::string BesidePrograms(std::string_view name) {

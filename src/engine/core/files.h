@@ -9,7 +9,18 @@ namespace engine {
 
 /// A file could not be read or written. The message names it and gives the system's reason.
 class FileError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+public:
+    explicit FileError(const std::string& message, std::string path = {}, int code = 0)
+        : std::runtime_error(message), _path(std::move(path)), _code(code) {}
+
+    /// The file that failed, when known.
+    const std::string& Path() const { return _path; }
+    /// The system's error number, or 0 when there is none.
+    int Code() const { return _code; }
+
+private:
+    std::string _path;
+    int _code;
 };
 
 bool FileExists(const std::string& path);

@@ -20,6 +20,19 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds HiddenNap{100};
 constexpr float HiddenFrameSeconds = 1.f / 30;
 
+constexpr int MinimumWidth = 640, MinimumHeight = 360;
+
+/// The size asked for, at the same proportions but no larger than the part of the display that windows may use, in
+/// the middle of it. `frame` is what the desktop adds around a window.
+SDL_Rect PlaceOnDisplay(Vec2 size, const SDL_Rect& usable, SDL_Rect frame = {}) {
+    const float room = std::min(
+        {1.f, static_cast<float>(usable.w - frame.w) / size.x, static_cast<float>(usable.h - frame.h) / size.y});
+    const int width = std::max(MinimumWidth, FloorToInt(size.x * room));
+    const int height = std::max(MinimumHeight, FloorToInt(size.y * room));
+    return {usable.x + frame.x + (usable.w - frame.w - width) / 2,
+            usable.y + frame.y + (usable.h - frame.h - height) / 2, width, height};
+}
+
 /// Without a graphics card OpenGL is emulated, at several times the memory and processor time of our own drawing.
 bool HasGraphicsCard() {
     std::error_code none;
@@ -63,10 +76,24 @@ Window::Window(const std::string& title, Vec2 size, bool hidden) {
     if (!started || (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER"))) {
         throw std::runtime_error("Cannot open a window: there is no display");
     }
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt(size.x),
-                               ToInt(size.y), SDL_WINDOW_RESIZABLE | (hidden ? SDL_WINDOW_HIDDEN : 0));
+    // A display smaller than the window would cut off its corners, and with them the corner buttons.
+    SDL_Rect usable{};
+    const bool knowsDisplay = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    const SDL_Rect place = knowsDisplay
+                               ? PlaceOnDisplay(size, usable)
+                               : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt(size.x), ToInt(size.y)};
+    _window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
+                               SDL_WINDOW_RESIZABLE | (hidden ? SDL_WINDOW_HIDDEN : 0));
     if (!_window) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
-    SDL_SetWindowMinimumSize(_window, 640, 360);
+    SDL_SetWindowMinimumSize(_window, MinimumWidth, MinimumHeight);
+    // Where the desktop frames its windows, the frame has to fit as well.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (knowsDisplay && SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) == 0 &&
+        top + left + bottom + right > 0) {
+        const SDL_Rect framed = PlaceOnDisplay(size, usable, {left, top, left + right, top + bottom});
+        SDL_SetWindowSize(_window, framed.w, framed.h);
+        SDL_SetWindowPosition(_window, framed.x, framed.y);
+    }
 
     const char* renderer = SDL_getenv("SDL_RENDER_DRIVER");
     if (HasGraphicsCard() || (renderer && *renderer)) UseRenderer();

@@ -4,8 +4,9 @@
 
 #include "engine/render/canvas.h"
 
-/// Compiles a pixel loop a second time for processors with wide vectors; the right copy is picked at start-up.
-#if defined(__x86_64__)
+/// Compiles a pixel loop a second time for processors with wide vectors; the right copy is picked at start-up. Not
+/// under ThreadSanitizer, which is not yet running when that choice is made.
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 #define WIDE_PIXEL_LOOP __attribute__((target_clones("avx2", "default")))
 #else
 #define WIDE_PIXEL_LOOP

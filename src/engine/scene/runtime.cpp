@@ -144,7 +144,12 @@ void Runtime::SetPaused(bool paused) {
 }
 
 void Runtime::RequestQuit() {
+    ++_quitRequests;
     if (_quit == QuitStage::None) _quit = QuitStage::Requested;
+}
+
+void Runtime::CancelQuit() {
+    if (_quit != QuitStage::Done) _quit = QuitStage::None;
 }
 
 void Runtime::AdvanceQuit() {

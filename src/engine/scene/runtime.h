@@ -86,6 +86,10 @@ public:
     /// Raised once when quitting is agreed. Frames go on until `WantsToQuit` agrees again, so a last save can end.
     Event<> Quitting;
     void RequestQuit();
+    /// Takes back a request that a handler of `WantsToQuit` is still holding up, as when the player chose to stay.
+    void CancelQuit();
+    /// How many times quitting was asked for, including while a request was under way.
+    int QuitRequests() const { return _quitRequests; }
     bool HasQuit() const { return _quit == QuitStage::Done; }
 
 private:
@@ -102,6 +106,7 @@ private:
     int _targetFrameRate = 60;
     bool _paused = false;
     QuitStage _quit = QuitStage::None;
+    int _quitRequests = 0;
 };
 
 }  // namespace engine

@@ -14,14 +14,26 @@ using platform::Result;
 FileDataHandler::FileDataHandler(const std::string& dataFolder, platform::CloudFiles& cloud)
     : _legacyPath(dataFolder + "/save.quelt"), _cloud(cloud) {}
 
-std::shared_ptr<PlayerDataModel> FileDataHandler::LoadLocal() const {
+std::shared_ptr<PlayerDataModel> FileDataHandler::LoadLocal() {
+    const std::string backupPath = _legacyPath + ".bak";
+    // Whether the file may hold progress, which must then not pass for no save at all.
+    bool holdsSomething = true;
     try {
         const auto text = engine::ReadFile(_legacyPath);
-        return text && !text->empty() ? ConvertLegacySave(*text) : nullptr;
+        if (text && !text->empty()) return ConvertLegacySave(*text);
+        holdsSomething = false;
+        // A write that was cut short may leave no file, or an empty one, beside the last good copy.
+        if (!engine::FileExists(backupPath)) return nullptr;
+        Log::Warning("The data file is empty or missing. Attempting to roll back.");
     } catch (const std::exception& error) {
         Log::Warning(fmt::format("Failed to load data file. Attempting to roll back.\n{}", error.what()));
-        return AttemptRollback();
     }
+    auto model = AttemptRollback();
+    if (!model) {
+        _unconverted = holdsSomething ? _legacyPath : backupPath;
+        Log::Error("The old save could not be read, and is left as it was at " + _unconverted);
+    }
+    return model;
 }
 
 std::shared_ptr<PlayerDataModel> FileDataHandler::AttemptRollback() const {
@@ -46,7 +58,8 @@ std::shared_ptr<PlayerDataModel> FileDataHandler::AttemptRollback() const {
         return nullptr;
     }
     try {
-        engine::MoveAside(_legacyPath, "damaged");
+        // What it held is kept, even when it was empty or could not be read.
+        if (engine::FileExists(_legacyPath)) engine::MoveAside(_legacyPath, "damaged");
         engine::WriteFileSafely(_legacyPath, text);
         Log::Warning("Had to roll back to backup file at: " + backupPath);
     } catch (const engine::FileError& error) {

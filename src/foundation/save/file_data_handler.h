@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/published.h"
 #include "engine/core/routine.h"
 #include "engine/core/service.h"
 #include "platform/result.h"
@@ -19,12 +20,15 @@ struct PlayerDataModel;
 enum class SaveCheckResult { Exists, NotExists, Empty, Error };
 
 /// The two other places that can hold a save: the legacy file, which is never saved to, and the online file store.
-class FileDataHandler : public engine::Service {
+class FileDataHandler : public engine::Service, public engine::Published<FileDataHandler> {
 public:
     FileDataHandler(const std::string& dataFolder, platform::CloudFiles& cloud);
 
     /// The legacy file, or else its backup, converted. Null when neither gives a save.
-    std::shared_ptr<PlayerDataModel> LoadLocal() const;
+    std::shared_ptr<PlayerDataModel> LoadLocal();
+    /// The legacy file that held progress which neither it nor its backup gave, left as it was; empty when there was
+    /// none.
+    const std::string& Unconverted() const { return _unconverted; }
 
     engine::Task<SaveCheckResult> CheckCloud(std::string key);
     /// None when the file is missing or empty, or could not be fetched.
@@ -35,7 +39,7 @@ public:
 private:
     std::shared_ptr<PlayerDataModel> AttemptRollback() const;
 
-    std::string _legacyPath;
+    std::string _legacyPath, _unconverted;
     platform::CloudFiles& _cloud;
 };
 

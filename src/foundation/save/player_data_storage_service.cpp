@@ -11,6 +11,7 @@
 #include "foundation/save/file_data_handler.h"
 #include "foundation/save/legacy/legacy_conversion.h"
 #include "foundation/save/version_migration.h"
+#include "foundation/save/write_problem.h"
 #include "foundation/signals.h"
 #include "foundation/time/ntp_time_service.h"
 #include "foundation/util/logger.h"
@@ -254,9 +255,14 @@ void PlayerDataStorageService::Save(bool isForceSave, bool isForceCloud) {
         _keepFileAside = false;
         _files.SaveModel(*_model, FileName);
         written = true;
+        _writeProblem.clear();
         SaveWritten.Raise();
     } catch (const engine::FileError& error) {
-        Log::Error(fmt::format("The game could not be saved. {}", error.what()));
+        // Said once for each cause: the game tries again often, and the HUD tells the player meanwhile.
+        const std::string problem = WriteProblemOf(error);
+        if (std::exchange(_writeProblem, problem) != problem) {
+            Log::Error(fmt::format("The game could not be saved. {}", error.what()));
+        }
     }
 
     if (!isForceCloud && _saveCloudInterval > 0) return;

@@ -48,6 +48,8 @@ public:
     /// Why the online file store would not keep the latest save (it is too large for its quota); null once it keeps
     /// one again.
     const platform::ServiceError* FileStoreRefusal() const { return _fileStoreRefusal ? &*_fileStoreRefusal : nullptr; }
+    /// Why the latest save did not reach the file, such as "the disk is full"; empty once one does.
+    const std::string& WriteProblem() const { return _writeProblem; }
 
     /// Reads the copy that the backend's login brought, unless it has read that one already. A copy that cannot be
     /// read, or that names no account, is refused and kept on the device, where `KeptCloudCopy` says.
@@ -110,6 +112,7 @@ private:
     std::string _cloudJson;
     engine::RoutineHandle _cloudSteps;
     std::optional<platform::ServiceError> _fileStoreRefusal;
+    std::string _writeProblem;
     float _saveTimeout = TimeSoftSave;
     float _saveCloudInterval = CloudSaveInterval;
 };

@@ -9,7 +9,9 @@ namespace game {
 
 namespace {
 constexpr float AutoSaveTimeSeconds = 60;
-}
+/// While the file cannot be written, so that the moment there is room again costs little play.
+constexpr float RetrySeconds = 10;
+}  // namespace
 
 SavingService::SavingService(const ScenesWithoutSaveConfig& sceneLists) : _sceneLists(sceneLists) {
     engine::SignalBus::Instance->Subscribe<AppExitSignal>(this, &SavingService::ForceSave);
@@ -24,11 +26,17 @@ void SavingService::Initialize() {
         if (!signal.IsInitsScene()) PlayerDataStorageService::Instance->Save(true, false);
     });
     _autoSave.StartInterval([this] { SaveGame(); }, AutoSaveTimeSeconds);
+    _retry.StartInterval([this] { RetryFailedSave(); }, RetrySeconds, false);
 }
 
 void SavingService::SaveGame() {
     const std::string& scene = engine::World::SceneName();
     if (!_sceneLists.IsInitScene(scene) && !scene.starts_with('0')) PlayerDataStorageService::Instance->Save();
+}
+
+void SavingService::RetryFailedSave() {
+    if (PlayerDataStorageService::Instance->WriteProblem().empty()) return;
+    if (!_sceneLists.IsInitScene(engine::World::SceneName())) PlayerDataStorageService::Instance->Save(true, false);
 }
 
 void SavingService::ForceSave() {

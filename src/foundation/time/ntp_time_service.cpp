@@ -77,7 +77,9 @@ engine::Routine NtpTimeService::CheckNtpTime() {
         if (serverTime) {
             _sync = Sync{*serverTime, Clock::UtcNow(), Clock::Monotonic()};
         } else {
-            Log::Warning("NTP sync failed. Using last known offset.");
+            // No fault of the game's, which plays on: one warning says all.
+            Log::Warning(fmt::format("NTP sync failed. {} ({})",
+                                     _sync ? "Using last known offset." : "Using the device's clock.", _failure));
         }
     }
     if (ILoginScreen::Instance) ILoginScreen::Instance->NtpReady();
@@ -88,7 +90,7 @@ engine::Task<std::optional<DateTime>> NtpTimeService::FetchNtpTime() {
     _socket.Exchange(_host, _port, sntp::Request(), StepTimeout, answer);
     const auto reply = co_await answer.Result();
     const auto time = reply ? sntp::TransmitTime(*reply) : std::nullopt;
-    if (!time) Log::Error("NTP request failed: " + (reply ? "The reply holds no valid time" : reply.Error().message));
+    if (!time) _failure = reply ? "The reply holds no valid time" : reply.Error().message;
     co_return time;
 }
 

@@ -40,6 +40,7 @@ private:
 
     void StartSync();
     engine::Routine CheckNtpTime();
+    /// Empty, with the reason in `_failure`, when the server gave no time.
     engine::Task<std::optional<engine::DateTime>> FetchNtpTime();
     void AddConsoleCommands();
     void SetFakeTime(const std::string& text);
@@ -51,6 +52,8 @@ private:
     /// From the device's time to the one that the console has set.
     std::optional<engine::TimeSpan> _fakeOffset;
     engine::RoutineHandle _syncing;
+    /// Why the last request gave no time.
+    std::string _failure;
 };
 
 }  // namespace game

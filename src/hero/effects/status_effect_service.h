@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "engine/core/published.h"
 #include "engine/core/service.h"
 #include "hero/effects/status_effect.h"
@@ -36,7 +38,7 @@ private:
     PlayerStatsCollectionService& _playerStatsCollectionService;
     bool _heroLoaded = false;
     /// The uids whose modifiers are on the stats now.
-    std::vector<std::string> _runtimeActiveEffects;
+    std::unordered_set<std::string> _runtimeActiveEffects;
 };
 
 }  // namespace game

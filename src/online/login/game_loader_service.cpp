@@ -109,6 +109,9 @@ void GameLoaderService::OnPlayFabDoneCachedAuth(const platform::ServiceError* er
         // A full disk at the server is no matter of the connection, and trying again will not help until there is room.
         if (error->code == platform::ErrorCode::OutOfSpace)
             return Screen()->ShowStartProblem(DiskFull::Title, error->message);
+        // A certificate that is not trusted is no matter of the connection either, and says so in its place.
+        if (error->code == platform::ErrorCode::UntrustedCertificate)
+            return Screen()->PlayFabError("Your game could not be fetched from the server.\n" + error->message);
         Screen()->PlayFabError();
         // The retry panel speaks of the connection; a server that asks the player to wait says why itself.
         if (error->code == platform::ErrorCode::RateLimited) Screen()->SetError(error->message);

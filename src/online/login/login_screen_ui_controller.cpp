@@ -31,6 +31,7 @@ void LoginScreenUiController::CustomAwake() {
     _root = RequireComponent<UIDocument>().Root();
     _status = _root->Require("connecting-container")->Require<Label>();
     _root->Require<Label>("version")->SetText("ver. " + engine::Runtime::Instance->AppVersion());
+    _connectionAdvice = _root->Require<Label>("retry-reason")->Text();
     _loginVisual.emplace(*_root->Require("login-container"), static_cast<ILoginVisualHandler&>(*this));
     _signUpVisual.emplace(*_root->Require("sign-up-container"), static_cast<IRegisterVisualHandler&>(*this));
     SetDisplay({"btn-login", "btn-login-gpgs", "btn-logout", "user-info-container", "tap-awaiter"}, false);
@@ -70,6 +71,11 @@ void LoginScreenUiController::PlayFabLoadedFine(const std::string& playerId) {
 }
 
 void LoginScreenUiController::PlayFabError() {
+    PlayFabError(_connectionAdvice);
+}
+
+void LoginScreenUiController::PlayFabError(const std::string& reason) {
+    _root->Require<Label>("retry-reason")->SetText(reason);
     StopAwaitingForTap("");
     SetShown("retry-container", true);
     SetDisplay({"btn-logout", "user-info-container", "btn-login"}, false);

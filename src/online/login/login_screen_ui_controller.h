@@ -38,6 +38,8 @@ public:
     /// Logged in: shows the id and waits for the tap.
     void PlayFabLoadedFine(const std::string& playerId);
     void PlayFabError() override;
+    /// The same for a cause other than the connection, which the panel names in its place.
+    void PlayFabError(const std::string& reason);
     void SetLoggedOut(bool showNewGame);
     void SetUnityId(const std::string& id);
     /// An empty text hides the error.
@@ -76,6 +78,8 @@ private:
     void SetShown(const char* name, bool shown);
 
     engine::ui::Element* _root = nullptr;
+    /// What the retry panel says when the connection is to blame.
+    std::string _connectionAdvice;
     engine::ui::Label* _status = nullptr;
     std::optional<LoginVisual> _loginVisual;
     std::optional<SignUpVisual> _signUpVisual;

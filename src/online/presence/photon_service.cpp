@@ -26,7 +26,7 @@ constexpr float SecondsAfterRefusal = 1;
 /// Numbered rooms for each scene.
 constexpr int NET_ROOM_LAYERS = 100;
 /// Seats in a town's room, and in any other.
-constexpr int PLAYER_CITY_ROOM = 10, PLAYER_ROOM = 5;
+constexpr int PLAYER_CITY_ROOM = platform::room::TownSceneSeats, PLAYER_ROOM = platform::room::SceneSeats;
 /// A scene whose name holds one of these has no rooms.
 constexpr char BOSS_ROOM[] = "boss", TOWER_ROOM[] = "tower";
 
@@ -68,9 +68,11 @@ bool PhotonService::HasRooms(std::string_view scene) {
            scene.find(TOWER_ROOM) == std::string::npos;
 }
 
-std::string PhotonService::GetRoomName(const std::string& scene, const std::vector<RoomInfo>& rooms) {
+std::string PhotonService::GetRoomName(const std::string& scene, const std::vector<RoomInfo>& rooms,
+                                       const std::vector<std::string>& refused) {
     for (int number = 0; number < NET_ROOM_LAYERS; ++number) {
         const std::string name = RoomPrefix(scene) + std::to_string(number);
+        if (std::ranges::find(refused, name) != refused.end()) continue;
         const auto room = std::ranges::find(rooms, name, &RoomInfo::name);
         if (room == rooms.end() || room->playerCount < room->maxPlayers) return name;
     }
@@ -111,18 +113,26 @@ void PhotonService::ProcessRoomList(const std::vector<RoomInfo>& rooms) {
     if (IsTimeCheater() || !HasRooms(scene) || !PositionerService::Instance->NetReady()) return;
     if (_rooms.IsConnectedAndReady() && std::exchange(_readyToEntering, false)) {
         const int limit = _sceneLists.IsTownScene(scene) ? PLAYER_CITY_ROOM : PLAYER_ROOM;
-        _rooms.JoinOrCreateRoom(GetRoomName(scene, rooms), {.maxPlayers = limit});
+        _joining = GetRoomName(scene, rooms, _refusedRooms);
+        // When every room has turned the player away, the list may have changed since: all are tried again.
+        if (std::ranges::find(_refusedRooms, _joining) != _refusedRooms.end()) {
+            _refusedRooms.clear();
+            _joining = GetRoomName(scene, rooms);
+        }
+        _rooms.JoinOrCreateRoom(_joining, {.maxPlayers = limit});
     } else {
         _needChecking = true;
     }
 }
 
 void PhotonService::HandleJoinedRoom() {
+    _refusedRooms.clear();
     engine::Log::Info("✅ Successfully joined room: " + _rooms.CurrentRoom()->name);
     CompareSceneAndRoomName();
 }
 
 void PhotonService::HandleJoinRefused() {
+    _refusedRooms.push_back(_joining);
     _readyToEntering = true;
     engine::Tween::Delay(this, SecondsAfterRefusal, [this] { _rooms.JoinLobby(); });
 }
@@ -134,6 +144,7 @@ void PhotonService::HandleDisconnected() {
 }
 
 void PhotonService::OnSceneLoaded() {
+    _refusedRooms.clear();
     if (IsTimeCheater()) return;
     CompareSceneAndRoomName();
     _rooms.JoinLobby();

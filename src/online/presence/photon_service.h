@@ -33,8 +33,10 @@ public:
 
     /// False for the scenes in which a player is always alone.
     static bool HasRooms(std::string_view scene);
-    /// The scene's lowest-numbered room that is new or has a free seat.
-    static std::string GetRoomName(const std::string& scene, const std::vector<platform::RoomInfo>& rooms);
+    /// The scene's lowest-numbered room that is new or has a free seat, and has not refused the player since they
+    /// came into the scene.
+    static std::string GetRoomName(const std::string& scene, const std::vector<platform::RoomInfo>& rooms,
+                                   const std::vector<std::string>& refused = {});
 
 private:
     void SubscribeToRooms();
@@ -61,6 +63,10 @@ private:
     bool _needChecking = false;
     /// False from a request to leave until it is confirmed.
     bool _canLeaving = true;
+    /// The room last asked for, and those of this scene that turned the player away, which are not asked for again
+    /// while others are left: a room that the list shows with a free seat may still refuse.
+    std::string _joining;
+    std::vector<std::string> _refusedRooms;
 };
 
 }  // namespace game

@@ -14,7 +14,8 @@ Json ToJson(const Registration& registration) {
         {{"username", registration.username}, {"email", registration.email}, {"password", registration.password}});
 }
 
-/// A failure that a later attempt may not meet: no answer, a busy server or one of its own faults.
+/// A failure that a later attempt may not meet: no answer, a busy server or one of its own faults. A certificate
+/// that is not trusted yet counts among them by its status.
 bool IsPassing(const ServiceError& error) {
     return error.code == ErrorCode::Unreachable || error.code == ErrorCode::RateLimited || error.httpStatus >= 500;
 }
@@ -30,7 +31,9 @@ void HttpBackendClient::LoginWithDevice(bool createAccount, Reply<LoginResult> r
 
 void HttpBackendClient::LoginWithEmail(const std::string& email, const std::string& password,
                                        Reply<LoginResult> reply) {
-    LogIn(routes::EmailLogin, Json::Object({{"email", email}, {"password", password}}), std::move(reply));
+    // The device tells the server that its owner is the one logging in, should strangers be guessing at the account.
+    LogIn(routes::EmailLogin, Json::Object({{"email", email}, {"password", password}, {"deviceId", _deviceId}}),
+          std::move(reply));
 }
 
 void HttpBackendClient::Register(const Registration& registration, Reply<LoginResult> reply) {

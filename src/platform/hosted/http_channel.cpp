@@ -74,7 +74,7 @@ public:
         const Time ended = std::chrono::steady_clock::now();
         if (ended - started >= std::min(ConnectTimeout, _timeout)) _lastTimeout = ended;
         if (response.error() == httplib::Error::SSLServerVerification) {
-            return ServiceError::Of(ErrorCode::Unreachable, "The server's certificate is not trusted.");
+            return ServiceError::Of(ErrorCode::UntrustedCertificate, "The server's certificate is not trusted.");
         }
         return Unreachable();
     }
@@ -102,8 +102,10 @@ private:
                 continue;
             }
             const std::uint64_t request = _request;
-            const bool changed = _deadlineChanged.wait_until(lock, stop, *_requestDeadline,
-                                                             [this, request] { return _request != request; });
+            // A copy, since the wait reads its deadline while the lock is let go and a new request may change it.
+            const Time deadline = *_requestDeadline;
+            const bool changed =
+                _deadlineChanged.wait_until(lock, stop, deadline, [this, request] { return _request != request; });
             if (changed || stop.stop_requested()) continue;
             _client.stop();
             _requestDeadline = std::chrono::steady_clock::now() + StopRetry;

@@ -60,6 +60,8 @@ enum class DisconnectCause : std::uint32_t {
     ReplacedByNewConnection,
     ProtocolViolation,
     ServerStopped,
+    /// The server holds as many players as it takes.
+    ServerFull,
 };
 
 }  // namespace platform
@@ -73,6 +75,9 @@ inline constexpr std::size_t MaxServerPacketBytes = 512 * 1024;
 inline constexpr std::size_t MaxProperties = 8;
 inline constexpr std::size_t MaxNameBytes = 64;
 inline constexpr std::int32_t MaxPlayers = 20;
+/// What a room of one of the game's scenes seats: more in a town.
+inline constexpr std::int32_t TownSceneSeats = 10;
+inline constexpr std::int32_t SceneSeats = 5;
 
 /// What a client proves itself with. It travels sealed and repeats the server's challenge, so that it can neither be
 /// read nor replayed on the way.

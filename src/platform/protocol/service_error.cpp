@@ -28,6 +28,7 @@ constexpr CodeInfo Codes[] = {
     {ErrorCode::TooManyDevices, "TooManyDevices", 409},
     {ErrorCode::OutOfSpace, "OutOfSpace", 507},
     {ErrorCode::Unreachable, "Unreachable", 503},
+    {ErrorCode::UntrustedCertificate, "UntrustedCertificate", 503},
 };
 
 CodeInfo InfoOf(ErrorCode code) {

@@ -32,6 +32,8 @@ enum class ErrorCode {
     OutOfSpace = 2014,
     /// Made by the client when no answer came.
     Unreachable = 3000,
+    /// Made by the client when the server's certificate is not one that it trusts, so that it sent nothing.
+    UntrustedCertificate = 3001,
 };
 
 std::string_view ErrorCodeName(ErrorCode code);

@@ -72,6 +72,7 @@ void UIController::SwitchUI() {
     RequireComponent<BuffWatchUI>().Init(*_root);
     _noCloud = _root->Require("no-cloud-saves");
     _noCloud->OnClick(this, &UIController::OnClickNoCloud);
+    _notSaved = _root->Require("not-saved");
 
     const auto* oldName = std::exchange(_playerName, _root->Require("PlayerInfo")->Require<engine::ui::Label>("Name"));
     const auto oldBars = std::exchange(_characterHud, std::make_unique<CharacterHUD>(*_root));
@@ -88,6 +89,7 @@ void UIController::Update() {
     _root->EnableClass("window-open", UIControllerBase::IsAnyOpen());
     _buttonControl->Update();
     CheckClouded(false);
+    ShowWriteProblem();
 }
 
 void UIController::Loaded() {
@@ -122,6 +124,12 @@ void UIController::CheckClouded(bool force) {
     if (std::exchange(_clouded, clouded) == clouded && !force && _noCloud->IsDisplayed() != clouded) return;
     ShowNotification(BarButton::Menu, !clouded);
     _noCloud->SetDisplay(!clouded);
+}
+
+void UIController::ShowWriteProblem() {
+    const std::string& problem = PlayerDataStorageService::Instance->WriteProblem();
+    _notSaved->SetDisplay(!problem.empty());
+    if (!problem.empty()) _notSaved->Require<engine::ui::Label>("not-saved-reason")->SetText("Not saved: " + problem);
 }
 
 void UIController::OnClickNoCloud() {

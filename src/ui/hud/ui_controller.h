@@ -14,7 +14,8 @@ namespace game {
 
 class TradableBase;
 
-/// The HUD, in one of its two layouts: the hero's name and bars, the bottom bar, and the mark of a guest account.
+/// The HUD, in one of its two layouts: the hero's name and bars, the bottom bar, the mark of a guest account, and why
+/// the game cannot save, when it cannot.
 class UIController : public engine::Component, public IPreseter, public IHud {
 public:
     void Describe(engine::Fields& fields) override;
@@ -44,12 +45,15 @@ private:
     void OnSceneLoaded(const std::string& scene);
     void CheckClouded(bool force);
     void OnClickNoCloud();
+    /// Whether the device holds the latest save, and if not, why.
+    void ShowWriteProblem();
 
     engine::Handle<engine::ui::UIDocument> _oldUIDocument, _newUIDocument;
     BarWindows _windows;
     engine::ui::Element* _root = nullptr;
     engine::ui::Label* _playerName = nullptr;
     engine::ui::Element* _noCloud = nullptr;
+    engine::ui::Element* _notSaved = nullptr;
     std::unique_ptr<BarButtonControl> _buttonControl;
     std::unique_ptr<CharacterHUD> _characterHud;
     bool _isLoaded = false;

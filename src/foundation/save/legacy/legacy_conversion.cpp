@@ -1,5 +1,8 @@
 #include "foundation/save/legacy/legacy_conversion.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "economy/guid_index.h"
 #include "economy/items/equippable_item.h"
 #include "engine/core/clock.h"
@@ -45,9 +48,11 @@ void MigrateEquipment(const GameData& data, HeroModel& hero) {
     if (data.equipmentDictionary) {
         hero.equipment = *data.equipmentDictionary;
     } else if (data.equipment) {
+        // Its keys are distinct, as reading made them: a look-up for each would take a damaged file's thousands of
+        // them into seconds.
         for (const auto& [slot, guid] : *data.equipment) {
             auto* item = dynamic_cast<EquippableItem*>(ItemsConfig::Instance->GetItemByKey(guid.value_or("")));
-            if (item) hero.equipment[slot] = std::make_shared<ItemDetail>(item);
+            if (item) hero.equipment.AddAbsent(slot, std::make_shared<ItemDetail>(item));
         }
     } else {
         for (const auto& stack : data.equipmentItems) {
@@ -91,12 +96,14 @@ void MigrateEnhancements(GameData& data) {
 
 void MigratePets(PetsModel& pets, const std::string& activePetName) {
     constexpr int FoundersTier = 5;
+    // A damaged file may hold thousands of each, and looking through the skins for every pet would take seconds.
+    std::unordered_set<std::string> skins(pets.unlockedSkinGuids.begin(), pets.unlockedSkinGuids.end());
     for (const auto& pet : pets.petSaveData) {
         const auto* database = DatabaseRegistry::Get<PetDatabase>();
         const PetScriptable* definition = database ? database->GetByGuid(pet->petName) : nullptr;
         if (!definition) continue;
         const std::string& skin = definition->defaultSkin->guid;
-        if (std::ranges::count(pets.unlockedSkinGuids, skin) == 0) pets.unlockedSkinGuids.push_back(skin);
+        if (skins.insert(skin).second) pets.unlockedSkinGuids.push_back(skin);
         if (pet->tier == 0) {
             if (pet->petName == "Beeb" || pet->petName == "Golden Piggy") pet->tier = FoundersTier;
             if (definition->paid) ++pets.PetsBoughtSlots;
@@ -167,8 +174,11 @@ std::shared_ptr<PlayerDataModel> ConvertLegacySave(std::string_view text) {
     MigrateGold(model, hero.OfflineProgress);
     hero.OfflineProgress.LastSkill = SkillName::Combat;
     for (const SkillModel& skill : data.playerSkills) hero.skillModels.push_back(std::make_shared<SkillModel>(skill));
+    // Both may hold thousands of records in a damaged file, so the states are not searched for each.
+    std::unordered_map<std::string_view, AchievementSaveData*> states;
+    for (auto& [id, state] : model.Achievement.AchievementStates) states.try_emplace(id, &state);
     for (const auto& [id, progress] : data.achievementProgress) {
-        if (auto* state = model.Achievement.AchievementStates.Find(id)) state->ConditionProgress = progress;
+        if (const auto state = states.find(id); state != states.end()) state->second->ConditionProgress = progress;
     }
     MigrateVersion(model);
     // What it became must make sense as today's save does, or the start would take it and fail on it later.

@@ -1,0 +1,24 @@
+#include "foundation/save/write_problem.h"
+
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/core/files.h"
+
+namespace game {
+
+std::string WriteProblemOf(const engine::FileError& error) {
+    switch (error.Code()) {
+        // A size limit on the file is the same news to the player: nothing larger fits.
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return "the disk is full";
+        case EROFS:
+        case EACCES:
+        case EPERM: return "the data folder is read-only";
+        case EISDIR: return std::filesystem::path(error.Path()).filename().string() + " is a folder";
+        default: return "the save file cannot be written";
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace server {
+
+/// Asks whether room tokens are valid on a thread of its own, so that the relay never waits for the database.
+/// Admissions go before rechecks of players already in.
+class RoomTokenChecks {
+public:
+    using Check = std::function<bool(const std::string& userId, const std::string& token)>;
+
+    struct Question {
+        /// The connection's, so that an answer about one that has since ended is not taken for its successor's.
+        std::uint64_t serial = 0;
+        std::string userId;
+        std::string token;
+        bool recheck = false;
+    };
+
+    struct Answer {
+        std::uint64_t serial = 0;
+        bool recheck = false;
+        /// A fault of the check refuses an admission but keeps a player in.
+        bool valid = false;
+    };
+
+    /// `answered` is called on the checking thread after each answer.
+    RoomTokenChecks(Check check, std::function<void()> answered);
+    ~RoomTokenChecks();
+    RoomTokenChecks(const RoomTokenChecks&) = delete;
+    RoomTokenChecks& operator=(const RoomTokenChecks&) = delete;
+
+    void Ask(Question question);
+    std::vector<Answer> TakeAnswers();
+
+private:
+    void Run();
+
+    Check _check;
+    std::function<void()> _answered;
+    std::mutex _mutex;
+    std::condition_variable _asked;
+    std::deque<Question> _admissions, _rechecks;
+    std::vector<Answer> _answers;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
+}  // namespace server

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+/// Asks, through the `Popup` on its object, before the game quits with progress that the device could not keep, and
+/// lets the player stay and play on while the game tries again. A second request to quit meanwhile quits.
+class UnsavedQuitPopup : public engine::Component {
+private:
+    void Start() override;
+    void OnWantsToQuit(bool& mayQuit);
+    void QuitAnyway();
+    void Stay();
+
+    bool _asking = false, _quitAnyway = false, _triedAgain = false;
+    /// The runtime's count when the question went up.
+    int _requestsWhenAsked = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/virtual_screen.h"
+#include "engine/core/files.h"
+#include "foundation/fixtures.h"
+#include "support/process.h"
+
+namespace game {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char BoxTitle[] = "Hearthward cannot start";
+
+/// The real program started from a desktop, with no terminal to read: what it cannot start for must show in a window.
+class StartProblem : public testing::Test {
+protected:
+    /// In a view of the machine of its own, in which the commands, such as mounts, run first.
+    support::Process Launch(const std::string& before = {}) const {
+        const std::string program =
+            fmt::format("{} SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 exec {} --data-dir {}", screen.Setting(),
+                        engine::BesidePrograms("bin/hearthward"), folder.Path());
+        // One who may not mount for the machine may still do so in a namespace of their own.
+        return support::Process({"unshare", geteuid() == 0 ? "-m" : "-rm", "sh", "-c", before + program});
+    }
+
+    /// Waits for the box, keeps its picture, and closes it as the player would. What the program said meanwhile.
+    std::string Acknowledge(support::Process& program, const std::string& shot) const {
+        const std::string said = program.ReadLine();
+        std::optional<unsigned long> box;
+        for (int tries = 0; tries < 100 && !(box = screen.FindWindow(BoxTitle)); ++tries) {
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_TRUE(box) << said;
+        if (!box) return said;
+        std::this_thread::sleep_for(300ms);
+        if (const char* shots = std::getenv("HEARTHWARD_SHOTS")) {
+            engine::Bitmap picture = screen.Picture();
+            for (std::uint32_t& pixel : picture.pixels) pixel |= 0xff000000;  // The screen's pixels are opaque.
+            picture.SavePng(fmt::format("{}/{}.png", shots, shot));
+        }
+        // A box that is still open holds the program up; its window still being there says so too.
+        EXPECT_TRUE(screen.FindWindow(BoxTitle));
+        screen.Close(*box);
+        return said;
+    }
+
+    support::TemporaryFolder folder;
+    VirtualScreen screen;
+};
+
+TEST_F(StartProblem, AFolderInUseIsToldInAWindow) {
+    const engine::FolderLock otherGame(folder.Path());
+    support::Process program = Launch();
+    EXPECT_THAT(Acknowledge(program, "start_problem_in_use"), testing::HasSubstr("in use by another running game"));
+    EXPECT_EQ(program.End(), 1);
+}
+
+// A folder that cannot be written stops the start wherever that shows first: the server's database, or a save that
+// cannot be read and so cannot be moved aside. Both are told as what they are.
+TEST_F(StartProblem, AReadOnlyFolderIsToldInAWindowAsSuch) {
+    const std::string data = folder.Path();
+    const std::string readOnly = fmt::format("mount --bind {0} {0} && mount -o remount,bind,ro {0} && ", data);
+    const std::string expected = fmt::format("The data folder {} is read-only.", data);
+    {
+        support::Process program = Launch(readOnly);
+        EXPECT_THAT(Acknowledge(program, "start_problem_read_only"), testing::HasSubstr(expected));
+        EXPECT_EQ(program.End(), 1);
+    }
+    // The server's own folder stays writable, so the game gets as far as the save.
+    support::TemporaryFolder serverFolder;
+    folder.Write("data.sav", "not a save");
+    support::Process program = Launch(
+        fmt::format("mkdir -p {0}/server && {1}mount --bind {2} {0}/server && ", data, readOnly, serverFolder.Path()));
+    EXPECT_THAT(Acknowledge(program, "start_problem_unreadable_save"), testing::HasSubstr(expected));
+    EXPECT_EQ(program.End(), 1);
+    EXPECT_EQ(engine::ReadFile(data + "/data.sav"), "not a save");
+}
+
+}  // namespace
+
+}  // namespace game

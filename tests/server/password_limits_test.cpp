@@ -1,0 +1,239 @@
+#include <thread>
+
+#include "server/caller.h"
+#include "server/client_address.h"
+#include "server/server_fixture.h"
+#include "server/worker_share.h"
+
+namespace server_tests {
+namespace {
+
+namespace routes = platform::routes;
+using engine::Json;
+
+constexpr char Owner[] = "ann@example.com";
+constexpr char Secret[] = "correct horse";
+constexpr int Refused = 400;
+constexpr int InUse = 409;
+constexpr int TooMany = 429;
+constexpr char TooManyFailures[] = "Too many failed attempts. Please try again in 4 seconds.";
+
+std::string DeviceId(int n) {
+    return fmt::format("{:040}", n);
+}
+
+/// The server on loopback behind a proxy that the test plays, so that a client may also come from IPv6, with a clock
+/// that the test moves. The owner registered from 127.0.0.1.
+class PasswordLimitsTest : public testing::Test {
+protected:
+    PasswordLimitsTest() {
+        Start();
+        EXPECT_EQ(Caller(url, "127.0.0.1").Register(Owner, Secret), 200);
+        now += 60;
+    }
+
+    void Start(bool embedded = true, int port = 0) {
+        server.reset();
+        server.emplace(server::ServerOptions{.dataFolder = folder.Path(),
+                                             .port = port,
+                                             .trustedProxies = {"127.0.0.9"},
+                                             .embedded = embedded,
+                                             .clock = [this] { return now.load(); }});
+        url = server->Url();
+    }
+
+    /// The session of a new device account.
+    std::string Session(Caller& caller, int device) {
+        EXPECT_EQ(caller.LogInDevice(DeviceId(device)), 200);
+        return caller.answer["session"].AsString();
+    }
+
+    static int AddCredentials(Caller& caller, const std::string& session, const std::string& email) {
+        return caller.Post(routes::AddCredentials,
+                           Json::Object({{"username", "someone"}, {"email", email}, {"password", Secret}}),
+                           {{"Authorization", "Bearer " + session}});
+    }
+
+    support::TemporaryFolder folder;
+    std::atomic<std::int64_t> now = 1'800'000'000;
+    std::optional<server::Server> server;
+    std::string url;
+};
+
+TEST_F(PasswordLimitsTest, EveryRouteThatHashesAPasswordIsSlowedByItsNetworksFailures) {
+    Caller flood(url, "127.0.0.2"), player(url, "127.0.0.3");
+    const std::string session = Session(flood, 1);
+    // A device account that keeps naming an address in use.
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(AddCredentials(flood, session, Owner), InUse) << i;
+    EXPECT_EQ(AddCredentials(flood, session, Owner), TooMany);
+    EXPECT_EQ(flood.message, TooManyFailures);
+    // Its network waits on every such route, and for its logins alike.
+    EXPECT_EQ(AddCredentials(flood, session, "fresh@example.com"), TooMany);
+    EXPECT_EQ(flood.Register("other@example.com"), TooMany);
+    EXPECT_EQ(flood.message, TooManyFailures);
+    EXPECT_EQ(flood.LogIn(Owner, Secret), TooMany);
+
+    // Nobody else is held up.
+    EXPECT_EQ(AddCredentials(player, Session(player, 2), "bob@example.com"), 200);
+    EXPECT_EQ(player.LogIn(Owner, Secret), 200);
+    EXPECT_EQ(player.Register("carol@example.com"), 200);
+
+    // Once its wait is over, it may try once more, and then waits twice as long.
+    now += 4;
+    EXPECT_EQ(AddCredentials(flood, session, "bob@example.com"), InUse);
+    EXPECT_EQ(AddCredentials(flood, session, "fresh@example.com"), TooMany);
+    EXPECT_EQ(flood.message, "Too many failed attempts. Please try again in 8 seconds.");
+    now += 8;
+    EXPECT_EQ(AddCredentials(flood, session, "fresh@example.com"), 200);
+}
+
+TEST_F(PasswordLimitsTest, AnIPv6SubscriberCountsAsOneNetworkForGuessing) {
+    Caller proxy(url, "127.0.0.9");
+    const auto from = [](const std::string& client) { return httplib::Headers{{"X-Forwarded-For", client}}; };
+    // Each guess from a /64 of its own, at an address of its own, within one /56.
+    for (int i = 0; i < 30; ++i) {
+        const std::string client = fmt::format("2001:db8:0:1{:02x}::1", i);
+        ASSERT_EQ(proxy.LogIn(fmt::format("victim{}@example.com", i), "guess", from(client)), Refused) << client;
+    }
+    EXPECT_EQ(proxy.LogIn("victim@example.com", "guess", from("2001:db8:0:1ff::1")), TooMany);
+    EXPECT_EQ(proxy.LogIn("victim@example.com", "guess", from("2001:db8:0:200::1")), Refused);
+    EXPECT_EQ(proxy.LogIn(Owner, Secret, from("2001:db8:1:100::1")), 200);
+
+    const struct {
+        const char* origin;
+        const char* network;
+    } cases[] = {
+        {"2001:db8:1:2ab::/64", "2001:db8:1:200::/56"},
+        {"2001:db8:1:2::/64", "2001:db8:1::/56"},
+        {"198.51.100.1", "198.51.100.1"},
+        {"garbage/64", "garbage/64"},
+    };
+    for (const auto& [origin, network] : cases) EXPECT_EQ(server::SubscriberNetwork(origin), network) << origin;
+}
+
+TEST_F(PasswordLimitsTest, GuessesFromManyOriginsMeetACeilingThatTheOwnersNetworkAndDevicePass) {
+    // The owner's phone, on a network of its own, logs in and links itself.
+    Caller phone(url, "127.0.0.5");
+    ASSERT_EQ(phone.LogIn(Owner, Secret), 200);
+    const std::string session = phone.answer["session"].AsString();
+    ASSERT_EQ(phone.Post(routes::LinkDevice, Json::Object({{"deviceId", DeviceId(5)}}),
+                         {{"Authorization", "Bearer " + session}}),
+              200);
+    ASSERT_EQ(Caller(url, "127.0.0.6").Register("bob@example.com", Secret), 200);
+
+    // Forty origins, each far within its own limits.
+    for (int i = 0; i < 40; ++i) {
+        Caller guesser(url, fmt::format("127.0.1.{}", i + 1));
+        EXPECT_EQ(guesser.LogIn(Owner, "guess"), i < 20 ? Refused : TooMany) << i;
+        if (i == 20) {
+            EXPECT_EQ(guesser.message,
+                      "This account has had too many failed attempts. Please try again in 4 "
+                      "seconds, or from a device that has logged in to it before.");
+        }
+    }
+    // A stranger waits, even with the right password and a device of its own.
+    const auto withDevice = [](int device) {
+        return Json::Object({{"email", Owner}, {"password", Secret}, {"deviceId", DeviceId(device)}});
+    };
+    Caller stranger(url, "127.0.0.7");
+    EXPECT_EQ(stranger.LogIn(Owner, Secret), TooMany);
+    EXPECT_EQ(stranger.Post(routes::EmailLogin, withDevice(7)), TooMany);
+    // The owner's network and the owner's device get in at once, and so does another account.
+    EXPECT_EQ(Caller(url, "127.0.0.1").LogIn(Owner, Secret), 200);
+    EXPECT_EQ(Caller(url, "127.0.0.5").LogIn(Owner, Secret), 200);
+    EXPECT_EQ(Caller(url, "127.0.0.8").Post(routes::EmailLogin, withDevice(5)), 200);
+    EXPECT_EQ(Caller(url, "127.0.0.8").LogIn("bob@example.com", Secret), 200);
+    // A network from which the owner's device has logged in is the owner's too.
+    Caller travelling(url, "127.0.0.4");
+    ASSERT_EQ(travelling.LogInDevice(DeviceId(5)), 200);
+    EXPECT_EQ(travelling.LogIn(Owner, Secret), 200);
+    // A wrong password from a known device still fails, and is slowed by its own limits only.
+    EXPECT_EQ(Caller(url, "127.0.0.1").LogIn(Owner, "guess"), Refused);
+
+    // An address without an account meets the same ceiling, so that a wait tells nothing.
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(Caller(url, fmt::format("127.0.2.{}", i + 1)).LogIn("nobody@example.com", "guess"), Refused) << i;
+    EXPECT_EQ(Caller(url, "127.0.2.100").LogIn("nobody@example.com", "guess"), TooMany);
+
+    // Past the wait, a stranger may try again.
+    now += 4;
+    EXPECT_EQ(stranger.LogIn(Owner, Secret), 200);
+}
+
+TEST_F(PasswordLimitsTest, TheGamesOwnDeviceGetsInWhileStrangersGuess) {
+    Device phone(url);
+    ASSERT_TRUE(phone.LogIn(Owner, Secret));
+    ASSERT_TRUE(Await([&](auto reply) { phone.backend.LinkDevice(reply); }));
+    // The server forgets the networks it has seen when it restarts, though not the devices.
+    Start(true, server->Port());
+    for (int i = 0; i < 21; ++i) Caller(url, fmt::format("127.0.1.{}", i + 1)).LogIn(Owner, "guess");
+    EXPECT_EQ(Caller(url, "127.0.0.1").LogIn(Owner, Secret), TooMany);
+    const Device::Login login = phone.LogIn(Owner, Secret);
+    EXPECT_TRUE(login) << login.Error().message;
+}
+
+TEST_F(PasswordLimitsTest, AFloodOfPasswordsTakesOnlyAShareOfTheWorkers) {
+    Start(false);
+    Caller saver(url, "127.0.0.2"), owner(url, "127.0.0.1");
+    const std::string session = Session(saver, 1);
+    // The owner logs in from a network that has done so before while the flood goes on, and another player saves.
+    ASSERT_EQ(owner.LogIn(Owner, Secret), 200);
+    std::atomic<int> busy = 0, other = 0;
+    std::atomic<bool> flooding = true;
+    std::vector<std::thread> flood;
+    for (int t = 0; t < 24; ++t) {
+        flood.emplace_back([&, t] {
+            // Each from addresses of its own, changed before their own limits would slow them.
+            for (int round = 1; flooding; ++round) {
+                Caller guesser(url, fmt::format("127.{}.{}.1", t + 10, round));
+                for (int i = 0; i < 20 && flooding; ++i) {
+                    const int status = guesser.LogIn(fmt::format("victim{}-{}-{}@example.com", t, round, i), "guess");
+                    if (status == TooMany && guesser.message == "The server is busy. Please try again in a moment.") {
+                        ++busy;
+                    } else if (status != Refused) {
+                        ++other;
+                    }
+                }
+            }
+        });
+    }
+    // Once the share is full, and while it stays so.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         busy == 0 && std::chrono::steady_clock::now() < until;) {
+        std::this_thread::yield();
+    }
+    EXPECT_GT(busy, 0);
+    int saved = 0, loggedIn = 0;
+    for (int i = 0; i < 20; ++i) {
+        saved += saver.Post(routes::WriteUserData, Json::Object({{"key", "PlayerData"}, {"value", std::to_string(i)}}),
+                            {{"Authorization", "Bearer " + session}}) == 200;
+        loggedIn += owner.LogIn(Owner, Secret) == 200;
+    }
+    flooding = false;
+    for (std::thread& thread : flood) thread.join();
+    EXPECT_EQ(saved, 20);
+    EXPECT_EQ(loggedIn, 20);
+    EXPECT_EQ(other, 0);
+}
+
+TEST(WorkerShare, OnlySoManyWorkAtOnceAndTheNextWaitsItsTurn) {
+    using namespace std::chrono_literals;
+    server::WorkerShare share(1, 1);
+    ASSERT_TRUE(share.Enter());
+    std::atomic<bool> through = false;
+    std::thread waiting([&] {
+        EXPECT_TRUE(share.Enter());
+        through = true;
+        share.Leave();
+    });
+    while (share.Inside() < 2 && !through) std::this_thread::yield();
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(through);
+    share.Leave();
+    waiting.join();
+    EXPECT_TRUE(through);
+    EXPECT_EQ(share.Inside(), 0);
+}
+
+}  // namespace
+}  // namespace server_tests

@@ -1,0 +1,225 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+
+#include <set>
+
+#include "server/lobby_scenes.h"
+#include "server/rooms_fixture.h"
+
+namespace server_tests {
+namespace {
+
+using namespace std::chrono_literals;
+using room::SceneSeats;
+using room::TownSceneSeats;
+
+int Count(const std::vector<std::string>& heard, const std::string& line) {
+    return static_cast<int>(std::ranges::count(heard, line));
+}
+
+/// Handshakes that are never finished, as from forged addresses: each address asks for connections, and nothing that
+/// the server answers is acknowledged.
+struct Forger {
+    Forger(int port, int firstAddress, int addresses, int each) {
+        ENetAddress server{0, static_cast<enet_uint16>(port)};
+        enet_address_set_host(&server, "127.0.0.1");
+        for (int i = firstAddress; i < firstAddress + addresses; ++i) {
+            ENetAddress local{0, 0};
+            enet_address_set_host(&local, fmt::format("127.1.{}.{}", i / 200, i % 200 + 1).c_str());
+            ENetHost* host = hosts.emplace_back(enet_host_create(&local, each, 1, 0, 0));
+            for (int j = 0; j < each; ++j) enet_host_connect(host, &server, 1, 0);
+            enet_host_flush(host);
+            std::this_thread::sleep_for(1ms);  // A burst, but one that the server's socket can take in.
+        }
+    }
+    ~Forger() {
+        for (ENetHost* host : hosts) enet_host_destroy(host);
+    }
+
+    /// How many of the attempts the server has given an entry of its table, as told by its answers.
+    std::size_t Answered() {
+        for (std::size_t i = 0; i < hosts.size(); ++i) {
+            unsigned char datagram[1500];
+            while (recv(hosts[i]->socket, datagram, sizeof datagram, MSG_DONTWAIT) >= 2) {
+                answered.insert({i, ((datagram[0] << 8) | datagram[1]) & ENET_PROTOCOL_MAXIMUM_PEER_ID});
+            }
+        }
+        return answered.size();
+    }
+
+    std::vector<ENetHost*> hosts;
+    /// By host and the peer id that the answer was sent to.
+    std::set<std::pair<std::size_t, int>> answered;
+};
+
+TEST(SceneRooms, TheGamesRoomNamesAreKnownAndTheirOptionsAreTheGames) {
+    const std::pair<const char*, const char*> names[] = {
+        {"1.0_Room0", "1.0"}, {"1.0_Room99", "1.0"}, {"1.0_Room", "1.0"}, {"a_Room_Room3", "a_Room"},
+        {"1.0_Room100", ""},  {"1.0_Room07", ""},    {"1.0_Room-1", ""},  {"_Room0", ""},
+        {"town", ""},         {"1.0_Room0 ", ""},
+    };
+    for (const auto& [room, scene] : names) {
+        EXPECT_EQ(server::SceneRooms::SceneOf(room).value_or(""), scene) << room;
+    }
+    const server::SceneRooms known({{"1.0"}});
+    const server::SceneRooms unknown;
+    const RoomOptions hostile{1, false, false}, greedy{20, true, true};
+    const auto same = [](const RoomOptions& a, const RoomOptions& b) {
+        return a.maxPlayers == b.maxPlayers && a.visible == b.visible && a.open == b.open;
+    };
+    EXPECT_TRUE(same(known.OptionsOf("1.0_Room3", hostile), {TownSceneSeats, true, true}));
+    EXPECT_TRUE(same(known.OptionsOf("1.5_Room", greedy), {SceneSeats, true, true}));
+    EXPECT_TRUE(same(known.OptionsOf("den", hostile), hostile));
+    // Without the game's list of towns, a creator may choose only between the game's own numbers.
+    EXPECT_TRUE(same(unknown.OptionsOf("1.0_Room3", hostile), {SceneSeats, true, true}));
+    EXPECT_TRUE(same(unknown.OptionsOf("1.0_Room3", greedy), {TownSceneSeats, true, true}));
+}
+
+TEST_F(RoomsTest, NobodyCanHideCloseOrShrinkTheRoomOfAScene) {
+    struct Case {
+        const char* room;
+        RoomOptions asked;
+        int seats;
+    };
+    // The server reads the game's own content, in which "1.0" is a town.
+    const Case cases[] = {{"1.0_Room0", {1, false, false}, TownSceneSeats},
+                          {"1.5_Room0", {1, true, false}, SceneSeats},
+                          {"1.5_Room", {20, false, true}, SceneSeats}};
+    cat.rooms.Connect(cat.id, cat.token);
+    ASSERT_TRUE(Until([&] { return cat.rooms.IsConnectedAndReady(); }));
+    cat.rooms.JoinLobby();
+    for (const Case& tried : cases) {
+        ASSERT_TRUE(Join(ann, tried.room, tried.asked));
+        EXPECT_TRUE(Join(bob, tried.room)) << tried.room;
+        ASSERT_TRUE(Until([&] { return cat.list.size() == 1 && cat.list[0].playerCount == 2; })) << tried.room;
+        EXPECT_EQ(cat.list[0].name, tried.room);
+        EXPECT_EQ(cat.list[0].maxPlayers, tried.seats);
+        ann.rooms.LeaveRoom();
+        bob.rooms.LeaveRoom();
+        ASSERT_TRUE(Until([&] { return cat.list.empty(); }));
+    }
+    // A room that the game never asks for keeps what its creator chose.
+    ASSERT_TRUE(Join(ann, "den", {1, false, true}));
+    EXPECT_FALSE(Join(bob, "den"));
+    EXPECT_EQ(bob.refusal, JoinRefusal::Full);
+}
+
+class StandaloneRoomsTest : public RoomsTest {
+protected:
+    /// As an operator runs it, with the number of players that it takes on the open internet.
+    void RestartStandalone() {
+        const int port = server->Port();
+        server.reset();
+        server.emplace(server::ServerOptions{
+            .dataFolder = folder.Path(),
+            .port = port,
+            .clock = [this] { return now.load(); },
+            .roomClock =
+                [this] { return std::chrono::steady_clock::time_point(std::chrono::seconds(roomsNow.load())); }});
+    }
+};
+
+TEST_F(StandaloneRoomsTest, ABurstOfHandshakesFromForgedAddressesLeavesRoomForPlayers) {
+    RestartStandalone();
+    constexpr int Addresses = 130, Each = 8;
+    Forger forger(server->Port(), 0, Addresses, Each);
+    // Every attempt has an entry, and the room clock stands still, so none has been given up yet.
+    ASSERT_TRUE(Until([&] { return forger.Answered() == Addresses * Each; }, 5s)) << forger.Answered();
+    EXPECT_TRUE(Join(ann, "den"));
+    EXPECT_TRUE(Join(bob, "den"));
+}
+
+TEST_F(RoomsTest, HandshakesThatAreNeverFinishedAreGivenUpAfterThreeSeconds) {
+    Forger forger(server->Port(), 0, 20, 8);  // More than the embedded server has entries for.
+    ann.rooms.Connect(ann.id, ann.token);
+    EXPECT_FALSE(Until([&] { return ann.rooms.IsConnectedAndReady(); }, 1s));
+    ann.rooms.Disconnect();
+    ASSERT_TRUE(Until([&] { return !ann.rooms.IsConnected(); }));
+
+    roomsNow += 4;
+    EXPECT_TRUE(Join(ann, "den"));
+}
+
+TEST_F(RoomsTest, AdmissionsAndTheRelayGoOnWhileTheDatabaseIsHeldByAWrite) {
+    ASSERT_TRUE(Join(ann, "den") && Join(bob, "den"));
+    const server::Database::Transaction write(server->GetRecords().database);  // As a large save holds it.
+    ASSERT_TRUE(Join(cat, "den"));
+    ann.rooms.Call(bob.id, 1000, "Hello", {});
+    EXPECT_TRUE(Until([&] { return Count(bob.heard, "Hello from " + ann.id) == 1; }));
+}
+
+TEST_F(RoomsTest, TheMessageLimitHoldsForAnAccountAcrossItsConnections) {
+    ASSERT_TRUE(Join(bob, "den"));
+    const std::string spam = "Spam from " + ann.id;
+    const auto flood = [&](int rounds) {
+        for (int round = 0; round < rounds && Join(ann, "den"); ++round) {
+            const int before = Count(bob.heard, spam);
+            for (int i = 0; i < 390; ++i) ann.rooms.Call(bob.id, 1000, "Spam", {});
+            Until([&] { return Count(bob.heard, spam) == before + 390 || !ann.rooms.IsConnected(); }, 5s);
+            ann.rooms.Disconnect();
+            ASSERT_TRUE(Until([&] { return !ann.rooms.IsConnected(); }));
+        }
+    };
+    // The room clock stands still, so the allowance is not refilled: the burst is all there is.
+    flood(5);
+    EXPECT_LE(Count(bob.heard, spam), 400);
+    EXPECT_EQ(ann.cause, DisconnectCause::ProtocolViolation);
+
+    // Coming in again is a message too, so a spent account is not even let in.
+    bool admitted = false;
+    ann.rooms.Connect(ann.id, ann.token);
+    ASSERT_TRUE(Until([&] { return (admitted |= ann.rooms.IsConnectedAndReady()), !ann.rooms.IsConnected(); }));
+    EXPECT_FALSE(admitted);
+
+    // A second refills a second's worth, and no more.
+    roomsNow += 1;
+    flood(2);
+    EXPECT_LE(Count(bob.heard, spam), 500);
+    EXPECT_GT(Count(bob.heard, spam), 400);
+
+    ASSERT_TRUE(Join(cat, "den"));
+    cat.rooms.Call(bob.id, 1000, "Hello", {});
+    EXPECT_TRUE(Until([&] { return Count(bob.heard, "Hello from " + cat.id) == 1; }));
+}
+
+TEST_F(RoomsTest, ALogOutEndsThatSessionsRoomTokensAndConnectionAndNoOthers) {
+    Device tablet(url);
+    ASSERT_TRUE(tablet.LogIn("ann@example.com", "correct horse"));
+    const std::string tabletToken = *tablet.RoomToken();
+    ASSERT_TRUE(Join(ann, "den") && Join(bob, "den"));
+
+    ann.device.backend.ForgetCredentials();
+    engine::Worker::WaitUntilAllIdle();
+    EXPECT_EQ(CodeOf(ann.device.RoomToken()), ErrorCode::NotAuthenticated);
+    roomsNow += 3;
+    ASSERT_TRUE(Until([&] { return ann.cause.has_value(); }));
+    EXPECT_EQ(ann.cause, DisconnectCause::AuthenticationFailed);
+    EXPECT_TRUE(Until([&] { return Count(bob.heard, "-" + ann.id) == 1; }));
+    EXPECT_TRUE(bob.rooms.InRoom());
+
+    ann.cause.reset();
+    EXPECT_FALSE(Join(ann, "den"));
+    EXPECT_EQ(ann.cause, DisconnectCause::AuthenticationFailed);
+    ann.token = tabletToken;
+    EXPECT_TRUE(Join(ann, "den"));
+}
+
+TEST_F(RoomsTest, ARecoveryByTheOperatorsCommandDropsEveryRoomConnectionOfTheAccount) {
+    ASSERT_TRUE(Join(ann, "den") && Join(bob, "den"));
+    {
+        // As `finish-recovery` opens the records in a process of its own.
+        server::Records command(folder.Path(), server::Durability::PowerLoss);
+        const std::string recovery = command.tokens.Issue(server::TokenKind::Recovery, ann.id);
+        command.accounts.FinishRecovery(recovery, "a new secret");
+    }
+    roomsNow += 3;
+    ASSERT_TRUE(Until([&] { return ann.cause.has_value(); }));
+    EXPECT_EQ(ann.cause, DisconnectCause::AuthenticationFailed);
+    EXPECT_TRUE(bob.rooms.InRoom());
+    EXPECT_FALSE(Join(ann, "den"));
+    EXPECT_TRUE(Join(cat, "den"));
+}
+
+}  // namespace
+}  // namespace server_tests
