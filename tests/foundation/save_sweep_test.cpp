@@ -116,12 +116,9 @@ bool IsMap(std::string_view key) {
 
 /// Lists that a player may well have empty, and the figure that they then hold nothing of.
 bool MayBeEmpty(const std::string& path) {
-    static constexpr std::string_view Lists[] = {"Heroes.Heroes.0.Currencies",
-                                                 "Currency.Currencies",
-                                                 "Heroes.Heroes.0.Enhancements",
-                                                 "ProgressProfile.Enhancements",
-                                                 "Heroes.Heroes.0.Progress.completedQuests",
-                                                 "Heroes.Heroes.0.Progress.activeQuests"};
+    static constexpr std::string_view Lists[] = {
+        "Currency.Currencies", "Heroes.Heroes.0.Enhancements", "ProgressProfile.Enhancements",
+        "Heroes.Heroes.0.Progress.completedQuests", "Heroes.Heroes.0.Progress.activeQuests"};
     return std::ranges::find(Lists, path) != std::end(Lists);
 }
 
@@ -248,7 +245,6 @@ bool PlaySpoiled(const Sound& sound, Copy copy, const Target& target, Spoil spoi
     const Progress now = ProgressNow();
     if (!refused && spoil == Spoil::Empty && MayBeEmpty(target.path)) {
         // What the player then has of it is nothing; all else is as it was.
-        if (target.path.ends_with("0.Currencies")) expected.gold = now.gold;
         if (target.path == "Currency.Currencies") expected.gems = now.gems;
         if (target.path.ends_with("Enhancements")) expected.talents = now.talents;
         if (target.path.find("Quests") != std::string::npos) expected.quests = now.quests;
