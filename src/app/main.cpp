@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/app.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
         runtime.debug = DebugBuild;
 
         engine::Window window("Hearthward", runtime.screenSize);
+        fmt::print("{}\n", window.Drawing());
+        std::fflush(stdout);
         runtime.desktop = &window;
         game::App app(std::move(options));
         window.Run(app.GetRuntime());

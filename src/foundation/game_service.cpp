@@ -20,7 +20,7 @@
 #include "hero/hero_service.h"
 #include "ports/backend_account.h"
 #include "ports/popup.h"
-#include "ports/window_service.h"
+#include "ports/view_layers.h"
 #include "progression/achievements/event_manager.h"
 #include "progression/bonfire/chill_debuff.h"
 #include "progression/cards/enemy_card.h"
@@ -119,7 +119,7 @@ void GameService::OnAnonymousChecked(bool isAnonymous) {
 }
 
 bool GameService::IsScreenBusy() {
-    if (IWindowService::Instance && IWindowService::Instance->IsAnyShown()) return true;
+    if (IViewLayers::Instance && IViewLayers::Instance->IsAnyShown()) return true;
     if (OfflineProgressService::Instance && OfflineProgressService::Instance->IsCalculating()) return true;
     return !dynamic_cast<const NoWindowsOpenState*>(&GameStateContextService::Instance->GetState());
 }

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "app/still_parts.h"
@@ -26,6 +27,14 @@ bool RepeatUntil(const std::function<bool()>& reached, const std::function<void(
     return true;
 }
 
+bool HasGraphicsCard() {
+    std::error_code none;
+    for (const auto& device : std::filesystem::directory_iterator("/dev/dri", none)) {
+        if (device.path().filename().native().starts_with("renderD")) return true;
+    }
+    return false;
+}
+
 /// The real program in a real window.
 class FirstLaunch : public testing::Test {
 protected:
@@ -49,10 +58,20 @@ protected:
     }
 
     /// Pictures of the title screen a moment apart, once it shows and holds still, drawn through the renderer that SDL
-    /// is told to use, or as the game chooses when none is named.
-    std::vector<engine::Bitmap> TitleScreen(const std::string& renderer, int count) const {
-        std::vector<std::string> settings{"SDL_AUDIODRIVER=dummy"};
-        if (!renderer.empty()) settings.push_back("SDL_RENDER_DRIVER=" + renderer);
+    /// is told to use, or as the game chooses when the name is empty; and what the game said meanwhile.
+    struct Title {
+        std::vector<engine::Bitmap> pictures;
+        std::vector<std::string> output;
+
+        /// The game's report of which canvas drew.
+        std::string Drawing() const {
+            const auto report =
+                std::ranges::find_if(output, [](const auto& line) { return line.starts_with("Drawing"); });
+            return report == output.end() ? "" : *report;
+        }
+    };
+    Title TitleScreen(const std::string& renderer, int count) const {
+        const std::vector<std::string> settings{"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=" + renderer};
         support::Process program = Launch(settings);
         // What the bare screen shows is black. Black boxes fill less than half of it.
         const auto shows = [&] {
@@ -75,7 +94,14 @@ protected:
             pictures.push_back(screen.Picture());
         }
         EXPECT_EQ(program.End(SIGTERM), 0) << renderer;
-        return pictures;
+        return {std::move(pictures), Output(program)};
+    }
+
+    /// All that an ended program wrote.
+    static std::vector<std::string> Output(const support::Process& program) {
+        std::vector<std::string> lines;
+        for (std::string line; !(line = program.ReadLine()).empty();) lines.push_back(std::move(line));
+        return lines;
     }
 
     /// Where the guiding hand points into the world. It is known by the shade on its glove, from Art/Icons/Hand.
@@ -146,14 +172,31 @@ TEST_F(FirstLaunch, WithoutADisplayItSaysSo) {
 }
 
 TEST_F(FirstLaunch, SdlsRenderersDrawWhatTheGameDrawsItself) {
-    // Here, with no graphics card, the game draws on the processor by itself.
-    const std::vector<engine::Bitmap> own = TitleScreen("", 8);
-    const StillParts still(own);
+    // With no graphics card the game draws on the processor by itself, and an empty renderer name asks for none.
+    const Title own = TitleScreen("", 8);
+    if (HasGraphicsCard()) {
+        EXPECT_THAT(own.Drawing(), testing::StartsWith("Drawing "));
+    } else {
+        EXPECT_EQ(own.Drawing(), "Drawing on the processor");
+    }
+    const StillParts still(own.pictures);
     ASSERT_GT(still.Share(), 0.75);
     // Only the rounding of translucent pixels differs, by a level or two; floating motes that the pictures above did
     // not catch add up to a percent. Black boxes behind translucent art come to a third.
-    for (const std::string renderer : {"software", "opengl"}) {
-        EXPECT_LT(still.Distance(TitleScreen(renderer, 1).front()), 0.02) << renderer;
+    const Title software = TitleScreen("software", 1);
+    EXPECT_LT(still.Distance(software.pictures.front()), 0.02);
+    // It cannot blend premultiplied colours, so the game's own drawing takes its place.
+    EXPECT_EQ(software.Drawing(), "Drawing on the processor");
+    EXPECT_THAT(software.output, testing::Contains(testing::HasSubstr("the renderer software cannot blend")));
+
+    const Title opengl = TitleScreen("opengl", 1);
+    EXPECT_LT(still.Distance(opengl.pictures.front()), 0.02);
+    if (opengl.Drawing() != "Drawing through the renderer opengl") {
+        // Only a renderer that SDL could not make means that there is no OpenGL; one set aside is a fault.
+        const auto couldNotMake = testing::AllOf(testing::HasSubstr("Drawing on the processor, since"),
+                                                 testing::Not(testing::HasSubstr("the renderer")));
+        ASSERT_THAT(opengl.output, testing::Contains(couldNotMake));
+        GTEST_SKIP() << "No OpenGL here: " << testing::PrintToString(opengl.output);
     }
 }
 
@@ -195,6 +238,8 @@ TEST_F(Program, ASecondGameIsRefusedUntilTheFirstIsKilled) {
     support::Process first = Launch();
     ASSERT_NO_FATAL_FAILURE(ClickIntoTown());
     support::Process second = Launch();
+    // Before it meets the folder in use, the game says which canvas draws.
+    EXPECT_THAT(second.ReadLine(), testing::StartsWith("Drawing "));
     EXPECT_THAT(second.ReadLine(), testing::HasSubstr("in use by another running game"));
     std::optional<unsigned long> box;
     ASSERT_TRUE(RepeatUntil([&] { return (box = screen.FindWindow("Hearthward cannot start")).has_value(); }, [] {}));

@@ -30,7 +30,9 @@ protected:
 
     /// Waits for the box, keeps its picture, and closes it as the player would. What the program said meanwhile.
     std::string Acknowledge(support::Process& program, const std::string& shot) const {
-        const std::string said = program.ReadLine();
+        std::string said = program.ReadLine();
+        // Before it meets what stops it, the game says which canvas draws.
+        if (said.starts_with("Drawing ")) said = program.ReadLine();
         std::optional<unsigned long> box;
         for (int tries = 0; tries < 100 && !(box = screen.FindWindow(BoxTitle)); ++tries) {
             std::this_thread::sleep_for(100ms);

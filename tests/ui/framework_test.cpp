@@ -7,6 +7,7 @@
 #include "ports/death_panel.h"
 #include "ports/floating_text.h"
 #include "ports/rewards_window.h"
+#include "ports/view_layers.h"
 #include "ports/window_service.h"
 #include "ui/elements/animated_sprite.h"
 #include "ui/elements/custom_slider.h"
@@ -55,16 +56,31 @@ TEST_F(Framework, OneWindowIsOpenAtATimeAndLeavesTheStackAsItWas) {
 TEST_F(Framework, TheSharedWindowsAnswerTheRulesThroughTheirPorts) {
     // The rules skip a call whose port is empty, so one that is never published fails quietly.
     EXPECT_EQ(IWindowService::Instance, static_cast<IWindowService*>(UIService::Instance));
+    EXPECT_EQ(IViewLayers::Instance, static_cast<IViewLayers*>(UIService::Instance));
     EXPECT_EQ(IRewardsWindow::Instance, static_cast<IRewardsWindow*>(RewardsUI::Instance));
     EXPECT_EQ(IDeathPanel::Instance, static_cast<IDeathPanel*>(DeathUI::Instance));
     EXPECT_NE(IFloatingText::Instance, nullptr);
     EXPECT_NE(DeathUI::Instance, nullptr);
+}
 
-    The<MapUi>().ShowUiWindow();
-    ASSERT_TRUE(game.IsShown("MapWindow"));
-    IWindowService::Instance->CloseAllWindows();
-    EXPECT_FALSE(game.IsShown("MapWindow"));
-    EXPECT_TRUE(StackIsClear());
+TEST_F(Framework, ClosingAllWindowsLeavesNoneOpenAndTheViewsOnTheirLayers) {
+    // A launch's offer or patch notes opens before the scene change into the saved scene, which closes the windows.
+    UIService::Instance->ChangeWindow<PatchNotesView>();
+    const auto windows = engine::World::FindAll<UIControllerBase>();
+    ASSERT_GT(windows.size(), 10u);
+    for (UIControllerBase* window : windows) {
+        SCOPED_TRACE(window->ObjectName());
+        window->ShowUiWindow();
+        ASSERT_TRUE(window->IsOpen());
+        IWindowService::Instance->CloseAllWindows();
+        EXPECT_TRUE(std::ranges::none_of(windows, &UIControllerBase::IsOpen));
+        EXPECT_FALSE(UIControllerBase::IsAnyOpen());
+        EXPECT_TRUE(StackIsClear());
+    }
+    EXPECT_TRUE(game.IsShown("PatchNotes"));
+    EXPECT_TRUE(IViewLayers::Instance->IsAnyShown());
+    UIService::Instance->ChangeWindow<PatchNotesView>();
+    EXPECT_FALSE(IViewLayers::Instance->IsAnyShown());
 }
 
 TEST_F(Framework, WindowsClosedUnderARewardLeaveNoStateBehind) {

@@ -102,16 +102,17 @@ Window::Window(const std::string& title, Vec2 size, bool hidden) {
 void Window::UseRenderer() {
     SDL_Renderer* renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) return Log::Warning(fmt::format("Drawing on the processor, since {}", SDL_GetError()));
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const std::string name = info.name ? info.name : "in use";
     // A renderer that cannot draw as the processor does, such as SDL's own software one, leaves the drawing to it.
     if (const std::string shortcoming = Canvas::Shortcoming(renderer); !shortcoming.empty()) {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer, &info);
-        Log::Warning(fmt::format("Drawing on the processor, since the renderer {} {}", info.name ? info.name : "in use",
-                                 shortcoming));
+        Log::Warning(fmt::format("Drawing on the processor, since the renderer {} {}", name, shortcoming));
         return SDL_DestroyRenderer(renderer);
     }
     _renderer = renderer;
     _acceleratedCanvas = std::make_unique<Canvas>(_renderer);
+    _drawing = "Drawing through the renderer " + name;
 }
 
 Window::~Window() {

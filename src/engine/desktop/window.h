@@ -29,6 +29,9 @@ public:
     std::string Clipboard() override;
     void KeepScreenAwake(bool awake) override;
 
+    /// Which canvas draws the frames: "Drawing on the processor", or "Drawing through the renderer NAME".
+    const std::string& Drawing() const { return _drawing; }
+
 private:
     /// Draws through a renderer, if one can draw as the processor does.
     void UseRenderer();
@@ -40,6 +43,7 @@ private:
     /// Null when drawing on the processor.
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<Canvas> _acceleratedCanvas;
+    std::string _drawing = "Drawing on the processor";
     bool _showingFailed = false;
 };
 

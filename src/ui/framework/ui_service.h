@@ -5,14 +5,18 @@
 #include "engine/core/published.h"
 #include "engine/core/service.h"
 #include "engine/scene/game_object.h"
+#include "ports/view_layers.h"
 #include "ports/window_service.h"
 #include "ui/framework/window_base.h"
 
 namespace game {
 
 /// Keeps at most one view open on each layer. A view is made on first use from its template under "Prefabs/Views", and
-/// then lasts for the whole run.
-class UIService : public engine::Service, public engine::Published<UIService>, public IWindowService {
+/// then lasts for the whole run. It also stands for the windows of `UIControllerBase` before the rules.
+class UIService : public engine::Service,
+                  public engine::Published<UIService>,
+                  public IViewLayers,
+                  public IWindowService {
 public:
     using engine::Published<UIService>::Instance;
 
