@@ -174,6 +174,19 @@ const Spoiled Cases[] = {
          equipment.Set("0", {});
      },
      "", [] { EXPECT_TRUE(PlayerEquipmentService::Instance->Get(EquipmentType::Helmet)); }},
+    {"two helmets, one named by its number", Copy::Local,
+     [](Json& save) {
+         Json& equipment = *MainHero(save).Find("equipment");
+         equipment.Set("Helmet", Json::Object({{"Amount", 1}, {"itemGuid", HelmetGuid}, {"EnhancementLevel", 1}}));
+         equipment.Set("0", Json::Object({{"Amount", 1}, {"itemGuid", HelmetGuid}, {"EnhancementLevel", 2}}));
+     },
+     "",
+     [] {
+         EXPECT_EQ(PlayerEquipmentService::Instance->Get(EquipmentType::Helmet)->EnhancementLevel, 2);
+         const HeroModel& hero = Storage().CurrentHero();
+         const auto other = [](const auto& stack) { return stack && stack->EnhancementLevel == 1; };
+         EXPECT_TRUE(std::ranges::any_of(hero.inventory, other) || std::ranges::any_of(hero.tempStorage, other));
+     }},
     {"a helmet of no item", Copy::Local,
      [](Json& save) {
          MainHero(save)

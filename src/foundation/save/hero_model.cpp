@@ -19,30 +19,33 @@ float SaturatingSum(float a, float b) {
     return std::isinf(sum) ? std::copysign(std::numeric_limits<float>::max(), sum) : sum;
 }
 
-/// A slot named both by its name and by its number is read twice, the later over the earlier. An empty entry must not
-/// drop the gear that the other one names.
+/// A slot named both by its name and by its number is read twice, the later entry over the earlier. No gear that either
+/// names is dropped: the slot keeps the last, and the rest wait in the temporary storage for room in the bag.
 void KeepGearOfSlotsNamedTwice(const engine::Fields& fields,
-                               engine::OrderedMap<EquipmentType, std::shared_ptr<ItemDetail>>& equipment) {
+                               engine::OrderedMap<EquipmentType, std::shared_ptr<ItemDetail>>& equipment,
+                               std::vector<std::shared_ptr<ItemDetail>>& waiting) {
     const engine::Json& source = fields.Source()["equipment"];
     if (!source.IsObject() || source.Members().size() == equipment.size()) return;
-    std::map<EquipmentType, std::shared_ptr<ItemDetail>*> empty;
-    for (auto& [slot, stack] : equipment) {
-        if (!stack) empty.emplace(slot, &stack);
-    }
+    const auto slots = engine::EnumValues<EquipmentType>();
+    std::map<EquipmentType, std::vector<const engine::Json*>> named;
     for (const auto& [key, value] : source.Members()) {
-        if (value.IsNull() || empty.empty()) continue;
         EquipmentType slot{};
         try {
             engine::FromJson(engine::Json(key), slot);
         } catch (const engine::JsonError&) {
             continue;
         }
-        const auto found = empty.find(slot);
-        if (found == empty.end()) continue;
+        if (!value.IsNull() && std::ranges::find(slots, slot) != slots.end()) named[slot].push_back(&value);
+    }
+    const auto read = [&](const engine::Json& value) {
         auto stack = std::make_shared<ItemDetail>();
         engine::FromJson(value, *stack, fields.Options());
-        *found->second = std::move(stack);
-        empty.erase(found);
+        return stack;
+    };
+    for (const auto& [slot, stacks] : named) {
+        std::shared_ptr<ItemDetail>& worn = equipment[slot];
+        if (!worn) worn = read(*stacks.back());
+        for (std::size_t i = 0; i + 1 < stacks.size(); ++i) waiting.push_back(read(*stacks[i]));
     }
 }
 
@@ -133,7 +136,6 @@ void HeroModel::Describe(engine::Fields& fields) {
     OneOfEach(fields, skillModels, &SkillModel::ESkill, "skillModels", &SkillModel::Absorb);
     Needed(fields, "activeEffects", activeEffects);
     Needed(fields, "equipment", equipment);
-    if (fields.IsReading()) KeepGearOfSlotsNamedTwice(fields, equipment);
     Needed(fields, "inventorySlotsOpened", inventorySlotsOpened);
     NotBelowZero(fields, inventorySlotsOpened);
     fields("inventoryWeightAdded", inventoryWeightAdded);
@@ -141,6 +143,7 @@ void HeroModel::Describe(engine::Fields& fields) {
     DropEmptyTail(fields, inventory);
     CompactPastSlots(fields, inventory, MostSlots);
     Records(fields, "tempStorage", tempStorage, true);
+    if (fields.IsReading()) KeepGearOfSlotsNamedTwice(fields, equipment, tempStorage);
     fields("Progress", Progress);
     Needed(fields, "OfflineProgress", OfflineProgress);
     Needed(fields, "EquippedMtx", EquippedMtx);
