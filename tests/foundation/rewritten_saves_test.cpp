@@ -1,0 +1,77 @@
+#include "economy/currencies/currency_service.h"
+#include "foundation/fixtures.h"
+#include "server/database.h"
+
+// Whatever the game writes must load again whole, as the device's copy and as the cloud's.
+namespace game {
+namespace {
+
+using engine::Json;
+
+std::string CloudCopyIn(const support::TemporaryFolder& folder) {
+    server::Database database(folder.Path() + "/server", server::Durability::ProcessCrash);
+    return database.Text("SELECT value FROM user_data WHERE key = 'PlayerData'").value_or("");
+}
+
+// Two records of one currency, which an older version could write, add up to no more than the largest float; the
+// save that holds that balance is the game's own and must load.
+TEST(RewrittenSave, ABalanceAtTheLargestFloatLoadsAgain) {
+    support::TemporaryFolder folder;
+    {
+        playtest::Driver game(InFolder(folder));
+        game.Start();
+        game.GoTo("1.0");
+        game.Quit();
+    }
+    Json save = Json::Parse(DataFileHandlerService::UnCrypt(*engine::ReadFile(folder.Path() + "/data.sav")));
+    save.Find("Meta")->Set("version", "0.206.0");
+    Json& lastUpdated = *save.Find("Meta")->Find("lastUpdated");
+    lastUpdated = lastUpdated.AsInt64() + 30 * engine::TimeSpan::TicksPerSecond;  // Ahead of the cloud's copy.
+    Json& currencies = *save.Find("Heroes")->Find("Heroes")->Items().at(0).Find("Currencies");
+    for (int copy = 0; copy < 2; ++copy) {
+        Json gold = Json::Object();
+        gold.Set("name", static_cast<int>(CurrencyType::Gold));
+        gold.Set("current", 3e38);
+        gold.Set("total", 3e38);
+        currencies.Push(gold);
+    }
+    folder.Write("data.sav", DataFileHandlerService::Crypt(save.Dump()));
+    constexpr float Largest = std::numeric_limits<float>::max();
+    {
+        playtest::Driver game(InFolder(folder));
+        game.Start();
+        ASSERT_EQ(CurrencyService::Instance->Get(CurrencyType::Gold), Largest);
+        game.Quit();
+    }
+    for (const bool cloud : {false, true}) {
+        SCOPED_TRACE(cloud ? "the cloud's copy" : "the device's copy");
+        if (cloud) {
+            // The cloud's copy is the newer one.
+            Json copy = Json::Parse(CloudCopyIn(folder));
+            Json& stamp = *copy.Find("Meta")->Find("lastUpdated");
+            stamp = stamp.AsInt64() + 30 * engine::TimeSpan::TicksPerSecond;
+            server::Database database(folder.Path() + "/server", server::Durability::ProcessCrash);
+            ASSERT_EQ(database.Run("UPDATE user_data SET value = ? WHERE key = 'PlayerData'", {copy.Dump()}), 1);
+        }
+        playtest::Driver game(InFolder(folder));
+        game.Start();
+        EXPECT_TRUE(Storage().KeptAside().empty());
+        EXPECT_TRUE(Storage().KeptCloudCopy().empty());
+        EXPECT_EQ(CurrencyService::Instance->Get(CurrencyType::Gold), Largest);
+        game.Quit();
+    }
+    // Past half a step above the largest float, a number is no float that a writer could emit.
+    save = Json::Parse(DataFileHandlerService::UnCrypt(*engine::ReadFile(folder.Path() + "/data.sav")));
+    Json& stamp = *save.Find("Meta")->Find("lastUpdated");
+    stamp = stamp.AsInt64() + 60 * engine::TimeSpan::TicksPerSecond;
+    for (Json& record : save.Find("Heroes")->Find("Heroes")->Items().at(0).Find("Currencies")->Items()) {
+        if (record["name"].AsInt64() == static_cast<int>(CurrencyType::Gold)) record.Set("current", 3.4028236e38);
+    }
+    folder.Write("data.sav", DataFileHandlerService::Crypt(save.Dump()));
+    playtest::Driver game(InFolder(folder));
+    game.Start();
+    EXPECT_EQ(Storage().KeptAside(), folder.Path() + "/data.sav.damaged");
+}
+
+}  // namespace
+}  // namespace game
