@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include "economy/currencies/currency_service.h"
+#include "engine/scene/world.h"
 #include "foundation/fixtures.h"
 #include "server/database.h"
 
@@ -71,6 +74,34 @@ TEST(RewrittenSave, ABalanceAtTheLargestFloatLoadsAgain) {
     playtest::Driver game(InFolder(folder));
     game.Start();
     EXPECT_EQ(Storage().KeptAside(), folder.Path() + "/data.sav.damaged");
+}
+
+// A refused cloud copy that the device cannot keep either is lost at the next cloud write, and the player must hear it
+// before going on.
+TEST(RefusedCloudCopy, ThatCannotBeKeptIsToldOnTheTitleScreen) {
+    support::TemporaryFolder folder;
+    {
+        playtest::Driver game(InFolder(folder));
+        game.Start();
+        game.GoTo("1.0");
+        game.Quit();
+    }
+    {
+        server::Database database(folder.Path() + "/server", server::Durability::ProcessCrash);
+        ASSERT_EQ(database.Run("UPDATE user_data SET value = ? WHERE key = 'PlayerData'", {"{"}), 1);
+    }
+    // In the way of the kept copy, as a full disk would be.
+    const std::string inTheWay = folder.Path() + "/data.sav.cloud.tmp";
+    ASSERT_EQ(mkdir(inTheWay.c_str(), 0700), 0);
+    playtest::Driver game(InFolder(folder));
+    game.UntilShown("tap-awaiter");
+    ASSERT_TRUE(game.IsShown("error-msg"));
+    EXPECT_THAT(game.TextOf("error-msg"),
+                testing::HasSubstr("The cloud's copy of the save could not be read, nor kept on this device: "
+                                   "data.sav.cloud.tmp is a folder."));
+    EXPECT_TRUE(Storage().KeptCloudCopy().empty());
+    game.Start();
+    EXPECT_EQ(engine::World::SceneName(), "1.0");
 }
 
 }  // namespace
