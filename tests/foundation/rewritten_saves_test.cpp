@@ -1,6 +1,10 @@
+#include <fmt/core.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "economy/currencies/currency_service.h"
+#include "economy/skills/player_skills_service.h"
 #include "engine/scene/world.h"
 #include "foundation/fixtures.h"
 #include "server/database.h"
@@ -74,6 +78,68 @@ TEST(RewrittenSave, ABalanceAtTheLargestFloatLoadsAgain) {
     playtest::Driver game(InFolder(folder));
     game.Start();
     EXPECT_EQ(Storage().KeptAside(), folder.Path() + "/data.sav.damaged");
+}
+
+// The hero played was loaded before every save, which gave them the record of each skill, of each skill's points and of
+// each slot, and their bag. A copy without one of them is damaged: read as empty, the points that a skill's levels have
+// earned and that are not spent would be lost, and the talents bought with them taken back.
+TEST(RewrittenSave, TheHeroPlayedWithoutARecordOfTheirsIsRefusedAndTheOtherCopyPlays) {
+    support::TemporaryFolder folder;
+    {
+        playtest::Driver game(InFolder(folder));
+        game.Start();
+        game.GoTo("1.0");
+        for (const SkillName skill : engine::EnumValues<SkillName>()) {
+            for (float step = 10; PlayerSkillsService::Instance->GetLevelBySkillName(skill) < 6; step *= 1.1f)
+                PlayerSkillsService::Instance->AddExpByName(skill, step);
+        }
+        game.GoTo("1.0");
+        game.Quit();
+    }
+    const std::string local = *engine::ReadFile(folder.Path() + "/data.sav");
+    const std::string cloud = CloudCopyIn(folder);
+    using enum CurrencyType;
+    const auto withoutRecord = [](const char* list, const char* key, int kind) {
+        return [=](Json& hero) {
+            std::erase_if(hero.Find(list)->Items(), [&](const Json& record) { return record[key].AsInt64() == kind; });
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(Json& hero)> spoil;
+    } cases[] = {
+        {"the talent points", withoutRecord("Currencies", "name", static_cast<int>(TalentPoint))},
+        {"the mining points", withoutRecord("Currencies", "name", static_cast<int>(MiningPoint))},
+        {"the woodcutting points", withoutRecord("Currencies", "name", static_cast<int>(WoodcuttingPoint))},
+        {"the woodcutting skill", withoutRecord("skillModels", "ESkill", static_cast<int>(SkillName::Woodcutting))},
+        {"the pickaxe's slot", [](Json& hero) { hero.Find("equipment")->Remove("Pickaxe"); }},
+        {"the bag", [](Json& hero) { hero.Remove("inventory"); }},
+    };
+    for (const bool inCloud : {false, true}) {
+        for (const auto& [what, spoil] : cases) {
+            SCOPED_TRACE(fmt::format("{} gone from the {} copy", what, inCloud ? "cloud's" : "device's"));
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+                if (entry.path().filename().string().starts_with("data.sav.")) std::filesystem::remove(entry.path());
+            }
+            folder.Write("data.sav", local);
+            Json save = Json::Parse(inCloud ? cloud : DataFileHandlerService::UnCrypt(local));
+            Json& stamp = *save.Find("Meta")->Find("lastUpdated");
+            stamp = stamp.AsInt64() + 30 * engine::TimeSpan::TicksPerSecond;  // The copy that the start would choose.
+            spoil(save.Find("Heroes")->Find("Heroes")->Items().at(0));
+            server::Database database(folder.Path() + "/server", server::Durability::ProcessCrash);
+            ASSERT_EQ(database.Run("UPDATE user_data SET value = ? WHERE key = 'PlayerData'",
+                                   {inCloud ? save.Dump() : cloud}),
+                      1);
+            if (!inCloud) folder.Write("data.sav", DataFileHandlerService::Crypt(save.Dump()));
+
+            playtest::Driver game(InFolder(folder));
+            game.Start(playtest::SaveChoice::LocalIfAsked);
+            EXPECT_FALSE((inCloud ? Storage().KeptCloudCopy() : Storage().KeptAside()).empty()) << "refused";
+            for (const CurrencyType points : {TalentPoint, MiningPoint, WoodcuttingPoint})
+                EXPECT_EQ(CurrencyService::Instance->Get(points), 5) << engine::EnumName(points);
+            game.Quit();
+        }
+    }
 }
 
 // A refused cloud copy that the device cannot keep either is lost at the next cloud write, and the player must hear it
