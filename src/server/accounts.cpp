@@ -30,6 +30,8 @@ const std::size_t HashingAtOnce = std::clamp<std::size_t>(std::thread::hardware_
 constexpr std::size_t HashesWaiting = 8;
 constexpr std::size_t OwnersHashingAtOnce = 2;
 constexpr std::size_t OwnersHashesWaiting = 4;
+/// More than an owner logs in, however many devices they play on.
+constexpr int OwnersLoginsPerMinute = 30;
 
 /// The key under which one origin's attempts at one address are counted.
 std::string PairKey(const std::string& origin, std::string_view email) {
@@ -39,17 +41,6 @@ std::string PairKey(const std::string& origin, std::string_view email) {
 /// The key under which every origin's attempts at one address are counted together.
 std::string AccountKey(std::string_view email) {
     return platform::Fingerprint(engine::Lowered(email));
-}
-
-/// How long an attempt must wait, counted per origin and per origin and address. An attempt that the pair holds back
-/// costs the origin nothing.
-std::int64_t Admit(Throttle& byOrigin, Throttle& byPair, const std::string& origin, const std::string& pair) {
-    std::int64_t wait = byOrigin.Admit(origin);
-    if (wait == 0) {
-        wait = byPair.Admit(pair);
-        if (wait > 0) byOrigin.Cancelled(origin);
-    }
-    return wait;
 }
 
 /// Thrown when too many hashes are under way or waiting; it is nobody's failure.
@@ -151,6 +142,7 @@ Accounts::Accounts(Database& database, Tokens& tokens, const Clock& clock, std::
       _recoveriesByEmail(RecoveriesPerEmail, clock),
       _recoveriesByOrigin(RecoveriesPerOrigin, clock),
       _signUps(limits.signUpsPerMinute, Minute, clock),
+      _ownersLogins(OwnersLoginsPerMinute, Minute, clock),
       _strangersHashing(HashingAtOnce, HashesWaiting),
       _ownersHashing(OwnersHashingAtOnce, OwnersHashesWaiting) {}
 
@@ -165,8 +157,9 @@ Login Accounts::LoginWithDevice(std::string_view deviceId, bool create, const st
         StoreDevice(*playerId, deviceId);
     }
     Login login = OpenSession(*playerId);
+    const std::string passwordHash = PasswordHashOf(*playerId);
     transaction.Commit();
-    _knownOrigins.Add(login.playerId, origin);
+    _knownOrigins.Add(login.playerId, origin, passwordHash);
     return login;
 }
 
@@ -178,8 +171,9 @@ Login Accounts::LoginWithEmail(std::string_view email, std::string_view password
     if (wait > 0) throw TooManyFailures(wait);
     const auto found = _database.Rows("SELECT id, password_hash FROM accounts WHERE email = ?", {email});
     const std::string playerId = found.empty() ? std::string() : found[0][0];
+    const std::string passwordHash = found.empty() ? std::string() : found[0][1];
     // The owner's own network or device gets in at once, however many strangers have guessed at the account.
-    const bool known = IsKnown(playerId, origin, deviceId);
+    const bool known = IsKnown(playerId, passwordHash, origin, deviceId);
     if (!known) {
         if (wait = attempt.Admit(_loginsByAccount, AccountKey(email)); wait > 0) {
             throw Refusal(ErrorCode::RateLimited,
@@ -188,8 +182,10 @@ Login Accounts::LoginWithEmail(std::string_view email, std::string_view password
                                       WaitText(wait)));
         }
     }
-    const bool matches = Within(known ? _ownersHashing : _strangersHashing,
-                                [&] { return PasswordMatches(found.empty() ? std::string() : found[0][1], password); });
+    // An account that logs in more often than an owner would hashes among strangers, so that one who logs in to an
+    // account of their own without end cannot fill the owners' share.
+    WorkerShare& share = known && _ownersLogins.Take(playerId) == 0 ? _ownersHashing : _strangersHashing;
+    const bool matches = Within(share, [&] { return PasswordMatches(passwordHash, password); });
     if (!matches) {
         attempt.Failed();
         throw Refusal(ErrorCode::InvalidEmailOrPassword, "Invalid email address or password.");
@@ -198,7 +194,7 @@ Login Accounts::LoginWithEmail(std::string_view email, std::string_view password
     // wait that strangers' guesses at this one have earned.
     attempt.Succeeded(&_loginsByEmail);
     Login login = OpenSession(playerId);
-    _knownOrigins.Add(playerId, origin);
+    _knownOrigins.Add(playerId, origin, passwordHash);
     return login;
 }
 
@@ -218,7 +214,7 @@ Login Accounts::Register(const Registration& registration, const std::string& or
         Login login = OpenSession(playerId);
         transaction.Commit();
         attempt.Succeeded(nullptr);
-        _knownOrigins.Add(playerId, origin);
+        _knownOrigins.Add(playerId, origin, hash);
         return login;
     } catch (const ServerBusy&) {
         throw;
@@ -253,7 +249,7 @@ void Accounts::AddCredentials(std::string_view playerId, const Registration& reg
         StoreCredentials(playerId, registration, hash);
         transaction.Commit();
         attempt.Succeeded(nullptr);
-        _knownOrigins.Add(playerId, origin);
+        _knownOrigins.Add(playerId, origin, hash);
     } catch (const ServerBusy&) {
         throw;
     } catch (const Refusal&) {
@@ -308,13 +304,16 @@ void Accounts::RequestRecovery(std::string_view email, std::string_view titleId,
         throw Refusal(ErrorCode::InvalidParams, "TitleId", "This is not a title id.");
     }
     // Addresses without an account count as well, so that a refusal tells nothing of which ones have one.
-    const std::string pairKey = PairKey(origin, email);
-    if (const std::int64_t wait = Admit(_recoveriesByOrigin, _recoveriesByEmail, origin, pairKey); wait > 0) {
+    // Counted by the same rule as a login: the network, an IPv6 one by its /56, and then the origin and address. A
+    // request that the pair holds back costs the network nothing.
+    Attempt attempt;
+    std::int64_t wait = attempt.Admit(_recoveriesByOrigin, SubscriberNetwork(origin));
+    if (wait == 0) wait = attempt.Admit(_recoveriesByEmail, PairKey(origin, email));
+    if (wait > 0) {
         throw Refusal(ErrorCode::RateLimited,
                       fmt::format("Too many recovery requests. Please try again in {}.", WaitText(wait)));
     }
-    _recoveriesByOrigin.Failed(origin);
-    _recoveriesByEmail.Failed(pairKey);
+    attempt.Failed();
     const auto found = _database.Rows("SELECT id, email FROM accounts WHERE email = ?", {email});
     if (found.empty()) return;
     const std::string token = _tokens.Issue(TokenKind::Recovery, found[0][0]);
@@ -356,12 +355,17 @@ std::string Accounts::CreateAccount() {
     return playerId;
 }
 
-bool Accounts::IsKnown(std::string_view playerId, const std::string& origin, std::string_view deviceId) {
+bool Accounts::IsKnown(std::string_view playerId, std::string_view passwordHash, const std::string& origin,
+                       std::string_view deviceId) {
     if (playerId.empty()) return false;
-    if (_knownOrigins.Contains(playerId, origin)) return true;
+    if (_knownOrigins.Contains(playerId, origin, passwordHash)) return true;
     // Whoever holds a device linked to the account can log in with it anyway.
     return !deviceId.empty() && _database.Text("SELECT 1 FROM devices WHERE hash = ? AND account = ?",
                                                {platform::Fingerprint(deviceId), playerId});
+}
+
+std::string Accounts::PasswordHashOf(std::string_view playerId) {
+    return _database.Text("SELECT coalesce(password_hash, '') FROM accounts WHERE id = ?", {playerId}).value_or("");
 }
 
 void Accounts::CheckUnregistered(std::string_view playerId) {

@@ -73,8 +73,12 @@ private:
     void CheckSignUp(const std::string& origin);
     std::string CreateAccount();
     void StoreDevice(std::string_view playerId, std::string_view deviceId);
-    /// Whether the account has been logged in to from the origin, or is linked to the device.
-    bool IsKnown(std::string_view playerId, const std::string& origin, std::string_view deviceId);
+    /// Whether the account has been logged in to from the origin since its password was last set, or is linked to the
+    /// device.
+    bool IsKnown(std::string_view playerId, std::string_view passwordHash, const std::string& origin,
+                 std::string_view deviceId);
+    /// Empty for an account that only a device can reach.
+    std::string PasswordHashOf(std::string_view playerId);
     void CheckUnregistered(std::string_view playerId);
     void CheckEmailFree(std::string_view email);
     void StoreCredentials(std::string_view playerId, const Registration& registration, std::string_view hash);
@@ -95,11 +99,12 @@ private:
     /// Every request counts, since each one is a mail to send. Keyed by address and origin together, so that one who
     /// asks for another's address cannot keep the owner's own request from going out.
     Throttle _recoveriesByEmail;
-    /// So that one origin cannot have mails sent to every address it knows.
+    /// So that one network cannot have mails sent to every address it knows. An IPv6 network counts by its /56.
     Throttle _recoveriesByOrigin;
     RateLimit _signUps;
     /// A hash takes a worker for a good while, so it may take only a share of them, and device logins and saves are
     /// answered at once even while a flood of passwords arrives. The owners' own logins have a share of their own.
+    RateLimit _ownersLogins;
     WorkerShare _strangersHashing;
     WorkerShare _ownersHashing;
 };

@@ -33,6 +33,7 @@ void Serve(const server::ServerOptions& options) {
         std::cerr << "Without --cert and --key, games on other machines need a TLS proxy in front of this server.\n";
     }
     std::cout << "Listening on " << server.Url() << std::endl;
+    std::cout << "Rooms on UDP " << server.RoomEndpoint() << std::endl;
     int received = 0;
     sigwait(&stopSignals, &received);
 }

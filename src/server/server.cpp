@@ -64,6 +64,7 @@ Server::Server(const ServerOptions& options) {
         if (!_rooms && (options.port != 0 || options.roomPort || attempt == PortAttempts)) {
             throw std::runtime_error(fmt::format("Cannot use UDP port {} of {}", roomPort, roomAddress));
         }
+        _roomEndpoint = fmt::format("{}:{}", roomAddress, roomPort);
     }
     _url = platform::ServerAddress{!options.certificateFile.empty(), options.address, Port()}.Url();
 }

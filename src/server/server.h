@@ -55,6 +55,8 @@ public:
     ~Server();
 
     const std::string& Url() const { return _url; }
+    /// The rooms' UDP address and port, as ADDRESS:PORT.
+    const std::string& RoomEndpoint() const { return _roomEndpoint; }
     int Port() const;
     Records& GetRecords() { return *_records; }
 
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<Tokens> _roomTokens;
     std::unique_ptr<RoomServer> _rooms;
     std::string _url;
+    std::string _roomEndpoint;
 };
 
 }  // namespace server

@@ -88,6 +88,13 @@ void Tokens::RevokeAll(std::string_view subject) {
 void Tokens::Store(const std::string& token, TokenKind kind, std::string_view subject, std::int64_t expires) {
     _database.Run("INSERT INTO tokens VALUES(?, ?, ?, ?)",
                   {platform::Fingerprint(token), Stored(kind), subject, expires});
+    // A session that makes way for newer ones takes its room tokens along, which would otherwise stay for a year.
+    if (kind == TokenKind::Session) {
+        _database.Run(
+            "DELETE FROM tokens WHERE kind = ?1 AND subject IN "
+            "(SELECT hash FROM tokens WHERE subject = ?2 AND kind = ?3 ORDER BY rowid DESC LIMIT -1 OFFSET ?4)",
+            {Stored(TokenKind::Room), subject, Stored(kind), KeptPerSubject});
+    }
     _database.Run(
         "DELETE FROM tokens WHERE expires <= ? OR rowid IN "
         "(SELECT rowid FROM tokens WHERE subject = ? AND kind = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <csignal>
 #include <filesystem>
 #include <thread>
@@ -232,6 +234,20 @@ TEST_F(Program, ASignalSavesToTheFileAndTheCloud) {
         EXPECT_EQ(PlayerDataModel::FromJson(IBackendAccount::Instance->CloudCopy().value())->Meta.lastUpdated,
                   SavedIn(folder.Path())->Meta.lastUpdated);
     }
+}
+
+// A signal is one more way to quit: while the game cannot save, it asks first, and a second one quits.
+TEST_F(Program, ASignalWhileTheGameCannotSaveAsksFirst) {
+    support::Process program = Launch();
+    ASSERT_NO_FATAL_FAILURE(ClickIntoTown());
+    const std::string onArrival = File();
+    const std::string temporary = folder.Path() + "/data.sav.tmp";
+    mkdir(temporary.c_str(), 0700);
+    program.Signal(SIGTERM);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_TRUE(program.Runs());
+    EXPECT_EQ(program.End(SIGTERM), 0);
+    EXPECT_EQ(File(), onArrival);
 }
 
 TEST_F(Program, ASecondGameIsRefusedUntilTheFirstIsKilled) {

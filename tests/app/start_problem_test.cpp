@@ -83,6 +83,26 @@ TEST_F(StartProblem, AReadOnlyFolderIsToldInAWindowAsSuch) {
     EXPECT_EQ(engine::ReadFile(data + "/data.sav"), "not a save");
 }
 
+// Where nothing can be shown, as under the drivers that run without a screen, the line on standard error has to do, and
+// the program must not wait for a click on a box that nobody sees.
+TEST(StartProblemWithoutAScreen, EndsAtOnce) {
+    const support::TemporaryFolder folder;
+    const engine::FolderLock otherGame(folder.Path());
+    for (const char* driver : {"SDL_VIDEODRIVER=offscreen", "SDL_VIDEODRIVER=dummy"}) {
+        SCOPED_TRACE(driver);
+        support::Process program({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", driver, "SDL_AUDIODRIVER=dummy",
+                                  engine::BesidePrograms("bin/hearthward"), "--data-dir", folder.Path()});
+        std::string said;
+        for (int lines = 0; lines < 10 && said.find("in use by another running game") == std::string::npos; ++lines) {
+            said = program.ReadLine();
+        }
+        EXPECT_THAT(said, testing::HasSubstr("in use by another running game"));
+        for (int tries = 0; tries < 100 && program.Runs(); ++tries) std::this_thread::sleep_for(100ms);
+        ASSERT_FALSE(program.Runs());
+        EXPECT_EQ(program.End(), 1);
+    }
+}
+
 }  // namespace
 
 }  // namespace game

@@ -110,7 +110,7 @@ TEST(WriteFailure, EachCauseHasItsWords) {
 // there is room holds all that was earned meanwhile.
 TEST(WriteFailure, AFullDiskIsShownAndTheProgressIsSavedOnceThereIsRoom) {
     SmallDisk disk;
-    if (!disk.Mounted()) GTEST_SKIP() << "This process may not mount a small disk of its own";
+    if (!disk.Mounted()) GTEST_SKIP() << "Runs only as root, which may mount a small disk of its own";
     std::optional<playtest::Driver> game(InFolder(disk.folder));
     game->Start();
     game->GoTo("1.0");
@@ -151,7 +151,7 @@ TEST(WriteFailure, AFullDiskIsShownAndTheProgressIsSavedOnceThereIsRoom) {
 // gone, with the same outcome.
 TEST(WriteFailure, EveryCauseIsShownUntilItIsGoneAndTheNextSaveHoldsAll) {
     SmallDisk disk;
-    if (!disk.Mounted()) GTEST_SKIP() << "This process may not mount a small disk of its own";
+    if (!disk.Mounted()) GTEST_SKIP() << "Runs only as root, which may mount a small disk of its own";
     playtest::Driver game(InFolder(disk.folder));
     game.Start();
     game.GoTo("1.0");
@@ -212,6 +212,48 @@ TEST(WriteFailure, QuittingWhileSavesFailAsksOnceAndThenQuits) {
         EXPECT_EQ(SavedGems(folder.Path()), saved);
         rmdir(temporary.c_str());
     }
+}
+
+// The very first save, made on arriving in town, is told and tried again like any other.
+TEST(WriteFailure, AFirstSaveInTownThatFailsIsShownAndTriedAgain) {
+    support::TemporaryFolder folder;
+    playtest::Driver game(InFolder(folder));
+    game.Start();
+    const std::string temporary = folder.Path() + "/data.sav.tmp";
+    mkdir(temporary.c_str(), 0700);
+    game.GoTo("1.0");
+    game.Step(2);
+    EXPECT_EQ(game.TextOf("not-saved-reason"), "Not saved: data.sav.tmp is a folder");
+    EXPECT_FALSE(engine::FileExists(folder.Path() + "/data.sav"));
+    rmdir(temporary.c_str());
+    game.Wait(11);
+    EXPECT_FALSE(game.IsShown("not-saved"));
+    EXPECT_TRUE(engine::FileExists(folder.Path() + "/data.sav"));
+}
+
+// Saves that went well until the last one, made as the game quits, still ask: that one holds the latest progress.
+TEST(WriteFailure, ALastSaveThatFailsAsTheGameQuitsAsksToo) {
+    support::TemporaryFolder folder;
+    playtest::Driver game(InFolder(folder));
+    game.Start();
+    game.GoTo("1.0");
+    const std::string temporary = folder.Path() + "/data.sav.tmp";
+    mkdir(temporary.c_str(), 0700);
+    CurrencyService::Instance->Add(CurrencyType::Gem, 5);
+    const float earned = Gems();
+    ASSERT_TRUE(Storage().WriteProblem().empty());
+
+    engine::Runtime& runtime = *engine::Runtime::Instance;
+    runtime.RequestQuit();
+    game.Wait(2);
+    ASSERT_TRUE(game.IsShown("UnsavedQuit/Popup"));
+    EXPECT_FALSE(runtime.HasQuit());
+    game.Tap("UnsavedQuit/ButtonClose");
+    rmdir(temporary.c_str());
+    game.Wait(11);
+    EXPECT_FALSE(runtime.HasQuit());
+    EXPECT_EQ(SavedGems(folder.Path()), earned);
+    game.Quit();
 }
 
 // No time server is no fault of the game, which plays on: one warning says so, and why.

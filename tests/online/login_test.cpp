@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <limits>
 
 #include "engine/scene/runtime.h"
 #include "engine/scene/world.h"
@@ -363,6 +366,48 @@ TEST_F(Login, AnOnlineFileStoreThatRefusesTheSaveDoesNotKeepItFromTheBackendAndT
     game->Until("the cloud write", [] { return PlayfabService::Instance->CloudRefusal() == nullptr; });
     game->Wait(0.5f);
     EXPECT_FALSE(game->IsShown("Hud/no-cloud-saves"));
+}
+
+// With the server on a disk as full as the device's, neither keeps the save, and neither window says that one does.
+TEST_F(Login, ASaveThatNeitherTheServerNorTheDeviceKeepsIsToldAsSuch) {
+    Launch(phone);
+    PlayToTown();
+    const std::string id = PlayerId();
+    Keepsake() = 3;
+    Storage().Save(true, true);
+    game->Until("the cloud write", [] { return !Storage().Saving(); });
+    server.reset();
+    StartServer({.diskReserveBytes = std::numeric_limits<std::uintmax_t>::max()});
+    std::vector<std::string>& padding = Storage().Model().Events.sentEvents;
+    padding.push_back(std::string(4096, 'x'));  // A save that grows needs room that the server no longer has.
+    const std::string temporary = phone.Path() + "/data.sav.tmp";
+    mkdir(temporary.c_str(), 0700);
+    Keepsake() = 4;
+    Storage().Save(true, true);
+    game->Until("the refusal", [] { return PlayfabService::Instance->CloudRefusal() != nullptr; });
+    EXPECT_EQ(PlayfabService::Instance->CloudRefusal()->code, platform::ErrorCode::OutOfSpace);
+    EXPECT_EQ(SavedIn(phone.Path())->InfinityTower.currency, 3);
+    EXPECT_EQ(PlayerDataModel::FromJson(CloudSaveOf(id))->InfinityTower.currency, 3);
+
+    game->UntilShown("Hud/no-cloud-saves");
+    EXPECT_TRUE(game->IsShown("Hud/not-saved"));
+    game->Tap("Hud/no-cloud-saves");
+    game->UntilShown("Account/cloud-refused");
+    EXPECT_EQ(game->TextOf("Account/cloud-refused-text"),
+              "The server did not keep your latest progress online, and this device could not save it either: "
+              "data.sav.tmp is a folder.");
+    EXPECT_THAT(game->TextOf("cloud-refused-reason"), testing::Not(HasSubstr("safe")));
+    game->Tap("Account/Close");
+
+    rmdir(temporary.c_str());
+    padding.pop_back();
+    Storage().Save(true, true);
+    game->Until("the cloud write", [] { return PlayfabService::Instance->CloudRefusal() == nullptr; });
+    EXPECT_EQ(PlayerDataModel::FromJson(CloudSaveOf(id))->InfinityTower.currency, 4);
+    EXPECT_EQ(SavedIn(phone.Path())->InfinityTower.currency, 4);
+    game->Wait(0.5f);
+    EXPECT_FALSE(game->IsShown("Hud/no-cloud-saves"));
+    EXPECT_FALSE(game->IsShown("Hud/not-saved"));
 }
 
 TEST_F(Login, ASaveTooLargeForTheServerStaysOnTheDeviceAndThePlayerIsTold) {

@@ -51,10 +51,13 @@ class OnlineTest : public testing::Test {
 protected:
     OnlineTest() { StartServer(); }
 
-    void StartServer() {
+    void StartServer(const server::Limits& limits = {}) {
         // The other players of a room all come from loopback here.
-        server.emplace(server::ServerOptions{
-            .dataFolder = serverFolder.Path(), .port = _port, .embedded = true, .roomConnectionsPerAddress = 16});
+        server.emplace(server::ServerOptions{.dataFolder = serverFolder.Path(),
+                                             .port = _port,
+                                             .limits = limits,
+                                             .embedded = true,
+                                             .roomConnectionsPerAddress = 16});
         _port = server->Port();
         url = server->Url();
     }

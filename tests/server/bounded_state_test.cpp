@@ -49,6 +49,27 @@ struct Time {
     }
 };
 
+TEST_F(BoundedStateTest, TheRoomTokensOfSessionsThatAreForgottenAreForgottenToo) {
+    const auto count = [&](int kind) {
+        return std::stoll(*server->GetRecords().database.Text("SELECT count(*) FROM tokens WHERE kind = ?", {kind}));
+    };
+    PlainClient device(url, "127.0.0.2");
+    const Json login = Json::Object({{"deviceId", std::string(32, 'd')}, {"create", true}});
+    const std::string first = device.Post(routes::DeviceLogin, login).body["session"].AsString();
+    const Json credentials =
+        Json::Object({{"username", "ann"}, {"email", "ann@example.com"}, {"password", "correct horse"}});
+    ASSERT_EQ(device.Post(routes::AddCredentials, credentials, first).status, 200);
+    const Json again = Json::Object({{"deviceId", std::string(32, 'd')}, {"create", false}});
+    // Logging in again and again, each time with a room token, as a script would.
+    for (int i = 0; i < 50; ++i) {
+        const std::string session = device.Post(routes::DeviceLogin, again).body["session"].AsString();
+        ASSERT_EQ(device.Post(routes::RoomToken, Json::Object({{"applicationId", "game"}}), session).status, 200);
+    }
+    const std::int64_t sessions = count(0);
+    EXPECT_LT(sessions, 50);
+    EXPECT_EQ(count(1), sessions);
+}
+
 TEST(BoundedState, AThrottleForgetsItsOldestKeysButNeverAGuessInFlight) {
     Time time;
     server::Throttle throttle({.freeFailures = 1, .firstWait = 100'000, .maxWait = 100'000, .maxKeys = 8},

@@ -185,6 +185,20 @@ TEST_F(OriginTest, RecoveryRequestsFromOneOriginNeitherStopTheOwnersNorMailEvery
     for (int i = 0; i < 4; ++i) ASSERT_EQ(recover(attacker, fmt::format("other{}@example.com", i)), 200) << i;
     EXPECT_EQ(recover(attacker, "yet-another@example.com"), TooMany);
     EXPECT_EQ(recover(owner, "yet-another@example.com"), 200);
+
+    // An IPv6 subscriber counts as one network, as it does for logins, however many /64 networks it spreads over.
+    Start({"127.0.0.9"});
+    Caller proxy(url, "127.0.0.9");
+    const auto from = [&](const std::string& client, const std::string& email) {
+        return proxy.Post(platform::routes::Recover, engine::Json::Object({{"email", email}, {"titleId", "title"}}),
+                          {{"X-Forwarded-For", client}});
+    };
+    for (int i = 0; i < 10; ++i) {
+        const std::string client = fmt::format("2001:db8:0:1{:02x}::1", i);
+        ASSERT_EQ(from(client, fmt::format("v6-{}@example.com", i)), 200) << client;
+    }
+    EXPECT_EQ(from("2001:db8:0:1ff::1", "v6-last@example.com"), TooMany);
+    EXPECT_EQ(from("2001:db8:0:200::1", "v6-last@example.com"), 200);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "server/caller.h"
 #include "server/client_address.h"
+#include "server/records.h"
 #include "server/server_fixture.h"
 #include "server/worker_share.h"
 
@@ -32,11 +33,12 @@ protected:
         now += 60;
     }
 
-    void Start(bool embedded = true, int port = 0) {
+    void Start(bool embedded = true, int port = 0, server::Limits limits = {}) {
         server.reset();
         server.emplace(server::ServerOptions{.dataFolder = folder.Path(),
                                              .port = port,
                                              .trustedProxies = {"127.0.0.9"},
+                                             .limits = limits,
                                              .embedded = embedded,
                                              .clock = [this] { return now.load(); }});
         url = server->Url();
@@ -172,36 +174,90 @@ TEST_F(PasswordLimitsTest, TheGamesOwnDeviceGetsInWhileStrangersGuess) {
     EXPECT_TRUE(login) << login.Error().message;
 }
 
+TEST_F(PasswordLimitsTest, ARecoveryForgetsTheNetworksAndDevicesThatHadLoggedIn) {
+    // One who knew the password logs in from a network and a device of their own.
+    Caller thief(url, "127.0.0.5");
+    ASSERT_EQ(thief.LogIn(Owner, Secret), 200);
+    ASSERT_EQ(thief.Post(routes::LinkDevice, Json::Object({{"deviceId", DeviceId(5)}}),
+                         {{"Authorization", "Bearer " + thief.answer["session"].AsString()}}),
+              200);
+    {
+        // The owner sets a new password by the operator's command, which opens the records in a process of its own.
+        server::Records command(folder.Path(), server::Durability::PowerLoss);
+        command.accounts.FinishRecovery(
+            command.tokens.Issue(server::TokenKind::Recovery,
+                                 *command.database.Text("SELECT id FROM accounts WHERE email = ?", {Owner})),
+            "a new secret");
+    }
+    constexpr char NewSecret[] = "a new secret";
+    for (int i = 0; i < 21; ++i) Caller(url, fmt::format("127.0.1.{}", i + 1)).LogIn(Owner, "guess");
+    // The thief's network and device are strangers now, and meet the ceiling.
+    EXPECT_EQ(thief.LogIn(Owner, NewSecret), TooMany);
+    EXPECT_EQ(thief.Post(routes::EmailLogin,
+                         Json::Object({{"email", Owner}, {"password", NewSecret}, {"deviceId", DeviceId(5)}})),
+              TooMany);
+    // A network that logs in with the new password is known from then on.
+    now += 4;
+    Caller owner(url, "127.0.0.6");
+    ASSERT_EQ(owner.LogIn(Owner, NewSecret), 200);
+    for (int i = 0; i < 21; ++i) Caller(url, fmt::format("127.0.2.{}", i + 1)).LogIn(Owner, "guess");
+    EXPECT_EQ(thief.LogIn(Owner, NewSecret), TooMany);
+    EXPECT_EQ(owner.LogIn(Owner, NewSecret), 200);
+}
+
+/// Guessers at many addresses, each on addresses of its own that it changes before their own limits would slow it, who
+/// keep the strangers' share of hashing full until they are stopped.
+class Flood {
+public:
+    explicit Flood(const std::string& url) {
+        for (int t = 0; t < 24; ++t) {
+            _threads.emplace_back([this, url, t] {
+                for (int round = 1; _flooding; ++round) {
+                    Caller guesser(url, fmt::format("127.{}.{}.1", t + 10, round));
+                    for (int i = 0; i < 20 && _flooding; ++i) {
+                        const int status =
+                            guesser.LogIn(fmt::format("victim{}-{}-{}@example.com", t, round, i), "guess");
+                        if (status == TooMany && guesser.message == Busy) {
+                            ++busy;
+                        } else if (status != Refused) {
+                            ++other;
+                        }
+                    }
+                }
+            });
+        }
+        // Until the share is full.
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+             busy == 0 && std::chrono::steady_clock::now() < until;) {
+            std::this_thread::yield();
+        }
+    }
+
+    ~Flood() { Stop(); }
+
+    void Stop() {
+        _flooding = false;
+        for (std::thread& thread : _threads) thread.join();
+        _threads.clear();
+    }
+
+    static constexpr char Busy[] = "The server is busy. Please try again in a moment.";
+    std::atomic<int> busy = 0, other = 0;
+
+private:
+    std::atomic<bool> _flooding = true;
+    std::vector<std::thread> _threads;
+};
+
 TEST_F(PasswordLimitsTest, AFloodOfPasswordsTakesOnlyAShareOfTheWorkers) {
     Start(false);
     Caller saver(url, "127.0.0.2"), owner(url, "127.0.0.1");
     const std::string session = Session(saver, 1);
     // The owner logs in from a network that has done so before while the flood goes on, and another player saves.
     ASSERT_EQ(owner.LogIn(Owner, Secret), 200);
-    std::atomic<int> busy = 0, other = 0;
-    std::atomic<bool> flooding = true;
-    std::vector<std::thread> flood;
-    for (int t = 0; t < 24; ++t) {
-        flood.emplace_back([&, t] {
-            // Each from addresses of its own, changed before their own limits would slow them.
-            for (int round = 1; flooding; ++round) {
-                Caller guesser(url, fmt::format("127.{}.{}.1", t + 10, round));
-                for (int i = 0; i < 20 && flooding; ++i) {
-                    const int status = guesser.LogIn(fmt::format("victim{}-{}-{}@example.com", t, round, i), "guess");
-                    if (status == TooMany && guesser.message == "The server is busy. Please try again in a moment.") {
-                        ++busy;
-                    } else if (status != Refused) {
-                        ++other;
-                    }
-                }
-            }
-        });
-    }
-    // Once the share is full, and while it stays so.
-    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-         busy == 0 && std::chrono::steady_clock::now() < until;) {
-        std::this_thread::yield();
-    }
+    Flood flood(url);
+    const std::atomic<int>& busy = flood.busy;
+    const std::atomic<int>& other = flood.other;
     EXPECT_GT(busy, 0);
     int saved = 0, loggedIn = 0;
     for (int i = 0; i < 20; ++i) {
@@ -209,11 +265,56 @@ TEST_F(PasswordLimitsTest, AFloodOfPasswordsTakesOnlyAShareOfTheWorkers) {
                             {{"Authorization", "Bearer " + session}}) == 200;
         loggedIn += owner.LogIn(Owner, Secret) == 200;
     }
-    flooding = false;
-    for (std::thread& thread : flood) thread.join();
+    flood.Stop();
     EXPECT_EQ(saved, 20);
     EXPECT_EQ(loggedIn, 20);
     EXPECT_EQ(other, 0);
+}
+
+TEST_F(PasswordLimitsTest, OneWhoLogsInToTheirOwnAccountWithoutEndLeavesTheOwnersTheirShare) {
+    Start(false);
+    // From networks that have logged in to an account of their own before, so that each login is an owner's. Each
+    // network may have only a few under way at once, so there are several.
+    ASSERT_EQ(Caller(url, "127.0.0.2").Register("mallory@example.com", Secret), 200);
+    for (int n = 3; n < 7; ++n)
+        ASSERT_EQ(Caller(url, fmt::format("127.0.0.{}", n)).LogIn("mallory@example.com", Secret), 200);
+    Caller owner(url, "127.0.0.1");
+    ASSERT_EQ(owner.LogIn(Owner, Secret), 200);
+    std::atomic<int> logins = 0;
+    std::atomic<bool> flooding = true;
+    std::vector<std::thread> flood;
+    for (int t = 0; t < 16; ++t) {
+        flood.emplace_back([&, t] {
+            Caller mallory(url, fmt::format("127.0.0.{}", 2 + t % 5));
+            while (flooding) logins += mallory.LogIn("mallory@example.com", Secret) != 0;
+        });
+    }
+    while (logins < 100) std::this_thread::yield();
+    int loggedIn = 0;
+    for (int i = 0; i < 20; ++i) loggedIn += owner.LogIn(Owner, Secret) == 200;
+    flooding = false;
+    for (std::thread& thread : flood) thread.join();
+    EXPECT_EQ(loggedIn, 20) << owner.message;
+}
+
+TEST_F(PasswordLimitsTest, AServerTooBusyToHashIsNobodysFailure) {
+    Start(false, 0, {.signUpsPerMinute = 1'000'000});
+    Caller joiner(url, "127.0.0.2");
+    Flood flood(url);
+    // More refusals for want of a worker than the network's free failures, on each route that hashes.
+    int registerBusy = 0, addBusy = 0, device = 10;
+    for (int i = 0; (registerBusy <= 30 || addBusy <= 30) && i < 2'000; ++i) {
+        const std::string session = Session(joiner, ++device);
+        registerBusy +=
+            joiner.Register(fmt::format("joiner{}@example.com", i)) == TooMany && joiner.message == Flood::Busy;
+        addBusy += AddCredentials(joiner, session, fmt::format("linker{}@example.com", i)) == TooMany &&
+                   joiner.message == Flood::Busy;
+    }
+    flood.Stop();
+    EXPECT_GT(registerBusy, 30);
+    EXPECT_GT(addBusy, 30);
+    EXPECT_EQ(joiner.Register("late@example.com"), 200) << joiner.message;
+    EXPECT_EQ(AddCredentials(joiner, Session(joiner, 1), "later@example.com"), 200) << joiner.message;
 }
 
 TEST(WorkerShare, OnlySoManyWorkAtOnceAndTheNextWaitsItsTurn) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <csignal>
 #include <filesystem>
 
@@ -67,6 +69,29 @@ TEST(ServerProgram, TheOperatorsCommandsWorkOnARunningServer) {
     EXPECT_EQ(run({"delete-account", "ann@example.com"}), 0);
     EXPECT_EQ(run({"delete-account", "ann@example.com"}), 1);
     EXPECT_FALSE(device.LogIn("ann@example.com", "new secret"));
+}
+
+TEST(ServerProgram, ItSaysWhereTheRoomsListenAfterTheApi) {
+    const support::TemporaryFolder folder;
+    const Program server(folder.Path(), {"--port", "0", "--room-listen", "127.0.0.2"});
+    const std::string url = server.Url();
+    EXPECT_EQ(server.ReadLine(), "Rooms on UDP 127.0.0.2:" + url.substr(url.rfind(':') + 1));
+}
+
+TEST(ServerProgram, ItFindsTheGamesContentBesideItsFolderWhereverItIsPut) {
+    const support::TemporaryFolder folder;
+    const std::filesystem::path installed = std::filesystem::path(folder.Path()) / "opt";
+    std::filesystem::create_directories(installed / "bin");
+    std::filesystem::copy_file(engine::BesidePrograms("bin/hearthward-server"), installed / "bin/hearthward-server");
+    const auto firstLine = [&] {
+        const support::Process server(
+            {(installed / "bin/hearthward-server").string(), "--data-dir", folder.Path() + "/data", "--port", "0"});
+        return server.ReadLine();
+    };
+    EXPECT_THAT(firstLine(), testing::HasSubstr("Cannot read the town scenes from " + installed.string() +
+                                                "/content/Configs/ScenesWithoutSaveConfig.json"));
+    std::filesystem::create_directory_symlink(engine::BesidePrograms("content"), installed / "content");
+    EXPECT_THAT(firstLine(), testing::StartsWith("Listening on "));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "platform/hosted/udp_room_client.h"
 #include "server/lobby_scenes.h"
 #include "server/rooms_fixture.h"
 
@@ -130,6 +131,45 @@ TEST_F(StandaloneRoomsTest, ABurstOfHandshakesFromForgedAddressesLeavesRoomForPl
     EXPECT_TRUE(Join(bob, "den"));
 }
 
+TEST_F(RoomsTest, TheServerSeatsNoMoreThanItsPlayersThoughItsTableHoldsMore) {
+    // Here every player comes from one address, which a server would not let hold so many connections.
+    const int port = server->Port();
+    server.reset();
+    server.emplace(server::ServerOptions{
+        .dataFolder = folder.Path(), .port = port, .embedded = true, .roomConnectionsPerAddress = 0, .roomClock = [] {
+            return std::chrono::steady_clock::time_point();
+        }});
+    server::Records& records = server->GetRecords();
+    const auto tokenOf = [&](const std::string& id) {
+        records.database.Run("INSERT OR IGNORE INTO accounts(id, username) VALUES(?1, ?1)", {id});
+        const std::string session = records.tokens.Issue(server::TokenKind::Session, id);
+        return records.accounts.IssueRoomToken(id, session) + room::TokenSeparator + records.RoomKeys().publicKey;
+    };
+    const engine::Object owner;
+    std::vector<std::unique_ptr<RoomClient>> clients;
+    std::optional<DisconnectCause> cause;
+    const auto enter = [&](const std::string& id) {
+        RoomClient& client = *clients.emplace_back(MakeUdpRoomClient(ServerAddress::Parse(url)));
+        client.OnDisconnected.Subscribe(&owner, [&](DisconnectCause why) { cause = why; });
+        client.Connect(id, tokenOf(id));
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (!client.IsConnectedAndReady() && client.IsConnected() && std::chrono::steady_clock::now() < deadline) {
+            for (const auto& each : clients) each->Update();
+            std::this_thread::sleep_for(1ms);
+        }
+        return client.IsConnectedAndReady();
+    };
+    // The embedded server takes 16 players, and its table has room for 4 times as many.
+    int admitted = 0;
+    while (admitted < 24 && enter(fmt::format("player{}", admitted))) ++admitted;
+    EXPECT_EQ(admitted, 16);
+    EXPECT_EQ(cause, DisconnectCause::ServerFull);
+    // A player who is in may still come in again, in place of their earlier connection.
+    cause.reset();
+    EXPECT_TRUE(enter("player0"));
+    EXPECT_EQ(cause, DisconnectCause::ReplacedByNewConnection);
+}
+
 TEST_F(RoomsTest, HandshakesThatAreNeverFinishedAreGivenUpAfterThreeSeconds) {
     Forger forger(server->Port(), 0, 20, 8);  // More than the embedded server has entries for.
     ann.rooms.Connect(ann.id, ann.token);
@@ -203,6 +243,23 @@ TEST_F(RoomsTest, ALogOutEndsThatSessionsRoomTokensAndConnectionAndNoOthers) {
     EXPECT_EQ(ann.cause, DisconnectCause::AuthenticationFailed);
     ann.token = tabletToken;
     EXPECT_TRUE(Join(ann, "den"));
+}
+
+TEST_F(RoomsTest, ALogOutOnOneDeviceKeepsTheRoomConnectionOfAnother) {
+    Device tablet(url);
+    ASSERT_TRUE(tablet.LogIn("ann@example.com", "correct horse"));
+    ann.token = *tablet.RoomToken();
+    ASSERT_TRUE(Join(ann, "den") && Join(bob, "den") && Join(cat, "den"));
+
+    // Cat logs out too, so that her drop shows that the tokens of the players in have been checked again.
+    ann.device.backend.ForgetCredentials();
+    cat.device.backend.ForgetCredentials();
+    engine::Worker::WaitUntilAllIdle();
+    roomsNow += 3;
+    ASSERT_TRUE(Until([&] { return cat.cause.has_value(); }));
+    EXPECT_FALSE(Until([&] { return ann.cause.has_value() || !ann.rooms.InRoom(); }, 300ms));
+    ann.rooms.Call(bob.id, 1000, "Hello", {});
+    EXPECT_TRUE(Until([&] { return Count(bob.heard, "Hello from " + ann.id) == 1; }));
 }
 
 TEST_F(RoomsTest, ARecoveryByTheOperatorsCommandDropsEveryRoomConnectionOfTheAccount) {

@@ -53,4 +53,14 @@ int Process::End(int signal) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void Process::Signal(int signal) const {
+    if (_process > 0) kill(_process, signal);
+}
+
+bool Process::Runs() const {
+    if (_process <= 0) return false;
+    siginfo_t info{};
+    return waitid(P_PID, _process, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
 }  // namespace support

@@ -19,6 +19,10 @@ public:
     std::string ReadLine() const;
     /// Waits for its end, after sending the signal if one is given. The exit status, or -1 when it was killed.
     int End(int signal = 0);
+    /// Sends it the signal and goes on at once.
+    void Signal(int signal) const;
+    /// Whether it still runs, which leaves its end for `End` to learn.
+    bool Runs() const;
 
 private:
     pid_t _process = 0;

@@ -90,12 +90,12 @@ bool Dismisses(const SDL_Event& event, const Rect& button) {
 }  // namespace
 
 bool ShowMessageBox(const std::string& title, const std::string& text) {
-    // SDL falls back on a driver that shows nothing; there the terminal has to do.
+    // Without a display SDL falls back on a driver that shows nothing, as the ones that are asked for to run without a
+    // screen do; a box there would wait for ever on a click that cannot come, so the terminal has to do.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const bool offscreen =
-        SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER");
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
     SDL_Window* window = nullptr;
-    if (!offscreen) {
+    if (driver != "offscreen" && driver != "dummy") {
         try {
             const Face face = Draw(title, text);
             window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, face.picture.width,

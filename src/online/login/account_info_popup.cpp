@@ -30,8 +30,18 @@ void AccountInfoPopup::ShowUiWindow() {
     Root->Require("cloud-refused")->SetDisplay(refusal != nullptr);
     // The refusal above says the latest progress is not online, so the account's title must not say it is.
     Root->Require<Label>("cloud-title")->SetText(refusal ? "Your account is online" : "Your progress is saved online");
+    // Nor may it say that the device keeps what the device could not write; the server's own words may say so too.
+    const std::string& unsaved = PlayerDataStorageService::Instance->WriteProblem();
+    Root->Require<Label>("cloud-refused-text")
+        ->SetText(unsaved.empty() ? "The server did not keep your latest progress online. It is safe on this device."
+                                  : fmt::format("The server did not keep your latest progress online, and this "
+                                                "device could not save it either: {}.",
+                                                unsaved));
+    const std::string reason = unsaved.empty() && refusal ? refusal->message
+                               : refusal                  ? std::string(platform::ErrorCodeName(refusal->code))
+                                                          : "";
     Root->Require<Label>("cloud-refused-reason")
-        ->SetText(refusal ? fmt::format("{}: {}", static_cast<int>(refusal->code), refusal->message) : "");
+        ->SetText(refusal ? fmt::format("{}: {}", static_cast<int>(refusal->code), reason) : "");
     SetRegistrationGemsReceived(PlayerDataStorageService::Instance->Model().Flags.registrationGemsReceived);
 }
 

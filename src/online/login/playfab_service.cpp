@@ -92,7 +92,7 @@ void PlayfabService::UpdateCloud(const std::string& json, const std::string& key
             _cloudRefusal.reset();
             return;
         }
-        if (result.Error().IsBeyondQuota()) {
+        if (result.Error().IsRefusedForRoom()) {
             Log::Error("The server would not keep the save online: " + result.Error().message);
             _cloudRefusal = result.Error();  // The HUD and the account window show it.
         }

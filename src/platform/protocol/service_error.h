@@ -62,6 +62,8 @@ struct ServiceError {
 
     /// A refusal that trying again cannot mend, since the value is more than the server keeps.
     bool IsBeyondQuota() const { return code == ErrorCode::StorageQuotaExceeded || code == ErrorCode::TooLarge; }
+    /// The server kept nothing of the write for want of room: the value is beyond what it keeps, or its disk is full.
+    bool IsRefusedForRoom() const { return IsBeyondQuota() || code == ErrorCode::OutOfSpace; }
 };
 
 }  // namespace platform
