@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "server/room_server_checks.h"
+#include "support/sandbox.h"
 
 namespace server {
 namespace {
@@ -80,6 +81,7 @@ TEST(RoomTokenChecks, AdmissionsAreCheckedBeforeThePlayersAlreadyIn) {
 }
 
 TEST(RoomTokenChecks, ACheckThatFailsRefusesANewcomerButKeepsAPlayerIn) {
+    const support::CapturedLog log;  // Before the checks, whose thread writes to it.
     HeldChecks held([](const std::string& user, const std::string&) -> bool {
         if (user != "honest") throw std::runtime_error("The database is locked");
         return true;
@@ -92,6 +94,7 @@ TEST(RoomTokenChecks, ACheckThatFailsRefusesANewcomerButKeepsAPlayerIn) {
     held.Release();
     EXPECT_THAT(held.WaitForAnswers(3),
                 ElementsAre(FieldsAre(1u, false, true), FieldsAre(2u, false, false), FieldsAre(3u, true, true)));
+    EXPECT_TRUE(log.Contains("The database is locked"));
 }
 
 }  // namespace
