@@ -47,7 +47,9 @@ bool HoldsStackOf(const std::vector<std::shared_ptr<ItemDetail>>& stacks, const 
 TEST(SaveCounts, SlotsThatNoEquipmentHasAreLeftOutOnceAndWhatTheyHeldIsKept) {
     playtest::Driver game;
     const std::string helmet = GuidOfSome(EquipmentType::Helmet), ring = GuidOfSome(EquipmentType::Ring);
-    const auto stackOf = [](const std::string& guid) { return Json::Object({{"itemGuid", guid}, {"Amount", 1}}); };
+    const auto stackOf = [](const std::string& guid) {
+        return Json::Object({{"itemGuid", guid}, {"Amount", 1}, {"EnhancementLevel", 0}});
+    };
     const std::size_t slots = engine::EnumValues<EquipmentType>().size();
     std::optional<support::CapturedLog> log;
     RestartWithHero(game, [&](Json& hero) {

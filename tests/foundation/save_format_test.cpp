@@ -73,15 +73,15 @@ TEST(SaveFormat, ANewModelHasExactlyTheseKeys) {
 
 TEST(SaveFormat, AFileWrittenByHandLoadsAndPlays) {
     support::TemporaryFolder folder;
-    folder.Write("data.sav", DataFileHandlerService::Crypt(R"({
+    folder.Write("data.sav", DataFileHandlerService::Crypt(AsPlayed(R"({
         "Unknown": 1,
         "Heroes": {"LastSelectedHero": 0, "Heroes": [{
             "Name": "Wren", "HeroClass": 2, "talentResetVersion": "1.0.0", "Currencies": [{"name": 0, "current": 12.5, "total": 40}],
             "equipment": {"Helmet": {"Amount": 1, "itemGuid": "Helmet", "EnhancementLevel": 2}, "Boots": null,
-                          "Ring": {"Amount": 1, "itemGuid": "Ring", "Durability": 37}},
-            "tempStorage": [{"Amount": 3, "itemGuid": "retired"}],
+                          "Ring": {"Amount": 1, "itemGuid": "Ring", "EnhancementLevel": 0, "Durability": 37}},
+            "tempStorage": [{"Amount": 3, "itemGuid": "retired", "EnhancementLevel": 0}],
             "Progress": {"scene": "1.3", "visitedScenes": ["1.0", "1.3"]}}]},
-        "Meta": {"version": "1.0.0", "lastUpdated": 5250765618427387905}})"));
+        "Meta": {"version": "1.0.0", "lastUpdated": 5250765618427387905}})")));
     playtest::Driver game(WithTestGear(InFolder(folder)));
     EXPECT_THAT(Storage().GetLocalSaveString(), testing::HasSubstr(R"("itemGuid":"retired")"));
     EXPECT_EQ(Storage().LocalPlayerDataModel()->Meta.lastUpdated, 5250765618427387905);
@@ -98,6 +98,18 @@ TEST(SaveFormat, AFileWrittenByHandLoadsAndPlays) {
 
 /// Numbers that no play reaches are bounded where the game would otherwise make an element or a stat for each, or
 /// count past the end of an integer.
+TEST(SaveFormat, TwoRecordsOfOneCurrencyAddUpToNoMoreThanTheLargestFloat) {
+    playtest::Driver game;
+    const auto model = PlayerDataModel::FromJson(R"({"Heroes": {"Heroes": [{"Currencies": [
+        {"name": 0, "current": 3e38, "total": 3e38}, {"name": 0, "current": 3e38, "total": 3e38}]}]}})");
+    const auto again = PlayerDataModel::FromJson(model->ToJson());
+    for (const auto* read : {model.get(), again.get()}) {
+        ASSERT_EQ(read->Heroes.Heroes[0]->Currencies.size(), 1u);
+        EXPECT_EQ(read->Heroes.Heroes[0]->Currencies[0]->current, std::numeric_limits<float>::max());
+        EXPECT_EQ(read->Heroes.Heroes[0]->Currencies[0]->total, std::numeric_limits<float>::max());
+    }
+}
+
 TEST(SaveFormat, ImpossibleNumbersAreBoundedAndAnUnknownClassIsDamaged) {
     {
         playtest::Driver game;
@@ -127,12 +139,12 @@ TEST(SaveFormat, ImpossibleNumbersAreBoundedAndAnUnknownClassIsDamaged) {
     for (const auto& [floor, bought, tier, expectedFloor, expectedSlots] : cases) {
         SCOPED_TRACE(floor);
         support::TemporaryFolder folder;
-        folder.Write("data.sav", DataFileHandlerService::Crypt(fmt::format(R"({{
+        folder.Write("data.sav", DataFileHandlerService::Crypt(AsPlayed(fmt::format(R"({{
             "Heroes": {{"Heroes": [{{"Name": "Wren", "Progress": {{"scene": "1.0", "visitedScenes": ["1.0"]}}}}]}},
             "Tower": {{"lastCompletedFloor": {}}},
             "Pets": {{"PetsBoughtSlots": {}, "petSaveData": [{{"petName": "Beeb", "tier": {}, "isUnlocked": true}}]}},
             "Meta": {{"version": "1.0.0"}}}})",
-                                                                           floor, bought, tier)));
+                                                                                    floor, bought, tier))));
         playtest::Driver game(InFolder(folder));
         game.Start();
         EXPECT_EQ(Storage().Model().Tower.lastCompletedFloor, expectedFloor);

@@ -1,5 +1,8 @@
 #include "economy/currencies/currency_service.h"
+#include "economy/items/equippable_item.h"
 #include "economy/items/item.h"
+#include "economy/storages/player_equipment_service.h"
+#include "economy/storages/player_inventory_service.h"
 #include "engine/assets/resources.h"
 #include "foundation/fixtures.h"
 #include "progression/achievements/achievement_service.h"
@@ -16,8 +19,8 @@ using engine::Json;
 
 enum class Copy { Local, Cloud };
 
-/// The guid of some item of the content, taken while a game runs.
-std::string AnyItemGuid;
+/// The guid of some item of the content, and of a helmet, taken while a game runs.
+std::string AnyItemGuid, HelmetGuid;
 /// The pet slots that every account has, taken while a game runs.
 int BasePetSlots = 0;
 
@@ -30,6 +33,8 @@ struct Spoiled {
     const char* refusal;
     /// Runs once the game plays.
     std::function<void()> check = [] {};
+    /// What the log must also say.
+    const char* logged = "";
 };
 
 Json& MainHero(Json& save) {
@@ -119,15 +124,85 @@ const Spoiled Cases[] = {
      "The backend's copy cannot be read"},
     // Every hero that the game writes holds its progress, even one that has never been played.
     {"an empty main hero", Copy::Local, [](Json& save) { MainHero(save) = Json::Object(); },
-     "holds no Progress with its scene"},
+     "Heroes.Heroes.0.Enhancements: is missing"},
     {"a main hero with null progress", Copy::Local, [](Json& save) { MainHero(save).Set("Progress", {}); },
      "holds no Progress with its scene"},
     {"a main hero with empty progress", Copy::Local, [](Json& save) { MainHero(save).Set("Progress", Json::Object()); },
-     "holds no Progress with its scene"},
+     "Progress.visitedScenes: is missing"},
     {"an empty hero after the main one", Copy::Local, [](Json& save) { Heroes(save).Push(Json::Object()); },
-     "holds no Progress with its scene"},
+     "Heroes.Heroes.1.Enhancements: is missing"},
     {"an empty main hero at the backend", Copy::Cloud, [](Json& save) { MainHero(save) = Json::Object(); },
      "The backend's copy cannot be read"},
+    // A copy that names no account would pass for another account's, and a new game would take this one's place.
+    {"an empty copy at the backend", Copy::Cloud, [](Json& save) { save = Json::Object(); },
+     "Meta.playFabId: names no account"},
+    {"a copy of no account at the backend", Copy::Cloud, [](Json& save) { save.Find("Meta")->Remove("playFabId"); },
+     "Meta.playFabId: names no account"},
+    {"a copy of another account at the backend", Copy::Cloud,
+     [](Json& save) { save.Find("Meta")->Set("playFabId", "ELSEWHERE"); }, "Meta.playFabId: names another account"},
+    // Only a well-formed newer version asks for an update; any other text is damage.
+    {"a version with a suffix at the backend", Copy::Cloud,
+     [](Json& save) { save.Find("Meta")->Set("version", "1.0.0-beta"); }, "is no version number"},
+    {"a version of words at the backend", Copy::Cloud, [](Json& save) { save.Find("Meta")->Set("version", "banana"); },
+     "is no version number"},
+    {"a version with a part of 20 digits at the backend", Copy::Cloud,
+     [](Json& save) { save.Find("Meta")->Set("version", "1.12345678901234567890"); }, "is no version number"},
+    {"a very long version at the backend", Copy::Cloud,
+     [](Json& save) { save.Find("Meta")->Set("version", std::string(100'000, '9')); }, "is no version number"},
+    {"a version of words", Copy::Local, [](Json& save) { save.Find("Meta")->Set("version", "banana"); },
+     "is no version number"},
+    // Every writer emits these; read as empty, they would be written over the progress within seconds.
+    {"no account's currencies", Copy::Local, [](Json& save) { save.Remove("Currency"); }, "Currency: is missing"},
+    {"null talents", Copy::Local, [](Json& save) { MainHero(save).Set("Enhancements", {}); },
+     "Enhancements: is missing"},
+    {"no hero's currencies at the backend", Copy::Cloud, [](Json& save) { MainHero(save).Remove("Currencies"); },
+     "The backend's copy cannot be read"},
+    {"no equipment at the backend", Copy::Cloud, [](Json& save) { MainHero(save).Remove("equipment"); },
+     "equipment: is missing"},
+    {"gold past the largest float", Copy::Local,
+     [](Json& save) {
+         for (Json& currency : MainHero(save).Find("Currencies")->Items()) {
+             if (currency["name"].AsInt64() == 0) currency.Set("current", 1e300);
+         }
+     },
+     "current: the number is out of range"},
+    {"no bag", Copy::Local, [](Json& save) { MainHero(save).Remove("inventory"); }, "has no inventory"},
+    {"a helmet named by its number too", Copy::Local,
+     [](Json& save) {
+         Json& equipment = *MainHero(save).Find("equipment");
+         equipment.Set("Helmet", Json::Object({{"Amount", 1}, {"itemGuid", HelmetGuid}, {"EnhancementLevel", 0}}));
+         equipment.Set("0", {});
+     },
+     "", [] { EXPECT_TRUE(PlayerEquipmentService::Instance->Get(EquipmentType::Helmet)); }},
+    {"two helmets, one named by its number", Copy::Local,
+     [](Json& save) {
+         Json& equipment = *MainHero(save).Find("equipment");
+         equipment.Set("Helmet", Json::Object({{"Amount", 1}, {"itemGuid", HelmetGuid}, {"EnhancementLevel", 1}}));
+         equipment.Set("0", Json::Object({{"Amount", 1}, {"itemGuid", HelmetGuid}, {"EnhancementLevel", 2}}));
+     },
+     "",
+     [] {
+         EXPECT_EQ(PlayerEquipmentService::Instance->Get(EquipmentType::Helmet)->EnhancementLevel, 2);
+         const HeroModel& hero = Storage().CurrentHero();
+         const auto other = [](const auto& stack) { return stack && stack->EnhancementLevel == 1; };
+         EXPECT_TRUE(std::ranges::any_of(hero.inventory, other) || std::ranges::any_of(hero.tempStorage, other));
+     }},
+    {"a helmet of no item", Copy::Local,
+     [](Json& save) {
+         MainHero(save)
+             .Find("equipment")
+             ->Set("Helmet", Json::Object({{"Amount", 1}, {"itemGuid", "gone"}, {"EnhancementLevel", 0}}));
+     },
+     "", [] {}, "of the gear worn as Helmet; it is left out"},
+    {"a stack of less than nothing", Copy::Local,
+     [](Json& save) {
+         MainHero(save).Find("inventory")->Items().at(0) =
+             Json::Object({{"Amount", -5}, {"itemGuid", AnyItemGuid}, {"EnhancementLevel", 0}});
+     },
+     "",
+     [] {
+         for (const auto& stack : PlayerInventoryService::Instance->Items()) EXPECT_TRUE(!stack || stack->Amount >= 0);
+     }},
     {"another hero just made", Copy::Local, [](Json& save) { Heroes(save).Push(NewAlternativeHero()); }, "",
      [] { EXPECT_EQ(Storage().Model().Heroes.Heroes.size(), 2u); }},
     // Each currency is kept by the hero or by the account; in the other's list its balance would be seen by nobody.
@@ -244,7 +319,7 @@ const Spoiled Cases[] = {
      [](Json& save) {
          auto& slots = MainHero(save).Find("inventory")->Items();
          slots.resize(2'000'000);
-         slots[1'999'998] = Json::Object({{"Amount", 3}, {"itemGuid", AnyItemGuid}});
+         slots[1'999'998] = Json::Object({{"Amount", 3}, {"itemGuid", AnyItemGuid}, {"EnhancementLevel", 0}});
      },
      "",
      [] {
@@ -260,8 +335,8 @@ const Spoiled Cases[] = {
          Json hero = NewAlternativeHero();
          auto& slots = hero.Set("inventory", Json::Array()).Items();
          slots.resize(2'000'000);
-         slots[3] = Json::Object({{"Amount", 2}, {"itemGuid", AnyItemGuid}});
-         slots[1'999'998] = Json::Object({{"Amount", 3}, {"itemGuid", AnyItemGuid}});
+         slots[3] = Json::Object({{"Amount", 2}, {"itemGuid", AnyItemGuid}, {"EnhancementLevel", 0}});
+         slots[1'999'998] = Json::Object({{"Amount", 3}, {"itemGuid", AnyItemGuid}, {"EnhancementLevel", 0}});
          Heroes(save).Push(std::move(hero));
      },
      "",
@@ -287,6 +362,9 @@ TEST(SpoiledSave, IsRefusedOrBoundedAndNoProgressIsLost) {
         CurrencyService::Instance->Add(CurrencyType::Gold, 500, true);
         const float gold = CurrencyService::Instance->Get(CurrencyType::Gold);
         AnyItemGuid = engine::Resources::LoadAll<Item>("Items").at(0)->guid;
+        for (const UpgradableItem* gear : engine::Resources::LoadAll<UpgradableItem>("Items")) {
+            if (gear->equipmentType == EquipmentType::Helmet) HelmetGuid = gear->guid;
+        }
         BasePetSlots = PetService::Instance->Config().basePetSlots;
         game.Quit();
         const std::string file = game.DataFolder() + "/data.sav";
@@ -296,8 +374,9 @@ TEST(SpoiledSave, IsRefusedOrBoundedAndNoProgressIsLost) {
                                       : CloudCopyIn(game.DataFolder()));
         spoiled.spoil(save);
         // Whichever copy is spoiled is the one that the start would choose.
-        Json& lastUpdated = *save.Find("Meta")->Find("lastUpdated");
-        lastUpdated = lastUpdated.AsInt64() + (local ? 30 : 10) * engine::TimeSpan::TicksPerSecond;
+        if (Json* lastUpdated = save.Find("Meta") ? save.Find("Meta")->Find("lastUpdated") : nullptr) {
+            *lastUpdated = lastUpdated->AsInt64() + (local ? 30 : 10) * engine::TimeSpan::TicksPerSecond;
+        }
         const std::string text = local ? DataFileHandlerService::Crypt(save.Dump()) : save.Dump();
         if (local) {
             engine::WriteFileSafely(file, text);
@@ -308,15 +387,18 @@ TEST(SpoiledSave, IsRefusedOrBoundedAndNoProgressIsLost) {
         support::CapturedLog log;
         game.Relaunch();
         const bool refused = *spoiled.refusal != '\0';
-        if (refused && local) {
+        if (refused) {
             game.UntilShown("error-msg");
-            EXPECT_THAT(game.TextOf("error-msg"), testing::HasSubstr("could not be read, and is kept as"));
+            EXPECT_THAT(game.TextOf("error-msg"), testing::HasSubstr("could not be read, and is kept as " + file +
+                                                                     (local ? ".damaged" : ".cloud")));
         }
         game.Start();
         if (refused) {
             EXPECT_TRUE(log.Contains(spoiled.refusal)) << testing::PrintToString(log.errors);
         }
+        EXPECT_TRUE(log.Contains(spoiled.logged)) << testing::PrintToString(log.lines);
         EXPECT_EQ(engine::ReadFile(file + ".damaged") == text, refused && local);
+        EXPECT_EQ(engine::ReadFile(file + ".cloud") == text, refused && !local) << "the refused cloud copy is kept";
         EXPECT_EQ(CurrencyService::Instance->Get(CurrencyType::Gold), gold);
         spoiled.check();
 

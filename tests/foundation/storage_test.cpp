@@ -10,6 +10,8 @@
 #include "online/login/disk_full.h"
 #include "online/login/playfab_service.h"
 #include "ports/backend_account.h"
+#include "progression/heroes/alternative_characters_service.h"
+#include "server/database.h"
 
 namespace game {
 
@@ -83,6 +85,75 @@ TEST(Storage, ADamagedFileIsKeptAsideAndTheGameStarts) {
         EXPECT_TRUE(Storage().IsFirst());
         EXPECT_EQ(engine::ReadFile(folder.Path() + "/data.sav.damaged"), damaged);
     }
+}
+
+std::optional<std::string> SavedInTown(const support::TemporaryFolder& folder);
+
+TEST(Storage, SpacesAroundTheDigitsOfTheFileAreNoDamage) {
+    support::TemporaryFolder folder;
+    const auto saved = SavedInTown(folder);
+    for (const char* around : {"\n", " \r\n", "\t  "}) {
+        folder.Write("data.sav", around + *saved + around);
+        playtest::Driver game(InFolder(folder));
+        EXPECT_FALSE(Storage().IsFirst()) << testing::PrintToString(around);
+        EXPECT_TRUE(Storage().KeptAside().empty());
+    }
+}
+
+/// Plays on with the backend's copy of the account replaced by that text, and says what the title screen told.
+std::string StartWithTheCloudCopy(const support::TemporaryFolder& folder, const std::string& copy) {
+    {
+        server::Database database(folder.Path() + "/server", server::Durability::ProcessCrash);
+        EXPECT_EQ(database.Run("UPDATE user_data SET value = ? WHERE key = 'PlayerData'", {copy}), 1);
+    }
+    playtest::Driver game(InFolder(folder));
+    game.UntilShown("tap-awaiter");
+    const std::string told = game.IsShown("error-msg") ? game.TextOf("error-msg") : "";
+    game.Start();
+    EXPECT_EQ(engine::World::SceneName(), "1.0");
+    return told;
+}
+
+// The next cloud write replaces a refused copy, so the device keeps each, and never one over another.
+TEST(Storage, EachRefusedCloudCopyIsKeptOnceAndNeverOverAnother) {
+    support::TemporaryFolder folder;
+    SavedInTown(folder);
+    const std::string kept = folder.Path() + "/data.sav.cloud";
+    EXPECT_THAT(StartWithTheCloudCopy(folder, "{"), testing::HasSubstr("kept as " + kept + "."));
+    EXPECT_THAT(StartWithTheCloudCopy(folder, "{}"), testing::HasSubstr("kept as " + kept + ".2."));
+    EXPECT_THAT(StartWithTheCloudCopy(folder, "{"), testing::HasSubstr("kept as " + kept + "."));
+    EXPECT_EQ(engine::ReadFile(kept), "{");
+    EXPECT_EQ(engine::ReadFile(kept + ".2"), "{}");
+    EXPECT_FALSE(engine::FileExists(kept + ".3"));
+}
+
+// Only a hero that has reached town lets the game save; a main hero that has not must not stop it for good.
+TEST(Storage, SavingGoesOnWhenTheHeroPlayedIsNotTheMainOne) {
+    support::TemporaryFolder folder;
+    {
+        playtest::Driver game(InFolder(folder));
+        game.Start();
+        game.GoTo("1.0");
+        Storage().Model().Heroes.CreateNewHero("Wren");
+        AlternativeCharactersService::Instance->TryChangeHeroTo(1);
+        game.Until("the other hero", [] { return Storage().Model().Heroes.LastSelectedHero == 1; });
+        game.GoTo("1.0");
+        game.Quit();
+    }
+    auto save = engine::Json::Parse(DataFileHandlerService::UnCrypt(*engine::ReadFile(folder.Path() + "/data.sav")));
+    engine::Json& heroes = *save.Find("Heroes")->Find("Heroes");
+    heroes.Items().at(0) = heroes.Items().at(1);
+    heroes.Items().at(0).Find("Progress")->Set("visitedScenes", engine::Json::Array());
+    heroes.Items().at(0).Find("Progress")->Set("scene", "0");
+    engine::Json& lastUpdated = *save.Find("Meta")->Find("lastUpdated");
+    lastUpdated = lastUpdated.AsInt64() + 30 * engine::TimeSpan::TicksPerSecond;  // Ahead of the cloud's copy.
+    folder.Write("data.sav", DataFileHandlerService::Crypt(save.Dump()));
+
+    playtest::Driver game(InFolder(folder));
+    game.Start();
+    ++Storage().Model().Currency.failstacks;
+    game.Pause();
+    EXPECT_EQ(SavedIn(folder.Path())->Currency.failstacks, Storage().Model().Currency.failstacks);
 }
 
 TEST(Storage, BrokenContentStopsTheStartAndDoesNotPassForADamagedFile) {

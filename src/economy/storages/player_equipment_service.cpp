@@ -115,6 +115,9 @@ void PlayerEquipmentService::Load() {
         } else if (stack && stack->Item) {
             // It no longer belongs in this slot, and forcing it into its own would destroy what is worn there.
             hero.tempStorage.push_back(stack);
+        } else if (stack) {
+            engine::Log::Warning(fmt::format("No item has the guid \"{}\" of the gear worn as {}; it is left out",
+                                             stack->itemGuid, engine::EnumName(type)));
         }
     }
 }

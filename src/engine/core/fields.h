@@ -23,6 +23,8 @@ struct ReadOptions {
     bool strict = false;
     /// While a component is read: the object from which its references to other objects start.
     GameObject* origin = nullptr;
+    /// The source holds all that its writer always emits, so a field that a type reads as needed must be there.
+    bool complete = false;
 };
 
 /// Reads and writes one type: `static void Read(const Json&, T&, const ReadOptions&)` and `static Json Write(const
@@ -47,6 +49,7 @@ public:
     /// For work before writing or after reading.
     bool IsReading() const { return _source != nullptr; }
     const Json& Source() const { return *_source; }
+    const ReadOptions& Options() const { return _options; }
 
     template <class T>
     void operator()(std::string_view key, T& value) {

@@ -5,20 +5,20 @@
 namespace game {
 
 void InventoryModel::Describe(engine::Fields& fields) {
-    fields("stash", stash);
+    Needed(fields, "stash", stash);
     DropEmptyTail(fields, stash);
     CompactPastSlots(fields, stash, MostSlots);
-    fields("stashSlotsOpened", stashSlotsOpened);
+    Needed(fields, "stashSlotsOpened", stashSlotsOpened);
     NotBelowZero(fields, stashSlotsOpened);
 }
 
 void CurrencyModel::Describe(engine::Fields& fields) {
-    Records(fields, "Currencies", Currencies);
+    Records(fields, "Currencies", Currencies, true);
     KnownKindsOnly(fields, Currencies, &CurrencyData::name, "The account's Currencies");
     OneOfEach(fields, Currencies, &CurrencyData::name, "The account's Currencies", &CurrencyData::Absorb);
-    fields("cards", cards);
+    Needed(fields, "cards", cards);
     fields("tpTickets", tpTickets);
-    fields("failstacks", failstacks);
+    Needed(fields, "failstacks", failstacks);
     fields("vendorBoughtItemsList", vendorBoughtItemsList);
     fields("dailyGemCardDuration", dailyGemCardDuration);
 }
@@ -101,9 +101,9 @@ void PetsModel::RemovePetBySO(std::string_view petName) {
 }
 
 void PetsModel::Describe(engine::Fields& fields) {
-    fields("PetsBoughtSlots", PetsBoughtSlots);
+    Needed(fields, "PetsBoughtSlots", PetsBoughtSlots);
     NotBelowZero(fields, PetsBoughtSlots);
-    Records(fields, "petSaveData", petSaveData);
+    Records(fields, "petSaveData", petSaveData, true);
     if (fields.IsReading()) {
         // A pet is made from its definition and saved under its name; a nameless one is nothing that play could show.
         const auto nameless = std::erase_if(petSaveData, [](const auto& pet) { return pet->petName.empty(); });
@@ -121,7 +121,7 @@ void AchievementSaveData::Describe(engine::Fields& fields) {
 }
 
 void AchievementsModel::Describe(engine::Fields& fields) {
-    fields("AchievementStates", AchievementStates);
+    Needed(fields, "AchievementStates", AchievementStates);
     fields("ActiveDailyQuests", ActiveDailyQuests);
     fields("CompletedDailyQuests", CompletedDailyQuests);
 }
@@ -148,11 +148,11 @@ void InfinityTowerData::Describe(engine::Fields& fields) {
 }
 
 void TowerData::Describe(engine::Fields& fields) {
-    fields("lastCompletedFloor", lastCompletedFloor);
+    Needed(fields, "lastCompletedFloor", lastCompletedFloor);
     // Far above any tower, and far below where counting on from it would overflow.
     if (fields.IsReading()) lastCompletedFloor = std::clamp(lastCompletedFloor, 0, 1'000'000);
-    fields("entranceTickets", entranceTickets);
-    fields("essence", essence);
+    Needed(fields, "entranceTickets", entranceTickets);
+    Needed(fields, "essence", essence);
 }
 
 void SavedProcess::Describe(engine::Fields& fields) {
@@ -175,7 +175,7 @@ void SavedSmeltery::Describe(engine::Fields& fields) {
 }
 
 void ProcessingData::Describe(engine::Fields& fields) {
-    fields("queuesCollections", queuesCollections);
+    Needed(fields, "queuesCollections", queuesCollections);
     fields("savedSmeltery", savedSmeltery);
 }
 
@@ -183,22 +183,22 @@ void ProgressProfileModel::Describe(engine::Fields& fields) {
     fields("thisDayActivity", thisDayActivity);
     fields("thisDayClaimedRewards", thisDayClaimedRewards);
     fields("lastAccountOfflineUpdated", lastAccountOfflineUpdated);
-    fields("Enhancements", Enhancements);
+    Needed(fields, "Enhancements", Enhancements);
 }
 
 void PurchasesModel::Describe(engine::Fields& fields) {
     fields("RiVavorHunterDiscount", RiVavorHunterDiscount);
-    fields("MtxIds", MtxIds);
-    fields("purchasedBundles", purchasedBundles);
+    Needed(fields, "MtxIds", MtxIds);
+    Needed(fields, "purchasedBundles", purchasedBundles);
 }
 
 void BonfireBurnerData::Describe(engine::Fields& fields) {
     fields("rate", rate);
-    fields("fuel", fuel);
+    Needed(fields, "fuel", fuel);
 }
 
 void BonfireData::Describe(engine::Fields& fields) {
-    fields("burner", burner);
+    Needed(fields, "burner", burner);
     fields("lit", lit);
 }
 

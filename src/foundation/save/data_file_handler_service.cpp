@@ -47,7 +47,13 @@ void DataFileHandlerService::SaveModel(const PlayerDataModel& model, const std::
 
 std::shared_ptr<PlayerDataModel> DataFileHandlerService::Load(const std::string& fileName) const {
     const auto scrambled = engine::ReadFile(GetTotalPath(fileName));
-    return scrambled ? PlayerDataModel::FromJson(UnCrypt(*scrambled)) : nullptr;
+    if (!scrambled) return nullptr;
+    // A file that someone has opened and saved may have gained a newline or some spaces around the digits.
+    const auto first = scrambled->find_first_not_of(" \t\r\n");
+    const auto last = scrambled->find_last_not_of(" \t\r\n");
+    const std::string_view digits =
+        first == std::string::npos ? std::string_view() : std::string_view(*scrambled).substr(first, last - first + 1);
+    return PlayerDataModel::FromJson(UnCrypt(digits));
 }
 
 }  // namespace game

@@ -32,10 +32,12 @@ void ItemDetail::Describe(engine::Fields& fields) {
     }
 
     if (Item) itemGuid = Item->guid;
-    fields("Amount", Amount);
-    OmitEmpty(fields, "itemGuid", itemGuid);
+    Needed(fields, "Amount", Amount);
+    // A count below nothing would take from the other stacks of the item wherever they are added up.
+    NotBelowZero(fields, Amount);
+    NeededText(fields, "itemGuid", itemGuid);
     fields("Level", Level);
-    fields("EnhancementLevel", EnhancementLevel);
+    Needed(fields, "EnhancementLevel", EnhancementLevel);
     fields("Durability", Durability);
     if (fields.IsReading()) {
         Item = ItemsConfig::Instance->GetItemByKey(itemGuid);

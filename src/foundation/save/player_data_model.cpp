@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/version.h"
 #include "engine/scene/runtime.h"
+#include "foundation/save/record_fields.h"
 
 namespace game {
 namespace {
@@ -19,11 +20,30 @@ bool EachHeroHoldsItsProgress(const engine::Json& save) {
     });
 }
 
+/// The first version whose every writer emits the fields that the records read as needed.
+constexpr engine::Version EveryNeededFieldSince{{1, 0, -1, -1}};
+
 bool IsOfNewerVersion(const std::string& version) {
     const auto app =
         engine::Runtime::Instance ? engine::Version::Parse(engine::Runtime::Instance->AppVersion()) : std::nullopt;
     const auto save = engine::Version::Parse(version);
     return app && save && *save > *app;
+}
+
+bool HasBeenPlayed(const MetaModel& meta) {
+    return meta.lastUpdated != 0 || !meta.version.empty();
+}
+
+/// How a save must be read, judged by its `Meta` alone: a played save of a version that emits every needed field must
+/// hold them. A newer version may shape its records otherwise; such a save is refused for its version, and kept.
+engine::ReadOptions OptionsFor(const engine::Json& save) {
+    MetaModel meta;
+    engine::FromJson(save["Meta"].IsObject() ? save["Meta"] : engine::Json::Object(), meta);
+    if (!HasBeenPlayed(meta) || meta.version.empty()) return {};
+    const auto version = engine::Version::Parse(meta.version);
+    // Only a well-formed newer version asks for an update; any other text is no version that a writer puts there.
+    if (!version) throw engine::JsonError(fmt::format("Meta.version: \"{}\" is no version number", meta.version));
+    return {.complete = *version >= EveryNeededFieldSince && !IsOfNewerVersion(meta.version)};
 }
 
 /// Moves each record that sits in the other's list to where the currency is kept, adding to a record already there, so
@@ -56,7 +76,16 @@ void KeepEachCurrencyWhereItBelongs(PlayerDataModel& model) {
 
 std::shared_ptr<PlayerDataModel> PlayerDataModel::FromJson(std::string_view text) {
     auto model = std::make_shared<PlayerDataModel>();
-    engine::FromJson(engine::Json::Parse(text), *model);
+    const engine::Json save = engine::Json::Parse(text);
+    engine::FromJson(save, *model, OptionsFor(save));
+    return model;
+}
+
+std::shared_ptr<PlayerDataModel> PlayerDataModel::FromConversion(std::string_view text) {
+    auto model = std::make_shared<PlayerDataModel>();
+    const engine::Json save = engine::Json::Parse(text);
+    OptionsFor(save);  // Its version must still be one.
+    engine::FromJson(save, *model);
     return model;
 }
 
@@ -65,25 +94,25 @@ std::string PlayerDataModel::ToJson() const {
 }
 
 void PlayerDataModel::Describe(engine::Fields& fields) {
-    fields("Heroes", Heroes);
-    fields("InventoryProfile", InventoryProfile);
-    fields("Currency", Currency);
+    Needed(fields, "Heroes", Heroes);
+    Needed(fields, "InventoryProfile", InventoryProfile);
+    Needed(fields, "Currency", Currency);
     fields("Meta", Meta);
     fields("Events", Events);
-    fields("Pets", Pets);
-    fields("Achievement", Achievement);
+    Needed(fields, "Pets", Pets);
+    Needed(fields, "Achievement", Achievement);
     fields("Flags", Flags);
     fields("InfinityTower", InfinityTower);
-    fields("Tower", Tower);
-    fields("ProcessingData", ProcessingData);
-    fields("ProgressProfile", ProgressProfile);
-    fields("Purchases", Purchases);
-    fields("Bonfire", Bonfire);
+    Needed(fields, "Tower", Tower);
+    Needed(fields, "ProcessingData", ProcessingData);
+    Needed(fields, "ProgressProfile", ProgressProfile);
+    Needed(fields, "Purchases", Purchases);
+    Needed(fields, "Bonfire", Bonfire);
     fields("Settings", Settings);
     if (!fields.IsReading()) return;
     // Only a model that no save has written yet may be without its main hero. A hero without progress would have the
     // game begin anew over what the file holds.
-    const bool written = Meta.lastUpdated != 0 || !Meta.version.empty();
+    const bool written = HasBeenPlayed(Meta);
     fields.Check(!written || !Heroes.Heroes.empty(), "a save that has been played holds no hero");
     // A newer version may shape its heroes otherwise; such a save is refused for its version, and kept as it is.
     if (written && !IsOfNewerVersion(Meta.version)) {

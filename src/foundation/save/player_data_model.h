@@ -23,8 +23,11 @@ struct PlayerDataModel {
     BonfireData Bonfire;
     SettingsModel Settings;
 
-    /// Throws `engine::JsonError` for a text that is no save.
+    /// Throws `engine::JsonError` for a text that is no save. A played save must hold what every writer of its version
+    /// emits.
     static std::shared_ptr<PlayerDataModel> FromJson(std::string_view text);
+    /// The same for a model that a conversion has only just made, which no writer has emitted yet.
+    static std::shared_ptr<PlayerDataModel> FromConversion(std::string_view text);
     std::string ToJson() const;
     void Describe(engine::Fields& fields);
 };

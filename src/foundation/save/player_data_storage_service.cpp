@@ -84,25 +84,62 @@ void PlayerDataStorageService::LoadLocal() {
     if (_isFirst) _local = std::make_shared<PlayerDataModel>();
 }
 
-void PlayerDataStorageService::TapToStart() {
-    const auto json = IBackendAccount::Instance ? IBackendAccount::Instance->CloudCopy() : std::nullopt;
-    std::shared_ptr<PlayerDataModel> backend;
+void PlayerDataStorageService::ReadBackendCopy() {
+    auto json = IBackendAccount::Instance ? IBackendAccount::Instance->CloudCopy() : std::nullopt;
+    if (json == _backendJson) return;
+    _backendJson = std::move(json);
+    _backend = nullptr;
+    _backendNewer = false;
+    if (!_backendJson) return;
     try {
-        backend = PlayerDataModel::FromJson(json ? *json : GetLocalSaveString());
+        auto copy = PlayerDataModel::FromJson(*_backendJson);
+        // Every copy that the game sends names the account that it is sent to. Without that it would pass for another
+        // account's save, and a new game would take the place of this one.
+        if (copy->Meta.playFabId.empty()) throw engine::JsonError("Meta.playFabId: names no account");
+        if (copy->Meta.playFabId != IBackendAccount::Instance->AccountId())
+            throw engine::JsonError("Meta.playFabId: names another account");
+        _backend = std::move(copy);
     } catch (const engine::JsonError& error) {
-        if (json && ClaimsNewerVersion(*json)) return RefuseToLoad("The backend's copy is of a newer version.");
+        _backendNewer = ClaimsNewerVersion(*_backendJson);
+        if (_backendNewer) return;
         Log::Error(fmt::format("The backend's copy cannot be read. {}", error.what()));
-        if (!json || _local->Meta.playFabId == IBackendAccount::Instance->AccountId()) {
-            ApplyPlayerDataAndLoad(_local);
-        } else if (ILoginScreen::Instance) {
-            ILoginScreen::Instance->PlayFabError();
-        }
+        KeepRefusedCloudCopy(*_backendJson);
+    }
+}
+
+void PlayerDataStorageService::KeepRefusedCloudCopy(const std::string& json) {
+    // The next cloud write replaces it, so the device keeps it, under a name of its own.
+    const std::string path = _files.GetTotalPath(FileName);
+    std::string kept = path + ".cloud";
+    for (int copy = 2; engine::FileExists(kept) && engine::ReadFile(kept) != json; ++copy) {
+        kept = fmt::format("{}.cloud.{}", path, copy);
+    }
+    try {
+        if (!engine::FileExists(kept)) engine::WriteFileSafely(kept, json);
+        _keptCloudCopy = kept;
+        Log::Error("The cloud's copy of the save is kept as " + kept);
+    } catch (const engine::FileError& error) {
+        Log::Error(fmt::format("The cloud's copy of the save could not be kept. {}", error.what()));
+    }
+}
+
+void PlayerDataStorageService::TapToStart() {
+    ReadBackendCopy();
+    if (_backendNewer) return RefuseToLoad("The backend's copy is of a newer version.");
+    if (!_backendJson) return ApplyPlayerDataAndLoad(_local);
+    if (!_backend) {
+        // The device's copy goes on when it is this account's, or a save of no account's that it may take on; a new
+        // game in its place would be written over the account's copy.
+        const std::string& account = _local->Meta.playFabId;
+        if (account == IBackendAccount::Instance->AccountId() || (account.empty() && !_isFirst))
+            return ApplyPlayerDataAndLoad(_local);
+        if (ILoginScreen::Instance) ILoginScreen::Instance->PlayFabError();
         return;
     }
-    if (backend->Meta.playFabId == _local->Meta.playFabId) {
-        CheckDataDiff(backend);
+    if (_backend->Meta.playFabId == _local->Meta.playFabId) {
+        CheckDataDiff(_backend);
     } else {
-        ApplyPlayerDataAndLoad(backend);
+        ApplyPlayerDataAndLoad(_backend);
     }
 }
 
@@ -173,6 +210,7 @@ engine::Routine PlayerDataStorageService::FetchOnlineCopy() {
                 if (json) _online = key == OldNameFile ? ConvertLegacySave(*json) : PlayerDataModel::FromJson(*json);
             } catch (const engine::JsonError& error) {
                 Log::Error(fmt::format("The cloud save \"{}\" cannot be read. {}", key, error.what()));
+                if (key == CloudSaveName) KeepRefusedCloudCopy(*json);
             }
         }
     }
@@ -187,14 +225,18 @@ void PlayerDataStorageService::Reload() {
 
 void PlayerDataStorageService::RemoveSaves() {
     _online = nullptr;
+    _backendJson.reset();
+    _backend = nullptr;
     _local = std::make_shared<PlayerDataModel>();
     _fileDropped = true;
 }
 
 bool PlayerDataStorageService::MaySave(bool isForceSave) const {
-    const HeroesModel& heroes = _model->Heroes;
-    return _isLoaded && (isForceSave || _saveTimeout <= 0) && heroes.HasHero(0) &&
-           heroes.Heroes[0]->Progress.HasVisited(scenes::Town) &&
+    // Once any hero has reached town the game has begun, even when the main hero's record says otherwise.
+    const auto& heroes = _model->Heroes.Heroes;
+    const bool begun =
+        std::ranges::any_of(heroes, [](const auto& hero) { return hero->Progress.HasVisited(scenes::Town); });
+    return _isLoaded && (isForceSave || _saveTimeout <= 0) && begun &&
            !_sceneLists.IsWithoutSave(engine::World::SceneName());
 }
 

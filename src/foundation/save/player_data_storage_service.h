@@ -40,6 +40,8 @@ public:
     bool IsFirst() const { return _isFirst; }
     /// Where the device's save was moved because it could not be read; empty when it was not.
     const std::string& KeptAside() const { return _keptAside; }
+    /// Where the last cloud copy that could not be read is kept on the device; empty when none was refused.
+    const std::string& KeptCloudCopy() const { return _keptCloudCopy; }
     bool IsLoaded() const { return _isLoaded; }
     /// True while some save is unfinished, which holds up quitting.
     bool Saving() const { return _unfinishedSaves > 0; }
@@ -49,6 +51,9 @@ public:
     /// Why the latest save did not reach the file, such as "the disk is full"; empty once one does.
     const std::string& WriteProblem() const { return _writeProblem; }
 
+    /// Reads the copy that the backend's login brought, unless it has read that one already. A copy that cannot be
+    /// read, or that names no account, is refused and kept on the device, where `KeptCloudCopy` says.
+    void ReadBackendCopy();
     /// Sets the backend's copy against the device's and loads one, or lets the player choose.
     void TapToStart();
     /// The same with the online file store's copy.
@@ -79,6 +84,7 @@ private:
     void LoadLocal();
     void CheckDataDiff(std::shared_ptr<PlayerDataModel> cloud);
     void RefuseToLoad(const std::string& reason);
+    void KeepRefusedCloudCopy(const std::string& json);
     bool MaySave(bool isForceSave) const;
     engine::Routine FetchOnlineCopy();
     engine::Routine WriteCloudCopies(std::string json);
@@ -89,7 +95,11 @@ private:
     const ScenesWithoutSaveConfig& _sceneLists;
     std::shared_ptr<PlayerDataModel> _model, _local, _online;
     bool _isFirst = false, _isLoaded = false;
-    std::string _keptAside;
+    std::string _keptAside, _keptCloudCopy;
+    /// The backend's copy as the login brought it, and what became of it.
+    std::optional<std::string> _backendJson;
+    std::shared_ptr<PlayerDataModel> _backend;
+    bool _backendNewer = false;
     /// The account of the save that "data.sav" held at the start, when it could be read.
     std::optional<std::string> _fileAccount;
     /// The player left that save for a new game.

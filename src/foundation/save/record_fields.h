@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -11,16 +13,49 @@
 
 namespace game {
 
+/// Whether the save being read has been played and written by a version whose every writer emits the needed fields.
+inline bool IsComplete(const engine::Fields& fields) {
+    return fields.IsReading() && fields.Options().complete;
+}
+
+/// A field that every writer emits. In a save that has been played, one without it is damaged rather than empty: read
+/// as empty, it would be written over the progress within seconds. New fields are read with `fields(...)` instead,
+/// since the saves written before them lack them.
+template <class T>
+void Needed(engine::Fields& fields, std::string_view key, T& value) {
+    if (IsComplete(fields)) return fields.Required(key, value);
+    fields(key, value);
+}
+/// A number that no writer emits past the range of a float is damage too, not a balance to bound.
+inline void Needed(engine::Fields& fields, std::string_view key, float& value) {
+    if (!IsComplete(fields)) return fields(key, value);
+    fields.Required(key, value);
+    fields.Check(std::abs(fields.Source()[key].AsDouble()) <= std::numeric_limits<float>::max(),
+                 fmt::format("{}: the number is out of range", key));
+}
+
 /// A text or list that the file leaves out when it is empty.
 template <class T>
 void OmitEmpty(engine::Fields& fields, std::string_view key, T& value) {
     if (fields.IsReading() || !value.empty()) fields(key, value);
 }
 
+/// A text that is written only when it holds something, and that every writer has something for.
+inline void NeededText(engine::Fields& fields, std::string_view key, std::string& value) {
+    if (!IsComplete(fields)) return OmitEmpty(fields, key, value);
+    fields.Required(key, value);
+    fields.Check(!value.empty(), fmt::format("{}: is empty", key));
+}
+
 /// A list of shared records, whose readers need not expect a null among them.
 template <class T>
-void Records(engine::Fields& fields, std::string_view key, std::vector<std::shared_ptr<T>>& records) {
-    fields(key, records);
+void Records(engine::Fields& fields, std::string_view key, std::vector<std::shared_ptr<T>>& records,
+             bool needed = false) {
+    if (needed) {
+        Needed(fields, key, records);
+    } else {
+        fields(key, records);
+    }
     if (fields.IsReading()) std::erase(records, nullptr);
 }
 

@@ -150,6 +150,7 @@ void GameLoaderService::OnGpgsAuthCompleted(bool manual) {
 void GameLoaderService::UnitySaveLoaded() {
     LogLoginEvent("unity_save_loaded");
     if (Screen()) Screen()->SetUnityId(_gameServices.PlayerId());
+    TellOfKeptCloudCopy();
 
     const PlayerDataModel* save = _storage.UnityPlayerDataModel().get();
     if (save && save->Meta.playFabId.empty()) {
@@ -175,7 +176,18 @@ void GameLoaderService::Loaded() {
 
 void GameLoaderService::ShowLoggedIn(const char* eventName) {
     LogLoginEvent(eventName);
+    if (!_storage.IsLoaded()) _storage.ReadBackendCopy();
     if (Screen()) Screen()->PlayFabLoadedFine(_playfabService.PlayFabId());
+    TellOfKeptCloudCopy();
+}
+
+void GameLoaderService::TellOfKeptCloudCopy() {
+    const std::string& kept = _storage.KeptCloudCopy();
+    if (kept.empty() || kept == _toldOfCloudCopy || !Screen()) return;
+    _toldOfCloudCopy = kept;
+    Screen()->AddError(fmt::format(
+        "The cloud's copy of the save could not be read, and is kept as {}. Going on loads the save on this device.",
+        kept));
 }
 
 void GameLoaderService::LogOut(const char* eventName) {

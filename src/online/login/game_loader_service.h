@@ -46,12 +46,15 @@ private:
     void LogOut(const char* eventName);
     void RefuseGamesSave(const char* eventName, const char* message, bool offerNewGame);
     void LoadGamesSave(const char* eventName);
+    /// Says on the title screen where a refused cloud copy is kept, once for each.
+    void TellOfKeptCloudCopy();
 
     PlayfabService& _playfabService;
     PlayerDataStorageService& _storage;
     UnityGameServices& _gameServices;
     /// Whether the last games sign-in was the player's wish rather than the sequence's.
     bool _gpgsAuthManual = false;
+    std::string _toldOfCloudCopy;
 };
 
 }  // namespace game

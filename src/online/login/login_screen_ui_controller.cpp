@@ -100,6 +100,11 @@ void LoginScreenUiController::SetError(const std::string& text) {
     SetDisplay({"error-msg"}, !text.empty());
 }
 
+void LoginScreenUiController::AddError(const std::string& text) {
+    auto* shown = _root->Require<Label>("error-msg");
+    SetError(shown->IsDisplayed() && !shown->Text().empty() ? shown->Text() + "\n" + text : text);
+}
+
 void LoginScreenUiController::VersionError() {
     _root->Require<Label>("error-h1")->SetText("Cannot load a save");
     _root->Require<Label>("error-h2")->SetText("Save has newer game's version. Please update your game");

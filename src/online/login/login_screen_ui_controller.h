@@ -44,6 +44,8 @@ public:
     void SetUnityId(const std::string& id);
     /// An empty text hides the error.
     void SetError(const std::string& text);
+    /// Adds a paragraph to the error shown, or shows it alone.
+    void AddError(const std::string& text);
     void VersionError() override;
     /// The game cannot go on at all; its button quits.
     void ShowStartProblem(const std::string& title, const std::string& text);

@@ -40,7 +40,8 @@ void PlayfabService::CreateAnonymousAccountFromLocalSave() {
     _backend.LoginWithDevice(true, [this](const LoginReply& login) {
         if (!login) return OnError(login.Error());
         Log::Info("OnAccountCreated: " + login->playerId);
-        if (!CacheCloudCopy(*login)) _cashCloudData = PlayerDataStorageService::Instance->GetLocalSaveString();
+        // Without a copy of the account's, the device's own goes on; standing in for one, it would be read twice.
+        if (!CacheCloudCopy(*login)) _cashCloudData.reset();
         OnAccountCreated.Raise();
     });
 }
@@ -153,7 +154,7 @@ void PlayfabService::FinishRegistration(bool fromGame) {
         OnMailSignUp.Raise(nullptr);
     } else {
         storage.RemoveSaves();
-        _cashCloudData = storage.GetLocalSaveString();
+        _cashCloudData.reset();  // The new game is the account's first save.
         OnMailNewGame.Raise(nullptr);
     }
 }

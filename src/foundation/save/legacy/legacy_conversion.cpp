@@ -182,7 +182,7 @@ std::shared_ptr<PlayerDataModel> ConvertLegacySave(std::string_view text) {
     }
     MigrateVersion(model);
     // What it became must make sense as today's save does, or the start would take it and fail on it later.
-    return PlayerDataModel::FromJson(model.ToJson());
+    return PlayerDataModel::FromConversion(model.ToJson());
 }
 
 }  // namespace game
