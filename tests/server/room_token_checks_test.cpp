@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <stdexcept>
+
+#include "server/room_server_checks.h"
+#include "support/sandbox.h"
+
+namespace server {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+/// A check that holds its first question until `Release`, and keeps the order in which it was asked.
+class HeldChecks {
+public:
+    explicit HeldChecks(RoomTokenChecks::Check answer)
+        : _answer(std::move(answer)),
+          _checks([this](const std::string& user, const std::string& token) { return Check(user, token); },
+                  [this] { Answered(); }) {}
+
+    RoomTokenChecks& Checks() { return _checks; }
+    void Release() { _gate.set_value(); }
+
+    void WaitUntilHeld() { _held.get_future().wait(); }
+
+    std::vector<RoomTokenChecks::Answer> WaitForAnswers(std::size_t count) {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [&] { return _answered >= count; });
+        return _checks.TakeAnswers();
+    }
+
+    std::vector<std::string> Asked() {
+        const std::scoped_lock lock(_mutex);
+        return _asked;
+    }
+
+private:
+    bool Check(const std::string& user, const std::string& token) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _asked.push_back(user);
+            if (_asked.size() > 1) return _answer(user, token);
+        }
+        _held.set_value();
+        _gate.get_future().wait();
+        return _answer(user, token);
+    }
+
+    void Answered() {
+        {
+            const std::scoped_lock lock(_mutex);
+            ++_answered;
+        }
+        _changed.notify_all();
+    }
+
+    RoomTokenChecks::Check _answer;
+    std::promise<void> _gate, _held;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::vector<std::string> _asked;
+    std::size_t _answered = 0;
+    RoomTokenChecks _checks;  // Last, so that its thread ends before the rest goes.
+};
+
+TEST(RoomTokenChecks, AdmissionsAreCheckedBeforeThePlayersAlreadyIn) {
+    HeldChecks held([](const std::string&, const std::string&) { return true; });
+    RoomTokenChecks& checks = held.Checks();
+    checks.Ask({1, "first", "t", false});
+    held.WaitUntilHeld();
+    checks.Ask({2, "in-a", "t", true});
+    checks.Ask({3, "in-b", "t", true});
+    checks.Ask({4, "newcomer", "t", false});
+    held.Release();
+    held.WaitForAnswers(4);
+    EXPECT_THAT(held.Asked(), ElementsAre("first", "newcomer", "in-a", "in-b"));
+}
+
+TEST(RoomTokenChecks, ACheckThatFailsRefusesANewcomerButKeepsAPlayerIn) {
+    const support::CapturedLog log;  // Before the checks, whose thread writes to it.
+    HeldChecks held([](const std::string& user, const std::string&) -> bool {
+        if (user != "honest") throw std::runtime_error("The database is locked");
+        return true;
+    });
+    RoomTokenChecks& checks = held.Checks();
+    checks.Ask({1, "honest", "t", false});
+    held.WaitUntilHeld();
+    checks.Ask({2, "newcomer", "t", false});
+    checks.Ask({3, "player", "t", true});
+    held.Release();
+    EXPECT_THAT(held.WaitForAnswers(3),
+                ElementsAre(FieldsAre(1u, false, true), FieldsAre(2u, false, false), FieldsAre(3u, true, true)));
+    EXPECT_TRUE(log.Contains("The database is locked"));
+}
+
+}  // namespace
+}  // namespace server
