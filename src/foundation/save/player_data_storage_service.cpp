@@ -117,8 +117,11 @@ void PlayerDataStorageService::KeepRefusedCloudCopy(const std::string& json) {
     try {
         if (!engine::FileExists(kept)) engine::WriteFileSafely(kept, json);
         _keptCloudCopy = kept;
+        _cloudCopyNotKept.clear();
         Log::Error("The cloud's copy of the save is kept as " + kept);
     } catch (const engine::FileError& error) {
+        // The next cloud write replaces it all the same, which the player must hear of before going on.
+        _cloudCopyNotKept = WriteProblemOf(error);
         Log::Error(fmt::format("The cloud's copy of the save could not be kept. {}", error.what()));
     }
 }

@@ -42,6 +42,8 @@ public:
     const std::string& KeptAside() const { return _keptAside; }
     /// Where the last cloud copy that could not be read is kept on the device; empty when none was refused.
     const std::string& KeptCloudCopy() const { return _keptCloudCopy; }
+    /// Why the last refused cloud copy could not be kept on the device, as "the disk is full"; empty when it was kept.
+    const std::string& CloudCopyNotKept() const { return _cloudCopyNotKept; }
     bool IsLoaded() const { return _isLoaded; }
     /// True while some save is unfinished, which holds up quitting.
     bool Saving() const { return _unfinishedSaves > 0; }
@@ -95,7 +97,7 @@ private:
     const ScenesWithoutSaveConfig& _sceneLists;
     std::shared_ptr<PlayerDataModel> _model, _local, _online;
     bool _isFirst = false, _isLoaded = false;
-    std::string _keptAside, _keptCloudCopy;
+    std::string _keptAside, _keptCloudCopy, _cloudCopyNotKept;
     /// The backend's copy as the login brought it, and what became of it.
     std::optional<std::string> _backendJson;
     std::shared_ptr<PlayerDataModel> _backend;

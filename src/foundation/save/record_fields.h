@@ -26,11 +26,14 @@ void Needed(engine::Fields& fields, std::string_view key, T& value) {
     if (IsComplete(fields)) return fields.Required(key, value);
     fields(key, value);
 }
-/// A number that no writer emits past the range of a float is damage too, not a balance to bound.
+/// A number that no writer emits past the range of a float is damage too, not a balance to bound. The largest float,
+/// where sums stop, is written in its shortest text, which reads a little above it: up to half a step past it, a
+/// number is still that float.
 inline void Needed(engine::Fields& fields, std::string_view key, float& value) {
     if (!IsComplete(fields)) return fields(key, value);
     fields.Required(key, value);
-    fields.Check(std::abs(fields.Source()[key].AsDouble()) <= std::numeric_limits<float>::max(),
+    constexpr double Largest = std::numeric_limits<float>::max(), HalfStep = 0x1p103;
+    fields.Check(std::abs(fields.Source()[key].AsDouble()) < Largest + HalfStep,
                  fmt::format("{}: the number is out of range", key));
 }
 

@@ -183,11 +183,22 @@ void GameLoaderService::ShowLoggedIn(const char* eventName) {
 
 void GameLoaderService::TellOfKeptCloudCopy() {
     const std::string& kept = _storage.KeptCloudCopy();
-    if (kept.empty() || kept == _toldOfCloudCopy || !Screen()) return;
-    _toldOfCloudCopy = kept;
-    Screen()->AddError(fmt::format(
-        "The cloud's copy of the save could not be read, and is kept as {}. Going on loads the save on this device.",
-        kept));
+    const std::string& notKept = _storage.CloudCopyNotKept();
+    std::string told;
+    if (!notKept.empty()) {
+        told = fmt::format(
+            "The cloud's copy of the save could not be read, nor kept on this device: {}. Going on loads the save on "
+            "this device, which then takes its place in the cloud.",
+            notKept);
+    } else if (!kept.empty()) {
+        told = fmt::format(
+            "The cloud's copy of the save could not be read, and is kept as {}. Going on loads the save on this "
+            "device.",
+            kept);
+    }
+    if (told.empty() || told == _toldOfCloudCopy || !Screen()) return;
+    _toldOfCloudCopy = told;
+    Screen()->AddError(told);
 }
 
 void GameLoaderService::LogOut(const char* eventName) {

@@ -46,7 +46,7 @@ private:
     void LogOut(const char* eventName);
     void RefuseGamesSave(const char* eventName, const char* message, bool offerNewGame);
     void LoadGamesSave(const char* eventName);
-    /// Says on the title screen where a refused cloud copy is kept, once for each.
+    /// Says on the title screen where a refused cloud copy is kept, or why it could not be, once for each.
     void TellOfKeptCloudCopy();
 
     PlayfabService& _playfabService;
