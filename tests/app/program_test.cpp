@@ -193,13 +193,8 @@ TEST_F(FirstLaunch, SdlsRenderersDrawWhatTheGameDrawsItself) {
 
     const Title opengl = TitleScreen("opengl", 1);
     EXPECT_LT(still.Distance(opengl.pictures.front()), 0.02);
-    if (opengl.Drawing() != "Drawing through the renderer opengl") {
-        // Only a renderer that SDL could not make means that there is no OpenGL; one set aside is a fault.
-        const auto couldNotMake = testing::AllOf(testing::HasSubstr("Drawing on the processor, since"),
-                                                 testing::Not(testing::HasSubstr("the renderer")));
-        ASSERT_THAT(opengl.output, testing::Contains(couldNotMake));
-        GTEST_SKIP() << "No OpenGL here: " << testing::PrintToString(opengl.output);
-    }
+    // Xvfb draws OpenGL through Mesa, which ./test installs: falling back to the processor here is a fault.
+    EXPECT_EQ(opengl.Drawing(), "Drawing through the renderer opengl") << testing::PrintToString(opengl.output);
 }
 
 TEST_F(Program, TheGameFillsItsWindowWhateverTheSize) {

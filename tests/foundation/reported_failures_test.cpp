@@ -110,7 +110,7 @@ TEST(WriteFailure, EachCauseHasItsWords) {
 // there is room holds all that was earned meanwhile.
 TEST(WriteFailure, AFullDiskIsShownAndTheProgressIsSavedOnceThereIsRoom) {
     SmallDisk disk;
-    if (!disk.Mounted()) GTEST_SKIP() << "Runs only as root, which may mount a small disk of its own";
+    ASSERT_TRUE(disk.Mounted()) << "A small disk of the test's own is mounted as root, as ./test runs";
     std::optional<playtest::Driver> game(InFolder(disk.folder));
     game->Start();
     game->GoTo("1.0");
@@ -151,7 +151,7 @@ TEST(WriteFailure, AFullDiskIsShownAndTheProgressIsSavedOnceThereIsRoom) {
 // gone, with the same outcome.
 TEST(WriteFailure, EveryCauseIsShownUntilItIsGoneAndTheNextSaveHoldsAll) {
     SmallDisk disk;
-    if (!disk.Mounted()) GTEST_SKIP() << "Runs only as root, which may mount a small disk of its own";
+    ASSERT_TRUE(disk.Mounted()) << "A small disk of the test's own is mounted as root, as ./test runs";
     playtest::Driver game(InFolder(disk.folder));
     game.Start();
     game.GoTo("1.0");

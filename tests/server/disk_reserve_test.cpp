@@ -155,14 +155,13 @@ TEST_F(DiskReserveTest, AnOwnerOverTheQuotaFromBeforeItMaySaveWhatTakesNoMoreRoo
 
 /// `hearthward-server` as an operator runs it, on a small disk of its own that no other process sees.
 TEST(DiskReserve, APlayerFarmThatFillsASmallDiskLeavesHonestPlayersTheirLoginsAndSaves) {
-    if (geteuid() != 0) GTEST_SKIP() << "Mounting a small disk needs root.";
+    ASSERT_EQ(geteuid(), 0u) << "A small disk of the test's own is mounted as root, as ./test runs";
     const support::TemporaryFolder folder;
     support::Process program({"unshare", "--mount", "sh", "-c",
                               "mount -t tmpfs -o size=16m tmpfs \"$0\" && exec \"$1\" --data-dir \"$0\" --port 0 "
                               "--disk-reserve 6 --sign-ups-per-minute 1000",
                               folder.Path(), engine::BesidePrograms("bin/hearthward-server")});
     const std::string line = program.ReadLine();
-    if (line.find("mount") != std::string::npos) GTEST_SKIP() << "Cannot mount a small disk here: " << line;
     ASSERT_TRUE(line.starts_with("Listening on ")) << line;
     const std::string url = line.substr(line.rfind(' ') + 1);
 
