@@ -39,21 +39,11 @@ Json File(const std::string& key, std::size_t bytes) {
 }
 
 /// The real server on loopback, started again over the same folder with another reserve.
-class DiskReserveTest : public testing::Test {
+class DiskReserveTest : public RestartableServerTest {
 protected:
     void Start(std::uintmax_t reserveBytes) {
-        server.reset();
-        server.emplace(server::ServerOptions{.dataFolder = folder.Path(),
-                                             .limits = {.diskReserveBytes = reserveBytes},
-                                             .embedded = true,
-                                             .clock = [this] { return now.load(); }});
-        url = server->Url();
+        StartWith({.limits = {.diskReserveBytes = reserveBytes}, .embedded = true});
     }
-
-    support::TemporaryFolder folder;
-    std::atomic<std::int64_t> now = 1'800'000'000;
-    std::optional<server::Server> server;
-    std::string url;
 };
 
 TEST_F(DiskReserveTest, BelowTheReserveNothingGrowsButPlayersStillGetInAndSave) {

@@ -16,7 +16,7 @@ std::string DeviceId(int n) {
 }
 
 /// The server on loopback with a clock that the test moves, and clients on addresses of their own.
-class OriginTest : public testing::Test {
+class OriginTest : public RestartableServerTest {
 protected:
     OriginTest() {
         Start();
@@ -25,18 +25,8 @@ protected:
     }
 
     void Start(std::vector<std::string> trustedProxies = {}) {
-        server.reset();
-        server.emplace(server::ServerOptions{.dataFolder = folder.Path(),
-                                             .trustedProxies = std::move(trustedProxies),
-                                             .embedded = true,
-                                             .clock = [this] { return now.load(); }});
-        url = server->Url();
+        StartWith({.trustedProxies = std::move(trustedProxies), .embedded = true});
     }
-
-    support::TemporaryFolder folder;
-    std::atomic<std::int64_t> now = 1'800'000'000;
-    std::optional<server::Server> server;
-    std::string url;
 };
 
 TEST_F(OriginTest, AGuesserSlowsOnlyThemselvesAndNeverForLong) {

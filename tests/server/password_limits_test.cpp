@@ -25,7 +25,7 @@ std::string DeviceId(int n) {
 
 /// The server on loopback behind a proxy that the test plays, so that a client may also come from IPv6, with a clock
 /// that the test moves. The owner registered from 127.0.0.1.
-class PasswordLimitsTest : public testing::Test {
+class PasswordLimitsTest : public RestartableServerTest {
 protected:
     PasswordLimitsTest() {
         Start();
@@ -34,14 +34,7 @@ protected:
     }
 
     void Start(bool embedded = true, int port = 0, server::Limits limits = {}) {
-        server.reset();
-        server.emplace(server::ServerOptions{.dataFolder = folder.Path(),
-                                             .port = port,
-                                             .trustedProxies = {"127.0.0.9"},
-                                             .limits = limits,
-                                             .embedded = embedded,
-                                             .clock = [this] { return now.load(); }});
-        url = server->Url();
+        StartWith({.port = port, .trustedProxies = {"127.0.0.9"}, .limits = limits, .embedded = embedded});
     }
 
     /// The session of a new device account.
@@ -55,11 +48,6 @@ protected:
                            Json::Object({{"username", "someone"}, {"email", email}, {"password", Secret}}),
                            {{"Authorization", "Bearer " + session}});
     }
-
-    support::TemporaryFolder folder;
-    std::atomic<std::int64_t> now = 1'800'000'000;
-    std::optional<server::Server> server;
-    std::string url;
 };
 
 TEST_F(PasswordLimitsTest, EveryRouteThatHashesAPasswordIsSlowedByItsNetworksFailures) {

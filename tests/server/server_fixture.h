@@ -91,4 +91,23 @@ protected:
     std::string url;
 };
 
+/// The real server on loopback over one folder, which a test may start again with other options, and a clock that
+/// the test moves.
+class RestartableServerTest : public testing::Test {
+protected:
+    /// Stops the server running, if any, and starts one with these options over the test's folder and clock.
+    void StartWith(server::ServerOptions options) {
+        server.reset();
+        options.dataFolder = folder.Path();
+        options.clock = [this] { return now.load(); };
+        server.emplace(options);
+        url = server->Url();
+    }
+
+    support::TemporaryFolder folder;
+    std::atomic<std::int64_t> now = 1'800'000'000;
+    std::optional<server::Server> server;
+    std::string url;
+};
+
 }  // namespace server_tests
