@@ -231,6 +231,29 @@ TEST(WriteFailure, AFirstSaveInTownThatFailsIsShownAndTriedAgain) {
     EXPECT_TRUE(engine::FileExists(folder.Path() + "/data.sav"));
 }
 
+// A save failed a moment ago, and the next try is still to come; by now the file can be written again, so quitting
+// asks nothing and keeps what was played.
+TEST(QuitAfterFailure, WhatCanBeSavedByNowIsSavedWithoutAsking) {
+    support::TemporaryFolder folder;
+    playtest::Driver game(InFolder(folder));
+    game.Start();
+    game.GoTo("1.0");
+    const float saved = SavedGems(folder.Path());
+    const std::string temporary = folder.Path() + "/data.sav.tmp";
+    ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
+    CurrencyService::Instance->Add(CurrencyType::Gem, 5);
+    Storage().Save(true);
+    ASSERT_FALSE(Storage().WriteProblem().empty());
+    rmdir(temporary.c_str());
+
+    engine::Runtime& runtime = *engine::Runtime::Instance;
+    runtime.RequestQuit();
+    game.Until(
+        "the game to quit", [&] { return runtime.HasQuit(); }, 2);
+    EXPECT_FALSE(game.IsShown("UnsavedQuit/Popup"));
+    EXPECT_EQ(SavedGems(folder.Path()), saved + 5);
+}
+
 // Saves that went well until the last one, made as the game quits, still ask: that one holds the latest progress.
 TEST(WriteFailure, ALastSaveThatFailsAsTheGameQuitsAsksToo) {
     support::TemporaryFolder folder;

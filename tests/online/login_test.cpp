@@ -38,6 +38,16 @@ protected:
         return id;
     }
 
+    /// Plays to town with that keepsake and waits until the server holds it. Answers the player id.
+    std::string PlayToTownSavedOnline(int keepsake) {
+        Launch(phone);
+        PlayToTown();
+        Keepsake() = keepsake;
+        Storage().Save(true, true);
+        game->Until("the cloud write", [] { return !Storage().Saving(); });
+        return PlayerId();
+    }
+
     void LogIn(const std::string& email, const std::string& password) {
         game->UntilShown("btn-login");
         game->Tap("btn-login");
@@ -370,12 +380,7 @@ TEST_F(Login, AnOnlineFileStoreThatRefusesTheSaveDoesNotKeepItFromTheBackendAndT
 
 // With the server on a disk as full as the device's, neither keeps the save, and neither window says that one does.
 TEST_F(Login, ASaveThatNeitherTheServerNorTheDeviceKeepsIsToldAsSuch) {
-    Launch(phone);
-    PlayToTown();
-    const std::string id = PlayerId();
-    Keepsake() = 3;
-    Storage().Save(true, true);
-    game->Until("the cloud write", [] { return !Storage().Saving(); });
+    const std::string id = PlayToTownSavedOnline(3);
     server.reset();
     StartServer({.diskReserveBytes = std::numeric_limits<std::uintmax_t>::max()});
     std::vector<std::string>& padding = Storage().Model().Events.sentEvents;
@@ -411,12 +416,7 @@ TEST_F(Login, ASaveThatNeitherTheServerNorTheDeviceKeepsIsToldAsSuch) {
 }
 
 TEST_F(Login, ASaveTooLargeForTheServerStaysOnTheDeviceAndThePlayerIsTold) {
-    Launch(phone);
-    PlayToTown();
-    const std::string id = PlayerId();
-    Keepsake() = 3;
-    Storage().Save(true, true);
-    game->Until("the cloud write", [] { return !Storage().Saving(); });
+    const std::string id = PlayToTownSavedOnline(3);
     std::vector<std::string>& padding = Storage().Model().Events.sentEvents;
     padding.push_back(std::string(server::StorageQuota::MaxValueBytes, 'x'));
     Keepsake() = 4;
