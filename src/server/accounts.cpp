@@ -4,12 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
-#include <thread>
 
 #include "engine/core/text.h"
 #include "platform/protocol/secrets.h"
-#include "server/client_address.h"
 #include "server/passwords.h"
 #include "server/refusal.h"
 #include "server/storage_quota.h"
@@ -17,86 +14,12 @@
 namespace server {
 namespace {
 
-constexpr Throttle::Limits LoginsPerEmail{.freeFailures = 5, .firstWait = 4, .maxWait = 300};
-constexpr Throttle::Limits LoginsPerAccount{.freeFailures = 20, .firstWait = 4, .maxWait = 900};
-constexpr Throttle::Limits PasswordsPerNetwork{.freeFailures = 30, .firstWait = 4, .maxWait = 300};
-constexpr Throttle::Limits RecoveriesPerEmail{.freeFailures = 3, .firstWait = 4, .maxWait = 1024};
-constexpr Throttle::Limits RecoveriesPerOrigin{.freeFailures = 10, .firstWait = 4, .maxWait = 1024};
 constexpr std::int64_t Minute = 60;
 constexpr std::size_t MaxKeyBytes = 64;
-/// Hashes at once on at most half the processors, and no more than four, which a quarter of the standalone server's
-/// workers hold; as many again may wait for their turn.
-const std::size_t HashingAtOnce = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
-constexpr std::size_t HashesWaiting = 8;
-constexpr std::size_t OwnersHashingAtOnce = 2;
-constexpr std::size_t OwnersHashesWaiting = 4;
-/// More than an owner logs in, however many devices they play on.
-constexpr int OwnersLoginsPerMinute = 30;
 
-/// The key under which one origin's attempts at one address are counted.
-std::string PairKey(const std::string& origin, std::string_view email) {
-    return origin + '\t' + platform::Fingerprint(engine::Lowered(email));
+Refusal WrongPassword() {
+    return Refusal(ErrorCode::InvalidEmailOrPassword, "Invalid email address or password.").AsFailure();
 }
-
-/// The key under which every origin's attempts at one address are counted together.
-std::string AccountKey(std::string_view email) {
-    return platform::Fingerprint(engine::Lowered(email));
-}
-
-/// Thrown when too many hashes are under way or waiting; it is nobody's failure.
-class ServerBusy : public Refusal {
-public:
-    ServerBusy() : Refusal(ErrorCode::RateLimited, "The server is busy. Please try again in a moment.") {}
-};
-
-/// Runs `hashing` within the share, or throws `ServerBusy` at once when the share is full.
-template <class Hashing>
-auto Within(WorkerShare& share, Hashing hashing) {
-    if (!share.Enter()) throw ServerBusy();
-    const std::shared_ptr<void> leave(nullptr, [&share](void*) { share.Leave(); });
-    return hashing();
-}
-
-Refusal TooManyFailures(std::int64_t wait) {
-    return Refusal(ErrorCode::RateLimited,
-                   fmt::format("Too many failed attempts. Please try again in {}.", WaitText(wait)));
-}
-
-/// One attempt that hashes a password, let through by one or more throttles. Unless it is settled, it counts for
-/// nothing when it ends: a server's own fault, or a wait that another throttle imposed, is not the caller's failure.
-class Attempt {
-public:
-    Attempt() = default;
-    Attempt(const Attempt&) = delete;
-    ~Attempt() { Settle(nullptr, false); }
-
-    /// Seconds to wait, or 0 when this throttle lets the attempt through as well.
-    std::int64_t Admit(Throttle& throttle, std::string key) {
-        const std::int64_t wait = throttle.Admit(key);
-        if (wait == 0) _admitted.emplace_back(&throttle, std::move(key));
-        return wait;
-    }
-
-    void Failed() { Settle(nullptr, true); }
-    /// Only `forgiving` forgets the earlier failures.
-    void Succeeded(const Throttle* forgiving) { Settle(forgiving, false); }
-
-private:
-    void Settle(const Throttle* forgiving, bool failed) {
-        for (auto& [throttle, key] : _admitted) {
-            if (failed) {
-                throttle->Failed(key);
-            } else if (throttle == forgiving) {
-                throttle->Succeeded(key);
-            } else {
-                throttle->Cancelled(key);
-            }
-        }
-        _admitted.clear();
-    }
-
-    std::vector<std::pair<Throttle*, std::string>> _admitted;
-};
 
 bool HasControlCharacter(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; });
@@ -136,15 +59,8 @@ Accounts::Accounts(Database& database, Tokens& tokens, const Clock& clock, std::
     : _database(database),
       _tokens(tokens),
       _outbox(std::move(outbox)),
-      _loginsByEmail(LoginsPerEmail, clock),
-      _loginsByAccount(LoginsPerAccount, clock),
-      _passwordsByNetwork(PasswordsPerNetwork, clock),
-      _recoveriesByEmail(RecoveriesPerEmail, clock),
-      _recoveriesByOrigin(RecoveriesPerOrigin, clock),
-      _signUps(limits.signUpsPerMinute, Minute, clock),
-      _ownersLogins(OwnersLoginsPerMinute, Minute, clock),
-      _strangersHashing(HashingAtOnce, HashesWaiting),
-      _ownersHashing(OwnersHashingAtOnce, OwnersHashesWaiting) {}
+      _guard(database, clock),
+      _signUps(limits.signUpsPerMinute, Minute, clock) {}
 
 Login Accounts::LoginWithDevice(std::string_view deviceId, bool create, const std::string& origin) {
     CheckDeviceId(deviceId);
@@ -157,71 +73,45 @@ Login Accounts::LoginWithDevice(std::string_view deviceId, bool create, const st
         StoreDevice(*playerId, deviceId);
     }
     Login login = OpenSession(*playerId);
-    const std::string passwordHash = PasswordHashOf(*playerId);
+    _guard.RememberNetwork(*playerId, origin);
     transaction.Commit();
-    _knownOrigins.Add(login.playerId, origin, passwordHash);
     return login;
 }
 
 Login Accounts::LoginWithEmail(std::string_view email, std::string_view password, std::string_view deviceId,
                                const std::string& origin) {
-    Attempt attempt;
-    std::int64_t wait = attempt.Admit(_passwordsByNetwork, SubscriberNetwork(origin));
-    if (wait == 0) wait = attempt.Admit(_loginsByEmail, PairKey(origin, email));
-    if (wait > 0) throw TooManyFailures(wait);
-    const auto found = _database.Rows("SELECT id, password_hash FROM accounts WHERE email = ?", {email});
+    const auto found = _database.Rows("SELECT id, coalesce(password_hash, '') FROM accounts WHERE email = ?", {email});
     const std::string playerId = found.empty() ? std::string() : found[0][0];
     const std::string passwordHash = found.empty() ? std::string() : found[0][1];
-    // The owner's own network or device gets in at once, however many strangers have guessed at the account.
-    const bool known = IsKnown(playerId, passwordHash, origin, deviceId);
-    if (!known) {
-        if (wait = attempt.Admit(_loginsByAccount, AccountKey(email)); wait > 0) {
-            throw Refusal(ErrorCode::RateLimited,
-                          fmt::format("This account has had too many failed attempts. Please try again in {}, or from "
-                                      "a device that has logged in to it before.",
-                                      WaitText(wait)));
-        }
-    }
-    // An account that logs in more often than an owner would hashes among strangers, so that one who logs in to an
-    // account of their own without end cannot fill the owners' share.
-    WorkerShare& share = known && _ownersLogins.Take(playerId) == 0 ? _ownersHashing : _strangersHashing;
-    const bool matches = Within(share, [&] { return PasswordMatches(passwordHash, password); });
-    if (!matches) {
-        attempt.Failed();
-        throw Refusal(ErrorCode::InvalidEmailOrPassword, "Invalid email address or password.");
-    }
-    // The other counts stay: logging into an account of one's own must not pay for guesses at others, nor end the
-    // wait that strangers' guesses at this one have earned.
-    attempt.Succeeded(&_loginsByEmail);
-    Login login = OpenSession(playerId);
-    _knownOrigins.Add(playerId, origin, passwordHash);
-    return login;
+    PasswordGuard::Pass pass = _guard.AdmitLogin(email, playerId, origin, deviceId);
+    return pass.Run([&] {
+        if (!pass.Hash([&] { return PasswordMatches(passwordHash, password); })) throw WrongPassword();
+        Database::Transaction transaction(_database);
+        // A recovery that ended while the password was being checked has set another one, and the one checked opens
+        // nothing.
+        if (PasswordHashOf(playerId) != passwordHash) throw WrongPassword();
+        Login login = OpenSession(playerId);
+        _guard.RememberNetwork(playerId, origin);
+        transaction.Commit();
+        return login;
+    });
 }
 
 Login Accounts::Register(const Registration& registration, const std::string& origin) {
     Check(registration);
     CheckSignUp(origin);
-    Attempt attempt;
-    if (const std::int64_t wait = attempt.Admit(_passwordsByNetwork, SubscriberNetwork(origin)); wait > 0) {
-        throw TooManyFailures(wait);
-    }
-    try {
+    PasswordGuard::Pass pass = _guard.AdmitNewPassword(origin);
+    return pass.Run([&] {
         CheckEmailFree(registration.email);
-        const std::string hash = Within(_strangersHashing, [&] { return HashPassword(registration.password); });
+        const std::string hash = pass.Hash([&] { return HashPassword(registration.password); });
         Database::Transaction transaction(_database);
         const std::string playerId = CreateAccount();
         StoreCredentials(playerId, registration, hash);
         Login login = OpenSession(playerId);
+        _guard.RememberNetwork(playerId, origin);
         transaction.Commit();
-        attempt.Succeeded(nullptr);
-        _knownOrigins.Add(playerId, origin, hash);
         return login;
-    } catch (const ServerBusy&) {
-        throw;
-    } catch (const Refusal&) {
-        attempt.Failed();
-        throw;
-    }
+    });
 }
 
 std::string Accounts::Authenticate(std::string_view session) {
@@ -235,27 +125,18 @@ std::string Accounts::Authenticate(std::string_view session) {
 
 void Accounts::AddCredentials(std::string_view playerId, const Registration& registration, const std::string& origin) {
     Check(registration);
-    Attempt attempt;
-    if (const std::int64_t wait = attempt.Admit(_passwordsByNetwork, SubscriberNetwork(origin)); wait > 0) {
-        throw TooManyFailures(wait);
-    }
-    try {
+    PasswordGuard::Pass pass = _guard.AdmitNewPassword(origin);
+    pass.Run([&] {
         // Checked before the slow hash as well as after it, so that a refusal costs the server little.
         CheckUnregistered(playerId);
         CheckEmailFree(registration.email);
-        const std::string hash = Within(_strangersHashing, [&] { return HashPassword(registration.password); });
+        const std::string hash = pass.Hash([&] { return HashPassword(registration.password); });
         Database::Transaction transaction(_database);
         CheckUnregistered(playerId);
         StoreCredentials(playerId, registration, hash);
+        _guard.RememberNetwork(std::string(playerId), origin);
         transaction.Commit();
-        attempt.Succeeded(nullptr);
-        _knownOrigins.Add(playerId, origin, hash);
-    } catch (const ServerBusy&) {
-        throw;
-    } catch (const Refusal&) {
-        attempt.Failed();
-        throw;
-    }
+    });
 }
 
 void Accounts::LinkDevice(std::string_view playerId, std::string_view deviceId) {
@@ -304,22 +185,20 @@ void Accounts::RequestRecovery(std::string_view email, std::string_view titleId,
         throw Refusal(ErrorCode::InvalidParams, "TitleId", "This is not a title id.");
     }
     // Addresses without an account count as well, so that a refusal tells nothing of which ones have one.
-    // Counted by the same rule as a login: the network, an IPv6 one by its /56, and then the origin and address. A
-    // request that the pair holds back costs the network nothing.
-    Attempt attempt;
-    std::int64_t wait = attempt.Admit(_recoveriesByOrigin, SubscriberNetwork(origin));
-    if (wait == 0) wait = attempt.Admit(_recoveriesByEmail, PairKey(origin, email));
-    if (wait > 0) {
-        throw Refusal(ErrorCode::RateLimited,
-                      fmt::format("Too many recovery requests. Please try again in {}.", WaitText(wait)));
-    }
-    attempt.Failed();
+    _guard.AdmitRecovery(email, origin);
+    // The outbox grows as any store does, and is refused alike below the reserve, for any address.
+    _database.RequireRoomToGrow();
     const auto found = _database.Rows("SELECT id, email FROM accounts WHERE email = ?", {email});
-    if (found.empty()) return;
-    const std::string token = _tokens.Issue(TokenKind::Recovery, found[0][0]);
-    if (!platform::AppendToPrivateFile(_outbox, fmt::format("{}\t{}\t{}\n", found[0][1], titleId, token))) {
-        throw std::runtime_error("Cannot write to " + _outbox.string());
-    }
+    const std::string playerId = found.empty() ? std::string() : found[0][0];
+    // Either way a token is issued, in a transaction, and the outbox opened, so that an address with an account costs
+    // as long to answer as one without; the token is kept only for a mail that goes out.
+    Database::Transaction transaction(_database);
+    const bool mail = !playerId.empty() && _guard.MayMail(playerId);
+    const std::string token = _tokens.Issue(TokenKind::Recovery, playerId);
+    if (!mail) _tokens.Revoke(TokenKind::Recovery, token);
+    const std::string line = mail ? fmt::format("{}\t{}\t{}\n", found[0][1], titleId, token) : std::string();
+    if (!platform::AppendToPrivateFile(_outbox, line)) throw std::runtime_error("Cannot write to " + _outbox.string());
+    transaction.Commit();
 }
 
 std::string Accounts::FinishRecovery(std::string_view token, std::string_view newPassword) {
@@ -332,6 +211,7 @@ std::string Accounts::FinishRecovery(std::string_view token, std::string_view ne
     }
     _tokens.RevokeAll(*playerId);
     _database.Run("DELETE FROM devices WHERE account = ?", {*playerId});
+    _guard.ForgetNetworks(*playerId);
     transaction.Commit();
     return *playerId;
 }
@@ -355,28 +235,20 @@ std::string Accounts::CreateAccount() {
     return playerId;
 }
 
-bool Accounts::IsKnown(std::string_view playerId, std::string_view passwordHash, const std::string& origin,
-                       std::string_view deviceId) {
-    if (playerId.empty()) return false;
-    if (_knownOrigins.Contains(playerId, origin, passwordHash)) return true;
-    // Whoever holds a device linked to the account can log in with it anyway.
-    return !deviceId.empty() && _database.Text("SELECT 1 FROM devices WHERE hash = ? AND account = ?",
-                                               {platform::Fingerprint(deviceId), playerId});
-}
-
 std::string Accounts::PasswordHashOf(std::string_view playerId) {
     return _database.Text("SELECT coalesce(password_hash, '') FROM accounts WHERE id = ?", {playerId}).value_or("");
 }
 
 void Accounts::CheckUnregistered(std::string_view playerId) {
     if (!UsernameOf(playerId).empty()) {
-        throw Refusal(ErrorCode::AccountAlreadyRegistered, "This account is already registered.");
+        throw Refusal(ErrorCode::AccountAlreadyRegistered, "This account is already registered.").AsFailure();
     }
 }
 
 void Accounts::CheckEmailFree(std::string_view email) {
     if (_database.Text("SELECT 1 FROM accounts WHERE email = ?", {email})) {
-        throw Refusal(ErrorCode::EmailAddressNotAvailable, "Email", "This email address is already in use.");
+        throw Refusal(ErrorCode::EmailAddressNotAvailable, "Email", "This email address is already in use.")
+            .AsFailure();
     }
 }
 

@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "server/database.h"
-#include "server/known_origins.h"
 #include "server/limits.h"
+#include "server/password_guard.h"
 #include "server/rate_limit.h"
-#include "server/throttle.h"
 #include "server/tokens.h"
-#include "server/worker_share.h"
 
 namespace server {
 
@@ -73,10 +71,6 @@ private:
     void CheckSignUp(const std::string& origin);
     std::string CreateAccount();
     void StoreDevice(std::string_view playerId, std::string_view deviceId);
-    /// Whether the account has been logged in to from the origin since its password was last set, or is linked to the
-    /// device.
-    bool IsKnown(std::string_view playerId, std::string_view passwordHash, const std::string& origin,
-                 std::string_view deviceId);
     /// Empty for an account that only a device can reach.
     std::string PasswordHashOf(std::string_view playerId);
     void CheckUnregistered(std::string_view playerId);
@@ -87,26 +81,9 @@ private:
     Database& _database;
     Tokens& _tokens;
     std::filesystem::path _outbox;
-    /// Keyed by address and origin together, so that a guesser slows only themselves.
-    Throttle _loginsByEmail;
-    /// Keyed by address alone, so that guesses from many origins are slowed too. It holds back only origins and
-    /// devices that have never logged in to the account.
-    Throttle _loginsByAccount;
-    /// Failed attempts of every route that hashes a password, from one network, so that one who guesses at many
-    /// accounts, or has the server hash without end, is slowed too. An IPv6 network counts by its /56.
-    Throttle _passwordsByNetwork;
-    KnownOrigins _knownOrigins;
-    /// Every request counts, since each one is a mail to send. Keyed by address and origin together, so that one who
-    /// asks for another's address cannot keep the owner's own request from going out.
-    Throttle _recoveriesByEmail;
-    /// So that one network cannot have mails sent to every address it knows. An IPv6 network counts by its /56.
-    Throttle _recoveriesByOrigin;
+    /// Every route that checks or sets a password asks it.
+    PasswordGuard _guard;
     RateLimit _signUps;
-    /// A hash takes a worker for a good while, so it may take only a share of them, and device logins and saves are
-    /// answered at once even while a flood of passwords arrives. The owners' own logins have a share of their own.
-    RateLimit _ownersLogins;
-    WorkerShare _strangersHashing;
-    WorkerShare _ownersHashing;
 };
 
 }  // namespace server

@@ -35,6 +35,13 @@ CREATE TABLE room_keys(id INTEGER PRIMARY KEY, public_key TEXT NOT NULL, secret_
 PRAGMA user_version = 1;
 )sql";
 
+/// The networks from which each account has logged in of late, numbered in the order they last did.
+constexpr const char* KnownNetworks = R"sql(
+CREATE TABLE known_networks(account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, network TEXT NOT NULL,
+                            seen INTEGER NOT NULL, PRIMARY KEY(account, network));
+PRAGMA user_version = 2;
+)sql";
+
 [[noreturn]] void Fail(sqlite3* connection) {
     const std::string message = std::string("Database: ") + sqlite3_errmsg(connection);
     // A full disk often reads as a mere I/O error, which only the system's own error tells apart.
@@ -150,10 +157,14 @@ void Database::RunScript(const char* script) {
 
 void Database::Migrate() {
     Transaction transaction(*this);
-    const auto version = Text("PRAGMA user_version");
+    auto version = Text("PRAGMA user_version");
     if (version == "0") {
         RunScript(Schema);
-    } else if (version != "1") {
+        version = "1";
+    }
+    if (version == "1") {
+        RunScript(KnownNetworks);
+    } else if (version != "2") {
         throw std::runtime_error("The database was written by a newer server");
     }
     transaction.Commit();

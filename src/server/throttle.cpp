@@ -73,7 +73,7 @@ void Throttle::Settle(const std::string& key, bool failed, bool forgive) {
 }
 
 void Throttle::MakeRoom() {
-    if (_records.size() < _limits.maxKeys) return;
+    if (_limits.maxKeys == 0 || _records.size() < _limits.maxKeys) return;
     ForgetOldest(_records, std::max<std::size_t>(_limits.maxKeys / 4, 1), [](const Record& record) {
         return record.pending > 0 ? std::nullopt : std::optional(std::max(record.lastFailure, record.lastStart));
     });

@@ -20,6 +20,7 @@ public:
         std::int64_t maxWait = 300;
         /// Keys remembered at most. Past that the least recently used are forgotten, but never one with an attempt
         /// under way, so that however many keys an attacker brings, memory stays bounded and a guess in flight counts.
+        /// 0 forgets none but those idle for long, for keys that something else bounds, such as existing accounts.
         std::size_t maxKeys = 20'000;
     };
 

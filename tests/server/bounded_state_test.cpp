@@ -1,5 +1,4 @@
 #include "platform/protocol/routes.h"
-#include "server/known_origins.h"
 #include "server/plain_client.h"
 #include "server/rate_limit.h"
 #include "server/server_fixture.h"
@@ -92,30 +91,6 @@ TEST(BoundedState, AThrottleForgetsItsOldestKeysButNeverAGuessInFlight) {
     EXPECT_GT(throttle.Admit("flood 999"), 0);
     EXPECT_GT(throttle.Admit("flood 994"), 0);
     EXPECT_EQ(throttle.Admit("old guesser"), 0);
-}
-
-TEST(BoundedState, OneAccountFromEverNewNetworksForgetsOnlyItsOwnAndALoginKeepsAnAccountKnown) {
-    server::KnownOrigins known(3, 2);
-    known.Add("owner", "198.51.100.1", "hash");
-    for (int i = 0; i < 1000; ++i) known.Add("flooder", fmt::format("2001:db8:{:x}::", i), "hash");
-    EXPECT_TRUE(known.Contains("owner", "198.51.100.1", "hash"));
-    EXPECT_TRUE(known.Contains("flooder", "2001:db8:3e7::", "hash"));
-    EXPECT_TRUE(known.Contains("flooder", "2001:db8:3e6::", "hash"));
-    EXPECT_FALSE(known.Contains("flooder", "2001:db8:3e5::", "hash"));
-
-    // Logging in again from a known network keeps it, and keeps the account among the latest.
-    known.Add("flooder", "2001:db8:3e6::", "hash");
-    known.Add("flooder", "2001:db8:ffff::", "hash");
-    EXPECT_TRUE(known.Contains("flooder", "2001:db8:3e6::", "hash"));
-    known.Add("other", "203.0.113.1", "hash");
-    known.Add("owner", "198.51.100.1", "hash");
-    known.Add("newcomer", "203.0.113.2", "hash");
-    EXPECT_TRUE(known.Contains("owner", "198.51.100.1", "hash"));
-    EXPECT_FALSE(known.Contains("flooder", "2001:db8:ffff::", "hash")) << "the account longest not logged in to goes";
-    EXPECT_TRUE(known.Contains("newcomer", "203.0.113.2", "hash"));
-
-    EXPECT_FALSE(known.Contains("owner", "198.51.100.1", "a new hash"));
-    EXPECT_FALSE(known.Contains("owner", "198.51.100.2", "hash"));
 }
 
 TEST(BoundedState, ARateLimitForgetsItsLeastRecentKeys) {

@@ -168,8 +168,9 @@ TEST_F(OriginTest, RecoveryRequestsFromOneOriginNeitherStopTheOwnersNorMailEvery
     for (int i = 0; i < 3; ++i) ASSERT_EQ(recover(attacker, "nobody@example.com"), 200) << i;
     EXPECT_EQ(recover(attacker, "nobody@example.com"), TooMany);
     EXPECT_EQ(mails(), 3);
+    // The owner is answered at once; the address has had the mails of the hour, whose tokens all work.
     EXPECT_EQ(recover(owner, Owner), 200);
-    EXPECT_EQ(mails(), 4);
+    EXPECT_EQ(mails(), 3);
 
     // However many addresses the origin knows, it has only a few mails sent before it must wait.
     for (int i = 0; i < 4; ++i) ASSERT_EQ(recover(attacker, fmt::format("other{}@example.com", i)), 200) << i;

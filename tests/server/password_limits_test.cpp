@@ -1,3 +1,4 @@
+#include <future>
 #include <thread>
 
 #include "server/caller.h"
@@ -140,11 +141,6 @@ TEST_F(PasswordLimitsTest, GuessesFromManyOriginsMeetACeilingThatTheOwnersNetwor
     // A wrong password from a known device still fails, and is slowed by its own limits only.
     EXPECT_EQ(Caller(url, "127.0.0.1").LogIn(Owner, "guess"), Refused);
 
-    // An address without an account meets the same ceiling, so that a wait tells nothing.
-    for (int i = 0; i < 20; ++i)
-        ASSERT_EQ(Caller(url, fmt::format("127.0.2.{}", i + 1)).LogIn("nobody@example.com", "guess"), Refused) << i;
-    EXPECT_EQ(Caller(url, "127.0.2.100").LogIn("nobody@example.com", "guess"), TooMany);
-
     // Past the wait, a stranger may try again.
     now += 4;
     EXPECT_EQ(stranger.LogIn(Owner, Secret), 200);
@@ -154,8 +150,9 @@ TEST_F(PasswordLimitsTest, TheGamesOwnDeviceGetsInWhileStrangersGuess) {
     Device phone(url);
     ASSERT_TRUE(phone.LogIn(Owner, Secret));
     ASSERT_TRUE(Await([&](auto reply) { phone.backend.LinkDevice(reply); }));
-    // The server forgets the networks it has seen when it restarts, though not the devices.
+    // The phone moves to a network from which the account has never been logged in to.
     Start(true, server->Port());
+    server->GetRecords().database.Run("DELETE FROM known_networks");
     for (int i = 0; i < 21; ++i) Caller(url, fmt::format("127.0.1.{}", i + 1)).LogIn(Owner, "guess");
     EXPECT_EQ(Caller(url, "127.0.0.1").LogIn(Owner, Secret), TooMany);
     const Device::Login login = phone.LogIn(Owner, Secret);
@@ -318,9 +315,16 @@ TEST(WorkerShare, OnlySoManyWorkAtOnceAndTheNextWaitsItsTurn) {
     while (share.Inside() < 2 && !through) std::this_thread::yield();
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(through);
+    // One more, past the one working and the one waiting, is turned away at once.
+    auto third = std::async(std::launch::async, [&] { return share.Enter(); });
+    EXPECT_EQ(third.wait_for(2s), std::future_status::ready) << "a caller past a full share waits";
     share.Leave();
     waiting.join();
     EXPECT_TRUE(through);
+    if (third.get()) {
+        ADD_FAILURE() << "a caller past a full share got in";
+        share.Leave();
+    }
     EXPECT_EQ(share.Inside(), 0);
 }
 

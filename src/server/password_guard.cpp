@@ -1,0 +1,206 @@
+#include "server/password_guard.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <limits>
+#include <thread>
+
+#include "engine/core/text.h"
+#include "platform/protocol/secrets.h"
+#include "server/client_address.h"
+#include "server/tokens.h"
+
+namespace server {
+namespace {
+
+constexpr Throttle::Limits LoginsPerEmail{.freeFailures = 5, .firstWait = 4, .maxWait = 300};
+/// Kept for every existing account that has failures of late, without a cap on their number: nobody can push one out
+/// by failing at others, and each new one costs its guesser a hash.
+constexpr Throttle::Limits LoginsPerAccount{.freeFailures = 20, .firstWait = 4, .maxWait = 900, .maxKeys = 0};
+constexpr Throttle::Limits PasswordsPerNetwork{.freeFailures = 30, .firstWait = 4, .maxWait = 300};
+constexpr Throttle::Limits RecoveriesPerEmail{.freeFailures = 3, .firstWait = 4, .maxWait = 1024};
+constexpr Throttle::Limits RecoveriesPerOrigin{.freeFailures = 10, .firstWait = 4, .maxWait = 1024};
+constexpr std::int64_t Minute = 60;
+/// Hashes at once on at most half the processors, and no more than four, which a quarter of the standalone server's
+/// workers hold; as many again may wait for their turn.
+const std::size_t HashingAtOnce = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
+constexpr std::size_t HashesWaiting = 8;
+constexpr std::size_t OwnersHashingAtOnce = 2;
+constexpr std::size_t OwnersHashesWaiting = 4;
+
+/// The key under which one origin's attempts at one address are counted.
+std::string PairKey(const std::string& origin, std::string_view email) {
+    return origin + '\t' + platform::Fingerprint(engine::Lowered(email));
+}
+
+Refusal TooManyFailures(std::int64_t wait) {
+    return Refusal(ErrorCode::RateLimited,
+                   fmt::format("Too many failed attempts. Please try again in {}.", WaitText(wait)));
+}
+
+}  // namespace
+
+PasswordGuard::PasswordGuard(Database& database, const Clock& clock)
+    : _database(database),
+      _clock(clock),
+      _loginsByEmail(LoginsPerEmail, clock),
+      _loginsByAccount(LoginsPerAccount, clock),
+      _passwordsByNetwork(PasswordsPerNetwork, clock),
+      _recoveriesByEmail(RecoveriesPerEmail, clock),
+      _recoveriesByOrigin(RecoveriesPerOrigin, clock),
+      _ownersLogins(OwnersLoginsPerMinute, Minute, clock),
+      _strangersHashing(HashingAtOnce, HashesWaiting),
+      _ownersHashing(OwnersHashingAtOnce, OwnersHashesWaiting) {}
+
+PasswordGuard::Pass PasswordGuard::AdmitLogin(std::string_view email, const std::string& playerId,
+                                              const std::string& origin, std::string_view deviceId) {
+    Pass pass(*this);
+    std::int64_t wait = pass.Admit(_passwordsByNetwork, SubscriberNetwork(origin));
+    if (wait == 0) wait = pass.Admit(_loginsByEmail, PairKey(origin, email));
+    if (wait > 0) throw TooManyFailures(wait);
+    pass._forgiving = &_loginsByEmail;
+    pass._lane = &_strangersHashing;
+    // An address without an account keeps no count of its own: there is nothing to guard, and a failure there costs
+    // its guesser the same hash.
+    if (playerId.empty()) return pass;
+    // The owner's own network or device gets in at once, however many strangers have guessed at the account.
+    if (!IsKnown(playerId, origin, deviceId)) {
+        if (wait = pass.Admit(_loginsByAccount, playerId); wait > 0) {
+            throw Refusal(ErrorCode::RateLimited,
+                          fmt::format("This account has had too many failed attempts. Please try again in {}, or from "
+                                      "a device that has logged in to it before.",
+                                      WaitText(wait)));
+        }
+        return pass;
+    }
+    // An account that logs in more often than an owner would, or a network that holds many accounts of its own,
+    // hashes among strangers, so that neither can fill the owners' lane.
+    const std::string network = SubscriberNetwork(origin);
+    if (_ownersLogins.Take(playerId) == 0 && TakeOwnersPlace(network)) {
+        pass._lane = &_ownersHashing;
+        pass._ownersPlace = network;
+    }
+    return pass;
+}
+
+PasswordGuard::Pass PasswordGuard::AdmitNewPassword(const std::string& origin) {
+    Pass pass(*this);
+    if (const std::int64_t wait = pass.Admit(_passwordsByNetwork, SubscriberNetwork(origin)); wait > 0) {
+        throw TooManyFailures(wait);
+    }
+    pass._lane = &_strangersHashing;
+    return pass;
+}
+
+void PasswordGuard::AdmitRecovery(std::string_view email, const std::string& origin) {
+    // Counted by the same rule as a login: the network, an IPv6 one by its /56, and then the origin and address. A
+    // request that the pair holds back costs the network nothing.
+    Pass pass(*this);
+    std::int64_t wait = pass.Admit(_recoveriesByOrigin, SubscriberNetwork(origin));
+    if (wait == 0) wait = pass.Admit(_recoveriesByEmail, PairKey(origin, email));
+    if (wait > 0) {
+        throw Refusal(ErrorCode::RateLimited,
+                      fmt::format("Too many recovery requests. Please try again in {}.", WaitText(wait)));
+    }
+    pass.Settle(Pass::Outcome::Failed);
+}
+
+bool PasswordGuard::MayMail(const std::string& playerId) {
+    // A recovery token lasts an hour, so the account's unused ones are the mails of the latest hour; they are in the
+    // database, where no flood pushes them out.
+    const auto sent = _database.Text("SELECT count(*) FROM tokens WHERE subject = ? AND kind = ? AND expires > ?",
+                                     {playerId, static_cast<std::int64_t>(TokenKind::Recovery), _clock()});
+    return std::stoll(sent.value_or("0")) < RecoveryMailsPerHour;
+}
+
+void PasswordGuard::RememberNetwork(const std::string& playerId, const std::string& origin) {
+    // Each login numbers its network after the account's latest, so the latest few are those with the highest.
+    _database.Run(
+        "INSERT INTO known_networks VALUES(?1, ?2, "
+        "(SELECT coalesce(max(seen), 0) + 1 FROM known_networks WHERE account = ?1)) "
+        "ON CONFLICT(account, network) DO UPDATE SET seen = excluded.seen",
+        {playerId, origin});
+    _database.Run(
+        "DELETE FROM known_networks WHERE account = ?1 AND "
+        "seen <= (SELECT max(seen) FROM known_networks WHERE account = ?1) - ?2",
+        {playerId, std::int64_t{KnownNetworksPerAccount}});
+}
+
+void PasswordGuard::ForgetNetworks(const std::string& playerId) {
+    _database.Run("DELETE FROM known_networks WHERE account = ?", {playerId});
+}
+
+bool PasswordGuard::IsKnown(const std::string& playerId, const std::string& origin, std::string_view deviceId) {
+    if (_database.Text("SELECT 1 FROM known_networks WHERE account = ? AND network = ?", {playerId, origin})) {
+        return true;
+    }
+    // Whoever holds a device linked to the account can log in with it anyway.
+    return !deviceId.empty() && _database.Text("SELECT 1 FROM devices WHERE hash = ? AND account = ?",
+                                               {platform::Fingerprint(deviceId), playerId});
+}
+
+bool PasswordGuard::TakeOwnersPlace(const std::string& network) {
+    const std::scoped_lock lock(_mutex);
+    int& held = _ownersPlaces[network];
+    if (held >= OwnersPlacesPerNetwork) return false;
+    ++held;
+    return true;
+}
+
+void PasswordGuard::GiveBackOwnersPlace(const std::string& network) {
+    const std::scoped_lock lock(_mutex);
+    const auto found = _ownersPlaces.find(network);
+    if (found != _ownersPlaces.end() && --found->second <= 0) _ownersPlaces.erase(found);
+}
+
+PasswordGuard::Pass::Pass(Pass&& other) noexcept
+    : _guard(other._guard),
+      _admitted(std::move(other._admitted)),
+      _forgiving(other._forgiving),
+      _lane(other._lane),
+      _inside(other._inside),
+      _ownersPlace(std::move(other._ownersPlace)) {
+    other._admitted.clear();
+    other._inside = false;
+    other._ownersPlace.clear();
+}
+
+PasswordGuard::Pass::~Pass() {
+    Settle(Outcome::Cancelled);
+    Leave();
+    if (!_ownersPlace.empty()) _guard->GiveBackOwnersPlace(_ownersPlace);
+}
+
+std::int64_t PasswordGuard::Pass::Admit(Throttle& throttle, std::string key) {
+    const std::int64_t wait = throttle.Admit(key);
+    if (wait == 0) _admitted.emplace_back(&throttle, std::move(key));
+    return wait;
+}
+
+void PasswordGuard::Pass::Settle(Outcome outcome) {
+    for (auto& [throttle, key] : _admitted) {
+        if (outcome == Outcome::Failed) {
+            throttle->Failed(key);
+        } else if (outcome == Outcome::Succeeded && throttle == _forgiving) {
+            // The other counts stay: logging in to an account of one's own must not pay for guesses at others, nor
+            // end the wait that strangers' guesses at this one have earned.
+            throttle->Succeeded(key);
+        } else {
+            throttle->Cancelled(key);
+        }
+    }
+    _admitted.clear();
+}
+
+void PasswordGuard::Pass::Enter() {
+    if (!_lane->Enter()) throw Refusal(ErrorCode::RateLimited, "The server is busy. Please try again in a moment.");
+    _inside = true;
+}
+
+void PasswordGuard::Pass::Leave() {
+    if (_inside) _lane->Leave();
+    _inside = false;
+}
+
+}  // namespace server
