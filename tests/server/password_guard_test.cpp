@@ -141,8 +141,8 @@ TEST_F(PasswordGuardTest, TheOwnersNetworksStayWithTheAccountThroughARestartAndA
 
 TEST_F(PasswordGuardTest, OneNetworksOwnAccountsTakeOnlyASmallShareOfTheOwnersLane) {
     Start(false, {.signUpsPerMinute = 1'000'000});
-    // 400 accounts on two networks, each registered from its network, which is its owner's from then on.
-    constexpr int Networks = 2, AccountsEach = 200, ThreadsEach = 8, RegistrarsEach = 4;
+    // 400 accounts on four networks, each registered from its network, which is its owner's from then on.
+    constexpr int Networks = 4, AccountsEach = 100, ThreadsEach = 4, RegistrarsEach = 2;
     const auto mallory = [](int network, int account) { return fmt::format("m{}-{}@example.com", network, account); };
     const auto networkOf = [](int network) { return fmt::format("127.0.3.{}", network + 1); };
     OnThreads(Networks * RegistrarsEach, [&](int t) {
@@ -234,8 +234,13 @@ TEST(PasswordGuard, AnAccountsCeilingOutlastsAnyNumberOfFailuresElsewhere) {
     server::Database database(folder.Path(), server::Durability::ProcessCrash);
     std::int64_t now = 1000;
     server::PasswordGuard guard(database, [&now] { return now; });
-    for (int a = 0; a <= 2'000; ++a) {
-        database.Run("INSERT INTO accounts(id, email) VALUES(?, ?)", {fmt::format("A{}", a), fmt::format("a{}@x", a)});
+    {
+        server::Database::Transaction transaction(database);
+        for (int a = 0; a <= 20'000; ++a) {
+            database.Run("INSERT INTO accounts(id, email) VALUES(?, ?)",
+                         {fmt::format("A{}", a), fmt::format("a{}@x", a)});
+        }
+        transaction.Commit();
     }
     const auto fail = [&](const std::string& email, const std::string& playerId, int origin) {
         server::PasswordGuard::Pass pass = guard.AdmitLogin(email, playerId, Address(origin), {});
@@ -254,14 +259,14 @@ TEST(PasswordGuard, AnAccountsCeilingOutlastsAnyNumberOfFailuresElsewhere) {
     };
     for (int i = 0; i < 20; ++i) fail("a0@x", "A0", i);
     ASSERT_TRUE(refused("a0@x", "A0", 20));
-    // 20,000 failures at addresses without an account from 800 origins, 25 each, and as many at 2,000 other accounts,
+    // 20,000 failures at addresses without an account from 800 origins, 25 each, and as many at 20,000 other accounts,
     // all within each origin's own limits.
     for (int origin = 0; origin < 800; ++origin) {
         for (int i = 0; i < 25; ++i) fail(fmt::format("missing{}-{}@x", origin, i), "", 1'000 + origin);
     }
     for (int origin = 0; origin < 800; ++origin) {
         for (int i = 0; i < 25; ++i) {
-            const int account = 1 + (origin * 25 + i) % 2'000;
+            const int account = 1 + origin * 25 + i;
             fail(fmt::format("a{}@x", account), fmt::format("A{}", account), 2'000 + origin);
         }
     }

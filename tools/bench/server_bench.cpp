@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <list>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/json.h"
@@ -295,5 +297,156 @@ void ServerRoomRelayWhileSavesFlood(benchmark::State& state) {
     state.SetLabel("budget: 20 ms p99");
 }
 BENCHMARK(ServerRoomRelayWhileSavesFlood)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// An owner's e-mail logins from their own network during one of the floods that try the limits on passwords, from many
+/// addresses at once: 1, wrong passwords at addresses without an account; 2, device sign-ups, after strangers have
+/// guessed at the owner's account past its ceiling; 3, 400 accounts on two networks, each logging in to itself, beside
+/// strangers' guesses; 4, recovery requests for the owner's address and for missing ones. Reports the median and the
+/// 99th percentile in milliseconds, and how many of the owner's logins were refused; for 4, also the median time to
+/// answer a recovery request for an address with an account and for one without.
+void ServerOwnersLoginDuringAFlood(benchmark::State& state) {
+    const auto kind = state.range(0);
+    const ScratchServer scratch;
+    const std::string url = scratch.server->Url();
+    const auto post = [](httplib::Client& client, const char* route, const engine::Json& body) {
+        const auto answer = client.Post(route, body.Dump(), "application/json");
+        return answer ? answer->status : 0;
+    };
+    const auto registration = [](const std::string& email) {
+        return engine::Json::Object({{"username", "someone"}, {"email", email}, {"password", "correct horse"}});
+    };
+    const auto login = [](const std::string& email, const char* password = "correct horse") {
+        return engine::Json::Object({{"email", email}, {"password", password}});
+    };
+    const auto at = [&](const std::string& address) {
+        auto client = std::make_unique<httplib::Client>(url);
+        client->set_interface(address);
+        return client;
+    };
+    const auto spread = [](int thread, int round) {
+        return fmt::format("127.{}.{}.{}", 10 + thread, round / 250 % 250 + 1, round % 250 + 1);
+    };
+    // Several owners, each on a network of their own and logging in less often than an owner may.
+    constexpr int Owners = 8;
+    const auto ownerEmail = [](int n) { return fmt::format("owner{}@example.com", n); };
+    std::vector<std::unique_ptr<httplib::Client>> owners;
+    for (int n = 0; n < Owners; ++n) {
+        owners.push_back(at(fmt::format("127.0.0.{}", n + 2)));
+        post(*owners.back(), platform::routes::Register, registration(ownerEmail(n)));
+    }
+    constexpr int Networks = 2, AccountsEach = 200;
+    const auto mallory = [](int network, int account) { return fmt::format("m{}-{}@example.com", network, account); };
+    if (kind == 2) {
+        for (int n = 0; n < Owners; ++n) {
+            for (int i = 0; i < 22; ++i)
+                post(*at(spread(0, n * 22 + i)), platform::routes::EmailLogin, login(ownerEmail(n), "guess"));
+        }
+    }
+    if (kind == 3) {
+        std::vector<std::thread> registrars;
+        for (int t = 0; t < 8; ++t) {
+            registrars.emplace_back([&, t] {
+                const auto registrar = at(fmt::format("127.0.3.{}", t % Networks + 1));
+                for (int a = t / Networks; a < AccountsEach; a += 4)
+                    post(*registrar, platform::routes::Register, registration(mallory(t % Networks, a)));
+            });
+        }
+        for (std::thread& thread : registrars) thread.join();
+    }
+
+    std::atomic<bool> flooding = true;
+    std::vector<std::thread> flood;
+    std::vector<double> existing, missing;
+    std::mutex recoveries;
+    for (int t = 0; t < 24; ++t) {
+        flood.emplace_back([&, t] {
+            for (int round = 0; flooding; ++round) {
+                const auto client =
+                    at(kind == 3 && t < 16 ? fmt::format("127.0.3.{}", t % Networks + 1) : spread(t, round));
+                for (int i = 0; i < 5 && flooding; ++i) {
+                    if (kind == 1 || (kind == 3 && t >= 16)) {
+                        post(*client, platform::routes::EmailLogin,
+                             login(fmt::format("v{}-{}-{}@example.com", t, round, i), "guess"));
+                    } else if (kind == 2) {
+                        post(*client, platform::routes::DeviceLogin,
+                             engine::Json::Object({{"deviceId", platform::NewSecret()}, {"create", true}}));
+                    } else if (kind == 3) {
+                        post(*client, platform::routes::EmailLogin,
+                             login(mallory(t % Networks, (round * 5 + i) % AccountsEach)));
+                    } else if (kind == 4) {
+                        const bool has = i % 2 == 0;
+                        const auto started = Stopwatch::now();
+                        post(*client, platform::routes::Recover,
+                             engine::Json::Object(
+                                 {{"email", has ? ownerEmail(0) : "nobody@example.com"}, {"titleId", "title"}}));
+                        const double ms = std::chrono::duration<double, std::milli>(Stopwatch::now() - started).count();
+                        const std::scoped_lock lock(recoveries);
+                        (has ? existing : missing).push_back(ms);
+                    }
+                }
+                if (kind == 0) std::this_thread::sleep_for(10ms);
+            }
+        });
+    }
+
+    std::vector<double> times;
+    int refused = 0;
+    int next = 0;
+    for (auto _ : state) {
+        const auto started = Stopwatch::now();
+        refused += post(*owners[next % Owners], platform::routes::EmailLogin, login(ownerEmail(next % Owners))) != 200;
+        ++next;
+        times.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - started).count());
+    }
+    flooding = false;
+    for (std::thread& thread : flood) thread.join();
+
+    const auto percentile = [](std::vector<double> times, double share) {
+        std::ranges::sort(times);
+        return times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
+    };
+    state.counters["login_p50_ms"] = percentile(times, 0.5);
+    state.counters["login_p99_ms"] = percentile(times, 0.99);
+    state.counters["refused"] = refused;
+    if (kind == 4) {
+        state.counters["recover_existing_p50_ms"] = percentile(existing, 0.5);
+        state.counters["recover_missing_p50_ms"] = percentile(missing, 0.5);
+    }
+}
+BENCHMARK(ServerOwnersLoginDuringAFlood)->DenseRange(0, 4)->UseRealTime()->MinTime(3)->Unit(benchmark::kMillisecond);
+
+/// How long a recovery request takes to answer, one at a time, for an address with an account and for one without,
+/// each from origins of its own; the medians in milliseconds should match.
+void ServerRecoveryAnswers(benchmark::State& state) {
+    const ScratchServer scratch;
+    const std::string url = scratch.server->Url();
+    httplib::Client registrar(url);
+    registrar.Post(
+        platform::routes::Register,
+        engine::Json::Object({{"username", "owner"}, {"email", "owner@example.com"}, {"password", "correct horse"}})
+            .Dump(),
+        "application/json");
+    std::vector<double> existing, missing;
+    int round = 0;
+    for (auto _ : state) {
+        httplib::Client client(url);
+        client.set_interface(fmt::format("127.{}.{}.{}", 10 + round / 62'500, round / 250 % 250 + 1, round % 250 + 1));
+        const bool has = round++ % 2 == 0;
+        const std::string body =
+            engine::Json::Object({{"email", has ? "owner@example.com" : "nobody@example.com"}, {"titleId", "title"}})
+                .Dump();
+        const auto started = Stopwatch::now();
+        client.Post(platform::routes::Recover, body, "application/json");
+        (has ? existing : missing)
+            .push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - started).count());
+    }
+    const auto median = [](std::vector<double> times) {
+        std::ranges::sort(times);
+        return times.empty() ? 0.0 : times[times.size() / 2];
+    };
+    state.counters["existing_p50_ms"] = median(existing);
+    state.counters["missing_p50_ms"] = median(missing);
+}
+BENCHMARK(ServerRecoveryAnswers)->UseRealTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
