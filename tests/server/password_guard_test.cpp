@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 #include <thread>
 
@@ -219,13 +220,31 @@ TEST_F(PasswordGuardTest, BelowTheDiskReserveARecoveryIsRefusedAsAnyWriteForAnyA
     EXPECT_EQ(Mails(), 0);
 }
 
-TEST_F(PasswordGuardTest, RegisteringAnAddressInUseCountsAgainstTheNetwork) {
+TEST_F(PasswordGuardTest, NamingAnAddressInUseOrRegisteringTwiceCountsAgainstTheNetwork) {
     Start(true, {.signUpsPerMinute = 1'000'000});
-    Caller prober(url, "127.0.0.2");
-    for (int i = 0; i < 30; ++i) ASSERT_EQ(prober.Register(Owner), InUse) << i;
-    EXPECT_EQ(prober.Register(Owner), TooMany);
-    EXPECT_EQ(prober.Register("fresh@example.com"), TooMany);
-    EXPECT_EQ(Caller(url, "127.0.0.3").Register("fresh@example.com"), 200);
+    const auto addCredentials = [](Caller& caller, const std::string& session, const std::string& email) {
+        return caller.Post(routes::AddCredentials,
+                           Json::Object({{"username", "someone"}, {"email", email}, {"password", Secret}}),
+                           {{"Authorization", "Bearer " + session}});
+    };
+    Caller prober(url, "127.0.0.2"), twice(url, "127.0.0.3");
+    ASSERT_EQ(twice.Register("bob@example.com"), 200);
+    const std::string session = twice.answer["session"].AsString();
+    const struct {
+        const char* what;
+        Caller& caller;
+        std::function<int()> attempt;
+    } cases[] = {
+        {"a registration of an address in use", prober, [&] { return prober.Register(Owner); }},
+        {"credentials added to a registered account", twice,
+         [&] { return addCredentials(twice, session, "fresh@example.com"); }},
+    };
+    for (const auto& [what, caller, attempt] : cases) {
+        for (int i = 0; i < 30; ++i) ASSERT_EQ(attempt(), InUse) << what << ' ' << i;
+        EXPECT_EQ(attempt(), TooMany) << what;
+        EXPECT_EQ(caller.Register("fresh@example.com"), TooMany) << what;
+    }
+    EXPECT_EQ(Caller(url, "127.0.0.4").Register("fresh@example.com"), 200);
 }
 
 TEST(PasswordGuard, AnAccountsCeilingOutlastsAnyNumberOfFailuresElsewhere) {
