@@ -126,7 +126,7 @@ TEST_F(PasswordGuardTest, TheOwnersNetworksStayWithTheAccountThroughARestartAndA
     for (int n = 1; n <= 9; ++n) ASSERT_EQ(Caller(url, fmt::format("127.0.1.{}", n)).LogIn(Owner, Secret), 200) << n;
     Start(true, {.signUpsPerMinute = 1'000'000});
     // More new device accounts than any count of accounts kept in memory would hold, from a few networks.
-    const Stopwatch::time_point until = Stopwatch::now() + std::chrono::seconds(60);
+    const Stopwatch::time_point until = Stopwatch::now() + std::chrono::seconds(120);
     std::atomic<int> made = 0;
     OnThreads(8, [&](int t) {
         Caller farm(url, fmt::format("127.0.2.{}", t + 1));
@@ -245,6 +245,19 @@ TEST_F(PasswordGuardTest, NamingAnAddressInUseOrRegisteringTwiceCountsAgainstThe
         EXPECT_EQ(caller.Register("fresh@example.com"), TooMany) << what;
     }
     EXPECT_EQ(Caller(url, "127.0.0.4").Register("fresh@example.com"), 200);
+}
+
+TEST_F(PasswordGuardTest, ADatabaseFromBeforeTheAccountsKeptTheirNetworksKeepsItsAccounts) {
+    server.reset();
+    {
+        server::Database database(folder.Path(), server::Durability::ProcessCrash);
+        database.Run("DROP TABLE known_networks");
+        database.Run("PRAGMA user_version = 1");
+    }
+    Start();
+    EXPECT_EQ(Caller(url, "127.0.0.1").LogIn(Owner, Secret), 200);
+    EXPECT_EQ(server->GetRecords().database.Text("SELECT count(*) FROM known_networks"), "1");
+    EXPECT_EQ(server->GetRecords().database.Text("PRAGMA user_version"), "2");
 }
 
 TEST(PasswordGuard, AnAccountsCeilingOutlastsAnyNumberOfFailuresElsewhere) {
