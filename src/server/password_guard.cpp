@@ -169,7 +169,6 @@ PasswordGuard::Pass::Pass(Pass&& other) noexcept
 PasswordGuard::Pass::~Pass() {
     Settle(Outcome::Cancelled);
     Leave();
-    if (!_ownersPlace.empty()) _guard->GiveBackOwnersPlace(_ownersPlace);
 }
 
 std::int64_t PasswordGuard::Pass::Admit(Throttle& throttle, std::string key) {
@@ -201,6 +200,9 @@ void PasswordGuard::Pass::Enter() {
 void PasswordGuard::Pass::Leave() {
     if (_inside) _lane->Leave();
     _inside = false;
+    // The place is the network's only while it hashes, or would have.
+    if (!_ownersPlace.empty()) _guard->GiveBackOwnersPlace(_ownersPlace);
+    _ownersPlace.clear();
 }
 
 }  // namespace server
