@@ -8,15 +8,13 @@
 #include "engine/core/files.h"
 #include "platform/protocol/server_address.h"
 #include "server/client_address.h"
+#include "server/limits.h"
 #include "server/records.h"
 #include "server/server.h"
 
 namespace {
 
 constexpr int DefaultPort = 7420;
-/// Leaves room for many logins and for the database's journal, whatever fills the rest of the disk.
-constexpr std::uintmax_t DefaultDiskReserveMb = 256;
-constexpr std::uintmax_t Megabyte = 1024 * 1024;
 constexpr int BadUsage = 2;
 
 void Serve(const server::ServerOptions& options) {
@@ -93,15 +91,17 @@ int main(int argc, char** argv) {
                    "Address of a proxy whose X-Forwarded-For header names the client; may be repeated")
         ->check(isAddress)
         ->take_all();
-    app.add_option("--sign-ups-per-minute", options.limits.signUpsPerMinute, "New accounts a minute from one address")
-        ->check(CLI::Range(1, 1'000'000))
-        ->capture_default_str();
-    std::uintmax_t diskReserveMb = DefaultDiskReserveMb;
-    app.add_option("--disk-reserve", diskReserveMb,
-                   "Free disk space in MB below which no new accounts and no larger saves are taken")
-        ->check(CLI::Range(std::uintmax_t{0}, std::uintmax_t{1'000'000'000}))
-        ->capture_default_str();
-
+    // Every limit the operator may set, with its default and range, from the one table that the docs quote.
+    options.limits = server::Limits::Program();
+    std::vector<std::int64_t> limitValues;
+    for (const server::LimitRow& row : server::LimitTable()) limitValues.push_back(row.defaultValue);
+    for (std::size_t i = 0; i < limitValues.size(); ++i) {
+        const server::LimitRow& row = server::LimitTable()[i];
+        const std::string unit = *row.unit ? fmt::format(" ({})", row.unit) : "";
+        app.add_option(fmt::format("--{}", row.option), limitValues[i], row.meaning + unit)
+            ->check(CLI::Range(row.least, row.most))
+            ->capture_default_str();
+    }
     std::string code, expires, account;
     std::vector<std::string> rewards;
     auto* addCoupon = app.add_subcommand("add-coupon", "Add a coupon, or replace one");
@@ -110,12 +110,18 @@ int main(int argc, char** argv) {
     addCoupon->add_option("--expires", expires, "When it stops working, in UTC, such as 2027-01-31");
     auto* deleteAccount = app.add_subcommand("delete-account", "Delete an account with its save");
     deleteAccount->add_option("account", account, "Player id or e-mail address")->required();
+    auto* listLimits = app.add_subcommand("limits", "List the limits, their defaults and ranges, in Markdown");
     auto* finishRecovery =
         app.add_subcommand("finish-recovery", "Set a new password; reads the token and the password, a line each");
 
     try {
         app.parse(argc, argv);
-        options.limits.diskReserveBytes = diskReserveMb * Megabyte;
+        for (std::size_t i = 0; i < limitValues.size(); ++i)
+            server::LimitTable()[i].set(options.limits, limitValues[i]);
+        if (*listLimits) {
+            std::cout << server::LimitTableText();
+            return 0;
+        }
         if (app.get_subcommands().empty()) {
             Serve(options);
             return 0;

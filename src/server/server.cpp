@@ -11,13 +11,14 @@ namespace server {
 namespace {
 
 struct Capacity {
+    /// 0 takes the limits'.
     std::size_t httpThreads;
     std::size_t roomConnections;
     Durability durability;
 };
 
 constexpr Capacity Embedded{2, 16, Durability::ProcessCrash};
-constexpr Capacity Standalone{32, 1024, Durability::PowerLoss};
+constexpr Capacity Standalone{0, 1024, Durability::PowerLoss};
 constexpr int PortAttempts = 20;
 
 void AddCoupons(Records& records, const std::string& file) {
@@ -53,11 +54,13 @@ Server::Server(const ServerOptions& options) {
         options.contentFolder.empty() ? engine::BesidePrograms("content") : options.contentFolder;
     const SceneRooms sceneRooms = SceneRooms::FromContent(contentFolder);
     const std::string roomAddress = options.roomAddress.empty() ? options.address : options.roomAddress;
+    const std::size_t threads =
+        capacity.httpThreads ? capacity.httpThreads : static_cast<std::size_t>(options.limits.httpThreads);
     // A port that was free for TCP may be taken for UDP.
     for (int attempt = 1; !_rooms; ++attempt) {
         _http = std::make_unique<HttpServer>(
-            *_api, HttpServer::Options{options.address, options.port, options.certificateFile, options.keyFile,
-                                       capacity.httpThreads, options.trustedProxies});
+            *_api, HttpServer::Options{options.address, options.port, options.certificateFile, options.keyFile, threads,
+                                       options.trustedProxies, options.limits});
         const int roomPort = options.roomPort.value_or(Port());
         _rooms = RoomServer::Start({roomAddress, roomPort, capacity.roomConnections, options.roomConnectionsPerAddress,
                                     roomKeys, isValidToken, sceneRooms, options.roomClock});
