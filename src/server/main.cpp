@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     CLI::App app("The Hearthward server: accounts, saves, coupons and rooms. Without a command, it serves.");
     app.fallthrough()->require_subcommand(0, 1);
     server::ServerOptions options{.port = DefaultPort};
-    app.add_option("--data-dir", options.dataFolder, "Folder of the database and the outbox")->required();
+    app.add_option("--data-dir", options.dataFolder, "Folder of the database and the outbox; needed but for limits");
     app.add_option("--listen", options.address, "IPv4 address to listen on")->capture_default_str();
     app.add_option("--port", options.port, "TCP and UDP port; 0 takes a free one")
         ->check(CLI::Range(0, 65535))
@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
             std::cout << server::LimitTableText();
             return 0;
         }
+        if (options.dataFolder.empty()) throw CLI::RequiredError("--data-dir");
         if (app.get_subcommands().empty()) {
             Serve(options);
             return 0;

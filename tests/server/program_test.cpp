@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/files.h"
+#include "server/limits.h"
 #include "server/server_fixture.h"
 #include "support/process.h"
 
@@ -69,6 +70,25 @@ TEST(ServerProgram, TheOperatorsCommandsWorkOnARunningServer) {
     EXPECT_EQ(run({"delete-account", "ann@example.com"}), 0);
     EXPECT_EQ(run({"delete-account", "ann@example.com"}), 1);
     EXPECT_FALSE(device.LogIn("ann@example.com", "new secret"));
+}
+
+TEST(ServerProgram, ItsLimitsAreTheOnesTheDocsQuoteAndTheServerKeeps) {
+    const support::Process listing({engine::BesidePrograms("bin/hearthward-server"), "limits"});
+    std::string listed;
+    for (std::string line = listing.ReadLine(); !line.empty(); line = listing.ReadLine()) listed += line + '\n';
+    EXPECT_EQ(listed, server::LimitTableText());
+    const std::string docs =
+        engine::ReadFile(std::filesystem::canonical(engine::BesidePrograms("content")).parent_path() / "docs" /
+                         "server.md")
+            .value_or("");
+    EXPECT_THAT(docs, testing::HasSubstr("<!-- limits -->\n" + listed + "<!-- end of limits -->"));
+
+    // What a server is given without options is the table's, but for the game's own disk reserve.
+    const server::Limits inGame, program = server::Limits::Program();
+    for (const server::LimitRow& row : server::LimitTable()) {
+        EXPECT_EQ(row.get(program), row.defaultValue) << row.option;
+        EXPECT_EQ(row.get(inGame), row.option == std::string("disk-reserve") ? 0 : row.defaultValue) << row.option;
+    }
 }
 
 TEST(ServerProgram, ItSaysWhereTheRoomsListenAfterTheApi) {
