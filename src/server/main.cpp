@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 
+#include <termios.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +13,7 @@
 #include "server/client_address.h"
 #include "server/limits.h"
 #include "server/records.h"
+#include "server/reward_catalogue.h"
 #include "server/server.h"
 
 namespace {
@@ -50,11 +54,37 @@ server::Coupon CouponOf(const std::string& code, const std::vector<std::string>&
     return coupon;
 }
 
-/// Secrets come from standard input, because a command line is visible to every user of the machine.
-std::string Prompt(const char* what) {
-    std::cerr << what << ": ";
+/// The terminal's settings while a hidden answer is typed, put back should the operator stop the program then.
+termios terminalBefore{};
+
+void RestoreTerminal(int signal) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &terminalBefore);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+/// Secrets come from standard input, because a command line is visible to every user of the machine. A hidden one is
+/// not shown as it is typed on a terminal.
+std::string Prompt(const char* what, bool hidden = false) {
+    const bool hide = hidden && isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &terminalBefore) == 0;
+    // Before the prompt, so that nothing typed after it is shown.
+    if (hide) {
+        std::signal(SIGINT, RestoreTerminal);
+        std::signal(SIGTERM, RestoreTerminal);
+        termios quiet = terminalBefore;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    std::cerr << what << ": " << std::flush;
     std::string line;
     std::getline(std::cin, line);
+    if (hide) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &terminalBefore);
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+        // The newline that the operator typed was not shown either.
+        std::cerr << '\n';
+    }
     return line;
 }
 
@@ -129,14 +159,21 @@ int main(int argc, char** argv) {
         }
         server::Records records(options.dataFolder, server::Durability::PowerLoss);
         if (*addCoupon) {
-            records.coupons.Add(CouponOf(code, rewards, expires));
+            const server::Coupon coupon = CouponOf(code, rewards, expires);
+            // Checked before anything is stored, so that no player redeems a reward that the game cannot give.
+            server::CheckRewards(coupon, server::RewardCatalogue::FromContent(engine::BesidePrograms("content")));
+            records.coupons.Add(coupon);
             std::cout << "Added the coupon " << code << '\n';
         } else if (*deleteAccount) {
             if (!records.accounts.Delete(account)) throw std::runtime_error("There is no account " + account);
             std::cout << "Deleted the account " << account << '\n';
         } else if (*finishRecovery) {
             const std::string token = Prompt("Token");
-            const std::string playerId = records.accounts.FinishRecovery(token, Prompt("New password"));
+            // Asked before the password, so that a mistyped token costs no password typed in vain.
+            if (!records.tokens.SubjectOf(server::TokenKind::Recovery, token)) {
+                throw std::runtime_error("The recovery token is unknown, used or expired.");
+            }
+            const std::string playerId = records.accounts.FinishRecovery(token, Prompt("New password", true));
             std::cout << "Changed the password of " << playerId << '\n';
         }
         return 0;
