@@ -126,16 +126,20 @@ Clock::time_point BoundedConnection::Deadline() const {
 }
 
 int BoundedConnection::Transfer(const std::function<int()>& attempt) {
+    const auto end = _phaseStart + std::chrono::seconds(_limits.requestSeconds);
     while (true) {
-        // Checked before each attempt too, since a request that waited for a thread may have all its bytes buffered.
-        const auto left = Deadline() - Clock::now();
-        if (left <= 0s) return -1;
+        // The fixed limit holds however fast the bytes come.
+        if (Clock::now() >= end) return -1;
         ERR_clear_error();
         if (const int count = attempt(); count > 0) {
             _phaseBytes += static_cast<std::size_t>(count);
             return count;
         }
         if (!BIO_should_retry(_channel)) return -1;
+        // The rate is judged only on waiting, so that a request that came whole while it waited for a thread is
+        // read, while one that trickled in meanwhile has fallen behind by the time its bytes are read.
+        const auto left = Deadline() - Clock::now();
+        if (left <= 0s) return -1;
         pollfd wait{_socket, static_cast<short>(BIO_should_write(_channel) ? POLLOUT : POLLIN), 0};
         const auto waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(left).count() + 1;
         if (poll(&wait, 1, static_cast<int>(waitMs)) == 0) return -1;

@@ -92,6 +92,34 @@ TEST_F(RequestLimitsTest, SlowUploadsFromManyAddressesLeaveHonestPlayersServed) 
     }
 }
 
+TEST_F(RequestLimitsTest, ARequestThatCameWholeWhileItWaitedForAThreadIsServed) {
+    StartWith({.limits = {.requestSeconds = 2, .graceSeconds = 1, .leastBytesPerSecond = 1, .httpThreads = 1}});
+    // The first holds the one thread for as long as a request may take, while the player's request waits longer than
+    // the grace.
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 3; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(server->Port(), fmt::format("127.5.8.{}", i + 1)));
+        ASSERT_TRUE(slow.back()->Send(Announcing(routes::WriteUserData, Megabyte)));
+    }
+    std::atomic<bool> dripping = true;
+    std::jthread drip([&] {
+        for (int round = 0; dripping && round < 100; ++round) {
+            for (auto& connection : slow) connection->Send(" ");
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+    std::this_thread::sleep_for(500ms);
+    httplib::Client honest(url);
+    honest.set_interface("127.6.0.2");
+    honest.set_read_timeout(20s);
+    const auto answer =
+        honest.Post(routes::DeviceLogin, R"({"deviceId":"0000000000000000000000000000000000000002","create":true})",
+                    "application/json");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    dripping = false;
+}
+
 TEST_F(RequestLimitsTest, ARequestHasItsFixedTimeHoweverFastItsBytesCome) {
     StartWith({.limits = {.requestSeconds = 3, .graceSeconds = 1, .leastBytesPerSecond = 1024}, .embedded = true});
     const struct {
