@@ -103,6 +103,11 @@ std::optional<std::size_t> ContentLength(const Request& request) {
     return length;
 }
 
+bool IsChunked(std::string_view coding) {
+    constexpr std::string_view Chunked = "chunked";
+    return std::ranges::equal(coding, Chunked, [](char a, char b) { return std::tolower(a) == b; });
+}
+
 /// Runs before any body is read, and lets through only what `Serve` will read within its route's limit.
 HandlerResponse Screen(const Api& api, const Limits& limits, const Request& request, Response& response) {
     const bool isHealth = request.path == platform::routes::Health;
@@ -111,7 +116,7 @@ HandlerResponse Screen(const Api& api, const Limits& limits, const Request& requ
     const bool hasTransferEncoding = request.has_header("Transfer-Encoding");
     if (!length || (hasTransferEncoding &&
                     (request.has_header("Content-Length") || request.get_header_value_count("Transfer-Encoding") > 1 ||
-                     request.get_header_value("Transfer-Encoding") != "chunked"))) {
+                     !IsChunked(request.get_header_value("Transfer-Encoding"))))) {
         Refuse(response, ErrorCode::InvalidParams, "The request's length is unclear.");
     } else if ((request.method == "GET" || request.method == "HEAD") && isHealth) {
         // HEAD has the answer's headers without its body, which the library leaves out.

@@ -203,7 +203,7 @@ TEST_F(RequestLimitsTest, ARequestWhoseLengthIsUnclearIsRefused) {
         {"a length that is no number", "Content-Length: 0x10\r\n", body, 400},
         {"another coding", "Transfer-Encoding: gzip, chunked\r\n", body, 400},
         {"a length", fmt::format("Content-Length: {}\r\n", body.size()), body, 200},
-        {"chunks", "Transfer-Encoding: chunked\r\n", fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body), 200},
+        {"chunks", "Transfer-Encoding: Chunked\r\n", fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body), 200},
     };
     for (const auto& [what, headers, content, status] : cases) {
         RawConnection connection(server->Port(), "127.5.4.1");

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/json.h"
@@ -25,6 +26,15 @@ using Stopwatch = std::chrono::steady_clock;
 namespace routes = platform::routes;
 
 enum class Flood { None, SlowUploads, LargeBodies };
+
+/// A field of this process's status in /proc, in megabytes: "VmRSS" for what it holds now, "VmHWM" for its peak.
+double MemoryMb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
+}
 
 /// A TCP connection from an address of its own that sends what it is told; false once the server has hung up.
 class Upload {
@@ -140,6 +150,10 @@ void ServerDuringAnUploadFlood(benchmark::State& state) {
     }
     flooding = false;
     flooder.join();
+    // What the server holds once the flood is over, and the most that it held, the clients being small.
+    std::this_thread::sleep_for(500ms);
+    state.counters["resident_mb"] = MemoryMb("VmRSS");
+    state.counters["peak_mb"] = MemoryMb("VmHWM");
     server.reset();
     std::filesystem::remove_all(folder);
 
