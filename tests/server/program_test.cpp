@@ -165,6 +165,13 @@ TEST(ServerProgram, ItsLimitsAreTheOnesTheDocsQuoteAndTheServerKeeps) {
             .value_or("");
     EXPECT_THAT(docs, testing::HasSubstr("<!-- limits -->\n" + listed + "<!-- end of limits -->"));
 
+    // Where the prose names an option's figure, as "`--disk-reserve` (256 MB", it is the table's.
+    for (const server::LimitRow& row : server::LimitTable()) {
+        const std::string named = fmt::format("`--{}` (", row.option);
+        for (std::size_t at = docs.find(named); at != std::string::npos; at = docs.find(named, at + 1)) {
+            EXPECT_TRUE(docs.substr(at + named.size()).starts_with(std::to_string(row.defaultValue))) << row.option;
+        }
+    }
     // What a server is given without options is the table's, but for the game's own disk reserve.
     const server::Limits inGame, program = server::Limits::Program();
     for (const server::LimitRow& row : server::LimitTable()) {
