@@ -1,7 +1,9 @@
 #include "server/bounded_connection.h"
 
 #include <httplib.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 
 #include <array>
 #include <chrono>
@@ -119,8 +121,12 @@ void BoundedConnection::get_local_ip_and_port(std::string& ip, int& port) const 
 }
 
 Clock::time_point BoundedConnection::Deadline() const {
-    const auto earned =
-        std::chrono::microseconds(static_cast<std::int64_t>(_phaseBytes) * 1'000'000 / _limits.leastBytesPerSecond);
+    auto moved = static_cast<std::int64_t>(_phaseBytes);
+    // An answer has moved only what the caller has taken, not what waits in the system's buffers, which can hold
+    // megabytes for a caller that never reads.
+    if (int waiting = 0; _answering && ioctl(_socket, SIOCOUTQ, &waiting) == 0)
+        moved -= std::min<std::int64_t>(waiting, moved);
+    const auto earned = std::chrono::microseconds(moved * 1'000'000 / _limits.leastBytesPerSecond);
     const std::chrono::seconds grace(_limits.graceSeconds), whole(_limits.requestSeconds);
     return _phaseStart + std::min<Clock::duration>(grace + earned, whole);
 }

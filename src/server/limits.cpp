@@ -32,7 +32,7 @@ constexpr std::array Table{
     HEARTHWARD_LIMIT("grace-seconds", "s", graceSeconds, 1, 5, 1, 3600,
                      "Time a request or its answer has before it must keep up the least rate"),
     HEARTHWARD_LIMIT("least-rate", "KB/s", leastBytesPerSecond, Kilobyte, 64, 1, 1'000'000,
-                     "Least average rate of a request, and of its answer, after the grace"),
+                     "Least average rate of a request, and of its answer as the caller takes it, after the grace"),
     HEARTHWARD_LIMIT("head-size", "KB", headBytes, Kilobyte, 32, 1, 1024,
                      "Largest head of a request: its first line and headers"),
     HEARTHWARD_LIMIT("save-size", "KB", saveBodyBytes, Kilobyte, 6208, 64, 65'536,

@@ -17,7 +17,10 @@ namespace server_tests {
 /// time if it likes, as a hostile client would.
 class RawConnection {
 public:
-    RawConnection(int port, const std::string& from) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    /// `receiveBuffer`, if not 0, is the most that the system holds for it unread.
+    RawConnection(int port, const std::string& from, int receiveBuffer = 0)
+        : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiveBuffer) setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in local{.sin_family = AF_INET};
         inet_pton(AF_INET, from.c_str(), &local.sin_addr);
         sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};

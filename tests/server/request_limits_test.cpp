@@ -147,6 +147,29 @@ TEST_F(RequestLimitsTest, ARequestHasItsFixedTimeHoweverFastItsBytesCome) {
     }
 }
 
+TEST_F(RequestLimitsTest, ACallerThatDoesNotReadItsAnswerIsDroppedOnceTheGraceIsOver) {
+    StartWith({.limits = {.requestSeconds = 20, .graceSeconds = 1}, .embedded = true});
+    // A device account that holds all the data it may, which its every login answers with.
+    const std::string device = R"({"deviceId":"0000000000000000000000000000000000000003","create":true})";
+    httplib::Client client(url);
+    const auto login = client.Post(routes::DeviceLogin, device, "application/json");
+    ASSERT_TRUE(login);
+    const httplib::Headers bearer{
+        {"Authorization", "Bearer " + engine::Json::Parse(login->body)["session"].AsString()}};
+    for (const char* key : {"a", "b", "c"}) {
+        const std::string save = fmt::format(R"({{"key":"{}","value":"{}"}})", key, std::string(1000 * Kilobyte, 'x'));
+        ASSERT_EQ(client.Post(routes::WriteUserData, bearer, save, "application/json")->status, 200) << key;
+    }
+
+    RawConnection reader(server->Port(), "127.5.9.1", 4 * Kilobyte);
+    ASSERT_TRUE(reader.Send(Announcing(routes::DeviceLogin, device.size()) + device));
+    std::this_thread::sleep_for(4s);
+    // By now the server has given up on it, however much its own buffers took.
+    const std::string answer = reader.Read(3s);
+    EXPECT_TRUE(reader.Closed());
+    EXPECT_LT(answer.size(), 3000 * Kilobyte);
+}
+
 TEST_F(RequestLimitsTest, ABodyPastItsRoutesLimitIsRefusedBeforeItIsRead) {
     StartWith({.embedded = true});
     const auto save = static_cast<std::size_t>(Defaults.saveBodyBytes),
