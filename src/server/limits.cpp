@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <type_traits>
+#include <utility>
 
 namespace server {
 namespace {
@@ -10,41 +12,45 @@ namespace {
 constexpr std::int64_t Kilobyte = 1024;
 constexpr std::int64_t Megabyte = 1024 * Kilobyte;
 
-/// A row whose field holds the value in the row's unit times `scale`.
-#define HEARTHWARD_LIMIT(option, unit, field, scale, value, least, most, meaning)                   \
-    LimitRow {                                                                                      \
-        option, unit, value, least, most, meaning,                                                  \
-            [](const Limits& limits) { return static_cast<std::int64_t>(limits.field) / (scale); }, \
-            [](Limits& limits, std::int64_t set) {                                                  \
-                limits.field = static_cast<decltype(limits.field)>(set * (scale));                  \
-            }                                                                                       \
-    }
+/// A row of the field `Field`, which holds the value in the row's unit times `Scale`.
+template <auto Field, std::int64_t Scale = 1>
+constexpr LimitRow Row(const char* option, const char* unit, std::int64_t value, std::int64_t least, std::int64_t most,
+                       const char* meaning) {
+    using Value = std::remove_reference_t<decltype(std::declval<Limits&>().*Field)>;
+    return {option,
+            unit,
+            value,
+            least,
+            most,
+            meaning,
+            [](const Limits& limits) { return static_cast<std::int64_t>(limits.*Field) / Scale; },
+            [](Limits& limits, std::int64_t set) { limits.*Field = static_cast<Value>(set * Scale); }};
+}
 
-// clang-format off
 constexpr std::array Table{
-    HEARTHWARD_LIMIT("sign-ups-per-minute", "", signUpsPerMinute, 1, 5, 1, 1'000'000,
-                     "New accounts a minute from one origin, and as many new players of the sign-in service"),
-    HEARTHWARD_LIMIT("disk-reserve", "MB", diskReserveBytes, Megabyte, 256, 0, 1'000'000'000,
-                     "Free disk space below which no new accounts and no larger saves are taken (the game's own server "
-                     "keeps none)"),
-    HEARTHWARD_LIMIT("request-seconds", "s", requestSeconds, 1, 30, 1, 3600,
-                     "Longest time for a request, head and body, from when it is accepted, and again for its answer"),
-    HEARTHWARD_LIMIT("grace-seconds", "s", graceSeconds, 1, 5, 1, 3600,
-                     "Time a request or its answer has before it must keep up the least rate"),
-    HEARTHWARD_LIMIT("least-rate", "KB/s", leastBytesPerSecond, Kilobyte, 64, 1, 1'000'000,
-                     "Least average rate of a request, and of its answer as the caller takes it, after the grace"),
-    HEARTHWARD_LIMIT("head-size", "KB", headBytes, Kilobyte, 32, 1, 1024,
-                     "Largest head of a request: its first line and headers"),
-    HEARTHWARD_LIMIT("save-size", "KB", saveBodyBytes, Kilobyte, 6208, 64, 65'536,
-                     "Largest body of a save (account/write-data, files/write), enough for any value of 1 MB"),
-    HEARTHWARD_LIMIT("body-size", "KB", bodyBytes, Kilobyte, 64, 1, 65'536,
-                     "Largest body of any other request"),
-    HEARTHWARD_LIMIT("threads", "", httpThreads, 1, 32, 1, 1024,
-                     "Requests served at once (the game's own server serves two)"),
+    Row<&Limits::signUpsPerMinute>(
+        "sign-ups-per-minute", "", 5, 1, 1'000'000,
+        "New accounts a minute from one origin, and as many new players of the sign-in service"),
+    Row<&Limits::diskReserveBytes, Megabyte>(
+        "disk-reserve", "MB", 256, 0, 1'000'000'000,
+        "Free disk space below which no new accounts and no larger saves are taken (the game's own server "
+        "keeps none)"),
+    Row<&Limits::requestSeconds>(
+        "request-seconds", "s", 30, 1, 3600,
+        "Longest time for a request, head and body, from when it is accepted, and again for its answer"),
+    Row<&Limits::graceSeconds>("grace-seconds", "s", 5, 1, 3600,
+                               "Time a request or its answer has before it must keep up the least rate"),
+    Row<&Limits::leastBytesPerSecond, Kilobyte>(
+        "least-rate", "KB/s", 64, 1, 1'000'000,
+        "Least average rate of a request, and of its answer as the caller takes it, after the grace"),
+    Row<&Limits::headBytes, Kilobyte>("head-size", "KB", 32, 1, 1024,
+                                      "Largest head of a request: its first line and headers"),
+    Row<&Limits::saveBodyBytes, Kilobyte>(
+        "save-size", "KB", 6208, 64, 65'536,
+        "Largest body of a save (account/write-data, files/write), enough for any value of 1 MB"),
+    Row<&Limits::bodyBytes, Kilobyte>("body-size", "KB", 64, 1, 65'536, "Largest body of any other request"),
+    Row<&Limits::httpThreads>("threads", "", 32, 1, 1024, "Requests served at once (the game's own server serves two)"),
 };
-// clang-format on
-
-#undef HEARTHWARD_LIMIT
 
 }  // namespace
 
