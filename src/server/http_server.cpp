@@ -105,7 +105,8 @@ std::optional<std::size_t> ContentLength(const Request& request) {
 
 bool IsChunked(std::string_view coding) {
     constexpr std::string_view Chunked = "chunked";
-    return std::ranges::equal(coding, Chunked, [](char a, char b) { return std::tolower(a) == b; });
+    return std::ranges::equal(coding, Chunked,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 /// Runs before any body is read, and lets through only what `Serve` will read within its route's limit.
