@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/core/json.h"
 #include "platform/protocol/service_error.h"
@@ -16,7 +17,8 @@ struct ApiRequest {
     std::string token;
     /// The caller's network address.
     std::string origin;
-    std::string body;
+    /// Held by the caller until it is answered.
+    std::string_view body;
 };
 
 struct ApiResponse {
@@ -32,6 +34,8 @@ public:
     Api(Records& records, std::string roomPublicKey, std::string outOfSpaceAdvice = "The server's disk is full.");
 
     ApiResponse Handle(const ApiRequest& request) const;
+    /// Whether the route is one of the API's.
+    bool Serves(const std::string& route) const { return _operations.contains(route); }
 
 private:
     using Operation = std::function<engine::Json(const ApiRequest& request, const engine::Json& body)>;

@@ -1,23 +1,18 @@
 #include "server/bounded_connection.h"
 
 #include <httplib.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 
 #include <array>
 #include <chrono>
-
-#include "platform/protocol/routes.h"
 
 namespace server {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr std::size_t MaxHeadBytes = 32 * 1024;
-constexpr auto SilenceLimit = 5s;
-/// A caller has this long to begin with, and earns more by keeping up 8 KB a second.
-constexpr auto Grace = 10s;
-constexpr auto TimePerByte = 125us;
+using Clock = std::chrono::steady_clock;
 
 void Describe(socket_t socket, decltype(getpeername) nameOf, std::string& ip, int& port) {
     sockaddr_in address{};
@@ -32,7 +27,7 @@ void Describe(socket_t socket, decltype(getpeername) nameOf, std::string& ip, in
 
 class BoundedConnection final : public httplib::Stream {
 public:
-    BoundedConnection(socket_t socket, SSL_CTX* tls);
+    BoundedConnection(socket_t socket, SSL_CTX* tls, const ConnectionLimits& limits);
     BoundedConnection(const BoundedConnection&) = delete;
     ~BoundedConnection() override;
 
@@ -45,13 +40,20 @@ public:
     socket_t socket() const override { return _socket; }
 
 private:
+    /// When the request, or its answer once it is being written, has had its time.
+    Clock::time_point Deadline() const;
     /// Repeats a read or write until it moves some bytes. Answers their count, or -1.
     int Transfer(const std::function<int()>& attempt);
     void LookForEndOfHead(std::string_view bytes);
 
     socket_t _socket;
     BIO* _channel;
-    std::chrono::steady_clock::time_point _deadline;
+    const Limits& _limits;
+    std::size_t _mostBytes;
+    /// Of the request until its answer begins, then of the answer.
+    Clock::time_point _phaseStart;
+    std::size_t _phaseBytes = 0;
+    bool _answering = false;
     std::array<char, 16384> _buffer;
     std::string_view _unread;
     std::size_t _received = 0;
@@ -60,10 +62,12 @@ private:
     bool _inHead = true;
 };
 
-BoundedConnection::BoundedConnection(socket_t socket, SSL_CTX* tls)
+BoundedConnection::BoundedConnection(socket_t socket, SSL_CTX* tls, const ConnectionLimits& limits)
     : _socket(socket),
       _channel(BIO_new_socket(socket, BIO_CLOSE)),
-      _deadline(std::chrono::steady_clock::now() + Grace) {
+      _limits(limits.limits),
+      _mostBytes(static_cast<std::size_t>(limits.limits.headBytes) + limits.largestBody),
+      _phaseStart(limits.accepted) {
     BIO_socket_nbio(socket, 1);
     if (!tls) return;
     // The handshake then happens inside the first read, within the same limits.
@@ -79,7 +83,7 @@ BoundedConnection::~BoundedConnection() {
 }
 
 ssize_t BoundedConnection::read(char* data, std::size_t size) {
-    if (_received > MaxHeadBytes + (_inHead ? 0 : platform::routes::MaxBodyBytes)) return -1;
+    if (_received > (_inHead ? static_cast<std::size_t>(_limits.headBytes) : _mostBytes)) return -1;
     if (_unread.empty()) {
         const int count = Transfer([this] { return BIO_read(_channel, _buffer.data(), _buffer.size()); });
         if (count < 0) return -1;
@@ -93,6 +97,11 @@ ssize_t BoundedConnection::read(char* data, std::size_t size) {
 }
 
 ssize_t BoundedConnection::write(const char* data, std::size_t size) {
+    // The answer has time of its own, so that a slow request does not leave it none.
+    if (!std::exchange(_answering, true)) {
+        _phaseStart = Clock::now();
+        _phaseBytes = 0;
+    }
     // The library takes some of its writes for whole.
     for (std::string_view rest(data, size); !rest.empty();) {
         const int count =
@@ -111,16 +120,35 @@ void BoundedConnection::get_local_ip_and_port(std::string& ip, int& port) const 
     Describe(_socket, getsockname, ip, port);
 }
 
+Clock::time_point BoundedConnection::Deadline() const {
+    auto moved = static_cast<std::int64_t>(_phaseBytes);
+    // An answer has moved only what the caller has taken, not what waits in the system's buffers, which can hold
+    // megabytes for a caller that never reads.
+    if (int waiting = 0; _answering && ioctl(_socket, SIOCOUTQ, &waiting) == 0)
+        moved -= std::min<std::int64_t>(waiting, moved);
+    const auto earned = std::chrono::microseconds(moved * 1'000'000 / _limits.leastBytesPerSecond);
+    const std::chrono::seconds grace(_limits.graceSeconds), whole(_limits.requestSeconds);
+    return _phaseStart + std::min<Clock::duration>(grace + earned, whole);
+}
+
 int BoundedConnection::Transfer(const std::function<int()>& attempt) {
+    const auto end = _phaseStart + std::chrono::seconds(_limits.requestSeconds);
     while (true) {
+        // The fixed limit holds however fast the bytes come.
+        if (Clock::now() >= end) return -1;
         ERR_clear_error();
         if (const int count = attempt(); count > 0) {
-            _deadline += count * TimePerByte;
+            _phaseBytes += static_cast<std::size_t>(count);
             return count;
         }
-        if (!BIO_should_retry(_channel) || std::chrono::steady_clock::now() > _deadline) return -1;
+        if (!BIO_should_retry(_channel)) return -1;
+        // The rate is judged only on waiting, so that a request that came whole while it waited for a thread is
+        // read, while one that trickled in meanwhile has fallen behind by the time its bytes are read.
+        const auto left = Deadline() - Clock::now();
+        if (left <= 0s) return -1;
         pollfd wait{_socket, static_cast<short>(BIO_should_write(_channel) ? POLLOUT : POLLIN), 0};
-        if (poll(&wait, 1, SilenceLimit / 1ms) == 0) return -1;
+        const auto waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(left).count() + 1;
+        if (poll(&wait, 1, static_cast<int>(waitMs)) == 0) return -1;
     }
 }
 
@@ -132,8 +160,8 @@ void BoundedConnection::LookForEndOfHead(std::string_view bytes) {
 
 }  // namespace
 
-std::unique_ptr<httplib::Stream> MakeBoundedConnection(int socket, SSL_CTX* tls) {
-    return std::make_unique<BoundedConnection>(socket, tls);
+std::unique_ptr<httplib::Stream> MakeBoundedConnection(int socket, SSL_CTX* tls, const ConnectionLimits& limits) {
+    return std::make_unique<BoundedConnection>(socket, tls, limits);
 }
 
 }  // namespace server

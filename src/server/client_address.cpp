@@ -84,10 +84,13 @@ std::string ClientAddresses::Origin(std::string_view peer, std::string_view forw
     std::string_view rest = forwardedFor;
     while (_trusted.contains(Text(*hop, false)) && !Trimmed(rest).empty()) {
         const std::size_t comma = rest.rfind(',');
-        const auto previous = ParseForwarded(comma == std::string_view::npos ? rest : rest.substr(comma + 1));
+        const std::string_view entry = comma == std::string_view::npos ? rest : rest.substr(comma + 1);
+        rest = rest.substr(0, comma == std::string_view::npos ? 0 : comma);
+        // An empty entry of the list, as a stray comma leaves, names no one; anything else must be an address.
+        if (Trimmed(entry).empty()) continue;
+        const auto previous = ParseForwarded(entry);
         if (!previous) break;
         hop = previous;
-        rest = rest.substr(0, comma == std::string_view::npos ? 0 : comma);
     }
     return Text(*hop, true);
 }

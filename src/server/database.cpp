@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <memory>
 #include <stdexcept>
@@ -14,6 +17,9 @@ namespace server {
 namespace {
 
 constexpr int BusyTimeoutMs = 5000;
+/// Room for the journal of a few deletions, freed when the disk is full for what must go through even then.
+constexpr off_t SpareBytes = 1024 * 1024;
+constexpr const char* SpareFile = "server.spare";
 
 // Sessions outlive their account on purpose: "the account is gone" and "not logged in" are different answers.
 constexpr const char* Schema = R"sql(
@@ -101,6 +107,7 @@ Database::Database(const std::filesystem::path& folder, Durability durability, s
         RunScript(durability == Durability::PowerLoss ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
         RunScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
         Migrate();
+        KeepSpareRoom();
     } catch (...) {
         sqlite3_close(_connection);
         throw;
@@ -115,6 +122,19 @@ int Database::Run(Sql sql, Parameters parameters) {
     const std::scoped_lock lock(_mutex);
     Rows(sql, parameters);
     return sqlite3_changes(_connection);
+}
+
+int Database::RunWhateverTheDisk(Sql sql, Parameters parameters) {
+    const std::scoped_lock lock(_mutex);
+    try {
+        return Run(sql, parameters);
+    } catch (const std::system_error& full) {
+        std::error_code ignored;
+        if (full.code() != std::errc::no_space_on_device || !std::filesystem::remove(_folder / SpareFile, ignored)) {
+            throw;
+        }
+        return Run(sql, parameters);
+    }
 }
 
 std::vector<Database::Row> Database::Rows(Sql sql, Parameters parameters) {
@@ -145,10 +165,25 @@ void Database::RequireRoomToGrow() const {
     std::error_code error;
     const std::filesystem::space_info space = std::filesystem::space(_folder, error);
     // Where the free space cannot be read, a write that finds no room still says so.
-    if (error || space.available >= _reserveBytes) return;
+    if (error || space.available >= _reserveBytes) {
+        // Taken again once a full disk has had room made on it.
+        if (!error && space.available >= _reserveBytes + 2 * SpareBytes) KeepSpareRoom();
+        return;
+    }
     throw Refusal(ErrorCode::OutOfSpace,
                   "The server is short of disk space, so it takes no new players and no larger saves for now. "
                   "Try again later; your progress is safe on your device.");
+}
+
+void Database::KeepSpareRoom() const {
+    const std::filesystem::path file = _folder / SpareFile;
+    if (std::filesystem::exists(file) || !platform::AppendToPrivateFile(file, "")) return;
+    const int descriptor = open(file.c_str(), O_WRONLY);
+    const bool kept = descriptor >= 0 && posix_fallocate(descriptor, 0, SpareBytes) == 0;
+    if (descriptor >= 0) close(descriptor);
+    // A spare that the disk could not hold whole is no spare; it is taken again when there is room.
+    std::error_code ignored;
+    if (!kept) std::filesystem::remove(file, ignored);
 }
 
 void Database::RunScript(const char* script) {

@@ -56,6 +56,9 @@ public:
 
     /// Returns the number of rows changed.
     int Run(Sql sql, Parameters parameters = {});
+    /// Like `Run`, for a write that must go through whatever the disk, such as ending a session: on a full disk it
+    /// gives up the spare room that the database keeps beside itself and tries again.
+    int RunWhateverTheDisk(Sql sql, Parameters parameters = {});
     std::vector<Row> Rows(Sql sql, Parameters parameters = {});
     /// The first column of the first row.
     std::optional<std::string> Text(Sql sql, Parameters parameters = {});
@@ -68,6 +71,8 @@ public:
 private:
     void RunScript(const char* script);
     void Migrate();
+    /// Takes the spare room on the disk, if it is not held already and the disk has it.
+    void KeepSpareRoom() const;
 
     std::filesystem::path _folder;
     std::uintmax_t _reserveBytes;

@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <sys/mman.h>
+
+#include <charconv>
+#include <cstring>
 
 #include "platform/protocol/routes.h"
 #include "server/api.h"
@@ -15,7 +19,7 @@ using httplib::Request;
 using httplib::Response;
 using HandlerResponse = httplib::Server::HandlerResponse;
 using platform::ServiceError;
-using platform::routes::MaxBodyBytes;
+using Clock = std::chrono::steady_clock;
 
 constexpr const char* JsonType = "application/json";
 constexpr std::string_view BearerPrefix = "Bearer ";
@@ -29,15 +33,103 @@ void Refuse(Response& response, ErrorCode code, const char* message) {
     Answer(response, ApiResponse::Failure(ServiceError::Of(code, message)));
 }
 
-/// Runs before any body is read, and lets through only what `Serve` will read with a limit.
-HandlerResponse Screen(const Request& request, Response& response) {
-    if (request.method == "GET" && request.path == platform::routes::Health) {
+/// Room for a body of up to its route's limit, of which only what is written takes memory, all handed back to the
+/// system when it ends. The allocator would keep what it gave a large body for later, and that of many at once for
+/// good, and a growing string would copy itself over and over.
+class BodyBuffer {
+public:
+    explicit BodyBuffer(std::size_t limit)
+        : _limit(limit),
+          _data(static_cast<char*>(
+              mmap(nullptr, limit + 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0))) {
+        if (_data == MAP_FAILED) throw std::bad_alloc();
+    }
+    BodyBuffer(const BodyBuffer&) = delete;
+    ~BodyBuffer() { munmap(_data, _limit + 1); }
+
+    /// False once the body would pass the limit, so that reading stops.
+    bool Append(const char* data, std::size_t size) {
+        if (size > _limit - _size) {
+            _size = _limit + 1;
+            return false;
+        }
+        std::memcpy(_data + _size, data, size);
+        _size += size;
+        return true;
+    }
+    bool IsOverLimit() const { return _size > _limit; }
+    std::string_view Text() const { return {_data, std::min(_size, _limit)}; }
+
+private:
+    std::size_t _limit;
+    std::size_t _size = 0;
+    char* _data;
+};
+
+/// When the socket being served was accepted, so that its time counts from then.
+thread_local Clock::time_point AcceptedAt;
+
+/// The library's pool of threads, noting when each socket was handed to it.
+class TimedQueue final : public httplib::TaskQueue {
+public:
+    explicit TimedQueue(std::size_t threads) : _pool(threads) {}
+
+    void enqueue(std::function<void()> task) override {
+        _pool.enqueue([task = std::move(task), accepted = Clock::now()] {
+            AcceptedAt = accepted;
+            task();
+        });
+    }
+    void shutdown() override { _pool.shutdown(); }
+
+private:
+    httplib::ThreadPool _pool;
+};
+
+std::size_t BodyLimitOf(const Limits& limits, const std::string& route) {
+    const bool isSave = route == platform::routes::WriteUserData || route == platform::routes::WriteFile;
+    return static_cast<std::size_t>(isSave ? limits.saveBodyBytes : limits.bodyBytes);
+}
+
+/// The announced length of the body, 0 when there is none, or nothing when it is not one number.
+std::optional<std::size_t> ContentLength(const Request& request) {
+    const std::size_t count = request.get_header_value_count("Content-Length");
+    if (count == 0) return 0;
+    if (count > 1) return std::nullopt;
+    const std::string text = request.get_header_value("Content-Length");
+    std::size_t length = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return length;
+}
+
+bool IsChunked(std::string_view coding) {
+    constexpr std::string_view Chunked = "chunked";
+    return std::ranges::equal(coding, Chunked,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+/// Runs before any body is read, and lets through only what `Serve` will read within its route's limit.
+HandlerResponse Screen(const Api& api, const Limits& limits, const Request& request, Response& response) {
+    const bool isHealth = request.path == platform::routes::Health;
+    const std::optional<std::size_t> length = ContentLength(request);
+    // Read as chunked, a body that also announces a length could end elsewhere than a proxy in front took it to end.
+    const bool hasTransferEncoding = request.has_header("Transfer-Encoding");
+    if (!length || (hasTransferEncoding &&
+                    (request.has_header("Content-Length") || request.get_header_value_count("Transfer-Encoding") > 1 ||
+                     !IsChunked(request.get_header_value("Transfer-Encoding"))))) {
+        Refuse(response, ErrorCode::InvalidParams, "The request's length is unclear.");
+    } else if ((request.method == "GET" || request.method == "HEAD") && isHealth) {
+        // HEAD has the answer's headers without its body, which the library leaves out.
         Answer(response, {200, R"({"status":"ok"})"});
-    } else if (request.method != "POST" || !request.path.starts_with("/v1/") || request.path.size() > 64) {
+    } else if (request.method != "POST" || !api.Serves(request.path)) {
         Refuse(response, ErrorCode::UnknownFunction, "There is no such operation.");
     } else if (!request.get_header_value("Content-Type").starts_with(JsonType) ||
                request.has_header("Content-Encoding")) {
         Refuse(response, ErrorCode::InvalidParams, "The request must be plain JSON.");
+    } else if (*length > BodyLimitOf(limits, request.path)) {
+        // Refused before a byte of it is read, so that its memory is never taken.
+        Refuse(response, ErrorCode::TooLarge, "The request is too large.");
     } else {
         return HandlerResponse::Unhandled;
     }
@@ -53,15 +145,18 @@ std::string ForwardedFor(const Request& request) {
     return joined;
 }
 
-void Serve(const Api& api, const ClientAddresses& addresses, const Request& request, Response& response,
-           const httplib::ContentReader& read) {
-    ApiRequest call{request.path, "", addresses.Origin(request.remote_addr, ForwardedFor(request)), ""};
+void Serve(const Api& api, const ClientAddresses& addresses, const Limits& limits, const Request& request,
+           Response& response, const httplib::ContentReader& read) {
+    ApiRequest call{request.path, "", addresses.Origin(request.remote_addr, ForwardedFor(request)), {}};
     const std::string authorization = request.get_header_value("Authorization");
     if (authorization.starts_with(BearerPrefix)) call.token = authorization.substr(BearerPrefix.size());
 
-    if (read([&](const char* data, std::size_t size) { return call.body.append(data, size).size() <= MaxBodyBytes; })) {
+    // A chunked body announces no length, and is refused as soon as it grows past the route's limit.
+    BodyBuffer body(BodyLimitOf(limits, request.path));
+    if (read([&](const char* data, std::size_t size) { return body.Append(data, size); })) {
+        call.body = body.Text();
         Answer(response, api.Handle(call));
-    } else if (call.body.size() > MaxBodyBytes) {
+    } else if (body.IsOverLimit()) {
         Refuse(response, ErrorCode::TooLarge, "The request is too large.");
     } else {
         Refuse(response, ErrorCode::InvalidParams, "The request is incomplete.");
@@ -78,21 +173,28 @@ void IgnoreRanges(Request& request) {
 template <class Base>
 class OneRequestServer : public Base {
 public:
-    using Base::Base;
+    template <class... Arguments>
+    explicit OneRequestServer(const Limits& limits, Arguments... arguments)
+        : Base(arguments...),
+          _limits(limits),
+          _largestBody(static_cast<std::size_t>(std::max(limits.saveBodyBytes, limits.bodyBytes))) {}
 
 private:
     bool process_and_close_socket(socket_t socket) override {
         SSL_CTX* tls = nullptr;
         if constexpr (std::is_same_v<Base, httplib::SSLServer>) tls = this->ssl_context();
-        const auto connection = MakeBoundedConnection(socket, tls);
+        const auto connection = MakeBoundedConnection(socket, tls, {AcceptedAt, _limits, _largestBody});
         bool closed = false;
         return this->process_request(*connection, true, closed, IgnoreRanges);
     }
+
+    const Limits& _limits;
+    std::size_t _largestBody;
 };
 
-std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options) {
-    if (options.certificateFile.empty()) return std::make_unique<OneRequestServer<httplib::Server>>();
-    auto server = std::make_unique<OneRequestServer<httplib::SSLServer>>(options.certificateFile.c_str(),
+std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options, const Limits& limits) {
+    if (options.certificateFile.empty()) return std::make_unique<OneRequestServer<httplib::Server>>(limits);
+    auto server = std::make_unique<OneRequestServer<httplib::SSLServer>>(limits, options.certificateFile.c_str(),
                                                                          options.keyFile.c_str());
     if (!server->is_valid()) throw std::runtime_error("Cannot use the certificate and its key");
     return server;
@@ -101,12 +203,13 @@ std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options) 
 }  // namespace
 
 HttpServer::HttpServer(const Api& api, const Options& options)
-    : _addresses(options.trustedProxies), _server(MakeServer(options)) {
-    _server->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
+    : _addresses(options.trustedProxies), _limits(options.limits), _server(MakeServer(options, _limits)) {
+    _server->new_task_queue = [threads = options.threads] { return new TimedQueue(threads); };
     _server->set_tcp_nodelay(true);
-    _server->set_pre_routing_handler(Screen);
+    _server->set_pre_routing_handler(
+        [this, &api](const Request& request, Response& response) { return Screen(api, _limits, request, response); });
     _server->Post(".*", [this, &api](const Request& request, Response& response, const httplib::ContentReader& read) {
-        Serve(api, _addresses, request, response, read);
+        Serve(api, _addresses, _limits, request, response, read);
     });
     Bind(options);
 

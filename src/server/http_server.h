@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/client_address.h"
+#include "server/limits.h"
 
 namespace httplib {
 class Server;
@@ -27,6 +28,8 @@ public:
         std::size_t threads = 1;
         /// Proxies whose X-Forwarded-For header names the client.
         std::vector<std::string> trustedProxies;
+        /// Of each request's time, head and body.
+        Limits limits;
     };
 
     /// Returns when requests are being accepted; throws when they cannot be.
@@ -40,6 +43,7 @@ private:
     void Bind(const Options& options);
 
     ClientAddresses _addresses;
+    Limits _limits;
     std::unique_ptr<httplib::Server> _server;
     int _port = 0;
     std::thread _thread;

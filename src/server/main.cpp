@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 
+#include <termios.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -8,15 +11,14 @@
 #include "engine/core/files.h"
 #include "platform/protocol/server_address.h"
 #include "server/client_address.h"
+#include "server/limits.h"
 #include "server/records.h"
+#include "server/reward_catalogue.h"
 #include "server/server.h"
 
 namespace {
 
 constexpr int DefaultPort = 7420;
-/// Leaves room for many logins and for the database's journal, whatever fills the rest of the disk.
-constexpr std::uintmax_t DefaultDiskReserveMb = 256;
-constexpr std::uintmax_t Megabyte = 1024 * 1024;
 constexpr int BadUsage = 2;
 
 void Serve(const server::ServerOptions& options) {
@@ -52,11 +54,37 @@ server::Coupon CouponOf(const std::string& code, const std::vector<std::string>&
     return coupon;
 }
 
-/// Secrets come from standard input, because a command line is visible to every user of the machine.
-std::string Prompt(const char* what) {
-    std::cerr << what << ": ";
+/// The terminal's settings while a hidden answer is typed, put back should the operator stop the program then.
+termios terminalBefore{};
+
+void RestoreTerminal(int signal) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &terminalBefore);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+/// Secrets come from standard input, because a command line is visible to every user of the machine. A hidden one is
+/// not shown as it is typed on a terminal.
+std::string Prompt(const char* what, bool hidden = false) {
+    const bool hide = hidden && isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &terminalBefore) == 0;
+    // Before the prompt, so that nothing typed after it is shown.
+    if (hide) {
+        std::signal(SIGINT, RestoreTerminal);
+        std::signal(SIGTERM, RestoreTerminal);
+        termios quiet = terminalBefore;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    std::cerr << what << ": " << std::flush;
     std::string line;
     std::getline(std::cin, line);
+    if (hide) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &terminalBefore);
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+        // The newline that the operator typed was not shown either.
+        std::cerr << '\n';
+    }
     return line;
 }
 
@@ -66,7 +94,7 @@ int main(int argc, char** argv) {
     CLI::App app("The Hearthward server: accounts, saves, coupons and rooms. Without a command, it serves.");
     app.fallthrough()->require_subcommand(0, 1);
     server::ServerOptions options{.port = DefaultPort};
-    app.add_option("--data-dir", options.dataFolder, "Folder of the database and the outbox")->required();
+    app.add_option("--data-dir", options.dataFolder, "Folder of the database and the outbox; needed but for limits");
     app.add_option("--listen", options.address, "IPv4 address to listen on")->capture_default_str();
     app.add_option("--port", options.port, "TCP and UDP port; 0 takes a free one")
         ->check(CLI::Range(0, 65535))
@@ -93,15 +121,17 @@ int main(int argc, char** argv) {
                    "Address of a proxy whose X-Forwarded-For header names the client; may be repeated")
         ->check(isAddress)
         ->take_all();
-    app.add_option("--sign-ups-per-minute", options.limits.signUpsPerMinute, "New accounts a minute from one address")
-        ->check(CLI::Range(1, 1'000'000))
-        ->capture_default_str();
-    std::uintmax_t diskReserveMb = DefaultDiskReserveMb;
-    app.add_option("--disk-reserve", diskReserveMb,
-                   "Free disk space in MB below which no new accounts and no larger saves are taken")
-        ->check(CLI::Range(std::uintmax_t{0}, std::uintmax_t{1'000'000'000}))
-        ->capture_default_str();
-
+    // Every limit the operator may set, with its default and range, from the one table that the docs quote.
+    options.limits = server::Limits::Program();
+    std::vector<std::int64_t> limitValues;
+    for (const server::LimitRow& row : server::LimitTable()) limitValues.push_back(row.defaultValue);
+    for (std::size_t i = 0; i < limitValues.size(); ++i) {
+        const server::LimitRow& row = server::LimitTable()[i];
+        const std::string unit = *row.unit ? fmt::format(" ({})", row.unit) : "";
+        app.add_option(fmt::format("--{}", row.option), limitValues[i], row.meaning + unit)
+            ->check(CLI::Range(row.least, row.most))
+            ->capture_default_str();
+    }
     std::string code, expires, account;
     std::vector<std::string> rewards;
     auto* addCoupon = app.add_subcommand("add-coupon", "Add a coupon, or replace one");
@@ -110,26 +140,40 @@ int main(int argc, char** argv) {
     addCoupon->add_option("--expires", expires, "When it stops working, in UTC, such as 2027-01-31");
     auto* deleteAccount = app.add_subcommand("delete-account", "Delete an account with its save");
     deleteAccount->add_option("account", account, "Player id or e-mail address")->required();
+    auto* listLimits = app.add_subcommand("limits", "List the limits, their defaults and ranges, in Markdown");
     auto* finishRecovery =
         app.add_subcommand("finish-recovery", "Set a new password; reads the token and the password, a line each");
 
     try {
         app.parse(argc, argv);
-        options.limits.diskReserveBytes = diskReserveMb * Megabyte;
+        for (std::size_t i = 0; i < limitValues.size(); ++i)
+            server::LimitTable()[i].set(options.limits, limitValues[i]);
+        if (*listLimits) {
+            std::cout << server::LimitTableText();
+            return 0;
+        }
+        if (options.dataFolder.empty()) throw CLI::RequiredError("--data-dir");
         if (app.get_subcommands().empty()) {
             Serve(options);
             return 0;
         }
         server::Records records(options.dataFolder, server::Durability::PowerLoss);
         if (*addCoupon) {
-            records.coupons.Add(CouponOf(code, rewards, expires));
+            const server::Coupon coupon = CouponOf(code, rewards, expires);
+            // Checked before anything is stored, so that no player redeems a reward that the game cannot give.
+            server::CheckRewards(coupon, server::RewardCatalogue::FromContent(engine::BesidePrograms("content")));
+            records.coupons.Add(coupon);
             std::cout << "Added the coupon " << code << '\n';
         } else if (*deleteAccount) {
             if (!records.accounts.Delete(account)) throw std::runtime_error("There is no account " + account);
             std::cout << "Deleted the account " << account << '\n';
         } else if (*finishRecovery) {
             const std::string token = Prompt("Token");
-            const std::string playerId = records.accounts.FinishRecovery(token, Prompt("New password"));
+            // Asked before the password, so that a mistyped token costs no password typed in vain.
+            if (!records.tokens.SubjectOf(server::TokenKind::Recovery, token)) {
+                throw std::runtime_error("The recovery token is unknown, used or expired.");
+            }
+            const std::string playerId = records.accounts.FinishRecovery(token, Prompt("New password", true));
             std::cout << "Changed the password of " << playerId << '\n';
         }
         return 0;

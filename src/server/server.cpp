@@ -5,22 +5,24 @@
 #include "platform/protocol/server_address.h"
 #include "server/api.h"
 #include "server/http_server.h"
+#include "server/reward_catalogue.h"
 #include "server/room_server.h"
 
 namespace server {
 namespace {
 
 struct Capacity {
+    /// 0 takes the limits'.
     std::size_t httpThreads;
     std::size_t roomConnections;
     Durability durability;
 };
 
 constexpr Capacity Embedded{2, 16, Durability::ProcessCrash};
-constexpr Capacity Standalone{32, 1024, Durability::PowerLoss};
+constexpr Capacity Standalone{0, 1024, Durability::PowerLoss};
 constexpr int PortAttempts = 20;
 
-void AddCoupons(Records& records, const std::string& file) {
+void AddCoupons(Records& records, const std::string& file, const std::string& contentFolder) {
     const auto text = engine::ReadFile(file);
     if (!text) throw std::runtime_error("There is no coupon file " + file);
     std::vector<Coupon> coupons;
@@ -28,6 +30,14 @@ void AddCoupons(Records& records, const std::string& file) {
         engine::FromJson(engine::Json::Parse(*text)["coupons"], coupons, {.strict = true});
     } catch (const engine::JsonError& error) {
         throw std::runtime_error(file + ": " + error.what());
+    }
+    const RewardCatalogue catalogue = RewardCatalogue::FromContent(contentFolder);
+    for (const Coupon& coupon : coupons) {
+        try {
+            CheckRewards(coupon, catalogue);
+        } catch (const std::invalid_argument& unknown) {
+            throw std::runtime_error(file + ": " + unknown.what());
+        }
     }
     Database::Transaction transaction(records.database);
     for (const Coupon& coupon : coupons) records.coupons.Add(coupon);
@@ -39,7 +49,10 @@ void AddCoupons(Records& records, const std::string& file) {
 Server::Server(const ServerOptions& options) {
     const Capacity capacity = options.embedded ? Embedded : Standalone;
     _records = std::make_unique<Records>(options.dataFolder, capacity.durability, options.clock, options.limits);
-    if (!options.couponFile.empty()) AddCoupons(*_records, options.couponFile);
+    const std::string contentFolder =
+        options.contentFolder.empty() ? engine::BesidePrograms("content") : options.contentFolder;
+    if (!options.couponFile.empty()) AddCoupons(*_records, options.couponFile, contentFolder);
+
     const platform::SealKeys roomKeys = _records->RoomKeys();
     _api = std::make_unique<Api>(*_records, roomKeys.publicKey, options.outOfSpaceAdvice);
 
@@ -49,15 +62,15 @@ Server::Server(const ServerOptions& options) {
     const auto isValidToken = [this](const std::string& userId, const std::string& token) {
         return _roomTokens->RoomPlayerOf(token) == userId;
     };
-    const std::string contentFolder =
-        options.contentFolder.empty() ? engine::BesidePrograms("content") : options.contentFolder;
     const SceneRooms sceneRooms = SceneRooms::FromContent(contentFolder);
     const std::string roomAddress = options.roomAddress.empty() ? options.address : options.roomAddress;
+    const std::size_t threads =
+        capacity.httpThreads ? capacity.httpThreads : static_cast<std::size_t>(options.limits.httpThreads);
     // A port that was free for TCP may be taken for UDP.
     for (int attempt = 1; !_rooms; ++attempt) {
         _http = std::make_unique<HttpServer>(
-            *_api, HttpServer::Options{options.address, options.port, options.certificateFile, options.keyFile,
-                                       capacity.httpThreads, options.trustedProxies});
+            *_api, HttpServer::Options{options.address, options.port, options.certificateFile, options.keyFile, threads,
+                                       options.trustedProxies, options.limits});
         const int roomPort = options.roomPort.value_or(Port());
         _rooms = RoomServer::Start({roomAddress, roomPort, capacity.roomConnections, options.roomConnectionsPerAddress,
                                     roomKeys, isValidToken, sceneRooms, options.roomClock});

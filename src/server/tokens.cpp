@@ -72,10 +72,12 @@ std::optional<std::string> Tokens::Consume(TokenKind kind, std::string_view toke
 
 bool Tokens::Revoke(TokenKind kind, std::string_view token) {
     const std::string hash = platform::Fingerprint(token);
+    // Ending a token takes no room, so that a player logs out even on a full disk.
     if (kind == TokenKind::Session) {
-        _database.Run("DELETE FROM tokens WHERE subject = ? AND kind = ?", {hash, Stored(TokenKind::Room)});
+        _database.RunWhateverTheDisk("DELETE FROM tokens WHERE subject = ? AND kind = ?",
+                                     {hash, Stored(TokenKind::Room)});
     }
-    return _database.Run("DELETE FROM tokens WHERE hash = ? AND kind = ?", {hash, Stored(kind)}) > 0;
+    return _database.RunWhateverTheDisk("DELETE FROM tokens WHERE hash = ? AND kind = ?", {hash, Stored(kind)}) > 0;
 }
 
 void Tokens::RevokeAll(std::string_view subject) {

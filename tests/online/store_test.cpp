@@ -2,10 +2,12 @@
 
 #include "economy/currencies/currency.h"
 #include "economy/currencies/currency_service.h"
+#include "economy/items/item.h"
 #include "economy/trading/trader.h"
 #include "engine/core/clock.h"
 #include "engine/core/files.h"
 #include "foundation/config/configs.h"
+#include "foundation/config/database_registry.h"
 #include "hero/enhancements/enhancement_config.h"
 #include "online/online_fixture.h"
 #include "online/prompts/offer_database.h"
@@ -14,6 +16,9 @@
 #include "online/store/iap_service.h"
 #include "online/store/redeemable_coupons_service.h"
 #include "platform/system_dialogs.h"
+#include "progression/heroes/base_mtx.h"
+#include "progression/heroes/mtx_service.h"
+#include "server/reward_catalogue.h"
 
 namespace game {
 namespace {
@@ -275,6 +280,32 @@ TEST_F(Store, ACouponWorksOnceAndOneRefusedRewardSparesTheRest) {
         for (const auto& [type, id, amount] : coupon.rewards) {
             EXPECT_TRUE(RedeemableCouponsService::ProcessReward({id, type, amount})) << coupon.code;
         }
+    }
+}
+
+TEST_F(Store, TheServerTakesACouponRewardIfAndOnlyIfTheGameCanGrantIt) {
+    const auto catalogue = server::RewardCatalogue::FromContent(engine::BesidePrograms("content"));
+    for (const char* kind : {"currency", "item", "enhancement", "mtx"}) {
+        EXPECT_FALSE(catalogue.IdsOf(kind).empty()) << kind;
+        for (const std::string& id : catalogue.IdsOf(kind)) {
+            EXPECT_TRUE(RedeemableCouponsService::ProcessReward({id, kind, 1})) << kind << ' ' << id;
+        }
+    }
+    for (const auto& [name, value] : EnumTableOf(CurrencyType{}).Entries()) {
+        EXPECT_TRUE(catalogue.IdsOf("currency").contains(name)) << name;
+    }
+    for (const Item* item : engine::Resources::LoadAll<Item>("Items")) {
+        EXPECT_TRUE(catalogue.IdsOf("item").contains(item->guid)) << item->guid;
+    }
+    for (const EnhancementConfig* enhancement : DatabaseRegistry::Get<EnhancementDatabase>()->GetAll()) {
+        EXPECT_TRUE(catalogue.IdsOf("enhancement").contains(enhancement->enchancementName))
+            << enhancement->enchancementName;
+    }
+    for (const BaseMtx* mtx : MtxService::Instance->MtxList()) {
+        EXPECT_TRUE(catalogue.IdsOf("mtx").contains(mtx->mtxId)) << mtx->mtxId;
+    }
+    for (const server::Coupon& coupon : engine::Resources::Require<CouponList>("coupons").coupons) {
+        EXPECT_NO_THROW(server::CheckRewards(coupon, catalogue)) << coupon.code;
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <csignal>
 #include <limits>
+#include <optional>
+#include <vector>
+
+#include <fmt/ranges.h>
 
 #include "engine/core/files.h"
 #include "platform/protocol/routes.h"
@@ -198,6 +202,72 @@ TEST(DiskReserve, APlayerFarmThatFillsASmallDiskLeavesHonestPlayersTheirLoginsAn
     }
     EXPECT_EQ(farm.Post(routes::DeviceLogin, NewDevice(0)).status, Ok);
     EXPECT_EQ(program.End(SIGTERM), 0);
+}
+
+/// `hearthward-server` with these options on a small disk of its own that no other process sees. The mount needs a
+/// namespace of the program's own, which an ordinary user gets too where the system lets users have one.
+class OnASmallDisk {
+public:
+    OnASmallDisk(int megabytes, std::vector<std::string> options) {
+        std::vector<std::string> words{
+            "unshare",     "--map-root-user",
+            "--mount",     "sh",
+            "-c",          fmt::format("mount -t tmpfs -o size={}m tmpfs \"$0\" && exec \"$@\"", megabytes),
+            folder.Path(), engine::BesidePrograms("bin/hearthward-server"),
+            "--data-dir",  folder.Path(),
+            "--port",      "0"};
+        words.insert(words.end(), options.begin(), options.end());
+        program.emplace(words);
+        const std::string line = program->ReadLine();
+        if (line.starts_with("Listening on ")) url = line.substr(line.rfind(' ') + 1);
+    }
+
+    support::TemporaryFolder folder;
+    std::optional<support::Process> program;
+    /// Empty when it could not start.
+    std::string url;
+};
+
+TEST(DiskReserve, TheProgramKeepsItsReserveUnlessToldOtherwise) {
+    const struct {
+        std::vector<std::string> options;
+        int status;
+    } cases[] = {{{}, NoRoom}, {{"--disk-reserve", "0"}, Ok}, {{"--disk-reserve", "100"}, NoRoom}};
+    for (const auto& [options, status] : cases) {
+        OnASmallDisk disk(64, options);
+        ASSERT_FALSE(disk.url.empty()) << "The program did not start on a disk of its own";
+        EXPECT_EQ(PlainClient(disk.url, "127.0.0.2").Post(routes::DeviceLogin, NewDevice(1)).status, status)
+            << fmt::format("{}", fmt::join(options, " "));
+        EXPECT_EQ(disk.program->End(SIGTERM), 0);
+    }
+}
+
+TEST(DiskReserve, ALogOutEndsTheSessionOnADiskThatIsFull) {
+    OnASmallDisk disk(16, {"--disk-reserve", "0", "--sign-ups-per-minute", "1000"});
+    ASSERT_FALSE(disk.url.empty()) << "The program did not start on a disk of its own";
+    PlainClient player(disk.url, "127.0.0.2"), farm(disk.url, "127.0.0.3");
+    const std::string session =
+        player.Post(routes::Register, Registration("ann@example.com")).body["session"].AsString();
+
+    // Accounts that fill their quotas, with ever smaller writes, until the disk takes nothing more.
+    bool full = false;
+    for (int account = 0; account < 100 && !full; ++account) {
+        const PlainClient::Answer login = farm.Post(routes::DeviceLogin, NewDevice(account));
+        if (login.status != Ok) break;
+        for (const char* key : {"a", "b", "c"}) {
+            for (std::size_t bytes = Quota::MaxValueBytes; bytes >= 1024 && !full; bytes /= 4) {
+                const int status =
+                    farm.Post(routes::WriteUserData, UserData(key, bytes), login.body["session"].AsString()).status;
+                if (status == Ok || status == OverQuota) break;
+                ASSERT_EQ(status, NoRoom);
+                full = bytes < 4096;
+            }
+        }
+    }
+    ASSERT_TRUE(full);
+    EXPECT_EQ(player.Post(routes::Logout, Json::Object(), session).status, Ok);
+    EXPECT_EQ(player.Post(routes::AccountInfo, Json::Object(), session).status, 401);
+    EXPECT_EQ(disk.program->End(SIGTERM), 0);
 }
 
 }  // namespace

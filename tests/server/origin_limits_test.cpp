@@ -89,6 +89,9 @@ TEST_F(OriginTest, OnlyATrustedProxyNamesTheClient) {
     EXPECT_EQ(portNaming.LogIn(Owner, Secret, {{"X-Forwarded-For", "127.0.0.2:6666"}}), TooMany);
     EXPECT_EQ(portNaming.LogIn(Owner, Secret, {{"X-Forwarded-For", "[::ffff:127.0.0.3]:443"}}), 200);
     EXPECT_EQ(portNaming.LogIn(Owner, Secret, {{"X-Forwarded-For", "127.0.0.4:443"}}), 200);
+    // A stray comma at the end leaves the client named, rather than counting it as the proxy.
+    EXPECT_EQ(portNaming.LogIn(Owner, Secret, {{"X-Forwarded-For", "127.0.0.2,"}}), TooMany);
+    EXPECT_EQ(portNaming.LogIn(Owner, Secret, {{"X-Forwarded-For", "127.0.0.3 , "}}), 200);
 }
 
 TEST(ClientAddresses, TheRightmostUntrustedHopIsTheOrigin) {
@@ -105,6 +108,9 @@ TEST(ClientAddresses, TheRightmostUntrustedHopIsTheOrigin) {
         {"10.0.0.1", "192.0.2.66,198.51.100.1,10.0.0.2", "198.51.100.1"},
         {"10.0.0.1", "10.0.0.2", "10.0.0.2"},
         {"10.0.0.1", "198.51.100.1, not an address", "10.0.0.1"},
+        {"10.0.0.1", "198.51.100.1,", "198.51.100.1"},
+        {"10.0.0.1", "192.0.2.66, 198.51.100.1, ,10.0.0.2 ,", "198.51.100.1"},
+        {"10.0.0.1", ", ,", "10.0.0.1"},
         {"10.0.0.1", "::ffff:198.51.100.1", "198.51.100.1"},
         {"::1", "2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
         {"2001:db8:1:2:3:4:5:6", "", "2001:db8:1:2::/64"},

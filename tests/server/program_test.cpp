@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 
 #include "engine/core/files.h"
+#include "server/limits.h"
 #include "server/server_fixture.h"
 #include "support/process.h"
 
@@ -28,6 +34,54 @@ private:
         return words;
     }
 };
+
+/// What a terminal showed of a program that ran at it, and its exit status.
+struct Console {
+    std::string shown;
+    int status = -1;
+};
+
+/// Runs `hearthward-server` at a terminal of its own, as an operator at a console does, typing each answer once its
+/// prompt has been shown.
+Console AtATerminal(const std::string& folder, const std::string& command,
+                    const std::vector<std::pair<std::string, std::string>>& answers) {
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) throw std::runtime_error("No terminal");
+    const std::string program = engine::BesidePrograms("bin/hearthward-server"), name = ptsname(terminal);
+    const pid_t child = fork();
+    if (child == 0) {
+        setsid();
+        const int side = open(name.c_str(), O_RDWR);
+        for (int stream : {0, 1, 2}) dup2(side, stream);
+        execl(program.c_str(), program.c_str(), "--data-dir", folder.c_str(), command.c_str(), nullptr);
+        _exit(127);
+    }
+    Console console;
+    const auto readUntil = [&](const std::string& text) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while ((text.empty() || console.shown.find(text) == std::string::npos) &&
+               std::chrono::steady_clock::now() < end) {
+            pollfd readable{terminal, POLLIN, 0};
+            if (poll(&readable, 1, 100) <= 0) continue;
+            char buffer[256];
+            const ssize_t count = read(terminal, buffer, sizeof buffer);
+            if (count <= 0) return;  // The program has ended.
+            console.shown.append(buffer, static_cast<std::size_t>(count));
+        }
+    };
+    for (const auto& [prompt, answer] : answers) {
+        readUntil(prompt);
+        if (console.shown.find(prompt) == std::string::npos) break;
+        const std::string typed = answer + "\n";
+        EXPECT_EQ(write(terminal, typed.data(), typed.size()), std::ssize(typed));
+    }
+    readUntil("");
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(terminal);
+    console.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return console;
+}
 
 TEST(ServerProgram, AnAcknowledgedWriteSurvivesAKill) {
     const support::TemporaryFolder folder;
@@ -55,7 +109,20 @@ TEST(ServerProgram, TheOperatorsCommandsWorkOnARunningServer) {
     device.Register("ann@example.com");
 
     EXPECT_EQ(run({"--no-such-option"}), 2);
-    EXPECT_EQ(run({"add-coupon", "GIFT", "money:Gem:5"}), 2);
+    // A reward that the game's content lacks is refused, naming it, before anything is stored.
+    const std::pair<const char*, const char*> unknown[] = {{"money:Gem:5", "\"money:Gem\""},
+                                                           {"currency:Nope:5", "currency \"Nope\""},
+                                                           {"item:Straw:1", "item \"Straw\""},
+                                                           {"mtx:no-skin:1", "mtx \"no-skin\""},
+                                                           {"enhancement:x:1", "enhancement \"x\""}};
+    for (const auto& [reward, named] : unknown) {
+        Program refused(folder.Path(), {"add-coupon", "BAD", "currency:Gem:5", reward});
+        EXPECT_THAT(refused.ReadLine(), testing::HasSubstr(named)) << reward;
+        EXPECT_EQ(refused.End(), 2) << reward;
+    }
+    const auto badCoupon = Await<std::string>(
+        [&](auto reply) { device.backend.RunFunction("RedeemCoupon", R"({"couponId":"BAD"})", reply); });
+    EXPECT_EQ(engine::Json::Parse(*badCoupon)["error"].AsString(), "This coupon does not exist.");
     ASSERT_EQ(run({"add-coupon", "GIFT", "currency:Gem:5", "--expires", "2999-01-01"}), 0);
     const auto redeemed = Await<std::string>(
         [&](auto reply) { device.backend.RunFunction("RedeemCoupon", R"({"couponId":"GIFT"})", reply); });
@@ -63,12 +130,54 @@ TEST(ServerProgram, TheOperatorsCommandsWorkOnARunningServer) {
 
     Await([&](auto reply) { device.backend.RequestRecovery("ann@example.com", "title", reply); });
     const std::string mail = engine::ReadFile(folder.Path() + "/outbox.tsv").value();
-    ASSERT_EQ(run({"finish-recovery"}, mail.substr(mail.rfind('\t') + 1) + "new secret\n"), 0);
+    const std::string token = mail.substr(mail.rfind('\t') + 1, mail.size() - mail.rfind('\t') - 2);
+    // A wrong token is refused before the password is asked for.
+    const Console wrong = AtATerminal(folder.Path(), "finish-recovery", {{"Token: ", "not the token"}});
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_THAT(wrong.shown, testing::HasSubstr("The recovery token is unknown, used or expired."));
+    EXPECT_THAT(wrong.shown, testing::Not(testing::HasSubstr("password")));
+    // At a terminal, the new password is not shown as it is typed.
+    const Console right =
+        AtATerminal(folder.Path(), "finish-recovery", {{"Token: ", token}, {"New password: ", "new secret"}});
+    EXPECT_EQ(right.status, 0) << right.shown;
+    EXPECT_THAT(right.shown, testing::HasSubstr("Changed the password of "));
+    EXPECT_THAT(right.shown, testing::Not(testing::HasSubstr("new secret")));
     EXPECT_TRUE(device.LogIn("ann@example.com", "new secret"));
+    // From a pipe, as a script gives them, both come a line each.
+    Await([&](auto reply) { device.backend.RequestRecovery("ann@example.com", "title", reply); });
+    const std::string next = engine::ReadFile(folder.Path() + "/outbox.tsv").value();
+    ASSERT_EQ(run({"finish-recovery"}, next.substr(next.rfind('\t') + 1) + "newer secret\n"), 0);
+    EXPECT_TRUE(device.LogIn("ann@example.com", "newer secret"));
 
     EXPECT_EQ(run({"delete-account", "ann@example.com"}), 0);
     EXPECT_EQ(run({"delete-account", "ann@example.com"}), 1);
-    EXPECT_FALSE(device.LogIn("ann@example.com", "new secret"));
+    EXPECT_FALSE(device.LogIn("ann@example.com", "newer secret"));
+}
+
+TEST(ServerProgram, ItsLimitsAreTheOnesTheDocsQuoteAndTheServerKeeps) {
+    const support::Process listing({engine::BesidePrograms("bin/hearthward-server"), "limits"});
+    std::string listed;
+    for (std::string line = listing.ReadLine(); !line.empty(); line = listing.ReadLine()) listed += line + '\n';
+    EXPECT_EQ(listed, server::LimitTableText());
+    const std::string docs =
+        engine::ReadFile(std::filesystem::canonical(engine::BesidePrograms("content")).parent_path() / "docs" /
+                         "server.md")
+            .value_or("");
+    EXPECT_THAT(docs, testing::HasSubstr("<!-- limits -->\n" + listed + "<!-- end of limits -->"));
+
+    // Where the prose names an option's figure, as "`--disk-reserve` (256 MB", it is the table's.
+    for (const server::LimitRow& row : server::LimitTable()) {
+        const std::string named = fmt::format("`--{}` (", row.option);
+        for (std::size_t at = docs.find(named); at != std::string::npos; at = docs.find(named, at + 1)) {
+            EXPECT_TRUE(docs.substr(at + named.size()).starts_with(std::to_string(row.defaultValue))) << row.option;
+        }
+    }
+    // What a server is given without options is the table's, but for the game's own disk reserve.
+    const server::Limits inGame, program = server::Limits::Program();
+    for (const server::LimitRow& row : server::LimitTable()) {
+        EXPECT_EQ(row.get(program), row.defaultValue) << row.option;
+        EXPECT_EQ(row.get(inGame), row.option == std::string("disk-reserve") ? 0 : row.defaultValue) << row.option;
+    }
 }
 
 TEST(ServerProgram, ItSaysWhereTheRoomsListenAfterTheApi) {

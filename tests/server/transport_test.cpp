@@ -16,7 +16,7 @@ using TransportTest = ServerTest;
 TEST_F(TransportTest, HostileRequestsAreRefusedAndTheServerLivesOn) {
     httplib::Client client(url);
     std::string manyValues = "[";
-    for (int i = 0; i < 100'000; ++i) manyValues += "0,";
+    for (int i = 0; i < 2'000; ++i) manyValues += "0,";
     const std::pair<std::string, int> bodies[] = {
         {"", 400},
         {"{\"deviceId\":", 400},
@@ -24,7 +24,7 @@ TEST_F(TransportTest, HostileRequestsAreRefusedAndTheServerLivesOn) {
         {R"({"deviceId":7,"create":true})", 400},
         {R"({"deviceId":"guessable","create":true})", 400},
         {"{\"deviceId\":\"\xff\xfe\"}", 400},
-        {std::string(1'000'000, '['), 400},
+        {std::string(60'000, '['), 400},
         {manyValues + "0]", 413},
     };
     for (const auto& [body, status] : bodies) {

@@ -1,0 +1,77 @@
+#include "server/limits.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <type_traits>
+#include <utility>
+
+namespace server {
+namespace {
+
+constexpr std::int64_t Kilobyte = 1024;
+constexpr std::int64_t Megabyte = 1024 * Kilobyte;
+
+/// A row of the field `Field`, which holds the value in the row's unit times `Scale`.
+template <auto Field, std::int64_t Scale = 1>
+constexpr LimitRow Row(const char* option, const char* unit, std::int64_t value, std::int64_t least, std::int64_t most,
+                       const char* meaning) {
+    using Value = std::remove_reference_t<decltype(std::declval<Limits&>().*Field)>;
+    return {option,
+            unit,
+            value,
+            least,
+            most,
+            meaning,
+            [](const Limits& limits) { return static_cast<std::int64_t>(limits.*Field) / Scale; },
+            [](Limits& limits, std::int64_t set) { limits.*Field = static_cast<Value>(set * Scale); }};
+}
+
+constexpr std::array Table{
+    Row<&Limits::signUpsPerMinute>(
+        "sign-ups-per-minute", "", 5, 1, 1'000'000,
+        "New accounts a minute from one origin, and as many new players of the sign-in service"),
+    Row<&Limits::diskReserveBytes, Megabyte>(
+        "disk-reserve", "MB", 256, 0, 1'000'000'000,
+        "Free disk space below which no new accounts and no larger saves are taken (the game's own server "
+        "keeps none)"),
+    Row<&Limits::requestSeconds>(
+        "request-seconds", "s", 30, 1, 3600,
+        "Longest time for a request, head and body, from when it is accepted, and again for its answer"),
+    Row<&Limits::graceSeconds>("grace-seconds", "s", 5, 1, 3600,
+                               "Time a request or its answer has before it must keep up the least rate"),
+    Row<&Limits::leastBytesPerSecond, Kilobyte>(
+        "least-rate", "KB/s", 64, 1, 1'000'000,
+        "Least average rate of a request, and of its answer as the caller takes it, after the grace"),
+    Row<&Limits::headBytes, Kilobyte>("head-size", "KB", 32, 1, 1024,
+                                      "Largest head of a request: its first line and headers"),
+    Row<&Limits::saveBodyBytes, Kilobyte>(
+        "save-size", "KB", 6208, 64, 65'536,
+        "Largest body of a save (account/write-data, files/write), enough for any value of 1 MB"),
+    Row<&Limits::bodyBytes, Kilobyte>("body-size", "KB", 64, 1, 65'536, "Largest body of any other request"),
+    Row<&Limits::httpThreads>("threads", "", 32, 1, 1024, "Requests served at once (the game's own server serves two)"),
+};
+
+}  // namespace
+
+Limits Limits::Program() {
+    Limits limits;
+    for (const LimitRow& row : Table) row.set(limits, row.defaultValue);
+    return limits;
+}
+
+std::span<const LimitRow> LimitTable() {
+    return Table;
+}
+
+std::string LimitTableText() {
+    std::string text = "| option | default | range | meaning |\n|---|---|---|---|\n";
+    for (const LimitRow& row : Table) {
+        const std::string unit = *row.unit ? fmt::format(" {}", row.unit) : "";
+        text += fmt::format("| `--{}` | {}{} | {} to {} | {} |\n", row.option, row.defaultValue, unit, row.least,
+                            row.most, row.meaning);
+    }
+    return text;
+}
+
+}  // namespace server

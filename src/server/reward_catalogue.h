@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "server/coupons.h"
+
+namespace server {
+
+/// The rewards that the game's content knows, by kind, read from its files as the game resolves a coupon's rewards:
+/// a currency by name, an item by key, an enhancement by name and a cosmetic by id. The server refuses a coupon that
+/// names anything else, which a player would redeem for nothing.
+class RewardCatalogue {
+public:
+    /// Throws `std::runtime_error` when the content cannot be read.
+    static RewardCatalogue FromContent(const std::string& contentFolder);
+
+    /// Empty when the game knows the reward; otherwise what is wrong, naming it.
+    std::string ProblemOf(const CouponReward& reward) const;
+    /// The ids of one kind, "currency", "item", "enhancement" or "mtx".
+    const std::set<std::string>& IdsOf(std::string_view kind) const;
+
+private:
+    std::map<std::string, std::set<std::string>, std::less<>> _ids;
+};
+
+/// Throws `std::invalid_argument` naming the first reward of the coupon that the catalogue does not know.
+void CheckRewards(const Coupon& coupon, const RewardCatalogue& catalogue);
+
+}  // namespace server

@@ -1,0 +1,284 @@
+#include <fmt/core.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "platform/protocol/routes.h"
+#include "server/raw_connection.h"
+#include "server/server_fixture.h"
+
+namespace server_tests {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+namespace routes = platform::routes;
+
+constexpr std::size_t Kilobyte = 1024, Megabyte = 1024 * Kilobyte;
+const server::Limits Defaults;
+
+std::string Head(const char* route, const std::string& bodyHeaders) {
+    return fmt::format("POST {} HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\n{}\r\n", route,
+                       bodyHeaders);
+}
+
+std::string Announcing(const char* route, std::size_t length) {
+    return Head(route, fmt::format("Content-Length: {}\r\n", length));
+}
+
+std::string Chunk(std::size_t size) {
+    return fmt::format("{:x}\r\n{}\r\n", size, std::string(size, ' '));
+}
+
+/// What this process holds in memory, where the server under test runs.
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+using RequestLimitsTest = RestartableServerTest;
+
+TEST_F(RequestLimitsTest, SlowUploadsFromManyAddressesLeaveHonestPlayersServed) {
+    StartWith({});
+    // More slow uploads of a save than the server has threads, each from an address of its own, at 8 KB a second.
+    constexpr int Slow = 40;
+    std::vector<std::unique_ptr<RawConnection>> uploads;
+    for (int i = 0; i < Slow; ++i) {
+        uploads.push_back(std::make_unique<RawConnection>(server->Port(), fmt::format("127.5.0.{}", i + 1)));
+        ASSERT_TRUE(uploads.back()->Send(Announcing(routes::WriteUserData, Megabyte)));
+    }
+    const auto started = Clock::now();
+    std::atomic<bool> dripping = true;
+    std::vector<Clock::duration> heldFor(Slow, Clock::duration::max());
+    std::jthread drip([&] {
+        while (dripping && Clock::now() - started < 20s) {
+            for (int i = 0; i < Slow; ++i) {
+                if (heldFor[i] != Clock::duration::max()) continue;
+                if (!uploads[i]->Send(std::string(800, ' ')) || (uploads[i]->Read(1ms), uploads[i]->Closed())) {
+                    heldFor[i] = Clock::now() - started;
+                }
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+
+    std::this_thread::sleep_for(1s);
+    httplib::Client honest(url);
+    honest.set_interface("127.6.0.1");
+    honest.set_read_timeout(20s);
+    for (int i = 0; i < 3; ++i) {
+        const auto asked = Clock::now();
+        const auto answer = honest.Post(routes::DeviceLogin, fmt::format(R"({{"deviceId":"{:040}","create":true}})", i),
+                                        "application/json");
+        ASSERT_TRUE(answer) << i;
+        EXPECT_EQ(answer->status, 200) << i;
+        // Well within the game's wait for an answer.
+        EXPECT_LT(Clock::now() - asked, 7s) << i;
+    }
+    // Every slow upload is dropped once the grace is over, as it keeps up less than the least rate.
+    while (Clock::now() - started < 10s && std::ranges::count(heldFor, Clock::duration::max()) > 0) {
+        std::this_thread::sleep_for(100ms);
+    }
+    dripping = false;
+    drip.join();
+    for (int i = 0; i < Slow; ++i) {
+        EXPECT_LT(heldFor[i], std::chrono::seconds(Defaults.graceSeconds) + 3s) << i;
+    }
+}
+
+TEST_F(RequestLimitsTest, ARequestThatCameWholeWhileItWaitedForAThreadIsServed) {
+    StartWith({.limits = {.requestSeconds = 2, .graceSeconds = 1, .leastBytesPerSecond = 1, .httpThreads = 1}});
+    // The first holds the one thread for as long as a request may take, while the player's request waits longer than
+    // the grace.
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 3; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(server->Port(), fmt::format("127.5.8.{}", i + 1)));
+        ASSERT_TRUE(slow.back()->Send(Announcing(routes::WriteUserData, Megabyte)));
+    }
+    std::atomic<bool> dripping = true;
+    std::jthread drip([&] {
+        for (int round = 0; dripping && round < 100; ++round) {
+            for (auto& connection : slow) connection->Send(" ");
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+    std::this_thread::sleep_for(500ms);
+    httplib::Client honest(url);
+    honest.set_interface("127.6.0.2");
+    honest.set_read_timeout(20s);
+    const auto answer =
+        honest.Post(routes::DeviceLogin, R"({"deviceId":"0000000000000000000000000000000000000002","create":true})",
+                    "application/json");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    dripping = false;
+}
+
+TEST_F(RequestLimitsTest, ARequestHasItsFixedTimeHoweverFastItsBytesCome) {
+    StartWith({.limits = {.requestSeconds = 3, .graceSeconds = 1, .leastBytesPerSecond = 1024}, .embedded = true});
+    const struct {
+        const char* what;
+        std::string head;
+        std::string piece;
+    } cases[] = {
+        {"a chunked save", Head(routes::WriteUserData, "Transfer-Encoding: chunked\r\n"), Chunk(2000)},
+        {"a long save", Announcing(routes::WriteUserData, 6 * Megabyte), std::string(2000, ' ')},
+        {"a head without end", "POST /v1/account/info HTTP/1.1\r\n",
+         std::string("X: ") + std::string(100, 'y') + "\r\n"},
+    };
+    for (const auto& [what, head, piece] : cases) {
+        RawConnection connection(server->Port(), "127.5.1.1");
+        ASSERT_TRUE(connection.Send(head)) << what;
+        const auto started = Clock::now();
+        // Far above the least rate, for longer than the request may take.
+        while (Clock::now() - started < 8s && connection.Send(piece)) {
+            connection.Read(20ms);
+            if (connection.Closed()) break;
+        }
+        const auto held = Clock::now() - started;
+        EXPECT_GT(held, 2s) << what;
+        EXPECT_LT(held, 5s) << what;
+    }
+}
+
+TEST_F(RequestLimitsTest, ACallerThatDoesNotReadItsAnswerIsDroppedOnceTheGraceIsOver) {
+    StartWith({.limits = {.requestSeconds = 20, .graceSeconds = 1}, .embedded = true});
+    // A device account that holds all the data it may, which its every login answers with.
+    const std::string device = R"({"deviceId":"0000000000000000000000000000000000000003","create":true})";
+    httplib::Client client(url);
+    const auto login = client.Post(routes::DeviceLogin, device, "application/json");
+    ASSERT_TRUE(login);
+    const httplib::Headers bearer{
+        {"Authorization", "Bearer " + engine::Json::Parse(login->body)["session"].AsString()}};
+    for (const char* key : {"a", "b", "c"}) {
+        const std::string save = fmt::format(R"({{"key":"{}","value":"{}"}})", key, std::string(1000 * Kilobyte, 'x'));
+        ASSERT_EQ(client.Post(routes::WriteUserData, bearer, save, "application/json")->status, 200) << key;
+    }
+
+    RawConnection reader(server->Port(), "127.5.9.1", 4 * Kilobyte);
+    ASSERT_TRUE(reader.Send(Announcing(routes::DeviceLogin, device.size()) + device));
+    std::this_thread::sleep_for(4s);
+    // By now the server has given up on it, however much its own buffers took.
+    const std::string answer = reader.Read(3s);
+    EXPECT_TRUE(reader.Closed());
+    EXPECT_LT(answer.size(), 3000 * Kilobyte);
+}
+
+TEST_F(RequestLimitsTest, ABodyPastItsRoutesLimitIsRefusedBeforeItIsRead) {
+    StartWith({.embedded = true});
+    const auto save = static_cast<std::size_t>(Defaults.saveBodyBytes),
+               other = static_cast<std::size_t>(Defaults.bodyBytes);
+    const struct {
+        const char* route;
+        std::size_t length;
+        int status;
+    } cases[] = {
+        {routes::DeviceLogin, other + 1, 413},
+        {routes::EmailLogin, 16 * Megabyte, 413},
+        {routes::SignInAnonymously, other + 1, 413},
+        {routes::WriteUserData, save + 1, 413},
+        {routes::WriteFile, save + 1, 413},
+        {"/v1/account/nothing", 16 * Megabyte, 404},
+        // Within the limit, the server waits for the body.
+        {routes::DeviceLogin, other, 0},
+        {routes::WriteUserData, save, 0},
+        {routes::WriteFile, save, 0},
+    };
+    for (const auto& [route, length, status] : cases) {
+        RawConnection connection(server->Port(), "127.5.2.1");
+        ASSERT_TRUE(connection.Send(Announcing(route, length)));
+        EXPECT_EQ(connection.Status(status ? 2s : 300ms), status) << route << ' ' << length;
+    }
+}
+
+TEST_F(RequestLimitsTest, AChunkedBodyIsRefusedAsSoonAsItPassesItsRoutesLimit) {
+    StartWith({.embedded = true});
+    for (const auto& [route, limit] :
+         {std::pair(routes::DeviceLogin, Defaults.bodyBytes), std::pair(routes::WriteFile, Defaults.saveBodyBytes)}) {
+        RawConnection connection(server->Port(), "127.5.3.1");
+        ASSERT_TRUE(connection.Send(Head(route, "Transfer-Encoding: chunked\r\n")));
+        std::size_t sent = 0;
+        while (sent < 2 * static_cast<std::size_t>(limit) && connection.Send(Chunk(4 * Kilobyte))) sent += 4 * Kilobyte;
+        EXPECT_EQ(connection.Status(2s), 413) << route;
+    }
+}
+
+TEST_F(RequestLimitsTest, ARequestWhoseLengthIsUnclearIsRefused) {
+    StartWith({.embedded = true});
+    const std::string body = R"({"deviceId":"0000000000000000000000000000000000000001","create":true})";
+    const struct {
+        const char* what;
+        std::string headers;
+        std::string body;
+        int status;
+    } cases[] = {
+        {"a length and chunks", fmt::format("Content-Length: {}\r\nTransfer-Encoding: chunked\r\n", body.size()),
+         Chunk(body.size()) + "0\r\n\r\n", 400},
+        {"chunks and a length", fmt::format("Transfer-Encoding: chunked\r\nContent-Length: {}\r\n", body.size()), body,
+         400},
+        {"two lengths", fmt::format("Content-Length: {0}\r\nContent-Length: {0}\r\n", body.size()), body, 400},
+        {"a length that is no number", "Content-Length: 0x10\r\n", body, 400},
+        {"another coding", "Transfer-Encoding: gzip, chunked\r\n", body, 400},
+        {"a length", fmt::format("Content-Length: {}\r\n", body.size()), body, 200},
+        {"chunks", "Transfer-Encoding: Chunked\r\n", fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body), 200},
+    };
+    for (const auto& [what, headers, content, status] : cases) {
+        RawConnection connection(server->Port(), "127.5.4.1");
+        ASSERT_TRUE(connection.Send(Head(routes::DeviceLogin, headers) + content)) << what;
+        EXPECT_EQ(connection.Status(2s), status) << what;
+    }
+}
+
+TEST_F(RequestLimitsTest, TheHealthCheckAnswersHeadAsGetWithoutItsBody) {
+    StartWith({.embedded = true});
+    for (const char* method : {"GET", "HEAD"}) {
+        RawConnection connection(server->Port(), "127.5.5.1");
+        ASSERT_TRUE(connection.Send(fmt::format("{} /health HTTP/1.1\r\nHost: test\r\n\r\n", method)));
+        const std::string answer = connection.Read(2s);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << method << ": " << answer;
+        const std::string body = answer.substr(answer.find("\r\n\r\n") + 4);
+        EXPECT_EQ(body, method == std::string("GET") ? R"({"status":"ok"})" : "") << method;
+    }
+}
+
+TEST_F(RequestLimitsTest, RefusedBodiesFromManyAddressesLeaveTheirMemoryBehind) {
+    StartWith({});
+    const std::size_t before = ResidentBytes();
+    constexpr int AtOnce = 32;
+    // Announced too large, and refused before they are read.
+    {
+        std::vector<std::unique_ptr<RawConnection>> large;
+        for (int i = 0; i < AtOnce; ++i) {
+            large.push_back(std::make_unique<RawConnection>(server->Port(), fmt::format("127.5.6.{}", i + 1)));
+            ASSERT_TRUE(large.back()->Send(Announcing(routes::WriteUserData, 16 * Megabyte)));
+        }
+        for (auto& connection : large) EXPECT_EQ(connection->Status(5s), 413);
+        EXPECT_LT(ResidentBytes(), before + 32 * Megabyte);
+    }
+    // Chunked, and refused once they pass the limit, all at once.
+    std::vector<std::jthread> uploads;
+    std::atomic<int> refused = 0;
+    for (int i = 0; i < AtOnce; ++i) {
+        uploads.emplace_back([&, i] {
+            RawConnection connection(server->Port(), fmt::format("127.5.7.{}", i + 1));
+            connection.Send(Head(routes::WriteUserData, "Transfer-Encoding: chunked\r\n"));
+            const std::string chunk = Chunk(64 * Kilobyte);
+            for (std::size_t sent = 0; sent < 8 * Megabyte && connection.Send(chunk);) sent += 64 * Kilobyte;
+            refused += connection.Status(10s) == 413;
+        });
+    }
+    uploads.clear();
+    EXPECT_EQ(refused, AtOnce);
+    // The server has handed back what they took.
+    std::this_thread::sleep_for(200ms);
+    EXPECT_LT(ResidentBytes(), before + 64 * Megabyte);
+}
+
+}  // namespace
+}  // namespace server_tests
