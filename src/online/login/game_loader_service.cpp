@@ -110,9 +110,11 @@ void GameLoaderService::OnPlayFabDoneCachedAuth(const platform::ServiceError* er
         if (error->code == platform::ErrorCode::OutOfSpace)
             return Screen()->ShowStartProblem(DiskFull::Title, error->message);
         // A certificate that is not trusted is no matter of the connection either, and says so in its place.
+        const std::string notFetched =
+            fmt::format("Your game could not be fetched from the server at {}.\n", _playfabService.ServerUrl());
         if (error->code == platform::ErrorCode::UntrustedCertificate)
-            return Screen()->PlayFabError("Your game could not be fetched from the server.\n" + error->message);
-        Screen()->PlayFabError();
+            return Screen()->PlayFabError(notFetched + error->message);
+        Screen()->PlayFabError(notFetched + "Please check your connection.");
         // The retry panel speaks of the connection; a server that asks the player to wait says why itself.
         if (error->code == platform::ErrorCode::RateLimited) Screen()->SetError(error->message);
     } else if (BelongsToAnother(_storage.LocalPlayerDataModel(), _playfabService.PlayFabId())) {
@@ -144,6 +146,10 @@ void GameLoaderService::OnPlayFabMailNewGame(const platform::ServiceError* error
 void GameLoaderService::OnGpgsAuthCompleted(bool manual) {
     LogLoginEvent("gpgs_manual_auth_completed");
     _gpgsAuthManual = manual;
+    // The save lost its account during play, which is why the sign-in was tried at all: that is the news, not a
+    // sign-in that found no games profile.
+    const std::string gone = _storage.CloudWrites().GoneAccountNews();
+    if (!manual && !gone.empty() && Screen()) Screen()->SetError(gone);
     _storage.LoadUnitySaveAsync();
 }
 

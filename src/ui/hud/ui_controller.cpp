@@ -117,10 +117,16 @@ void UIController::OnSceneLoaded(const std::string& scene) {
 
 void UIController::CheckClouded(bool force) {
     const PlayfabService& account = *PlayfabService::Instance;
-    // A save that the server refused is news at once, wherever the hero is.
-    const bool refused = account.CloudRefusal() != nullptr;
-    if (!refused && !MainHeroHasVisited(Bog)) return _noCloud->SetDisplay(false);
-    const bool clouded = !account.IsAnonymous && !refused;
+    const PlayerDataStorageService& storage = *PlayerDataStorageService::Instance;
+    // A save that did not go online is news at once, wherever the hero is; but a cause that the device's own pill
+    // names already, as the full disk under the game's own server, is said once.
+    std::string problem = storage.CloudWrites().Problem();
+    if (problem == storage.WriteProblem()) problem.clear();
+    const bool behind = !problem.empty();
+    _noCloud->Require<engine::ui::Label>("no-cloud-reason")
+        ->SetText(behind ? "Not saved online: " + problem : "Not saved online");
+    if (!behind && !MainHeroHasVisited(Bog)) return _noCloud->SetDisplay(false);
+    const bool clouded = !account.IsAnonymous && !behind;
     if (std::exchange(_clouded, clouded) == clouded && !force && _noCloud->IsDisplayed() != clouded) return;
     ShowNotification(BarButton::Menu, !clouded);
     _noCloud->SetDisplay(!clouded);
