@@ -7,6 +7,7 @@
 #include "engine/ui/ui.h"
 #include "online/login/account_info_popup.h"
 #include "online/online_fixture.h"
+#include "ui/windows/offline_progress_ui_controller.h"
 
 namespace game {
 namespace {
@@ -95,6 +96,11 @@ TEST_F(CloudWrites, AServerGoneBehindItsGatewayIsToldUntilItIsBack) {
     EXPECT_EQ(AccountWindowSays(),
               "Your progress is not saved online | Your latest progress is not online: the server cannot be reached. "
               "It is safe on this device.");
+    // The menu, which the HUD marks meanwhile, marks the way on to the account window.
+    OfflineProgressUIController::Instance->ShowUiWindow();
+    game->Step();
+    EXPECT_TRUE(game->IsShown("connected/Notification"));
+    OfflineProgressUIController::Instance->HideUiWindow();
 
     // Once as the game quits; the player may stay, and is asked again only at the next quit.
     engine::Runtime& runtime = *engine::Runtime::Instance;
