@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/scene/runtime.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui.h"
 #include "online/login/account_info_popup.h"
 #include "online/online_fixture.h"
@@ -97,10 +98,10 @@ TEST_F(CloudWrites, AServerGoneBehindItsGatewayIsToldUntilItIsBack) {
               "Your progress is not saved online | Your latest progress is not online: the server cannot be reached. "
               "It is safe on this device.");
     // The menu, which the HUD marks meanwhile, marks the way on to the account window.
-    OfflineProgressUIController::Instance->ShowUiWindow();
+    engine::World::FindFirst<OfflineProgressUIController>()->ShowUiWindow();
     game->Step();
     EXPECT_TRUE(game->IsShown("connected/Notification"));
-    OfflineProgressUIController::Instance->HideUiWindow();
+    engine::World::FindFirst<OfflineProgressUIController>()->HideUiWindow();
 
     // Once as the game quits; the player may stay, and is asked again only at the next quit.
     engine::Runtime& runtime = *engine::Runtime::Instance;

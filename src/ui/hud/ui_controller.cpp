@@ -10,6 +10,7 @@
 #include "foundation/scene_names.h"
 #include "online/login/account_info_popup.h"
 #include "online/login/playfab_service.h"
+#include "online/presence/photon_service.h"
 #include "ports/backend_account.h"
 #include "progression/heroes/alternative_characters_service.h"
 #include "screens/items/gem_shop/gem_shop_ui.h"
@@ -73,6 +74,7 @@ void UIController::SwitchUI() {
     _noCloud = _root->Require("no-cloud-saves");
     _noCloud->OnClick(this, &UIController::OnClickNoCloud);
     _notSaved = _root->Require("not-saved");
+    _othersLost = _root->Require("others-lost");
 
     const auto* oldName = std::exchange(_playerName, _root->Require("PlayerInfo")->Require<engine::ui::Label>("Name"));
     const auto oldBars = std::exchange(_characterHud, std::make_unique<CharacterHUD>(*_root));
@@ -90,6 +92,7 @@ void UIController::Update() {
     _buttonControl->Update();
     CheckClouded(false);
     ShowWriteProblem();
+    _othersLost->SetDisplay(PhotonService::Instance && PhotonService::Instance->LostTheOthers());
 }
 
 void UIController::Loaded() {

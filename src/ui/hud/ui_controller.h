@@ -54,6 +54,7 @@ private:
     engine::ui::Label* _playerName = nullptr;
     engine::ui::Element* _noCloud = nullptr;
     engine::ui::Element* _notSaved = nullptr;
+    engine::ui::Element* _othersLost = nullptr;
     std::unique_ptr<BarButtonControl> _buttonControl;
     std::unique_ptr<CharacterHUD> _characterHud;
     bool _isLoaded = false;
