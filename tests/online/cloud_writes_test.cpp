@@ -156,6 +156,17 @@ TEST_F(CloudWrites, AnAccountDeletedDuringPlayIsNamedAsGoneUntilAnotherKeepsTheP
     EXPECT_THAT(game->TextOf("error-msg"), testing::Not(HasSubstr("no longer exists")));
 }
 
+// An account deleted while the game is closed is named too, as the title offers to log in.
+TEST_F(CloudWrites, AnAccountDeletedMeanwhileIsNamedAtTheStart) {
+    PlayRegisteredInTown("cy@example.com");
+    const std::string deleted = PlayerId();
+    game->Quit();
+    ASSERT_TRUE(server->GetRecords().accounts.Delete(deleted));
+    Launch(phone);
+    game->UntilShown("btn-login");
+    EXPECT_THAT(game->TextOf("error-msg"), HasSubstr("The account " + deleted + " no longer exists"));
+}
+
 // A brand-new player whose game cannot reach its server is told which server that is.
 TEST_F(CloudWrites, AServerThatCannotBeReachedAtTheFirstStartIsNamed) {
     server.reset();
