@@ -1,6 +1,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/scene/runtime.h"
@@ -94,6 +95,7 @@ TEST_F(CloudWrites, AServerGoneBehindItsGatewayIsToldUntilItIsBack) {
     SaveOnline();
     ASSERT_TRUE(game->IsShown("Hud/no-cloud-saves"));
     EXPECT_EQ(game->TextOf("Hud/no-cloud-reason"), "Not saved online: the server cannot be reached");
+    if (const char* shots = std::getenv("HEARTHWARD_SHOTS")) game->Shot(std::string(shots) + "/hud_not_online.png");
     EXPECT_EQ(AccountWindowSays(),
               "Your progress is not saved online | Your latest progress is not online: the server cannot be reached. "
               "It is safe on this device.");
@@ -110,6 +112,7 @@ TEST_F(CloudWrites, AServerGoneBehindItsGatewayIsToldUntilItIsBack) {
         "the question", [&] { return game->IsShown("UnsavedQuit/Popup"); }, 10);
     EXPECT_EQ(game->TextOf("UnsavedQuit/Title"), "Not saved online");
     EXPECT_THAT(game->TextOf("UnsavedQuit/DynamicContent"), HasSubstr("the server cannot be reached"));
+    if (const char* shots = std::getenv("HEARTHWARD_SHOTS")) game->Shot(std::string(shots) + "/quit_not_online.png");
     game->Tap("UnsavedQuit/ButtonClose");
     game->Wait(3);
     EXPECT_FALSE(runtime.HasQuit());

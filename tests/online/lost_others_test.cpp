@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "engine/scene/world.h"
 #include "online/presence/network_player_sync.h"
 #include "online/presence_fixture.h"
@@ -20,6 +22,7 @@ TEST_F(Presence, OthersGoneWithTheServerAreToldUntilTheRoomIsRegained) {
     server.reset();
     ASSERT_TRUE(Until([] { return GhostCount() == 0; }));
     EXPECT_TRUE(Until([&] { return game->IsShown("Hud/others-lost"); }));
+    if (const char* shots = std::getenv("HEARTHWARD_SHOTS")) game->Shot(std::string(shots) + "/hud_others_lost.png");
     StartServer();
     EXPECT_TRUE(Until([&] { return RoomName() == "1.0_Room0" && !game->IsShown("Hud/others-lost"); }));
 
