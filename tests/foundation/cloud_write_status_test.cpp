@@ -56,6 +56,12 @@ TEST(CloudWriteStatus, TheLatestWriteOfEachStoreDecides) {
     EXPECT_EQ(status.GetKind(), Kind::Refused);
     status.RecordFileStore(nullptr);
     EXPECT_TRUE(status.IsOnline());
+    // The file store's refusal of a sign-in is the games profile's, not the account's.
+    const ServiceError signedOut = ServiceError::Of(ErrorCode::NotAuthenticated, "");
+    status.RecordFileStore(&signedOut);
+    EXPECT_EQ(status.GetKind(), Kind::Failed);
+    EXPECT_EQ(status.Problem(), "the games profile is no longer signed in");
+    status.RecordFileStore(nullptr);
 
     status.RecordBackend(&gone, "ANN");
     EXPECT_EQ(status.Problem(), "this account no longer exists");

@@ -60,14 +60,23 @@ const ServiceError* CloudWriteStatus::Error() const {
     return _fileStore ? &*_fileStore : nullptr;
 }
 
+bool CloudWriteStatus::IsGamesSignInLost() const {
+    // The file store answers to the games profile's sign-in, which is not the account that the words would name.
+    if (_backend || !_fileStore) return false;
+    const Kind kind = KindOf(*_fileStore);
+    return kind == Kind::AccountGone || kind == Kind::LoggedOut;
+}
+
 CloudWriteStatus::Kind CloudWriteStatus::GetKind() const {
     const ServiceError* error = Error();
-    return error ? KindOf(*error) : Kind::Online;
+    if (!error) return Kind::Online;
+    return IsGamesSignInLost() ? Kind::Failed : KindOf(*error);
 }
 
 std::string CloudWriteStatus::Problem() const {
     const ServiceError* error = Error();
-    return error ? ProblemOf(*error, _builtInServer) : "";
+    if (!error) return "";
+    return IsGamesSignInLost() ? "the games profile is no longer signed in" : ProblemOf(*error, _builtInServer);
 }
 
 std::string CloudWriteStatus::GoneAccountNews() const {

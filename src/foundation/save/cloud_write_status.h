@@ -53,6 +53,8 @@ public:
     static Kind KindOf(const platform::ServiceError& error);
 
 private:
+    bool IsGamesSignInLost() const;
+
     bool _builtInServer;
     /// The latest failure of each store; empty once it keeps a copy again.
     std::optional<platform::ServiceError> _backend, _fileStore;
