@@ -69,9 +69,11 @@ protected:
     }
 
     /// What the account window says, and closes it again.
-    std::string AccountWindowSays() {
+    std::string AccountWindowSays(const std::string& shot = {}) {
         AccountInfoPopup::Instance->ShowUiWindow();
         game->Step();
+        if (const char* shots = std::getenv("HEARTHWARD_SHOTS"); shots && !shot.empty())
+            game->Shot(std::string(shots) + "/" + shot + ".png");
         const auto text = [](const char* name) {
             return AccountInfoPopup::Instance->Root->Require<engine::ui::Label>(name)->Text();
         };
@@ -96,7 +98,7 @@ TEST_F(CloudWrites, AServerGoneBehindItsGatewayIsToldUntilItIsBack) {
     ASSERT_TRUE(game->IsShown("Hud/no-cloud-saves"));
     EXPECT_EQ(game->TextOf("Hud/no-cloud-reason"), "Not saved online: the server cannot be reached");
     if (const char* shots = std::getenv("HEARTHWARD_SHOTS")) game->Shot(std::string(shots) + "/hud_not_online.png");
-    EXPECT_EQ(AccountWindowSays(),
+    EXPECT_EQ(AccountWindowSays("account_not_online"),
               "Your progress is not saved online | Your latest progress is not online: the server cannot be reached. "
               "It is safe on this device.");
     // The menu, which the HUD marks meanwhile, marks the way on to the account window.
@@ -138,7 +140,7 @@ TEST_F(CloudWrites, AnAccountDeletedDuringPlayIsNamedAsGoneUntilAnotherKeepsTheP
     game->Until("the logout", [] { return PlayerId().empty(); });
     game->Wait(0.5f);
     EXPECT_EQ(game->TextOf("Hud/no-cloud-reason"), "Not saved online: this account no longer exists");
-    EXPECT_EQ(AccountWindowSays(),
+    EXPECT_EQ(AccountWindowSays("account_gone"),
               "Only this device knows you | Your latest progress is not online: this account no longer exists. It "
               "is safe on this device.");
 

@@ -321,10 +321,10 @@ engine::Routine PlayerDataStorageService::WriteCloudCopies(std::string json) {
         const std::optional<platform::ServiceError> error = co_await answered.Result();
         _cloudWrites.RecordBackend(error ? &*error : nullptr, account);
     }
-    Record(problemBefore);
+    NoteCloudWrites(problemBefore);
 }
 
-void PlayerDataStorageService::Record(const std::string& problemBefore) {
+void PlayerDataStorageService::NoteCloudWrites(const std::string& problemBefore) {
     // Said once for each cause, as the device's own write failures are.
     const std::string problem = _cloudWrites.Problem();
     if (problem != problemBefore && !problem.empty()) {

@@ -92,7 +92,7 @@ private:
     engine::Routine FetchOnlineCopy();
     engine::Routine WriteCloudCopies(std::string json);
     engine::Routine RunCloudSteps();
-    void Record(const std::string& problemBefore);
+    void NoteCloudWrites(const std::string& problemBefore);
 
     DataFileHandlerService& _files;
     FileDataHandler& _otherStores;
