@@ -73,6 +73,7 @@ void UIController::SwitchUI() {
     RequireComponent<BuffWatchUI>().Init(*_root);
     _noCloud = _root->Require("no-cloud-saves");
     _noCloud->OnClick(this, &UIController::OnClickNoCloud);
+    _noCloudReason = _noCloud->Require<engine::ui::Label>("no-cloud-reason");
     _notSaved = _root->Require("not-saved");
     _othersLost = _root->Require("others-lost");
 
@@ -126,8 +127,7 @@ void UIController::CheckClouded(bool force) {
     std::string problem = storage.CloudWrites().Problem();
     if (problem == storage.WriteProblem()) problem.clear();
     const bool behind = !problem.empty();
-    _noCloud->Require<engine::ui::Label>("no-cloud-reason")
-        ->SetText(behind ? "Not saved online: " + problem : "Not saved online");
+    _noCloudReason->SetText(behind ? "Not saved online: " + problem : "Not saved online");
     if (!behind && !MainHeroHasVisited(Bog)) return _noCloud->SetDisplay(false);
     const bool clouded = !account.IsAnonymous && !behind;
     if (std::exchange(_clouded, clouded) == clouded && !force && _noCloud->IsDisplayed() != clouded) return;
