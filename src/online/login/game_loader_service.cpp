@@ -104,9 +104,10 @@ void GameLoaderService::OnPlayFabDoneCachedAuth(const platform::ServiceError* er
         // Said as what it is: the save's account is deleted, or no longer knows this device.
         const std::string& account = _storage.LocalPlayerDataModel()->Meta.playFabId;
         if (Screen() && !account.empty()) {
-            Screen()->SetError(fmt::format("The account {} no longer exists, or no longer knows this device. Log in "
-                                           "with your email to carry on.",
-                                           account));
+            Screen()->SetError(
+                fmt::format("The account {} no longer exists, or no longer knows this device. Log in "
+                            "with your email to carry on.",
+                            account));
         }
     } else if (error) {
         AnalyticsEvent event("playfab_cached_id_error", 1.f);
