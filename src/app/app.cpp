@@ -76,7 +76,8 @@ App::App(AppOptions options) : _parts(std::make_unique<Parts>(options)) {
     if (options.beforeInstall) options.beforeInstall();
 
     engine::Container& services = _parts->runtime.Services();
-    ProjectInstaller(services, _parts->ServerUrl(options), options.syncTime).InstallBindings();
+    ProjectInstaller(services, _parts->ServerUrl(options), options.serverUrl.empty(), options.syncTime)
+        .InstallBindings();
     services.Initialize();
     engine::World::LoadScene(scenes::PreInit);
 }

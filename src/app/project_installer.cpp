@@ -100,8 +100,9 @@
 
 namespace game {
 
-ProjectInstaller::ProjectInstaller(engine::Container& services, std::string serverUrl, bool syncTime)
-    : _services(services), _serverUrl(std::move(serverUrl)), _syncTime(syncTime) {}
+ProjectInstaller::ProjectInstaller(engine::Container& services, std::string serverUrl, bool builtInServer,
+                                   bool syncTime)
+    : _services(services), _serverUrl(std::move(serverUrl)), _builtInServer(builtInServer), _syncTime(syncTime) {}
 
 template <class T, class... Args>
 T& ProjectInstaller::Add(Args&&... args) {
@@ -162,13 +163,13 @@ void ProjectInstaller::InstallPersistence() {
 
     Config<StatusEffectConfig>();
 
-    Add<PlayfabService>(outside.Backend(), settings.titleId);
+    Add<PlayfabService>(outside.Backend(), settings.titleId, _serverUrl);
     Add<UnityGameServices>(outside.Games(), outside.Identity(), settings.environment);
 
     auto& clock = Add<NtpTimeService>(outside.Time(), _syncTime ? settings.timeServer : "", settings.timeServerPort);
     auto& files = Add<DataFileHandlerService>(dataFolder);
     auto& otherStores = Add<FileDataHandler>(dataFolder, outside.Files());
-    auto& storage = Add<PlayerDataStorageService>(clock, files, otherStores, sceneLists);
+    auto& storage = Add<PlayerDataStorageService>(clock, files, otherStores, sceneLists, _builtInServer);
     Add<GameStateContextService>(storage);
     Add<SavingService>(sceneLists);
     Add<SpecialEventsService>(storage);

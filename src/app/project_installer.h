@@ -12,8 +12,9 @@ namespace game {
 /// hooks, and of their handlers for `Loaded` and the signals.
 class ProjectInstaller {
 public:
-    /// `serverUrl` is where the backend answers; without `syncTime` the time server is left alone.
-    ProjectInstaller(engine::Container& services, std::string serverUrl, bool syncTime);
+    /// `serverUrl` is where the backend answers, and `builtInServer` says that it is the game's own; without `syncTime`
+    /// the time server is left alone.
+    ProjectInstaller(engine::Container& services, std::string serverUrl, bool builtInServer, bool syncTime);
 
     void InstallBindings();
 
@@ -36,6 +37,7 @@ private:
 
     engine::Container& _services;
     std::string _serverUrl;
+    bool _builtInServer;
     bool _syncTime;
 };
 

@@ -5,6 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
+
+#include "engine/core/files.h"
+#include "foundation/save/write_problem.h"
+#include "online/login/disk_full.h"
 
 namespace game {
 namespace {
@@ -21,6 +26,15 @@ bool IsReadOnly(const std::string& folder) {
     return errno == EROFS || errno == EACCES || errno == EPERM;
 }
 
+int ErrorNumberOf(const std::exception& error) {
+    if (const auto* file = dynamic_cast<const engine::FileError*>(&error)) return file->Code();
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+        const std::error_condition condition = system->code().default_error_condition();
+        if (condition.category() == std::generic_category()) return condition.value();
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string StartFailureText(const std::string& dataFolder, const std::exception& error) {
@@ -31,6 +45,16 @@ std::string StartFailureText(const std::string& dataFolder, const std::exception
             "and another folder.",
             dataFolder);
     }
+    // Each in the words that the game uses for it in play.
+    const auto* file = dynamic_cast<const engine::FileError*>(&error);
+    const int code = ErrorNumberOf(error);
+    if (file && code == EWOULDBLOCK) {
+        return fmt::format(
+            "The game is already open with the data folder {}. Go on playing in the window that is open, or quit it "
+            "first and start the game again.",
+            file->Path());
+    }
+    if (IsDiskFull(code)) return fmt::format("{}. {}", DiskFull::Title, DiskFull::Advice(dataFolder));
     return error.what();
 }
 

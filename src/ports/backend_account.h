@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/published.h"
+#include "platform/protocol/service_error.h"
 
 namespace game {
 
@@ -19,8 +20,9 @@ public:
     virtual std::string AccountId() const = 0;
     /// The JSON of the save that the backend gave at login, if it had one.
     virtual std::optional<std::string> CloudCopy() const = 0;
-    /// Calls `done` once the backend has answered, whether with success or an error.
-    virtual void UpdateCloud(const std::string& json, const std::string& key, std::function<void()> done) = 0;
+    /// Calls `done` once the backend has answered, with its error or null when it kept the copy.
+    virtual void UpdateCloud(const std::string& json, const std::string& key,
+                             std::function<void(const platform::ServiceError*)> done) = 0;
     /// Answers through `OnAnonymousChecked`.
     virtual void CheckIfAnonymous() = 0;
 

@@ -43,7 +43,8 @@ TEST(Certificate, AnUntrustedCertificateIsToldAsSuchAndTrustingItLetsTheGameIn) 
         game.UntilShown("new-game-button");
         game.Tap("new-game-button");
         game.UntilShown("retry-container");
-        EXPECT_EQ(game.TextOf("retry-reason"), "Your game could not be fetched from the server.\n" + said);
+        EXPECT_EQ(game.TextOf("retry-reason"),
+                  "Your game could not be fetched from the server at " + serverUrl + ".\n" + said);
         EXPECT_THAT(Analytics(elsewhere.Path()), testing::HasSubstr("\"" + recorded + "\""));
     }
 

@@ -251,7 +251,7 @@ TEST_F(Program, ASecondGameIsRefusedUntilTheFirstIsKilled) {
     support::Process second = Launch();
     // Before it meets the folder in use, the game says which canvas draws.
     EXPECT_THAT(second.ReadLine(), testing::StartsWith("Drawing "));
-    EXPECT_THAT(second.ReadLine(), testing::HasSubstr("in use by another running game"));
+    EXPECT_THAT(second.ReadLine(), testing::HasSubstr("is already open"));
     std::optional<unsigned long> box;
     ASSERT_TRUE(RepeatUntil([&] { return (box = screen.FindWindow("Hearthward cannot start")).has_value(); }, [] {}));
     screen.Close(*box);

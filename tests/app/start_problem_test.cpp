@@ -31,8 +31,10 @@ protected:
     /// Waits for the box, keeps its picture, and closes it as the player would. What the program said meanwhile.
     std::string Acknowledge(support::Process& program, const std::string& shot) const {
         std::string said = program.ReadLine();
-        // Before it meets what stops it, the game says which canvas draws.
-        if (said.starts_with("Drawing ")) said = program.ReadLine();
+        // Before it meets what stops it, the game says which canvas draws, and logs what it met on the way.
+        for (int lines = 0; lines < 10 && (said.starts_with("Drawing ") || said.starts_with("error: ")); ++lines) {
+            said = program.ReadLine();
+        }
         std::optional<unsigned long> box;
         for (int tries = 0; tries < 100 && !(box = screen.FindWindow(BoxTitle)); ++tries) {
             std::this_thread::sleep_for(100ms);
@@ -55,10 +57,25 @@ protected:
     VirtualScreen screen;
 };
 
+// A second copy of the game says that the first is open, and how to go on.
 TEST_F(StartProblem, AFolderInUseIsToldInAWindow) {
     const engine::FolderLock otherGame(folder.Path());
     support::Process program = Launch();
-    EXPECT_THAT(Acknowledge(program, "start_problem_in_use"), testing::HasSubstr("in use by another running game"));
+    const std::string said = Acknowledge(program, "start_problem_in_use");
+    EXPECT_THAT(said, testing::HasSubstr("The game is already open with the data folder " + folder.Path() + "."));
+    EXPECT_THAT(said, testing::HasSubstr("Go on playing in the window that is open"));
+    EXPECT_TRUE(said.ends_with('.')) << said;
+    EXPECT_EQ(program.End(), 1);
+}
+
+// A disk too full for the game's first files is told in the words that play uses for it.
+TEST_F(StartProblem, AFullDiskIsToldInTheWordsOfPlay) {
+    const std::string data = folder.Path();
+    support::Process program = Launch(fmt::format(
+        "mount -t tmpfs -o size=64k tmpfs {0} && (head -c 1M /dev/zero > {0}/filler 2>/dev/null; true) && ", data));
+    const std::string said = Acknowledge(program, "start_problem_disk_full");
+    EXPECT_THAT(said, testing::StartsWith("The disk is full. Free some space on the disk that holds " + data));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("No space left")));
     EXPECT_EQ(program.End(), 1);
 }
 
@@ -93,10 +110,10 @@ TEST(StartProblemWithoutAScreen, EndsAtOnce) {
         support::Process program({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", driver, "SDL_AUDIODRIVER=dummy",
                                   engine::BesidePrograms("bin/hearthward"), "--data-dir", folder.Path()});
         std::string said;
-        for (int lines = 0; lines < 10 && said.find("in use by another running game") == std::string::npos; ++lines) {
+        for (int lines = 0; lines < 10 && said.find("is already open") == std::string::npos; ++lines) {
             said = program.ReadLine();
         }
-        EXPECT_THAT(said, testing::HasSubstr("in use by another running game"));
+        EXPECT_THAT(said, testing::HasSubstr("is already open"));
         for (int tries = 0; tries < 100 && program.Runs(); ++tries) std::this_thread::sleep_for(100ms);
         ASSERT_FALSE(program.Runs());
         EXPECT_EQ(program.End(), 1);

@@ -119,9 +119,17 @@ TEST(WriteFailure, AFullDiskIsShownAndTheProgressIsSavedOnceThereIsRoom) {
     // Less room than the save takes, as in a played game's save of some 100 KB with 40 KB to spare.
     disk.Fill(engine::ReadFile(disk.folder.Path() + "/data.sav")->size() / 3);
     CurrencyService::Instance->Add(CurrencyType::Gem, 25);
+    // A save that grows, which the game's own server has no room for either.
+    Storage().Model().Events.sentEvents.push_back(std::string(64 * 1024, 'x'));
     const float earned = Gems();
     game->Wait(65);
     EXPECT_EQ(game->TextOf("not-saved-reason"), "Not saved: the disk is full");
+    // The game's own server is on the same disk, whose being full the HUD says once, and not as a matter of being
+    // online.
+    game->Until("the cloud write", [] { return !Storage().CloudWrites().IsOnline(); });
+    EXPECT_EQ(Storage().CloudWrites().Problem(), "the disk is full");
+    game->Step(2);
+    EXPECT_FALSE(game->IsShown("no-cloud-saves"));
     if (const char* shots = std::getenv("HEARTHWARD_SHOTS")) game->Shot(std::string(shots) + "/hud_not_saved.png");
     EXPECT_LT(SavedGems(disk.folder.Path()), earned);
 

@@ -373,7 +373,7 @@ TEST_F(Login, AnOnlineFileStoreThatRefusesTheSaveDoesNotKeepItFromTheBackendAndT
 
     server->GetRecords().database.Run("DELETE FROM files WHERE key = 'a'", {});
     Storage().Save(true, true);
-    game->Until("the cloud write", [] { return PlayfabService::Instance->CloudRefusal() == nullptr; });
+    game->Until("the cloud write", [] { return Storage().CloudWrites().Error() == nullptr; });
     game->Wait(0.5f);
     EXPECT_FALSE(game->IsShown("Hud/no-cloud-saves"));
 }
@@ -389,8 +389,8 @@ TEST_F(Login, ASaveThatNeitherTheServerNorTheDeviceKeepsIsToldAsSuch) {
     mkdir(temporary.c_str(), 0700);
     Keepsake() = 4;
     Storage().Save(true, true);
-    game->Until("the refusal", [] { return PlayfabService::Instance->CloudRefusal() != nullptr; });
-    EXPECT_EQ(PlayfabService::Instance->CloudRefusal()->code, platform::ErrorCode::OutOfSpace);
+    game->Until("the refusal", [] { return Storage().CloudWrites().Error() != nullptr; });
+    EXPECT_EQ(Storage().CloudWrites().Error()->code, platform::ErrorCode::OutOfSpace);
     EXPECT_EQ(SavedIn(phone.Path())->InfinityTower.currency, 3);
     EXPECT_EQ(PlayerDataModel::FromJson(CloudSaveOf(id))->InfinityTower.currency, 3);
 
@@ -399,15 +399,15 @@ TEST_F(Login, ASaveThatNeitherTheServerNorTheDeviceKeepsIsToldAsSuch) {
     game->Tap("Hud/no-cloud-saves");
     game->UntilShown("Account/cloud-refused");
     EXPECT_EQ(game->TextOf("Account/cloud-refused-text"),
-              "The server did not keep your latest progress online, and this device could not save it either: "
-              "data.sav.tmp is a folder.");
+              "Your latest progress is not online: the server's disk is full, and this device could not save it "
+              "either: data.sav.tmp is a folder.");
     EXPECT_THAT(game->TextOf("cloud-refused-reason"), testing::Not(HasSubstr("safe")));
     game->Tap("Account/Close");
 
     rmdir(temporary.c_str());
     padding.pop_back();
     Storage().Save(true, true);
-    game->Until("the cloud write", [] { return PlayfabService::Instance->CloudRefusal() == nullptr; });
+    game->Until("the cloud write", [] { return Storage().CloudWrites().Error() == nullptr; });
     EXPECT_EQ(PlayerDataModel::FromJson(CloudSaveOf(id))->InfinityTower.currency, 4);
     EXPECT_EQ(SavedIn(phone.Path())->InfinityTower.currency, 4);
     game->Wait(0.5f);
@@ -421,7 +421,7 @@ TEST_F(Login, ASaveTooLargeForTheServerStaysOnTheDeviceAndThePlayerIsTold) {
     padding.push_back(std::string(server::StorageQuota::MaxValueBytes, 'x'));
     Keepsake() = 4;
     Storage().Save(true, true);
-    game->Until("the refusal", [] { return PlayfabService::Instance->CloudRefusal() != nullptr; });
+    game->Until("the refusal", [] { return Storage().CloudWrites().Error() != nullptr; });
     EXPECT_EQ(SavedIn(phone.Path())->InfinityTower.currency, 4);
     EXPECT_EQ(PlayerDataModel::FromJson(CloudSaveOf(id))->InfinityTower.currency, 3);
 
@@ -439,7 +439,7 @@ TEST_F(Login, ASaveTooLargeForTheServerStaysOnTheDeviceAndThePlayerIsTold) {
 
     padding.pop_back();
     Storage().Save(true, true);
-    game->Until("the cloud write", [] { return PlayfabService::Instance->CloudRefusal() == nullptr; });
+    game->Until("the cloud write", [] { return Storage().CloudWrites().Error() == nullptr; });
     EXPECT_EQ(PlayerDataModel::FromJson(CloudSaveOf(id))->InfinityTower.currency, 4);
     game->Wait(0.5f);
     EXPECT_FALSE(game->IsShown("Hud/no-cloud-saves"));

@@ -95,7 +95,7 @@ FolderLock::FolderLock(const std::string& folder) {
     if (_descriptor < 0) Fail("open", folder);
     if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
     close(_descriptor);
-    throw FileError(fmt::format("The data folder {} is in use by another running game", folder));
+    throw FileError(fmt::format("The data folder {} is in use by another running game", folder), folder, EWOULDBLOCK);
 }
 
 FolderLock::~FolderLock() {

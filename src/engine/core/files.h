@@ -38,7 +38,7 @@ std::string BesidePrograms(std::string_view name);
 /// Keeps every other program, and every other lock, out of a folder. The system lets go of it if the program dies.
 class FolderLock {
 public:
-    /// Creates the folder. Throws `FileError` when it is taken.
+    /// Creates the folder. Throws `FileError` when it is taken, with the code `EWOULDBLOCK`.
     explicit FolderLock(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     ~FolderLock();

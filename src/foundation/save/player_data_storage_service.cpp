@@ -1,5 +1,7 @@
 #include "foundation/save/player_data_storage_service.h"
 
+#include <filesystem>
+
 #include "engine/core/files.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
@@ -28,6 +30,8 @@ using engine::Log;
 namespace {
 
 constexpr char FileName[] = "data.sav";
+/// Names the account that the server no longer knew, so that the next start can say what became of it.
+constexpr char GoneAccountFile[] = "account-gone";
 /// A local copy that is ahead of the cloud's by less than this merely missed its last cloud write.
 constexpr double SecondsWorthAsking = 60;
 
@@ -49,8 +53,13 @@ bool ClaimsNewerVersion(const std::string& json) {
 
 PlayerDataStorageService::PlayerDataStorageService(NtpTimeService& clock, DataFileHandlerService& files,
                                                    FileDataHandler& otherStores,
-                                                   const ScenesWithoutSaveConfig& sceneLists)
-    : _files(files), _otherStores(otherStores), _sceneLists(sceneLists), _model(std::make_shared<PlayerDataModel>()) {
+                                                   const ScenesWithoutSaveConfig& sceneLists, bool builtInServer)
+    : _files(files),
+      _otherStores(otherStores),
+      _sceneLists(sceneLists),
+      _model(std::make_shared<PlayerDataModel>()),
+      _cloudWrites(builtInServer) {
+    _cloudWrites.RememberGone(engine::ReadFile(_files.GetTotalPath(GoneAccountFile)).value_or(""));
     // Empty once logged out, for instance when the account was deleted: a stale id would lead the next start to
     // that account and away from this save, while an empty one has it carried on by a new device account.
     SavePrepare.Subscribe(this, [this] {
@@ -295,22 +304,42 @@ engine::Routine PlayerDataStorageService::RunCloudSteps() {
 }
 
 engine::Routine PlayerDataStorageService::WriteCloudCopies(std::string json) {
+    const std::string problemBefore = _cloudWrites.Problem();
     // The backend's copy does not wait on the file store: one that keeps refusing would leave it behind for good.
     if (_online) {
         engine::Task<platform::Result<>> writing = _otherStores.SaveCloud(json, CloudSaveName);
         const platform::Result<> written = co_await writing;
-        // Shown like the backend's own refusal, since either way the latest progress is not online.
-        if (written) {
-            _fileStoreRefusal.reset();
-        } else if (written.Error().IsBeyondQuota()) {
-            _fileStoreRefusal = written.Error();
-        }
+        _cloudWrites.RecordFileStore(written ? nullptr : &written.Error());
     }
     IBackendAccount* backend = IBackendAccount::Instance;
-    if (!backend || !backend->HasPlayFabAuth()) co_return;
-    engine::Completion<bool> answered;
-    backend->UpdateCloud(json, CloudSaveName, [answered] { answered.Set(true); });
-    co_await answered.Result();
+    if (backend && backend->HasPlayFabAuth()) {
+        const std::string account = backend->AccountId();
+        engine::Completion<std::optional<platform::ServiceError>> answered;
+        backend->UpdateCloud(json, CloudSaveName, [answered](const platform::ServiceError* error) {
+            answered.Set(error ? std::optional(*error) : std::nullopt);
+        });
+        const std::optional<platform::ServiceError> error = co_await answered.Result();
+        _cloudWrites.RecordBackend(error ? &*error : nullptr, account);
+    }
+    NoteCloudWrites(problemBefore);
+}
+
+void PlayerDataStorageService::NoteCloudWrites(const std::string& problemBefore) {
+    // Said once for each cause, as the device's own write failures are.
+    const std::string problem = _cloudWrites.Problem();
+    if (problem != problemBefore && !problem.empty()) {
+        const platform::ServiceError& error = *_cloudWrites.Error();
+        Log::Error(fmt::format("The save is not online: {}. {}", problem, error.message));
+    }
+    const std::string path = _files.GetTotalPath(GoneAccountFile);
+    const std::string& gone = _cloudWrites.GoneAccount();
+    try {
+        if (gone.empty() && engine::FileExists(path)) std::filesystem::remove(path);
+        if (!gone.empty() && engine::ReadFile(path) != gone) engine::WriteFileSafely(path, gone);
+    } catch (const std::exception& error) {
+        // Only the next title's words depend on it.
+        Log::Warning(fmt::format("The note of the account that is gone was not kept. {}", error.what()));
+    }
 }
 
 void PlayerDataStorageService::Tick() {

@@ -8,6 +8,7 @@
 #include "engine/core/published.h"
 #include "engine/core/routine.h"
 #include "engine/core/service.h"
+#include "foundation/save/cloud_write_status.h"
 #include "foundation/save/player_data_model.h"
 #include "platform/protocol/service_error.h"
 
@@ -27,8 +28,9 @@ public:
     static constexpr float TimeSoftSave = 5;
     static constexpr float CloudSaveInterval = 60;
 
+    /// `builtInServer`: the server is the game's own, on the player's disk.
     PlayerDataStorageService(NtpTimeService& clock, DataFileHandlerService& files, FileDataHandler& otherStores,
-                             const ScenesWithoutSaveConfig& sceneLists);
+                             const ScenesWithoutSaveConfig& sceneLists, bool builtInServer = false);
 
     /// The live model. A load replaces it, so keep no reference to it or its records beyond the next `Loaded`.
     PlayerDataModel& Model() const { return *_model; }
@@ -47,9 +49,8 @@ public:
     bool IsLoaded() const { return _isLoaded; }
     /// True while some save is unfinished, which holds up quitting.
     bool Saving() const { return _unfinishedSaves > 0; }
-    /// Why the online file store would not keep the latest save (it is too large for its quota); null once it keeps
-    /// one again.
-    const platform::ServiceError* FileStoreRefusal() const { return _fileStoreRefusal ? &*_fileStoreRefusal : nullptr; }
+    /// Whether the latest progress is online, and why not.
+    const CloudWriteStatus& CloudWrites() const { return _cloudWrites; }
     /// Why the latest save did not reach the file, such as "the disk is full"; empty once one does.
     const std::string& WriteProblem() const { return _writeProblem; }
 
@@ -91,6 +92,7 @@ private:
     engine::Routine FetchOnlineCopy();
     engine::Routine WriteCloudCopies(std::string json);
     engine::Routine RunCloudSteps();
+    void NoteCloudWrites(const std::string& problemBefore);
 
     DataFileHandlerService& _files;
     FileDataHandler& _otherStores;
@@ -113,7 +115,7 @@ private:
     /// adds.
     std::string _cloudJson;
     engine::RoutineHandle _cloudSteps;
-    std::optional<platform::ServiceError> _fileStoreRefusal;
+    CloudWriteStatus _cloudWrites;
     std::string _writeProblem;
     float _saveTimeout = TimeSoftSave;
     float _saveCloudInterval = CloudSaveInterval;

@@ -7,12 +7,14 @@
 
 namespace game {
 
+bool IsDiskFull(int errorNumber) {
+    // A size limit on the file is the same news to the player: nothing larger fits.
+    return errorNumber == ENOSPC || errorNumber == EDQUOT || errorNumber == EFBIG;
+}
+
 std::string WriteProblemOf(const engine::FileError& error) {
+    if (IsDiskFull(error.Code())) return "the disk is full";
     switch (error.Code()) {
-        // A size limit on the file is the same news to the player: nothing larger fits.
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return "the disk is full";
         case EROFS:
         case EACCES:
         case EPERM: return "the data folder is read-only";

@@ -101,6 +101,14 @@ void GameLoaderService::OnStartSequenceError(FirebaseStart::ErrorType type, std:
 void GameLoaderService::OnPlayFabDoneCachedAuth(const platform::ServiceError* error) {
     if (error && error->code == platform::ErrorCode::AccountNotFound) {
         LogOut("playfab_cached_id_fine");
+        // Said as what it is: the save's account is deleted, or no longer knows this device.
+        const std::string& account = _storage.LocalPlayerDataModel()->Meta.playFabId;
+        if (Screen() && !account.empty()) {
+            Screen()->SetError(
+                fmt::format("The account {} no longer exists, or no longer knows this device. Log in "
+                            "with your email to carry on.",
+                            account));
+        }
     } else if (error) {
         AnalyticsEvent event("playfab_cached_id_error", 1.f);
         event.AddParameter("playfab_error", std::string(platform::ErrorCodeName(error->code)));
@@ -110,9 +118,11 @@ void GameLoaderService::OnPlayFabDoneCachedAuth(const platform::ServiceError* er
         if (error->code == platform::ErrorCode::OutOfSpace)
             return Screen()->ShowStartProblem(DiskFull::Title, error->message);
         // A certificate that is not trusted is no matter of the connection either, and says so in its place.
+        const std::string notFetched =
+            fmt::format("Your game could not be fetched from the server at {}.\n", _playfabService.ServerUrl());
         if (error->code == platform::ErrorCode::UntrustedCertificate)
-            return Screen()->PlayFabError("Your game could not be fetched from the server.\n" + error->message);
-        Screen()->PlayFabError();
+            return Screen()->PlayFabError(notFetched + error->message);
+        Screen()->PlayFabError(notFetched + "Please check your connection.");
         // The retry panel speaks of the connection; a server that asks the player to wait says why itself.
         if (error->code == platform::ErrorCode::RateLimited) Screen()->SetError(error->message);
     } else if (BelongsToAnother(_storage.LocalPlayerDataModel(), _playfabService.PlayFabId())) {
@@ -144,6 +154,10 @@ void GameLoaderService::OnPlayFabMailNewGame(const platform::ServiceError* error
 void GameLoaderService::OnGpgsAuthCompleted(bool manual) {
     LogLoginEvent("gpgs_manual_auth_completed");
     _gpgsAuthManual = manual;
+    // The save lost its account during play, which is why the sign-in was tried at all: that is the news, not a
+    // sign-in that found no games profile.
+    const std::string gone = _storage.CloudWrites().GoneAccountNews();
+    if (!manual && !gone.empty() && Screen()) Screen()->SetError(gone);
     _storage.LoadUnitySaveAsync();
 }
 

@@ -24,8 +24,8 @@ platform::Registration RegistrationOf(const std::string& mail, const std::string
 
 }  // namespace
 
-PlayfabService::PlayfabService(platform::BackendClient& backend, std::string titleId)
-    : _backend(backend), _titleId(std::move(titleId)) {}
+PlayfabService::PlayfabService(platform::BackendClient& backend, std::string titleId, std::string serverUrl)
+    : _backend(backend), _titleId(std::move(titleId)), _serverUrl(std::move(serverUrl)) {}
 
 void PlayfabService::StartCachedLogin() {
     _backend.LoginWithDevice(false, [this](const LoginReply& login) {
@@ -86,26 +86,15 @@ void PlayfabService::ResetPassword(const std::string& email) {
     });
 }
 
-void PlayfabService::UpdateCloud(const std::string& json, const std::string& key, std::function<void()> done) {
+void PlayfabService::UpdateCloud(const std::string& json, const std::string& key,
+                                 std::function<void(const platform::ServiceError*)> done) {
+    // What became of it is the save's to keep and to tell (`CloudWriteStatus`).
     _backend.WriteUserData(key, json, [this, done = std::move(done)](const Result<>& result) {
-        done();
-        if (result) {
-            _cloudRefusal.reset();
-            return;
-        }
-        if (result.Error().IsRefusedForRoom()) {
-            Log::Error("The server would not keep the save online: " + result.Error().message);
-            _cloudRefusal = result.Error();  // The HUD and the account window show it.
-        }
+        done(result ? nullptr : &result.Error());
+        if (result) return;
         if (result.Error().httpStatus == Unauthorized) return Log::Info(fmt::format("OnError:{}", Unauthorized));
         OnError(result.Error());
     });
-}
-
-const platform::ServiceError* PlayfabService::CloudRefusal() const {
-    if (_cloudRefusal) return &*_cloudRefusal;
-    const auto* storage = PlayerDataStorageService::Instance;
-    return storage ? storage->FileStoreRefusal() : nullptr;
 }
 
 void PlayfabService::CheckIfAnonymous() {
@@ -124,7 +113,6 @@ void PlayfabService::Logout() {
     LogLoginEvent("playfab_logout");
     _backend.ForgetCredentials();
     _cashCloudData.reset();
-    _cloudRefusal.reset();  // It was about that account's copy.
 }
 
 bool PlayfabService::CacheCloudCopy(const platform::LoginResult& login) {

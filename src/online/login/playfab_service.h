@@ -18,7 +18,8 @@ public:
 
     static constexpr char PlayerDataKey[] = "PlayerData";
 
-    PlayfabService(platform::BackendClient& backend, std::string titleId);
+    /// `serverUrl` names the server to the player.
+    PlayfabService(platform::BackendClient& backend, std::string titleId, std::string serverUrl = {});
 
     /// The silent login; also the failure of creating a device account, or of a cloud write.
     Outcome OnDoneAuth;
@@ -30,10 +31,7 @@ public:
     /// True until the account is known to have a user name.
     bool IsAnonymous = true;
 
-    /// Why the server would not keep the latest save (it is too large for its quota), in the account's data or else in
-    /// the online file store; null once both keep one again. The save on the device is written all the same.
-    const platform::ServiceError* CloudRefusal() const;
-
+    const std::string& ServerUrl() const { return _serverUrl; }
     /// Empty when nobody is logged in.
     const std::string& PlayFabId() const { return _backend.PlayerId(); }
     bool HasPlayFabAuth() const override { return !PlayFabId().empty(); }
@@ -49,7 +47,8 @@ public:
     /// Registers the device account that is logged in.
     void AddUsernamePassword(const std::string& mail, const std::string& password);
     void ResetPassword(const std::string& email);
-    void UpdateCloud(const std::string& json, const std::string& key, std::function<void()> done) override;
+    void UpdateCloud(const std::string& json, const std::string& key,
+                     std::function<void(const platform::ServiceError*)> done) override;
     void CheckIfAnonymous() override;
     void Logout();
 
@@ -64,9 +63,8 @@ private:
     void OnError(const platform::ServiceError& error);
 
     platform::BackendClient& _backend;
-    std::string _titleId;
+    std::string _titleId, _serverUrl;
     std::optional<std::string> _cashCloudData;
-    std::optional<platform::ServiceError> _cloudRefusal;
 };
 
 }  // namespace game

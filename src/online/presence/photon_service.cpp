@@ -127,6 +127,8 @@ void PhotonService::ProcessRoomList(const std::vector<RoomInfo>& rooms) {
 
 void PhotonService::HandleJoinedRoom() {
     _refusedRooms.clear();
+    _heldRoom = true;
+    _lostTheOthers = false;
     engine::Log::Info("✅ Successfully joined room: " + _rooms.CurrentRoom()->name);
     CompareSceneAndRoomName();
 }
@@ -138,6 +140,8 @@ void PhotonService::HandleJoinRefused() {
 }
 
 void PhotonService::HandleDisconnected() {
+    // Only a room that was held is a loss; a connection that never got so far showed nobody.
+    if (std::exchange(_heldRoom, false)) _lostTheOthers = true;
     _needChecking = true;
     _readyToEntering = true;
     _canLeaving = true;
@@ -145,6 +149,7 @@ void PhotonService::HandleDisconnected() {
 
 void PhotonService::OnSceneLoaded() {
     _refusedRooms.clear();
+    if (!HasRooms(engine::World::SceneName())) _lostTheOthers = false;  // Nobody is seen here anyway.
     if (IsTimeCheater()) return;
     CompareSceneAndRoomName();
     _rooms.JoinLobby();
@@ -159,7 +164,7 @@ void PhotonService::CompareSceneAndRoomName() {
 }
 
 void PhotonService::CentralLeaveRoom() {
-    if (_canLeaving && _rooms.LeaveRoom()) _canLeaving = false;
+    if (_canLeaving && _rooms.LeaveRoom()) _canLeaving = _heldRoom = false;
 }
 
 void PhotonService::TryRepair() {

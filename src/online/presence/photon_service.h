@@ -31,6 +31,10 @@ public:
 
     void LeaveRoomForSceneChange() override;
 
+    /// The connection to the other players was lost, and the room of this scene is not yet regained: those that were
+    /// seen have gone from the scene with it, which the player should hear of.
+    bool LostTheOthers() const { return _lostTheOthers; }
+
     /// False for the scenes in which a player is always alone.
     static bool HasRooms(std::string_view scene);
     /// The scene's lowest-numbered room that is new or has a free seat, and has not refused the player since they
@@ -67,6 +71,9 @@ private:
     /// while others are left: a room that the list shows with a free seat may still refuse.
     std::string _joining;
     std::vector<std::string> _refusedRooms;
+    /// In a room that the player did not ask to leave.
+    bool _heldRoom = false;
+    bool _lostTheOthers = false;
 };
 
 }  // namespace game

@@ -118,6 +118,8 @@ private:
             if (status == 200) return json;
             return ErrorFromJson(status, json);
         } catch (const engine::JsonError&) {
+            // A gateway in front of the server answers for it when it cannot reach it.
+            if (status == 502 || status == 503 || status == 504) return Unreachable();
             return Unintelligible();
         }
     }

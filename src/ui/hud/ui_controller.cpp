@@ -10,6 +10,7 @@
 #include "foundation/scene_names.h"
 #include "online/login/account_info_popup.h"
 #include "online/login/playfab_service.h"
+#include "online/presence/photon_service.h"
 #include "ports/backend_account.h"
 #include "progression/heroes/alternative_characters_service.h"
 #include "screens/items/gem_shop/gem_shop_ui.h"
@@ -72,7 +73,9 @@ void UIController::SwitchUI() {
     RequireComponent<BuffWatchUI>().Init(*_root);
     _noCloud = _root->Require("no-cloud-saves");
     _noCloud->OnClick(this, &UIController::OnClickNoCloud);
+    _noCloudReason = _noCloud->Require<engine::ui::Label>("no-cloud-reason");
     _notSaved = _root->Require("not-saved");
+    _othersLost = _root->Require("others-lost");
 
     const auto* oldName = std::exchange(_playerName, _root->Require("PlayerInfo")->Require<engine::ui::Label>("Name"));
     const auto oldBars = std::exchange(_characterHud, std::make_unique<CharacterHUD>(*_root));
@@ -90,6 +93,7 @@ void UIController::Update() {
     _buttonControl->Update();
     CheckClouded(false);
     ShowWriteProblem();
+    _othersLost->SetDisplay(PhotonService::Instance && PhotonService::Instance->LostTheOthers());
 }
 
 void UIController::Loaded() {
@@ -117,10 +121,15 @@ void UIController::OnSceneLoaded(const std::string& scene) {
 
 void UIController::CheckClouded(bool force) {
     const PlayfabService& account = *PlayfabService::Instance;
-    // A save that the server refused is news at once, wherever the hero is.
-    const bool refused = account.CloudRefusal() != nullptr;
-    if (!refused && !MainHeroHasVisited(Bog)) return _noCloud->SetDisplay(false);
-    const bool clouded = !account.IsAnonymous && !refused;
+    const PlayerDataStorageService& storage = *PlayerDataStorageService::Instance;
+    // A save that did not go online is news at once, wherever the hero is; but a cause that the device's own pill
+    // names already, as the full disk under the game's own server, is said once.
+    std::string problem = storage.CloudWrites().Problem();
+    if (problem == storage.WriteProblem()) problem.clear();
+    const bool behind = !problem.empty();
+    _noCloudReason->SetText(behind ? "Not saved online: " + problem : "Not saved online");
+    if (!behind && !MainHeroHasVisited(Bog)) return _noCloud->SetDisplay(false);
+    const bool clouded = !account.IsAnonymous && !behind;
     if (std::exchange(_clouded, clouded) == clouded && !force && _noCloud->IsDisplayed() != clouded) return;
     ShowNotification(BarButton::Menu, !clouded);
     _noCloud->SetDisplay(!clouded);

@@ -8,7 +8,8 @@
 
 namespace engine::ui {
 class UIDocument;
-}
+class Label;
+}  // namespace engine::ui
 
 namespace game {
 
@@ -53,7 +54,9 @@ private:
     engine::ui::Element* _root = nullptr;
     engine::ui::Label* _playerName = nullptr;
     engine::ui::Element* _noCloud = nullptr;
+    engine::ui::Label* _noCloudReason = nullptr;
     engine::ui::Element* _notSaved = nullptr;
+    engine::ui::Element* _othersLost = nullptr;
     std::unique_ptr<BarButtonControl> _buttonControl;
     std::unique_ptr<CharacterHUD> _characterHud;
     bool _isLoaded = false;

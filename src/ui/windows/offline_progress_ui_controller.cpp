@@ -108,7 +108,9 @@ void OfflineProgressUIController::ShowUiWindow() {
     const bool anonymous = PlayfabService::Instance->IsAnonymous;
     Root->Require("Redeem")->SetDisplay(!anonymous);
     const engine::ui::Element& account = *Root->Require("connected");
-    account.Require("Notification")->SetDisplay(anonymous);
+    // The HUD's mark on the menu leads here when the progress is not online, and this one on to the account window.
+    account.Require("Notification")
+        ->SetDisplay(anonymous || !PlayerDataStorageService::Instance->CloudWrites().IsOnline());
     account.Require("Bait")->SetDisplay(!Flags().registrationGemsReceived);
     UIControllerBase::ShowUiWindow();
     UpdateRates();
