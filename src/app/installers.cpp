@@ -60,19 +60,6 @@ void SceneInstaller::Start() {
     }
     NtpTimeService::Instance->InitAsync();
     GameLoaderService::Instance->Init();
-    const std::string& keptAside = PlayerDataStorageService::Instance->KeptAside();
-    const std::string& unconverted = FileDataHandler::Instance->Unconverted();
-    if (auto* screen = LoginScreenUiController::Instance; screen && !keptAside.empty()) {
-        screen->SetError(
-            fmt::format("The save on this device could not be read, and is kept as {}. Going on loads your "
-                        "account's copy, if it has one.",
-                        keptAside));
-    } else if (screen && !unconverted.empty()) {
-        screen->SetError(
-            fmt::format("The old save on this device could not be read, and is kept as {}. Going on loads your "
-                        "account's copy, if it has one, or else begins a new game.",
-                        unconverted));
-    }
 }
 
 void EverySceneInstaller::Install() {

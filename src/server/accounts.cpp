@@ -388,8 +388,16 @@ void Accounts::StoreCredentials(std::string_view playerId, const Registration& r
 
 Login Accounts::OpenSession(std::string playerId) {
     Login login{playerId, _tokens.Issue(TokenKind::Session, playerId), {}};
-    for (Database::Row& row : _database.Rows("SELECT key, value FROM user_data WHERE account = ?", {playerId})) {
-        login.userData.emplace_back(std::move(row[0]), std::move(row[1]));
+    // A value larger than a write may make is left behind, or the answer would be too large for the game to take.
+    for (Database::Row& row : _database.Rows(
+             "SELECT key, size > most, CASE WHEN size > most THEN size ELSE value END FROM (SELECT key, value, "
+             "length(CAST(value AS BLOB)) AS size, CAST(? AS INTEGER) AS most FROM user_data WHERE account = ?)",
+             {std::to_string(StorageQuota::MaxValueBytes), playerId})) {
+        if (row[1] == "1") {
+            login.oversizedData.emplace_back(std::move(row[0]), std::stoll(row[2]));
+        } else {
+            login.userData.emplace_back(std::move(row[0]), std::move(row[2]));
+        }
     }
     return login;
 }

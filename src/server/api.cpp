@@ -49,6 +49,11 @@ Json ToJson(Login login) {
     Json userData = Json::Object();
     for (auto& [key, value] : login.userData) userData.Set(key, std::move(value));
     answer.Set("userData", std::move(userData));
+    if (!login.oversizedData.empty()) {
+        Json oversized = Json::Object();
+        for (const auto& [key, size] : login.oversizedData) oversized.Set(key, size);
+        answer.Set("oversizedData", std::move(oversized));
+    }
     return answer;
 }
 
