@@ -122,5 +122,25 @@ TEST(RefusedCopies, WhenNeitherCanBeReadTheTitleSaysWhereEachIsAndANewGameBegins
     }
 }
 
+// A copy larger than the server takes in a write is none that the game wrote; fetched at login, it would stop the start
+// for good. It is refused like any copy that cannot be read, and the device's copy plays and then takes its place.
+TEST(RefusedCopies, ACloudCopyLargerThanTheServerTakesGivesWayToTheDevicesCopy) {
+    support::TemporaryFolder folder;
+    PlayToTown(folder);
+    SetCloudCopy(folder, std::string(50 << 20, ' ') + "{}");
+    playtest::Driver game(InFolder(folder));
+    game.UntilShown("tap-awaiter");
+    EXPECT_THAT(
+        game.TextOf("error-msg"),
+        HasSubstr("The cloud's copy of the save is too large to be read (51 MB), and is not kept on this device. "
+                  "Going on loads the save on this device, which then takes its place in the cloud."));
+    game.Start();
+    EXPECT_EQ(engine::World::SceneName(), "1.0");
+    EXPECT_TRUE(Storage().KeptAside().empty());
+    game.Pause();
+    game.Until("the cloud write", [] { return !Storage().Saving(); });
+    EXPECT_EQ(PlayerDataModel::FromJson(CloudCopyIn(folder))->Meta.playFabId, IBackendAccount::Instance->AccountId());
+}
+
 }  // namespace
 }  // namespace game

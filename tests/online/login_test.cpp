@@ -272,9 +272,12 @@ TEST_F(Login, ABadCloudCopyNeverCostsTheLocalSaveAndIsNeverOverwrittenByAnEmptyO
     accounts.WriteUserData(id, "PlayerData", "{damaged");
     Launch(tablet, 1);
     LogIn("ann@example.com", Password);
-    game->UntilText("status", "Tap to continue");
-    game->Tap("tap-awaiter");
-    game->UntilShown("retry-button");
+    // Trying again would fetch the same copy: the player may begin anew in its place, which it does not cost.
+    game->UntilShown("new-game-button");
+    EXPECT_THAT(game->TextOf("error-msg"), HasSubstr("kept as " + tablet.Path() +
+                                                     "/data.sav.cloud. The account's copy is the only one, so no save "
+                                                     "can be loaded. New Game begins a new game"));
+    EXPECT_FALSE(game->IsShown("tap-awaiter"));
     game->Quit();
     EXPECT_EQ(CloudSaveOf(id), "{damaged");
 
@@ -333,6 +336,20 @@ TEST_F(Login, TheGamesProfileBringsOnlyASaveThatHasNoAccountYet) {
     game->Start();
     EXPECT_NE(PlayerId(), "");
     EXPECT_EQ(Keepsake(), 10);
+}
+
+// The file store's copy is replaced by the next write as the backend's is, so the device keeps it, and the title says
+// so beside what the sign-in itself has to say.
+TEST_F(Login, AnUnreadableCopyInTheFileStoreIsKeptAndToldBesideTheSignInsOwnWords) {
+    SeedGamesSave("{not a save");
+    Launch(phone);
+    SignInWithGamesProfile("SystemDialog/accept");
+    game->UntilText("error-msg", "kept as");
+    const std::string told = game->TextOf("error-msg");
+    EXPECT_THAT(told, HasSubstr("Google Play Services save doesn't exist."));
+    EXPECT_THAT(told, HasSubstr("The cloud's copy of the save could not be read, and is kept as " + phone.Path() +
+                                "/data.sav.cloud."));
+    EXPECT_EQ(engine::ReadFile(phone.Path() + "/data.sav.cloud"), "{not a save");
 }
 
 TEST_F(Login, ALegacyCloudSaveIsConvertedUntilThereIsACurrentOne) {
