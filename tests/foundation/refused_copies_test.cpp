@@ -127,19 +127,35 @@ TEST(RefusedCopies, WhenNeitherCanBeReadTheTitleSaysWhereEachIsAndANewGameBegins
 TEST(RefusedCopies, ACloudCopyLargerThanTheServerTakesGivesWayToTheDevicesCopy) {
     support::TemporaryFolder folder;
     PlayToTown(folder);
-    SetCloudCopy(folder, std::string(50 << 20, ' ') + "{}");
-    playtest::Driver game(InFolder(folder));
-    game.UntilShown("tap-awaiter");
-    EXPECT_THAT(
-        game.TextOf("error-msg"),
-        HasSubstr("The cloud's copy of the save is too large to be read (51 MB), and is not kept on this device. "
-                  "Going on loads the save on this device, which then takes its place in the cloud."));
-    game.Start();
-    EXPECT_EQ(engine::World::SceneName(), "1.0");
-    EXPECT_TRUE(Storage().KeptAside().empty());
-    game.Pause();
-    game.Until("the cloud write", [] { return !Storage().Saving(); });
-    EXPECT_EQ(PlayerDataModel::FromJson(CloudCopyIn(folder))->Meta.playFabId, IBackendAccount::Instance->AccountId());
+    constexpr std::size_t Most = platform::routes::MaxSavedValueBytes;
+    const struct {
+        std::size_t size;
+        const char* told;
+    } copies[] = {
+        {50 << 20,
+         "The cloud's copy of the save is too large to be read (50 MB), and is not kept on this device. Going "
+         "on loads the save on this device, which then takes its place in the cloud."},
+        {Most + 1, "too large to be read (2 MB)"},
+        // As large as a write may make is read, and refused only for what it holds.
+        {Most, "could not be read, and is kept as"},
+    };
+    for (const auto& [size, told] : copies) {
+        SCOPED_TRACE(size);
+        RemoveKeptCopies(folder);
+        PlayToTown(folder);
+        SetCloudCopy(folder, std::string(size - 2, ' ') + "{}");
+        playtest::Driver game(InFolder(folder));
+        game.UntilShown("tap-awaiter");
+        EXPECT_THAT(game.TextOf("error-msg"), HasSubstr(told));
+        game.Start();
+        EXPECT_EQ(engine::World::SceneName(), "1.0");
+        EXPECT_TRUE(Storage().KeptAside().empty());
+        EXPECT_EQ(engine::FileExists(folder.Path() + "/data.sav.cloud"), size == Most);
+        game.Pause();
+        game.Until("the cloud write", [] { return !Storage().Saving(); });
+        EXPECT_EQ(PlayerDataModel::FromJson(CloudCopyIn(folder))->Meta.playFabId,
+                  IBackendAccount::Instance->AccountId());
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/cloud_files.h"
 #include "platform/games_sign_in.h"
 #include "platform/identity_client.h"
+#include "platform/protocol/routes.h"
 #include "platform/system_dialogs.h"
 #include "server/storage_quota.h"
 
@@ -350,6 +351,18 @@ TEST_F(Login, AnUnreadableCopyInTheFileStoreIsKeptAndToldBesideTheSignInsOwnWord
     EXPECT_THAT(told, HasSubstr("The cloud's copy of the save could not be read, and is kept as " + phone.Path() +
                                 "/data.sav.cloud."));
     EXPECT_EQ(engine::ReadFile(phone.Path() + "/data.sav.cloud"), "{not a save");
+}
+
+// The store tells a file's size before it is read, so one larger than a write may make is refused unread.
+TEST_F(Login, ACopyInTheFileStoreLargerThanAWriteMayMakeIsRefusedUnread) {
+    SeedGamesSave("{}");
+    const std::string large(platform::routes::MaxSavedValueBytes + 1, ' ');
+    ASSERT_EQ(server->GetRecords().database.Run("UPDATE files SET content = ? WHERE key = 'PlayerData'", {large}), 1);
+    Launch(phone);
+    SignInWithGamesProfile("SystemDialog/accept");
+    game->UntilText("error-msg", "The cloud's copy of the save is too large to be read (2 MB)");
+    EXPECT_FALSE(engine::FileExists(phone.Path() + "/data.sav.cloud"));
+    EXPECT_TRUE(log.Contains("cannot be read: it takes 1048577 bytes"));
 }
 
 TEST_F(Login, ALegacyCloudSaveIsConvertedUntilThereIsACurrentOne) {
