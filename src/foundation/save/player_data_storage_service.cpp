@@ -308,14 +308,12 @@ void PlayerDataStorageService::Save(bool isForceSave, bool isForceCloud) {
         _keepFileAside = false;
         _files.SaveModel(*_model, FileName);
         written = true;
-        _writeProblem.clear();
+        SetWriteProblem("");
         SaveWritten.Raise();
     } catch (const engine::FileError& error) {
         // Said once for each cause: the game tries again often, and the HUD tells the player meanwhile.
-        const std::string problem = WriteProblemOf(error);
-        if (std::exchange(_writeProblem, problem) != problem) {
+        if (SetWriteProblem(WriteProblemOf(error)))
             Log::Error(fmt::format("The game could not be saved. {}", error.what()));
-        }
     }
 
     if (!isForceCloud && _saveCloudInterval > 0) return;
@@ -326,6 +324,15 @@ void PlayerDataStorageService::Save(bool isForceSave, bool isForceCloud) {
     _cloudJson = _model->ToJson();
     ++_unfinishedSaves;
     if (!_cloudSteps.IsRunning()) _cloudSteps = StartRoutine(RunCloudSteps());
+}
+
+bool PlayerDataStorageService::SetWriteProblem(const std::string& problem) {
+    if (_writeProblem == problem) return false;
+    std::erase_if(_problems, [](const SaveProblem& held) { return held.kind == SaveProblem::Kind::NotWritten; });
+    _writeProblem = problem;
+    if (!problem.empty()) _problems.push_back({SaveProblem::Kind::NotWritten, "", problem});
+    ProblemsChanged.Raise();
+    return true;
 }
 
 void PlayerDataStorageService::PostponeUnforcedSaves() {

@@ -47,7 +47,8 @@ public:
     const std::string& KeptCloudCopy() const { return _keptCloudCopy; }
     /// Why the last refused cloud copy could not be kept on the device, as "the disk is full"; empty when it was kept.
     const std::string& CloudCopyNotKept() const { return _cloudCopyNotKept; }
-    /// What the player must hear of the copies, in the order they were found; `ProblemsChanged` follows each change.
+    /// What the player must hear of the copies, in the order they were found, and why the latest save did not reach the
+    /// file; `ProblemsChanged` follows each change. `SaveProblemText` words each.
     const std::vector<SaveProblem>& Problems() const { return _problems; }
     /// Neither the backend's copy nor the device's can be loaded, and only a new game can begin.
     bool NothingToPlay() const;
@@ -99,6 +100,8 @@ private:
     void RefuseToLoad(const std::string& reason);
     void KeepRefusedCloudCopy(const std::string& json);
     void AddProblem(SaveProblem problem);
+    /// Holds why the file could not be written, or that it was; true when that changed.
+    bool SetWriteProblem(const std::string& problem);
     /// The device's copy may go on in place of the backend's, which was refused.
     bool LocalMayStandIn() const;
     bool MaySave(bool isForceSave) const;

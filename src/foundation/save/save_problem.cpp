@@ -54,7 +54,7 @@ std::string SaveProblemText(const SaveProblem& problem) {
                 "it is kept.",
                 cause);
         }
-        case Kind::NotWritten: return fmt::format("Not saved: {}.", problem.cause);
+        case Kind::NotWritten: return "Not saved: " + problem.cause;
     }
     return {};
 }

@@ -33,7 +33,7 @@ struct SaveProblem {
     bool operator==(const SaveProblem&) const = default;
 };
 
-/// The problem in a sentence, such as "Not saved: the disk is full."
+/// The problem in words, such as "Not saved: the disk is full".
 std::string SaveProblemText(const SaveProblem& problem);
 /// What the title screen says of the copies' problems at the start, each in turn, and then what going on does. Empty
 /// when there is nothing to say.
