@@ -21,6 +21,7 @@ namespace game {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// A number in the save that nothing in play changes.
 int& Keepsake() {
@@ -297,6 +298,26 @@ TEST_F(Login, ABadCloudCopyNeverCostsTheLocalSaveAndIsNeverOverwrittenByAnEmptyO
     game->UntilText("error-h1", "Cannot load a save");
     game->Tap("button-ok");
     EXPECT_THAT(engine::Runtime::Instance->GetDesktop().lastUrl, HasSubstr("example.com"));
+}
+
+// What was said of one account's copy that could not be read, and the new game offered in its place, go with its login.
+TEST_F(Login, AfterAnAccountWhoseCopyCannotBeReadAnotherPlaysItsOwn) {
+    const std::string id = PlayOnPhone(7);
+    server::Accounts& accounts = server->GetRecords().accounts;
+    accounts.AddCredentials(id, {"ann", "ann@example.com", Password}, "127.0.0.1");
+    const server::Login other = accounts.Register({"bob", "bob@example.com", Password}, "127.0.0.1");
+    accounts.WriteUserData(other.playerId, "PlayerData", "{damaged");
+    Launch(tablet);
+    LogIn("bob@example.com", Password);
+    game->UntilShown("new-game-button");
+    EXPECT_THAT(game->TextOf("error-msg"), HasSubstr("New Game begins a new game"));
+    game->Tap("btn-logout");
+    LogIn("ann@example.com", Password);
+    game->UntilText("status", "Tap to continue");
+    EXPECT_THAT(game->TextOf("error-msg"), Not(HasSubstr("New Game begins")));
+    game->Start();
+    EXPECT_EQ(Keepsake(), 7);
+    EXPECT_EQ(CloudSaveOf(other.playerId), "{damaged");
 }
 
 TEST_F(Login, TheGamesProfileBringsOnlyASaveThatHasNoAccountYet) {

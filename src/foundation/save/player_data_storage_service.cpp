@@ -98,6 +98,18 @@ void PlayerDataStorageService::ReadBackendCopy() {
     auto json = IBackendAccount::Instance ? IBackendAccount::Instance->CloudCopy() : std::nullopt;
     const std::int64_t tooLarge = IBackendAccount::Instance ? IBackendAccount::Instance->CloudCopyTooLarge() : 0;
     if (json == _backendJson && tooLarge == _backendTooLarge) return;
+    // What was said of the copy before, such as that nothing else can be played, holds for it alone.
+    if (std::erase_if(_problems, [this](const SaveProblem& problem) {
+            return std::ranges::find(_ofBackendCopy, problem) != _ofBackendCopy.end();
+        }))
+        ProblemsChanged.Raise();
+    _ofBackendCopy.clear();
+    const std::size_t known = _problems.size();
+    JudgeBackendCopy(std::move(json), tooLarge);
+    _ofBackendCopy.assign(_problems.begin() + static_cast<std::ptrdiff_t>(known), _problems.end());
+}
+
+void PlayerDataStorageService::JudgeBackendCopy(std::optional<std::string> json, std::int64_t tooLarge) {
     _backendJson = std::move(json);
     _backendTooLarge = tooLarge;
     _backend = nullptr;

@@ -98,6 +98,7 @@ private:
     void LoadLocal();
     void CheckDataDiff(std::shared_ptr<PlayerDataModel> cloud);
     void RefuseToLoad(const std::string& reason);
+    void JudgeBackendCopy(std::optional<std::string> json, std::int64_t tooLarge);
     void KeepRefusedCloudCopy(const std::string& json);
     void AddProblem(SaveProblem problem);
     /// Holds why the file could not be written, or that it was; true when that changed.
@@ -116,6 +117,8 @@ private:
     bool _isFirst = false, _isLoaded = false;
     std::string _keptAside, _keptCloudCopy, _cloudCopyNotKept;
     std::vector<SaveProblem> _problems;
+    /// Those of `_problems` that the backend's copy brought, which go with it.
+    std::vector<SaveProblem> _ofBackendCopy;
     /// The backend's copy as the login brought it, or the size of one too large to bring, and what became of it.
     std::optional<std::string> _backendJson;
     std::int64_t _backendTooLarge = 0;

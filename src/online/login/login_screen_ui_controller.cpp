@@ -88,6 +88,7 @@ void LoginScreenUiController::PlayFabError(const std::string& reason) {
 
 void LoginScreenUiController::SetLoggedOut(bool showNewGame) {
     StopAwaitingForTap("");
+    _newGameInstead = false;  // That was for the account's copy.
     SetDisplay({"btn-logout", "user-info-container"}, false);
     SetDisplay({"btn-login"}, true);
     if (!showNewGame) return;
