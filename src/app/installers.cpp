@@ -1,15 +1,11 @@
 #include "app/installers.h"
 
-#include <fmt/core.h>
-
 #include "app/start_problem.h"
 #include "engine/core/console.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "foundation/analytics/analytics_system.h"
 #include "foundation/analytics/crash_reporting.h"
-#include "foundation/save/file_data_handler.h"
-#include "foundation/save/player_data_storage_service.h"
 #include "foundation/scene_names.h"
 #include "foundation/scenes/didori_links.h"
 #include "foundation/scenes/preseter.h"

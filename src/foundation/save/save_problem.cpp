@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace game {
 
@@ -43,15 +44,13 @@ std::string SaveProblemText(const SaveProblem& problem) {
                                problem.cause);
         case Kind::CloudCopyTooLarge:
             return fmt::format(
-                "The cloud's copy of the save is too large to be read ({}), and is not kept on this "
-                "device.",
+                "The cloud's copy of the save is too large to be read ({}), and is not kept on this device.",
                 problem.cause);
         case Kind::NothingToPlay: {
             std::string cause = problem.cause;
             if (!cause.empty()) cause[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(cause[0])));
             return fmt::format(
-                "{}, so no save can be loaded. New Game begins a new game, and leaves each copy where "
-                "it is kept.",
+                "{}, so no save can be loaded. New Game begins a new game, and leaves each copy where it is kept.",
                 cause);
         }
         case Kind::NotWritten: return "Not saved: " + problem.cause;

@@ -20,7 +20,7 @@ struct SaveProblem {
         /// A cloud copy is larger than the server takes in a write, so it was neither fetched nor kept; `cause` is its
         /// size.
         CloudCopyTooLarge,
-        /// No copy can be played, only a new game begun; `cause` says why, as "there is no save on this device".
+        /// No copy can be played, only a new game begun; `cause` says why, as "neither copy can be read".
         NothingToPlay,
         /// The latest save did not reach the device's file; `cause` says why, as "the disk is full".
         NotWritten,
