@@ -11,7 +11,7 @@ namespace platform {
 struct LoginResult {
     std::string playerId;
     std::map<std::string, std::string> userData;
-    /// Values that the server holds but would not send, being larger than a write may make, with their sizes.
+    /// Values that the server holds but would not send, being too large for the answer, with their sizes.
     std::map<std::string, std::int64_t> oversizedData;
 };
 

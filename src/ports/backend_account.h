@@ -20,8 +20,8 @@ public:
     virtual std::string AccountId() const = 0;
     /// The JSON of the save that the backend gave at login, if it had one.
     virtual std::optional<std::string> CloudCopy() const = 0;
-    /// The size of the copy that the backend holds but would not give at login, being larger than a write may make; 0
-    /// when there is none.
+    /// The size of the copy that the backend holds but would not give at login, being too large for the answer; 0 when
+    /// there is none.
     virtual std::int64_t CloudCopyTooLarge() const = 0;
     /// Calls `done` once the backend has answered, whether with success or an error.
     virtual void UpdateCloud(const std::string& json, const std::string& key, std::function<void()> done) = 0;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/protocol/routes.h"
 #include "server/database.h"
 
 namespace server {
@@ -14,7 +13,7 @@ namespace server {
 struct StorageQuota {
     static constexpr std::size_t MaxKeyBytes = 64;
     static constexpr std::int64_t MaxEntries = 4;
-    static constexpr auto MaxValueBytes = static_cast<std::int64_t>(platform::routes::MaxSavedValueBytes);
+    static constexpr std::int64_t MaxValueBytes = 1024 * 1024;
     /// Keys and values together.
     static constexpr std::int64_t MaxOwnerBytes = 3 * 1024 * 1024;
 

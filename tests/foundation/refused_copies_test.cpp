@@ -122,12 +122,12 @@ TEST(RefusedCopies, WhenNeitherCanBeReadTheTitleSaysWhereEachIsAndANewGameBegins
     }
 }
 
-// A copy larger than the server takes in a write is none that the game wrote; fetched at login, it would stop the start
-// for good. It is refused like any copy that cannot be read, and the device's copy plays and then takes its place.
-TEST(RefusedCopies, ACloudCopyLargerThanTheServerTakesGivesWayToTheDevicesCopy) {
+// A copy larger than a write may carry is none that the game wrote; fetched at login, it would stop the start for good.
+// It is refused like any copy that cannot be read, and the device's copy plays and then takes its place.
+TEST(RefusedCopies, ACloudCopyLargerThanAWriteMayCarryGivesWayToTheDevicesCopy) {
     support::TemporaryFolder folder;
     PlayToTown(folder);
-    constexpr std::size_t Most = platform::routes::MaxSavedValueBytes;
+    constexpr std::size_t Most = platform::routes::MaxBodyBytes;
     const struct {
         std::size_t size;
         const char* told;
@@ -135,9 +135,10 @@ TEST(RefusedCopies, ACloudCopyLargerThanTheServerTakesGivesWayToTheDevicesCopy) 
         {50 << 20,
          "The cloud's copy of the save is too large to be read (50 MB), and is not kept on this device. Going "
          "on loads the save on this device, which then takes its place in the cloud."},
-        {Most + 1, "too large to be read (2 MB)"},
-        // As large as a write may make is read, and refused only for what it holds.
-        {Most, "could not be read, and is kept as"},
+        // The login's answer would be larger than a body may be.
+        {Most, "too large to be read (16 MB)"},
+        // One that the answer can hold is read, and refused only for what it holds.
+        {Most - 4096, "could not be read, and is kept as"},
     };
     for (const auto& [size, told] : copies) {
         SCOPED_TRACE(size);
@@ -150,7 +151,7 @@ TEST(RefusedCopies, ACloudCopyLargerThanTheServerTakesGivesWayToTheDevicesCopy) 
         game.Start();
         EXPECT_EQ(engine::World::SceneName(), "1.0");
         EXPECT_TRUE(Storage().KeptAside().empty());
-        EXPECT_EQ(engine::FileExists(folder.Path() + "/data.sav.cloud"), size == Most);
+        EXPECT_EQ(engine::FileExists(folder.Path() + "/data.sav.cloud"), size < Most);
         game.Pause();
         game.Until("the cloud write", [] { return !Storage().Saving(); });
         EXPECT_EQ(PlayerDataModel::FromJson(CloudCopyIn(folder))->Meta.playFabId,

@@ -374,16 +374,16 @@ TEST_F(Login, AnUnreadableCopyInTheFileStoreIsKeptAndToldBesideTheSignInsOwnWord
     EXPECT_EQ(engine::ReadFile(phone.Path() + "/data.sav.cloud"), "{not a save");
 }
 
-// The store tells a file's size before it is read, so one larger than a write may make is refused unread.
+// The store tells a file's size before it is read, so one larger than a write may carry is refused unread.
 TEST_F(Login, ACopyInTheFileStoreLargerThanAWriteMayMakeIsRefusedUnread) {
     SeedGamesSave("{}");
-    const std::string large(platform::routes::MaxSavedValueBytes + 1, ' ');
+    const std::string large(platform::routes::MaxBodyBytes + 1, ' ');
     ASSERT_EQ(server->GetRecords().database.Run("UPDATE files SET content = ? WHERE key = 'PlayerData'", {large}), 1);
     Launch(phone);
     SignInWithGamesProfile("SystemDialog/accept");
-    game->UntilText("error-msg", "The cloud's copy of the save is too large to be read (2 MB)");
+    game->UntilText("error-msg", "The cloud's copy of the save is too large to be read (17 MB)");
     EXPECT_FALSE(engine::FileExists(phone.Path() + "/data.sav.cloud"));
-    EXPECT_TRUE(log.Contains("cannot be read: it takes 1048577 bytes"));
+    EXPECT_TRUE(log.Contains("cannot be read: it takes 16777217 bytes"));
 }
 
 TEST_F(Login, ALegacyCloudSaveIsConvertedUntilThereIsACurrentOne) {

@@ -74,7 +74,7 @@ engine::Task<CloudCheck> FileDataHandler::CheckCloud(std::string key) {
     _cloud.Describe(key, answer);
     const auto file = co_await answer.Result();
     if (file) {
-        if (file->size > static_cast<std::int64_t>(platform::routes::MaxSavedValueBytes))
+        if (file->size > static_cast<std::int64_t>(platform::routes::MaxBodyBytes))
             co_return CloudCheck{SaveCheckResult::TooLarge, file->size};
         co_return CloudCheck{file->size > 0 ? SaveCheckResult::Exists : SaveCheckResult::Empty, file->size};
     }

@@ -37,7 +37,7 @@ public:
     /// none.
     const std::string& Unconverted() const { return _unconverted; }
 
-    /// `TooLarge` for a file larger than the store takes in a write: no write of the game's made it, and it is not
+    /// `TooLarge` for a file larger than a write may carry, which no write made and no answer could bring: it is not
     /// read.
     engine::Task<CloudCheck> CheckCloud(std::string key);
     /// None when the file is missing or empty, or could not be fetched.

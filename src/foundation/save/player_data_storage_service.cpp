@@ -16,7 +16,6 @@
 #include "foundation/signals.h"
 #include "foundation/time/ntp_time_service.h"
 #include "foundation/util/logger.h"
-#include "platform/protocol/routes.h"
 #include "ports/backend_account.h"
 #include "ports/choose_save_popup.h"
 #include "ports/games_account.h"
@@ -117,8 +116,8 @@ void PlayerDataStorageService::JudgeBackendCopy(std::optional<std::string> json,
     if (_backendTooLarge > 0) {
         // No write of the game's makes one so large, and fetching it would stop the start for good.
         Log::Error(
-            fmt::format("The backend's copy cannot be read: it takes {} bytes, more than the {} that a write may.",
-                        _backendTooLarge, platform::routes::MaxSavedValueBytes));
+            fmt::format("The backend's copy cannot be read: it takes {} bytes, more than a login's answer may bring.",
+                        _backendTooLarge));
         _backendRefused = true;
         AddProblem({SaveProblem::Kind::CloudCopyTooLarge, "", SizeInWords(_backendTooLarge)});
     } else if (_backendJson) {

@@ -17,8 +17,7 @@ struct SaveProblem {
         CloudCopyUnreadable,
         /// A cloud copy could not be read, nor kept on the device; `cause` says why, as "the disk is full".
         CloudCopyNotKept,
-        /// A cloud copy is larger than the server takes in a write, so it was neither fetched nor kept; `cause` is its
-        /// size.
+        /// A cloud copy is larger than a write may carry, so it was neither fetched nor kept; `cause` is its size.
         CloudCopyTooLarge,
         /// No copy can be played, only a new game begun; `cause` says why, as "neither copy can be read".
         NothingToPlay,
