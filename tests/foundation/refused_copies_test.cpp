@@ -159,5 +159,45 @@ TEST(RefusedCopies, ACloudCopyLargerThanAWriteMayCarryGivesWayToTheDevicesCopy) 
     }
 }
 
+// The title says what going on does with the copies that are left, and never that it loads one that it cannot.
+TEST(RefusedCopies, TheTitleSaysWhatGoingOnLoads) {
+    using Kind = SaveProblem::Kind;
+    const SaveProblem device{Kind::DeviceCopyUnreadable, "D", "no digits"}, old{Kind::OldSaveUnreadable, "O", ""},
+        cloud{Kind::CloudCopyUnreadable, "C", ""}, notKept{Kind::CloudCopyNotKept, "", "the disk is full"},
+        large{Kind::CloudCopyTooLarge, "", "50 MB"}, none{Kind::NothingToPlay, "", "neither copy can be read"},
+        unwritten{Kind::NotWritten, "", "the disk is full"};
+    const struct {
+        std::vector<SaveProblem> problems;
+        const char* told;
+    } cases[] = {
+        {{}, ""},
+        {{unwritten}, ""},
+        {{device},
+         "The save on this device could not be read, and is kept as D. Going on loads your account's copy, if "
+         "it has one."},
+        {{old},
+         "The old save on this device could not be read, and is kept as O. Going on loads your account's copy, "
+         "if it has one, or else begins a new game."},
+        {{cloud},
+         "The cloud's copy of the save could not be read, and is kept as C. Going on loads the save on this "
+         "device."},
+        {{cloud, notKept},
+         "The cloud's copy of the save could not be read, and is kept as C. The cloud's copy of the save could not be "
+         "read, nor kept on this device: the disk is full. Going on loads the save on this device, which then takes "
+         "its place in the cloud."},
+        {{large},
+         "The cloud's copy of the save is too large to be read (50 MB), and is not kept on this device. Going "
+         "on loads the save on this device, which then takes its place in the cloud."},
+        {{device, cloud, none},
+         "The save on this device could not be read, and is kept as D. The cloud's copy of the save could not be read, "
+         "and is kept as C. Neither copy can be read, so no save can be loaded. New Game begins a new game, and leaves "
+         "each copy where it is kept."},
+    };
+    for (const auto& [problems, told] : cases) {
+        EXPECT_EQ(TitleSaveText(problems), told) << testing::PrintToString(problems.size());
+    }
+    EXPECT_EQ(SaveProblemText(unwritten), "Not saved: the disk is full");
+}
+
 }  // namespace
 }  // namespace game
