@@ -1,15 +1,11 @@
 #include "app/installers.h"
 
-#include <fmt/core.h>
-
 #include "app/start_problem.h"
 #include "engine/core/console.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "foundation/analytics/analytics_system.h"
 #include "foundation/analytics/crash_reporting.h"
-#include "foundation/save/file_data_handler.h"
-#include "foundation/save/player_data_storage_service.h"
 #include "foundation/scene_names.h"
 #include "foundation/scenes/didori_links.h"
 #include "foundation/scenes/preseter.h"
@@ -60,19 +56,6 @@ void SceneInstaller::Start() {
     }
     NtpTimeService::Instance->InitAsync();
     GameLoaderService::Instance->Init();
-    const std::string& keptAside = PlayerDataStorageService::Instance->KeptAside();
-    const std::string& unconverted = FileDataHandler::Instance->Unconverted();
-    if (auto* screen = LoginScreenUiController::Instance; screen && !keptAside.empty()) {
-        screen->SetError(
-            fmt::format("The save on this device could not be read, and is kept as {}. Going on loads your "
-                        "account's copy, if it has one.",
-                        keptAside));
-    } else if (screen && !unconverted.empty()) {
-        screen->SetError(
-            fmt::format("The old save on this device could not be read, and is kept as {}. Going on loads your "
-                        "account's copy, if it has one, or else begins a new game.",
-                        unconverted));
-    }
 }
 
 void EverySceneInstaller::Install() {

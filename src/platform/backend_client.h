@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -10,6 +11,8 @@ namespace platform {
 struct LoginResult {
     std::string playerId;
     std::map<std::string, std::string> userData;
+    /// Values that the server holds but would not send, being too large for the answer, with their sizes.
+    std::map<std::string, std::int64_t> oversizedData;
 };
 
 struct Registration {

@@ -13,6 +13,8 @@ public:
     virtual void VersionError() = 0;
     /// The account's save could not be had: offers to try again.
     virtual void PlayFabError() = 0;
+    /// No copy of the save can be loaded: offers a new game in their place, and says why.
+    virtual void OfferNewGame() = 0;
     /// The network clock has tried to sync, with or without success.
     virtual void NtpReady() = 0;
 };

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/core/text.h"
+#include "platform/protocol/routes.h"
 #include "platform/protocol/secrets.h"
 #include "server/passwords.h"
 #include "server/refusal.h"
@@ -260,8 +261,16 @@ void Accounts::StoreCredentials(std::string_view playerId, const Registration& r
 
 Login Accounts::OpenSession(std::string playerId) {
     Login login{playerId, _tokens.Issue(TokenKind::Session, playerId), {}};
-    for (Database::Row& row : _database.Rows("SELECT key, value FROM user_data WHERE account = ?", {playerId})) {
-        login.userData.emplace_back(std::move(row[0]), std::move(row[1]));
+    // A value that no answer can hold is not even read; the answer leaves out any other that it cannot hold.
+    for (Database::Row& row : _database.Rows(
+             "SELECT key, size > most, CASE WHEN size > most THEN size ELSE value END FROM (SELECT key, value, "
+             "length(CAST(value AS BLOB)) AS size, CAST(? AS INTEGER) AS most FROM user_data WHERE account = ?)",
+             {std::to_string(platform::routes::MaxBodyBytes), playerId})) {
+        if (row[1] == "1") {
+            login.oversizedData.emplace_back(std::move(row[0]), std::stoll(row[2]));
+        } else {
+            login.userData.emplace_back(std::move(row[0]), std::move(row[2]));
+        }
     }
     return login;
 }

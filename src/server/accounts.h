@@ -18,6 +18,8 @@ struct Login {
     std::string playerId;
     std::string session;
     std::vector<std::pair<std::string, std::string>> userData;
+    /// The keys of values too large to send, with their sizes in bytes.
+    std::vector<std::pair<std::string, std::int64_t>> oversizedData;
 };
 
 struct Registration {

@@ -45,10 +45,27 @@ Registration RegistrationOf(const Json& body) {
 }
 
 Json ToJson(Login login) {
-    Json answer = Json::Object({{"playerId", login.playerId}, {"session", login.session}});
-    Json userData = Json::Object();
-    for (auto& [key, value] : login.userData) userData.Set(key, std::move(value));
-    answer.Set("userData", std::move(userData));
+    // An answer that the game cannot take would keep it from logging in at all; the largest values give way first.
+    const auto answerOf = [&login] {
+        Json answer = Json::Object({{"playerId", login.playerId}, {"session", login.session}});
+        Json userData = Json::Object();
+        for (const auto& [key, value] : login.userData) userData.Set(key, value);
+        answer.Set("userData", std::move(userData));
+        if (!login.oversizedData.empty()) {
+            Json oversized = Json::Object();
+            for (const auto& [key, size] : login.oversizedData) oversized.Set(key, size);
+            answer.Set("oversizedData", std::move(oversized));
+        }
+        return answer;
+    };
+    Json answer = answerOf();
+    while (!login.userData.empty() && answer.Dump().size() > platform::routes::MaxBodyBytes) {
+        const auto largest =
+            std::ranges::max_element(login.userData, {}, [](const auto& entry) { return entry.second.size(); });
+        login.oversizedData.emplace_back(largest->first, static_cast<std::int64_t>(largest->second.size()));
+        login.userData.erase(largest);
+        answer = answerOf();
+    }
     return answer;
 }
 

@@ -1,6 +1,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
+#include <map>
 
 #include "engine/assets/resources.h"
 #include "engine/scene/runtime.h"
@@ -9,6 +11,7 @@
 #include "foundation/save/saving_service.h"
 #include "online/login/disk_full.h"
 #include "online/login/playfab_service.h"
+#include "platform/protocol/secrets.h"
 #include "ports/backend_account.h"
 #include "progression/heroes/alternative_characters_service.h"
 #include "server/database.h"
@@ -114,17 +117,37 @@ std::string StartWithTheCloudCopy(const support::TemporaryFolder& folder, const 
     return told;
 }
 
-// The next cloud write replaces a refused copy, so the device keeps each, and never one over another.
-TEST(Storage, EachRefusedCloudCopyIsKeptOnceAndNeverOverAnother) {
+// The next cloud write replaces a refused copy, so the device keeps each, never one over another nor one twice. Of
+// many, it keeps the first, which may be the last to hold the progress, and the latest three, and it tells them by a
+// digest.
+TEST(Storage, RefusedCloudCopiesAreKeptOnceTheFirstAndTheLatestThree) {
     support::TemporaryFolder folder;
     SavedInTown(folder);
     const std::string kept = folder.Path() + "/data.sav.cloud";
+    support::CapturedLog log;
     EXPECT_THAT(StartWithTheCloudCopy(folder, "{"), testing::HasSubstr("kept as " + kept + "."));
     EXPECT_THAT(StartWithTheCloudCopy(folder, "{}"), testing::HasSubstr("kept as " + kept + ".2."));
     EXPECT_THAT(StartWithTheCloudCopy(folder, "{"), testing::HasSubstr("kept as " + kept + "."));
-    EXPECT_EQ(engine::ReadFile(kept), "{");
-    EXPECT_EQ(engine::ReadFile(kept + ".2"), "{}");
-    EXPECT_FALSE(engine::FileExists(kept + ".3"));
+    for (int copy = 3; copy <= 7; ++copy) {
+        EXPECT_THAT(StartWithTheCloudCopy(folder, fmt::format("[{}]", copy)),
+                    testing::HasSubstr(fmt::format("kept as {}.{}.", kept, copy)));
+    }
+    EXPECT_THAT(StartWithTheCloudCopy(folder, "[6]"), testing::HasSubstr("kept as " + kept + ".6."));
+    EXPECT_TRUE(log.Contains(fmt::format("The cloud's copy kept as {}.4 gives way to {}.7", kept, kept)));
+
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("data.sav.cloud")) found[name] = engine::ReadFile(entry.path().string()).value_or("");
+    }
+    const std::map<std::string, std::string> expected = {
+        {"data.sav.cloud", "{"}, {"data.sav.cloud.5", "[5]"}, {"data.sav.cloud.6", "[6]"}, {"data.sav.cloud.7", "[7]"}};
+    std::string digests;
+    for (const auto& [name, text] : expected) digests += platform::Fingerprint(text) + ' ' + name + '\n';
+    const std::string list = found["data.sav.cloud.digests"];
+    found.erase("data.sav.cloud.digests");
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(list, digests);
 }
 
 // Only a hero that has reached town lets the game save; a main hero that has not must not stop it for good.

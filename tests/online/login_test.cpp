@@ -13,6 +13,7 @@
 #include "platform/cloud_files.h"
 #include "platform/games_sign_in.h"
 #include "platform/identity_client.h"
+#include "platform/protocol/routes.h"
 #include "platform/system_dialogs.h"
 #include "server/storage_quota.h"
 
@@ -20,6 +21,7 @@ namespace game {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// A number in the save that nothing in play changes.
 int& Keepsake() {
@@ -272,9 +274,12 @@ TEST_F(Login, ABadCloudCopyNeverCostsTheLocalSaveAndIsNeverOverwrittenByAnEmptyO
     accounts.WriteUserData(id, "PlayerData", "{damaged");
     Launch(tablet, 1);
     LogIn("ann@example.com", Password);
-    game->UntilText("status", "Tap to continue");
-    game->Tap("tap-awaiter");
-    game->UntilShown("retry-button");
+    // Trying again would fetch the same copy: the player may begin anew in its place, which it does not cost.
+    game->UntilShown("new-game-button");
+    EXPECT_THAT(game->TextOf("error-msg"), HasSubstr("kept as " + tablet.Path() +
+                                                     "/data.sav.cloud. The account's copy is the only one, so no save "
+                                                     "can be loaded. New Game begins a new game"));
+    EXPECT_FALSE(game->IsShown("tap-awaiter"));
     game->Quit();
     EXPECT_EQ(CloudSaveOf(id), "{damaged");
 
@@ -293,6 +298,26 @@ TEST_F(Login, ABadCloudCopyNeverCostsTheLocalSaveAndIsNeverOverwrittenByAnEmptyO
     game->UntilText("error-h1", "Cannot load a save");
     game->Tap("button-ok");
     EXPECT_THAT(engine::Runtime::Instance->GetDesktop().lastUrl, HasSubstr("example.com"));
+}
+
+// What was said of one account's copy that could not be read, and the new game offered in its place, go with its login.
+TEST_F(Login, AfterAnAccountWhoseCopyCannotBeReadAnotherPlaysItsOwn) {
+    const std::string id = PlayOnPhone(7);
+    server::Accounts& accounts = server->GetRecords().accounts;
+    accounts.AddCredentials(id, {"ann", "ann@example.com", Password}, "127.0.0.1");
+    const server::Login other = accounts.Register({"bob", "bob@example.com", Password}, "127.0.0.1");
+    accounts.WriteUserData(other.playerId, "PlayerData", "{damaged");
+    Launch(tablet);
+    LogIn("bob@example.com", Password);
+    game->UntilShown("new-game-button");
+    EXPECT_THAT(game->TextOf("error-msg"), HasSubstr("New Game begins a new game"));
+    game->Tap("btn-logout");
+    LogIn("ann@example.com", Password);
+    game->UntilText("status", "Tap to continue");
+    EXPECT_THAT(game->TextOf("error-msg"), Not(HasSubstr("New Game begins")));
+    game->Start();
+    EXPECT_EQ(Keepsake(), 7);
+    EXPECT_EQ(CloudSaveOf(other.playerId), "{damaged");
 }
 
 TEST_F(Login, TheGamesProfileBringsOnlyASaveThatHasNoAccountYet) {
@@ -333,6 +358,32 @@ TEST_F(Login, TheGamesProfileBringsOnlyASaveThatHasNoAccountYet) {
     game->Start();
     EXPECT_NE(PlayerId(), "");
     EXPECT_EQ(Keepsake(), 10);
+}
+
+// The file store's copy is replaced by the next write as the backend's is, so the device keeps it, and the title says
+// so beside what the sign-in itself has to say.
+TEST_F(Login, AnUnreadableCopyInTheFileStoreIsKeptAndToldBesideTheSignInsOwnWords) {
+    SeedGamesSave("{not a save");
+    Launch(phone);
+    SignInWithGamesProfile("SystemDialog/accept");
+    game->UntilText("error-msg", "kept as");
+    const std::string told = game->TextOf("error-msg");
+    EXPECT_THAT(told, HasSubstr("Google Play Services save doesn't exist."));
+    EXPECT_THAT(told, HasSubstr("The cloud's copy of the save could not be read, and is kept as " + phone.Path() +
+                                "/data.sav.cloud."));
+    EXPECT_EQ(engine::ReadFile(phone.Path() + "/data.sav.cloud"), "{not a save");
+}
+
+// The store tells a file's size before it is read, so one larger than a write may carry is refused unread.
+TEST_F(Login, ACopyInTheFileStoreLargerThanAWriteMayMakeIsRefusedUnread) {
+    SeedGamesSave("{}");
+    const std::string large(platform::routes::MaxBodyBytes + 1, ' ');
+    ASSERT_EQ(server->GetRecords().database.Run("UPDATE files SET content = ? WHERE key = 'PlayerData'", {large}), 1);
+    Launch(phone);
+    SignInWithGamesProfile("SystemDialog/accept");
+    game->UntilText("error-msg", "The cloud's copy of the save is too large to be read (17 MB)");
+    EXPECT_FALSE(engine::FileExists(phone.Path() + "/data.sav.cloud"));
+    EXPECT_TRUE(log.Contains("cannot be read: it takes 16777217 bytes"));
 }
 
 TEST_F(Login, ALegacyCloudSaveIsConvertedUntilThereIsACurrentOne) {

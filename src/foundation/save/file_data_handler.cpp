@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "foundation/save/legacy/legacy_conversion.h"
 #include "platform/cloud_files.h"
+#include "platform/protocol/routes.h"
 
 namespace game {
 
@@ -68,13 +69,18 @@ std::shared_ptr<PlayerDataModel> FileDataHandler::AttemptRollback() const {
     return model;
 }
 
-engine::Task<SaveCheckResult> FileDataHandler::CheckCloud(std::string key) {
+engine::Task<CloudCheck> FileDataHandler::CheckCloud(std::string key) {
     engine::Completion<Result<platform::CloudFileInfo>> answer;
     _cloud.Describe(key, answer);
     const auto file = co_await answer.Result();
-    if (file) co_return file->size > 0 ? SaveCheckResult::Exists : SaveCheckResult::Empty;
+    if (file) {
+        if (file->size > static_cast<std::int64_t>(platform::routes::MaxBodyBytes))
+            co_return CloudCheck{SaveCheckResult::TooLarge, file->size};
+        co_return CloudCheck{file->size > 0 ? SaveCheckResult::Exists : SaveCheckResult::Empty, file->size};
+    }
     Log::Info(file.Error().Report());
-    co_return file.Error().code == ErrorCode::NotFound ? SaveCheckResult::NotExists : SaveCheckResult::Error;
+    co_return CloudCheck{file.Error().code == ErrorCode::NotFound ? SaveCheckResult::NotExists
+                                                                  : SaveCheckResult::Error};
 }
 
 engine::Task<std::optional<std::string>> FileDataHandler::LoadCloud(std::string key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,13 @@ namespace game {
 
 struct PlayerDataModel;
 
-enum class SaveCheckResult { Exists, NotExists, Empty, Error };
+enum class SaveCheckResult { Exists, NotExists, Empty, Error, TooLarge };
+
+/// What the online file store says of a file: whether it is there, and how many bytes it takes.
+struct CloudCheck {
+    SaveCheckResult result = SaveCheckResult::Error;
+    std::int64_t size = 0;
+};
 
 /// The two other places that can hold a save: the legacy file, which is never saved to, and the online file store.
 class FileDataHandler : public engine::Service, public engine::Published<FileDataHandler> {
@@ -30,7 +37,9 @@ public:
     /// none.
     const std::string& Unconverted() const { return _unconverted; }
 
-    engine::Task<SaveCheckResult> CheckCloud(std::string key);
+    /// `TooLarge` for a file larger than a write may carry, which no write made and no answer could bring: it is not
+    /// read.
+    engine::Task<CloudCheck> CheckCloud(std::string key);
     /// None when the file is missing or empty, or could not be fetched.
     engine::Task<std::optional<std::string>> LoadCloud(std::string key);
     /// The store's error, also logged, when it fails. Writes nothing, successfully, when nobody is signed in.

@@ -11,6 +11,7 @@
 #include "foundation/game_service.h"
 #include "foundation/save/data_file_handler_service.h"
 #include "foundation/save/file_data_handler.h"
+#include "foundation/save/kept_cloud_copies.h"
 #include "foundation/save/legacy/legacy_conversion.h"
 #include "foundation/save/version_migration.h"
 #include "foundation/save/write_problem.h"
@@ -47,6 +48,11 @@ bool ClaimsNewerVersion(const std::string& json) {
     } catch (const engine::JsonError&) {
         return false;
     }
+}
+
+/// As "50 MB", rounded up, for a copy too large to read.
+std::string SizeInWords(std::int64_t bytes) {
+    return fmt::format("{} MB", (bytes + (1 << 20) - 1) >> 20);
 }
 
 }  // namespace
@@ -87,65 +93,109 @@ void PlayerDataStorageService::LoadLocal() {
             _local = nullptr;
             _keptAside = engine::MoveAside(_files.GetTotalPath(FileName), "damaged");
             Log::Error(fmt::format("The save cannot be read, and is kept as {}. {}", _keptAside, error.what()));
+            AddProblem({SaveProblem::Kind::DeviceCopyUnreadable, _keptAside, error.what()});
         }
     }
+    if (!_otherStores.Unconverted().empty())
+        AddProblem({SaveProblem::Kind::OldSaveUnreadable, _otherStores.Unconverted(), ""});
     _isFirst = !_local;
     if (_isFirst) _local = std::make_shared<PlayerDataModel>();
 }
 
 void PlayerDataStorageService::ReadBackendCopy() {
     auto json = IBackendAccount::Instance ? IBackendAccount::Instance->CloudCopy() : std::nullopt;
-    if (json == _backendJson) return;
+    const std::int64_t tooLarge = IBackendAccount::Instance ? IBackendAccount::Instance->CloudCopyTooLarge() : 0;
+    if (json == _backendJson && tooLarge == _backendTooLarge) return;
+    // What was said of the copy before, such as that nothing else can be played, holds for it alone.
+    if (std::erase_if(_problems, [this](const SaveProblem& problem) {
+            return std::ranges::find(_ofBackendCopy, problem) != _ofBackendCopy.end();
+        }))
+        ProblemsChanged.Raise();
+    _ofBackendCopy.clear();
+    const std::size_t known = _problems.size();
+    JudgeBackendCopy(std::move(json), tooLarge);
+    _ofBackendCopy.assign(_problems.begin() + static_cast<std::ptrdiff_t>(known), _problems.end());
+}
+
+void PlayerDataStorageService::JudgeBackendCopy(std::optional<std::string> json, std::int64_t tooLarge) {
     _backendJson = std::move(json);
+    _backendTooLarge = tooLarge;
     _backend = nullptr;
-    _backendNewer = false;
-    if (!_backendJson) return;
-    try {
-        auto copy = PlayerDataModel::FromJson(*_backendJson);
-        // Every copy that the game sends names the account that it is sent to. Without that it would pass for another
-        // account's save, and a new game would take the place of this one.
-        if (copy->Meta.playFabId.empty()) throw engine::JsonError("Meta.playFabId: names no account");
-        if (copy->Meta.playFabId != IBackendAccount::Instance->AccountId())
-            throw engine::JsonError("Meta.playFabId: names another account");
-        _backend = std::move(copy);
-    } catch (const engine::JsonError& error) {
-        _backendNewer = ClaimsNewerVersion(*_backendJson);
-        if (_backendNewer) return;
-        Log::Error(fmt::format("The backend's copy cannot be read. {}", error.what()));
-        KeepRefusedCloudCopy(*_backendJson);
+    _backendNewer = _backendRefused = false;
+    if (_backendTooLarge > 0) {
+        // No write of the game's makes one so large, and fetching it would stop the start for good.
+        Log::Error(
+            fmt::format("The backend's copy cannot be read: it takes {} bytes, more than a login's answer may bring.",
+                        _backendTooLarge));
+        _backendRefused = true;
+        AddProblem({SaveProblem::Kind::CloudCopyTooLarge, "", SizeInWords(_backendTooLarge)});
+    } else if (_backendJson) {
+        try {
+            auto copy = PlayerDataModel::FromJson(*_backendJson);
+            // Every copy that the game sends names the account that it is sent to. Without that it would pass for
+            // another account's save, and a new game would take the place of this one.
+            if (copy->Meta.playFabId.empty()) throw engine::JsonError("Meta.playFabId: names no account");
+            if (copy->Meta.playFabId != IBackendAccount::Instance->AccountId())
+                throw engine::JsonError("Meta.playFabId: names another account");
+            _backend = std::move(copy);
+        } catch (const engine::JsonError& error) {
+            _backendNewer = ClaimsNewerVersion(*_backendJson);
+            if (_backendNewer) return;
+            Log::Error(fmt::format("The backend's copy cannot be read. {}", error.what()));
+            _backendRefused = true;
+            KeepRefusedCloudCopy(*_backendJson);
+        }
     }
+    if (_backendRefused && !LocalMayStandIn()) {
+        const bool deviceRefused = !_keptAside.empty() || !_otherStores.Unconverted().empty();
+        AddProblem({SaveProblem::Kind::NothingToPlay, "",
+                    deviceRefused ? "neither copy can be read"
+                    : _isFirst    ? "the account's copy is the only one"
+                                  : "the save on this device is of another account"});
+    }
+}
+
+bool PlayerDataStorageService::LocalMayStandIn() const {
+    // The device's copy goes on when it is this account's, or a save of no account's that it may take on; a new game in
+    // its place would be written over the account's copy, which only the player may choose.
+    const std::string& account = _local->Meta.playFabId;
+    return account == IBackendAccount::Instance->AccountId() || (account.empty() && !_isFirst);
+}
+
+bool PlayerDataStorageService::NothingToPlay() const {
+    return std::ranges::any_of(
+        _problems, [](const SaveProblem& problem) { return problem.kind == SaveProblem::Kind::NothingToPlay; });
+}
+
+void PlayerDataStorageService::AddProblem(SaveProblem problem) {
+    if (std::ranges::find(_problems, problem) != _problems.end()) return;
+    _problems.push_back(std::move(problem));
+    ProblemsChanged.Raise();
 }
 
 void PlayerDataStorageService::KeepRefusedCloudCopy(const std::string& json) {
     // The next cloud write replaces it, so the device keeps it, under a name of its own.
-    const std::string path = _files.GetTotalPath(FileName);
-    std::string kept = path + ".cloud";
-    for (int copy = 2; engine::FileExists(kept) && engine::ReadFile(kept) != json; ++copy) {
-        kept = fmt::format("{}.cloud.{}", path, copy);
-    }
     try {
-        if (!engine::FileExists(kept)) engine::WriteFileSafely(kept, json);
-        _keptCloudCopy = kept;
+        _keptCloudCopy = KeptCloudCopies(_files.GetTotalPath(FileName)).Keep(json);
         _cloudCopyNotKept.clear();
-        Log::Error("The cloud's copy of the save is kept as " + kept);
+        Log::Error("The cloud's copy of the save is kept as " + _keptCloudCopy);
+        AddProblem({SaveProblem::Kind::CloudCopyUnreadable, _keptCloudCopy, ""});
     } catch (const engine::FileError& error) {
         // The next cloud write replaces it all the same, which the player must hear of before going on.
         _cloudCopyNotKept = WriteProblemOf(error);
         Log::Error(fmt::format("The cloud's copy of the save could not be kept. {}", error.what()));
+        AddProblem({SaveProblem::Kind::CloudCopyNotKept, "", _cloudCopyNotKept});
     }
 }
 
 void PlayerDataStorageService::TapToStart() {
     ReadBackendCopy();
     if (_backendNewer) return RefuseToLoad("The backend's copy is of a newer version.");
-    if (!_backendJson) return ApplyPlayerDataAndLoad(_local);
+    if (!_backendRefused && !_backend) return ApplyPlayerDataAndLoad(_local);
     if (!_backend) {
-        // The device's copy goes on when it is this account's, or a save of no account's that it may take on; a new
-        // game in its place would be written over the account's copy.
-        const std::string& account = _local->Meta.playFabId;
-        if (account == IBackendAccount::Instance->AccountId() || (account.empty() && !_isFirst))
-            return ApplyPlayerDataAndLoad(_local);
-        if (ILoginScreen::Instance) ILoginScreen::Instance->PlayFabError();
+        if (LocalMayStandIn()) return ApplyPlayerDataAndLoad(_local);
+        // Trying again would only fetch the same copy; the player chooses what becomes of it.
+        if (ILoginScreen::Instance) ILoginScreen::Instance->OfferNewGame();
         return;
     }
     if (_backend->Meta.playFabId == _local->Meta.playFabId) {
@@ -196,6 +246,12 @@ void PlayerDataStorageService::ApplyPlayerDataAndLoad(std::shared_ptr<PlayerData
     AccountOfflineProgressService::Instance->Gain();
 }
 
+void PlayerDataStorageService::BeginNewGame() {
+    if (_isLoaded || !NothingToPlay()) return;
+    Log::Info("A new game begins in place of the copies that cannot be read");
+    ApplyPlayerDataAndLoad(_isFirst ? _local : std::make_shared<PlayerDataModel>());
+}
+
 void PlayerDataStorageService::RefuseToLoad(const std::string& reason) {
     Log::Error("The save is not loaded. " + reason);
     _isLoaded = false;
@@ -210,13 +266,16 @@ engine::Routine PlayerDataStorageService::FetchOnlineCopy() {
     _online = nullptr;
     if (IGamesAccount::Instance && IGamesAccount::Instance->HasGamesToken()) {
         std::string key = CloudSaveName;
-        SaveCheckResult check = co_await _otherStores.CheckCloud(key);
+        CloudCheck check = co_await _otherStores.CheckCloud(key);
         // After a mere error the current copy may well exist, and the stale one must not take its place.
-        if (check == SaveCheckResult::NotExists || check == SaveCheckResult::Empty) {
+        if (check.result == SaveCheckResult::NotExists || check.result == SaveCheckResult::Empty) {
             key = OldNameFile;
             check = co_await _otherStores.CheckCloud(key);
         }
-        if (check == SaveCheckResult::Exists) {
+        if (check.result == SaveCheckResult::TooLarge) {
+            Log::Error(fmt::format("The cloud save \"{}\" cannot be read: it takes {} bytes.", key, check.size));
+            AddProblem({SaveProblem::Kind::CloudCopyTooLarge, "", SizeInWords(check.size)});
+        } else if (check.result == SaveCheckResult::Exists) {
             const auto json = co_await _otherStores.LoadCloud(key);
             try {
                 if (json) _online = key == OldNameFile ? ConvertLegacySave(*json) : PlayerDataModel::FromJson(*json);
@@ -238,6 +297,8 @@ void PlayerDataStorageService::Reload() {
 void PlayerDataStorageService::RemoveSaves() {
     _online = nullptr;
     _backendJson.reset();
+    _backendTooLarge = 0;
+    _backendRefused = false;
     _backend = nullptr;
     _local = std::make_shared<PlayerDataModel>();
     _fileDropped = true;
@@ -267,14 +328,12 @@ void PlayerDataStorageService::Save(bool isForceSave, bool isForceCloud) {
         _keepFileAside = false;
         _files.SaveModel(*_model, FileName);
         written = true;
-        _writeProblem.clear();
+        SetWriteProblem("");
         SaveWritten.Raise();
     } catch (const engine::FileError& error) {
         // Said once for each cause: the game tries again often, and the HUD tells the player meanwhile.
-        const std::string problem = WriteProblemOf(error);
-        if (std::exchange(_writeProblem, problem) != problem) {
+        if (SetWriteProblem(WriteProblemOf(error)))
             Log::Error(fmt::format("The game could not be saved. {}", error.what()));
-        }
     }
 
     if (!isForceCloud && _saveCloudInterval > 0) return;
@@ -285,6 +344,15 @@ void PlayerDataStorageService::Save(bool isForceSave, bool isForceCloud) {
     _cloudJson = _model->ToJson();
     ++_unfinishedSaves;
     if (!_cloudSteps.IsRunning()) _cloudSteps = StartRoutine(RunCloudSteps());
+}
+
+bool PlayerDataStorageService::SetWriteProblem(const std::string& problem) {
+    if (_writeProblem == problem) return false;
+    std::erase_if(_problems, [](const SaveProblem& held) { return held.kind == SaveProblem::Kind::NotWritten; });
+    _writeProblem = problem;
+    if (!problem.empty()) _problems.push_back({SaveProblem::Kind::NotWritten, "", problem});
+    ProblemsChanged.Raise();
+    return true;
 }
 
 void PlayerDataStorageService::PostponeUnforcedSaves() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/published.h"
@@ -10,6 +12,7 @@
 #include "engine/core/service.h"
 #include "foundation/save/cloud_write_status.h"
 #include "foundation/save/player_data_model.h"
+#include "foundation/save/save_problem.h"
 #include "platform/protocol/service_error.h"
 
 namespace game {
@@ -46,6 +49,11 @@ public:
     const std::string& KeptCloudCopy() const { return _keptCloudCopy; }
     /// Why the last refused cloud copy could not be kept on the device, as "the disk is full"; empty when it was kept.
     const std::string& CloudCopyNotKept() const { return _cloudCopyNotKept; }
+    /// What the player must hear of the copies, in the order they were found, and why the latest save did not reach the
+    /// file; `ProblemsChanged` follows each change. `SaveProblemText` words each.
+    const std::vector<SaveProblem>& Problems() const { return _problems; }
+    /// Neither the backend's copy nor the device's can be loaded, and only a new game can begin.
+    bool NothingToPlay() const;
     bool IsLoaded() const { return _isLoaded; }
     /// True while some save is unfinished, which holds up quitting.
     bool Saving() const { return _unfinishedSaves > 0; }
@@ -55,13 +63,16 @@ public:
     const std::string& WriteProblem() const { return _writeProblem; }
 
     /// Reads the copy that the backend's login brought, unless it has read that one already. A copy that cannot be
-    /// read, or that names no account, is refused and kept on the device, where `KeptCloudCopy` says.
+    /// read, that names no account or that is larger than the backend takes, is refused and kept on the device, where
+    /// `KeptCloudCopy` says.
     void ReadBackendCopy();
     /// Sets the backend's copy against the device's and loads one, or lets the player choose.
     void TapToStart();
     /// The same with the online file store's copy.
     void StartLoadingUnity();
     void ApplyPlayerDataAndLoad(std::shared_ptr<PlayerDataModel> model);
+    /// Loads a new game, which the player chose when `NothingToPlay`. The copies stay where they are kept.
+    void BeginNewGame();
     /// Fetches the online file store's copy, then raises `UnitySaveLoaded` whatever came of it.
     void LoadUnitySaveAsync();
     /// Announces the model again after the selected hero changed.
@@ -79,6 +90,7 @@ public:
     engine::Event<> UnitySaveLoaded, ValidatingDataBeforeLoad, Loaded, SavePrepare;
     /// The file now holds all that the model does.
     engine::Event<> SaveWritten;
+    engine::Event<> ProblemsChanged;
     /// A cloud copy is due, but the file could not be written. A handler that notes on the device what the model holds
     /// clears the flag while those notes may be missing, and the copy waits for a save that reaches the file.
     engine::Event<bool&> MaySendUnwrittenSave;
@@ -87,7 +99,13 @@ private:
     void LoadLocal();
     void CheckDataDiff(std::shared_ptr<PlayerDataModel> cloud);
     void RefuseToLoad(const std::string& reason);
+    void JudgeBackendCopy(std::optional<std::string> json, std::int64_t tooLarge);
     void KeepRefusedCloudCopy(const std::string& json);
+    void AddProblem(SaveProblem problem);
+    /// Holds why the file could not be written, or that it was; true when that changed.
+    bool SetWriteProblem(const std::string& problem);
+    /// The device's copy may go on in place of the backend's, which was refused.
+    bool LocalMayStandIn() const;
     bool MaySave(bool isForceSave) const;
     engine::Routine FetchOnlineCopy();
     engine::Routine WriteCloudCopies(std::string json);
@@ -100,10 +118,14 @@ private:
     std::shared_ptr<PlayerDataModel> _model, _local, _online;
     bool _isFirst = false, _isLoaded = false;
     std::string _keptAside, _keptCloudCopy, _cloudCopyNotKept;
-    /// The backend's copy as the login brought it, and what became of it.
+    std::vector<SaveProblem> _problems;
+    /// Those of `_problems` that the backend's copy brought, which go with it.
+    std::vector<SaveProblem> _ofBackendCopy;
+    /// The backend's copy as the login brought it, or the size of one too large to bring, and what became of it.
     std::optional<std::string> _backendJson;
+    std::int64_t _backendTooLarge = 0;
     std::shared_ptr<PlayerDataModel> _backend;
-    bool _backendNewer = false;
+    bool _backendNewer = false, _backendRefused = false;
     /// The account of the save that "data.sav" held at the start, when it could be read.
     std::optional<std::string> _fileAccount;
     /// The player left that save for a new game.

@@ -71,6 +71,11 @@ void GameLoaderService::NewGame() {
     _playfabService.CreateAnonymousAccountFromLocalSave();
 }
 
+void GameLoaderService::NewGameInstead() {
+    LogLoginEvent("new_game_instead_pressed");
+    _storage.BeginNewGame();
+}
+
 void GameLoaderService::Retry() {
     LogLoginEvent("playfab_retry_button_pressed");
     if (Screen()) Screen()->SetError("");
@@ -164,7 +169,6 @@ void GameLoaderService::OnGpgsAuthCompleted(bool manual) {
 void GameLoaderService::UnitySaveLoaded() {
     LogLoginEvent("unity_save_loaded");
     if (Screen()) Screen()->SetUnityId(_gameServices.PlayerId());
-    TellOfKeptCloudCopy();
 
     const PlayerDataModel* save = _storage.UnityPlayerDataModel().get();
     if (save && save->Meta.playFabId.empty()) {
@@ -191,28 +195,10 @@ void GameLoaderService::Loaded() {
 void GameLoaderService::ShowLoggedIn(const char* eventName) {
     LogLoginEvent(eventName);
     if (!_storage.IsLoaded()) _storage.ReadBackendCopy();
-    if (Screen()) Screen()->PlayFabLoadedFine(_playfabService.PlayFabId());
-    TellOfKeptCloudCopy();
-}
-
-void GameLoaderService::TellOfKeptCloudCopy() {
-    const std::string& kept = _storage.KeptCloudCopy();
-    const std::string& notKept = _storage.CloudCopyNotKept();
-    std::string told;
-    if (!notKept.empty()) {
-        told = fmt::format(
-            "The cloud's copy of the save could not be read, nor kept on this device: {}. Going on loads the save on "
-            "this device, which then takes its place in the cloud.",
-            notKept);
-    } else if (!kept.empty()) {
-        told = fmt::format(
-            "The cloud's copy of the save could not be read, and is kept as {}. Going on loads the save on this "
-            "device.",
-            kept);
-    }
-    if (told.empty() || told == _toldOfCloudCopy || !Screen()) return;
-    _toldOfCloudCopy = told;
-    Screen()->AddError(told);
+    if (!Screen()) return;
+    Screen()->PlayFabLoadedFine(_playfabService.PlayFabId());
+    // Going on could only refuse the same copies again.
+    if (_storage.NothingToPlay() && !_storage.IsLoaded()) Screen()->OfferNewGame();
 }
 
 void GameLoaderService::LogOut(const char* eventName) {

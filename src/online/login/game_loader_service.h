@@ -29,6 +29,8 @@ public:
     // The player's decisions.
     void StartLoadingGame();
     void NewGame();
+    /// A new game in place of copies that cannot be loaded, which stay where they are kept.
+    void NewGameInstead();
     void Retry();
 
 private:
@@ -46,15 +48,12 @@ private:
     void LogOut(const char* eventName);
     void RefuseGamesSave(const char* eventName, const char* message, bool offerNewGame);
     void LoadGamesSave(const char* eventName);
-    /// Says on the title screen where a refused cloud copy is kept, or why it could not be, once for each.
-    void TellOfKeptCloudCopy();
 
     PlayfabService& _playfabService;
     PlayerDataStorageService& _storage;
     UnityGameServices& _gameServices;
     /// Whether the last games sign-in was the player's wish rather than the sequence's.
     bool _gpgsAuthManual = false;
-    std::string _toldOfCloudCopy;
 };
 
 }  // namespace game

@@ -38,6 +38,11 @@ void LoginScreenUiController::CustomAwake() {
     KeepFilled(this, _root->Require<WorldView>("stage"));
     RegisterAccountButtons();
     RegisterOtherButtons();
+    // Absent when the game cannot start at all, which the screen then says in place of all else.
+    if (auto* storage = PlayerDataStorageService::Instance) {
+        storage->ProblemsChanged.Subscribe(this, &LoginScreenUiController::ShowErrors);
+        ShowErrors();
+    }
 }
 
 void LoginScreenUiController::FirebaseReady() {
@@ -83,6 +88,7 @@ void LoginScreenUiController::PlayFabError(const std::string& reason) {
 
 void LoginScreenUiController::SetLoggedOut(bool showNewGame) {
     StopAwaitingForTap("");
+    _newGameInstead = false;  // That was for the account's copy.
     SetDisplay({"btn-logout", "user-info-container"}, false);
     SetDisplay({"btn-login"}, true);
     if (!showNewGame) return;
@@ -96,13 +102,23 @@ void LoginScreenUiController::SetUnityId(const std::string& id) {
 }
 
 void LoginScreenUiController::SetError(const std::string& text) {
+    _error = text;
+    ShowErrors();
+}
+
+void LoginScreenUiController::ShowErrors() {
+    const auto* storage = PlayerDataStorageService::Instance;
+    const std::string saves = storage ? TitleSaveText(storage->Problems()) : "";
+    const std::string text = _error.empty() || saves.empty() ? _error + saves : _error + "\n" + saves;
     _root->Require<Label>("error-msg")->SetText(text);
     SetDisplay({"error-msg"}, !text.empty());
 }
 
-void LoginScreenUiController::AddError(const std::string& text) {
-    auto* shown = _root->Require<Label>("error-msg");
-    SetError(shown->IsDisplayed() && !shown->Text().empty() ? shown->Text() + "\n" + text : text);
+void LoginScreenUiController::OfferNewGame() {
+    StopAwaitingForTap("");
+    SetShown("retry-container", false);
+    _newGameInstead = true;
+    SetShown("new-game-container", true);
 }
 
 void LoginScreenUiController::VersionError() {
@@ -245,7 +261,11 @@ void LoginScreenUiController::OnButton(const char* name, const char* eventName, 
 }
 
 void LoginScreenUiController::OnNewGameClicked() {
-    if (_bypassSignUp) {
+    if (_newGameInstead) {
+        LogLoginEvent("new_game_instead_clicked");
+        LeaveFirstChoices();
+        GameLoaderService::Instance->NewGameInstead();
+    } else if (_bypassSignUp) {
         LogLoginEvent("new_game_first_open_clicked");
         LeaveFirstChoices();
         GameLoaderService::Instance->NewGame();

@@ -42,10 +42,9 @@ public:
     void PlayFabError(const std::string& reason);
     void SetLoggedOut(bool showNewGame);
     void SetUnityId(const std::string& id);
-    /// An empty text hides the error.
+    /// Of the sign-in; an empty text takes it away. What the save's copies lack is shown beside it, not replaced.
     void SetError(const std::string& text);
-    /// Adds a paragraph to the error shown, or shows it alone.
-    void AddError(const std::string& text);
+    void OfferNewGame() override;
     void VersionError() override;
     /// The game cannot go on at all; its button quits.
     void ShowStartProblem(const std::string& title, const std::string& text);
@@ -74,6 +73,8 @@ private:
     void AwaitForTap();
     void StopAwaitingForTap(const char* status);
     engine::Routine Pulse();
+    /// The sign-in's error, then what the save's copies lack, as the storage holds it.
+    void ShowErrors();
     void SetDisplay(std::initializer_list<const char*> names, bool displayed);
     void SetShown(const char* name, bool shown);
 
@@ -89,6 +90,9 @@ private:
     bool _awaitingForTap = false;
     /// On a first start a new game needs no registration.
     bool _bypassSignUp = false;
+    /// The new game takes the place of copies that cannot be loaded.
+    bool _newGameInstead = false;
+    std::string _error;
     bool _quitOnOk = false;
 };
 

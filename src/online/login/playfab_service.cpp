@@ -113,9 +113,17 @@ void PlayfabService::Logout() {
     LogLoginEvent("playfab_logout");
     _backend.ForgetCredentials();
     _cashCloudData.reset();
+    _cloudCopyTooLarge = 0;
 }
 
 bool PlayfabService::CacheCloudCopy(const platform::LoginResult& login) {
+    _cloudCopyTooLarge = 0;
+    if (const auto oversized = login.oversizedData.find(PlayerDataKey); oversized != login.oversizedData.end()) {
+        // The account holds a copy all the same, which an earlier one must not stand in for.
+        _cashCloudData.reset();
+        _cloudCopyTooLarge = std::max<std::int64_t>(1, oversized->second);
+        return true;
+    }
     const auto found = login.userData.find(PlayerDataKey);
     if (found == login.userData.end() || found->second.empty()) return false;
     _cashCloudData = found->second;
@@ -143,6 +151,7 @@ void PlayfabService::FinishRegistration(bool fromGame) {
     } else {
         storage.RemoveSaves();
         _cashCloudData.reset();  // The new game is the account's first save.
+        _cloudCopyTooLarge = 0;
         OnMailNewGame.Raise(nullptr);
     }
 }

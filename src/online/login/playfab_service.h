@@ -37,6 +37,7 @@ public:
     bool HasPlayFabAuth() const override { return !PlayFabId().empty(); }
     std::string AccountId() const override { return PlayFabId(); }
     std::optional<std::string> CloudCopy() const override { return _cashCloudData; }
+    std::int64_t CloudCopyTooLarge() const override { return _cloudCopyTooLarge; }
 
     void StartCachedLogin();
     /// A device that already has an account gets that one back.
@@ -65,6 +66,7 @@ private:
     platform::BackendClient& _backend;
     std::string _titleId, _serverUrl;
     std::optional<std::string> _cashCloudData;
+    std::int64_t _cloudCopyTooLarge = 0;
 };
 
 }  // namespace game

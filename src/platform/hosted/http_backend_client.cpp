@@ -115,6 +115,9 @@ void HttpBackendClient::LogIn(const char* route, Json body, Reply<LoginResult> r
     _channel.Post(route, "", std::move(body), std::move(reply), [this](const Json& answer) {
         LoginResult login{answer["playerId"].AsString(), {}};
         for (const auto& [key, value] : answer["userData"].Members()) login.userData[key] = value.AsString();
+        if (const Json* oversized = answer.Find("oversizedData")) {
+            for (const auto& [key, size] : oversized->Members()) login.oversizedData[key] = size.AsInt64();
+        }
         _session = answer["session"].AsString();
         _playerId = login.playerId;
         return login;

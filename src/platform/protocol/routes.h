@@ -31,7 +31,8 @@ inline constexpr const char* DescribeFile = "/v1/files/describe";
 inline constexpr const char* ReadFile = "/v1/files/read";
 inline constexpr const char* WriteFile = "/v1/files/write";
 
-/// The largest body of a request or an answer.
+/// The largest body of a request or an answer. A value of an account's data that would not fit in a login's answer is
+/// none that a write can have made: the login leaves it out, and names it in "oversizedData" with its size.
 inline constexpr std::size_t MaxBodyBytes = 16 * 1024 * 1024;
 
 }  // namespace platform::routes

@@ -138,7 +138,10 @@ void UIController::CheckClouded(bool force) {
 void UIController::ShowWriteProblem() {
     const std::string& problem = PlayerDataStorageService::Instance->WriteProblem();
     _notSaved->SetDisplay(!problem.empty());
-    if (!problem.empty()) _notSaved->Require<engine::ui::Label>("not-saved-reason")->SetText("Not saved: " + problem);
+    if (!problem.empty()) {
+        _notSaved->Require<engine::ui::Label>("not-saved-reason")
+            ->SetText(SaveProblemText({SaveProblem::Kind::NotWritten, "", problem}));
+    }
 }
 
 void UIController::OnClickNoCloud() {
