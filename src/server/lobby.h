@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,7 +19,9 @@ public:
     /// Delivers an encoded `ServerMessage` to a player.
     using Sender = std::function<void(const std::string& userId, const std::string& packet)>;
 
-    explicit Lobby(Sender send, SceneRooms sceneRooms = SceneRooms());
+    /// A room list longer than `maxPacketBytes` is cut to what fits, the rooms with seats first, since a newcomer
+    /// looks in it for a room to join.
+    explicit Lobby(Sender send, SceneRooms sceneRooms = SceneRooms(), std::size_t maxPacketBytes = SIZE_MAX);
 
     void Add(const std::string& userId);
     void Remove(const std::string& userId);
@@ -56,6 +59,7 @@ private:
 
     Sender _send;
     SceneRooms _sceneRooms;
+    std::size_t _maxPacketBytes;
     std::unordered_map<std::string, Member> _members;
     std::map<std::string, Room> _rooms;
     bool _listChanged = false;

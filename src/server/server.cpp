@@ -59,8 +59,10 @@ Server::Server(const ServerOptions& options) {
             *_api, HttpServer::Options{options.address, options.port, options.certificateFile, options.keyFile,
                                        capacity.httpThreads, options.trustedProxies});
         const int roomPort = options.roomPort.value_or(Port());
-        _rooms = RoomServer::Start({roomAddress, roomPort, capacity.roomConnections, options.roomConnectionsPerAddress,
-                                    roomKeys, isValidToken, sceneRooms, options.roomClock});
+        RoomLimits roomLimits = options.rooms;
+        if (roomLimits.players == 0) roomLimits.players = capacity.roomConnections;
+        _rooms = RoomServer::Start(
+            {roomAddress, roomPort, roomLimits, roomKeys, isValidToken, sceneRooms, options.roomClock});
         if (!_rooms && (options.port != 0 || options.roomPort || attempt == PortAttempts)) {
             throw std::runtime_error(fmt::format("Cannot use UDP port {} of {}", roomPort, roomAddress));
         }

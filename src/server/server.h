@@ -8,6 +8,7 @@
 
 #include "server/clock.h"
 #include "server/limits.h"
+#include "server/room_limits.h"
 
 namespace server {
 
@@ -41,9 +42,8 @@ struct ServerOptions {
     bool embedded = false;
     /// What the player is told when the disk is too full to keep a change; the game names its own data folder.
     std::string outOfSpaceAdvice = "The server's disk is full. Try again later; your progress is safe on your device.";
-    /// One address may hold no more room connections than this, so that it cannot keep others out. Players behind
-    /// one shared address count together.
-    std::size_t roomConnectionsPerAddress = 8;
+    /// What the rooms grant: players, connections of one address and network, and what each connection may cost.
+    RoomLimits rooms;
     Clock clock = SystemClock;
     SteadyClock roomClock = std::chrono::steady_clock::now;
 };

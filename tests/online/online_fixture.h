@@ -57,7 +57,7 @@ protected:
                                              .port = _port,
                                              .limits = limits,
                                              .embedded = true,
-                                             .roomConnectionsPerAddress = 16});
+                                             .rooms = {.connectionsPerAddress = 16, .connectionsPerNetwork = 0}});
         _port = server->Port();
         url = server->Url();
     }

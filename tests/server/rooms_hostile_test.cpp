@@ -19,15 +19,15 @@ int Count(const std::vector<std::string>& heard, const std::string& line) {
     return static_cast<int>(std::ranges::count(heard, line));
 }
 
-/// Handshakes that are never finished, as from forged addresses: each address asks for connections, and nothing that
-/// the server answers is acknowledged.
+/// Handshakes that are never finished, as from forged addresses: each address, in a network of its own, asks for
+/// connections, and nothing that the server answers is acknowledged.
 struct Forger {
     Forger(int port, int firstAddress, int addresses, int each) {
         ENetAddress server{0, static_cast<enet_uint16>(port)};
         enet_address_set_host(&server, "127.0.0.1");
         for (int i = firstAddress; i < firstAddress + addresses; ++i) {
             ENetAddress local{0, 0};
-            enet_address_set_host(&local, fmt::format("127.1.{}.{}", i / 200, i % 200 + 1).c_str());
+            enet_address_set_host(&local, fmt::format("127.{}.{}.1", 3 + i / 250, i % 250).c_str());
             ENetHost* host = hosts.emplace_back(enet_host_create(&local, each, 1, 0, 0));
             for (int j = 0; j < each; ++j) enet_host_connect(host, &server, 1, 0);
             enet_host_flush(host);
@@ -135,10 +135,11 @@ TEST_F(RoomsTest, TheServerSeatsNoMoreThanItsPlayersThoughItsTableHoldsMore) {
     // Here every player comes from one address, which a server would not let hold so many connections.
     const int port = server->Port();
     server.reset();
-    server.emplace(server::ServerOptions{
-        .dataFolder = folder.Path(), .port = port, .embedded = true, .roomConnectionsPerAddress = 0, .roomClock = [] {
-            return std::chrono::steady_clock::time_point();
-        }});
+    server.emplace(server::ServerOptions{.dataFolder = folder.Path(),
+                                         .port = port,
+                                         .embedded = true,
+                                         .rooms = {.connectionsPerAddress = 0, .connectionsPerNetwork = 0},
+                                         .roomClock = [] { return std::chrono::steady_clock::time_point(); }});
     server::Records& records = server->GetRecords();
     const auto tokenOf = [&](const std::string& id) {
         records.database.Run("INSERT OR IGNORE INTO accounts(id, username) VALUES(?1, ?1)", {id});

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+
+namespace server {
+
+/// What the room server grants to the players it holds, to one address and network, and to each connection. The
+/// operator can set the players and the connections of an address and of a network; the rest bound what a hostile
+/// client can make the relay carry or check.
+struct RoomLimits {
+    /// Players at once; 0 takes the server's own number (16 inside the game, 1024 on its own).
+    std::size_t players = 0;
+    /// Further connections from an address that holds this many are ignored before they take an entry. Players behind
+    /// one shared address count together; 0 leaves an address unbounded.
+    std::size_t connectionsPerAddress = 8;
+    /// The same for an IPv4 network of 256 addresses (a /24), so that one host's block of addresses cannot fill the
+    /// server or the rooms of a scene either.
+    std::size_t connectionsPerNetwork = 16;
+    /// The largest message that the server sends, in fragments where it must. Far more than the room list of a full
+    /// server; a longer list is cut to what fits, the rooms with seats first.
+    std::size_t sendBytes = 128 * 1024;
+    /// A member whose unacknowledged data passes this is dropped, so that one who stops answering neither piles up
+    /// the server's memory nor makes each turn of the relay walk a long queue. Room for a few of the largest messages.
+    std::size_t unacknowledgedBytes = 512 * 1024;
+    /// Failed authentications of one address that are checked; after that one more each `failureRefillSeconds`.
+    /// Opening sealed credentials is the costly part of coming in, so an address beyond it is refused before that.
+    double freeFailures = 16;
+    double failureRefillSeconds = 10;
+    /// The transport pings once in half a second when it has nothing else to send; far faster is an attack.
+    double pingsPerSecond = 10;
+    double pingBurst = 40;
+    /// Everything that a connection's datagrams carry but acknowledgements: its messages (themselves held to 100 a
+    /// second), pings and the transport's own commands, repeated or not.
+    double commandsPerSecond = 1000;
+    double commandBurst = 4000;
+};
+
+}  // namespace server
