@@ -55,14 +55,13 @@ struct Forger {
 };
 
 TEST(SceneRooms, TheGamesRoomNamesAreKnownAndTheirOptionsAreTheGames) {
-    const std::pair<const char*, const char*> names[] = {
-        {"1.0_Room0", "1.0"}, {"1.0_Room99", "1.0"}, {"1.0_Room", "1.0"}, {"a_Room_Room3", "a_Room"},
-        {"1.0_Room100", ""},  {"1.0_Room07", ""},    {"1.0_Room-1", ""},  {"_Room0", ""},
-        {"town", ""},         {"1.0_Room0 ", ""},
+    const std::optional<std::string_view> none;
+    const std::pair<const char*, std::optional<std::string_view>> names[] = {
+        {"1.0_Room0", "1.0"},  {"1.0_Room99", "1.0"}, {"1.0_Room", "1.0"},  {"a_Room_Room3", "a_Room"},
+        {"1.0_Room100", none}, {"1.0_Room07", none},  {"1.0_Room-1", none}, {"_Room0", none},
+        {"town", none},        {"1.0_Room0 ", none},
     };
-    for (const auto& [room, scene] : names) {
-        EXPECT_EQ(server::SceneRooms::SceneOf(room).value_or(""), scene) << room;
-    }
+    for (const auto& [room, scene] : names) EXPECT_EQ(server::SceneRooms::SceneOf(room), scene) << room;
     const server::SceneRooms known({{"1.0"}});
     const server::SceneRooms unknown;
     const RoomOptions hostile{1, false, false}, greedy{20, true, true};
