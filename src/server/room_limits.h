@@ -20,8 +20,9 @@ struct RoomLimits {
     /// server; a longer list is cut to what fits, the rooms with seats first.
     std::size_t sendBytes = 128 * 1024;
     /// A member whose unacknowledged data passes this is dropped, so that one who stops answering neither piles up
-    /// the server's memory nor makes each turn of the relay walk a long queue. Room for a few of the largest messages.
-    std::size_t unacknowledgedBytes = 512 * 1024;
+    /// the server's memory nor makes each turn of the relay walk a long queue. Room for two of the largest messages,
+    /// and for seconds of what a busy room sends a player who answers.
+    std::size_t unacknowledgedBytes = 256 * 1024;
     /// Failed authentications of one address that are checked; after that one more each `failureRefillSeconds`.
     /// Opening sealed credentials is the costly part of coming in, so an address beyond it is refused before that.
     double freeFailures = 16;

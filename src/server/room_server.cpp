@@ -96,6 +96,7 @@ public:
               _options.sceneRooms, _options.limits.sendBytes),
           _handshakeSweep(_host, HandshakeLimit, HandshakeWalkInterval),
           _failures(_options.limits.freeFailures, _options.limits.failureRefillSeconds) {
+        _transport->SetRefusal([this](std::uint32_t address) { return _failures.Refuses(address, _options.now()); });
         _checks.emplace(_options.isValidToken, [this] { eventfd_write(_wakeUp, 1); });
         _thread = std::thread([this] { Run(); });
     }

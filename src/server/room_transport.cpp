@@ -141,8 +141,11 @@ bool RoomTransport::Inspect() {
     if (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return false;
     const std::size_t peerId = header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
     if (peerId == ENET_PROTOCOL_MAXIMUM_PEER_ID) {
+        // A refused address is not even answered, which costs less than a handshake and then a refusal.
+        if ((_refuses && _refuses(_host->receivedAddress.host)) || NetworkIsFull(_host->receivedAddress.host))
+            return true;
         _handshakesBegun = true;
-        return NetworkIsFull(_host->receivedAddress.host);
+        return false;
     }
     if (peerId >= _host->peerCount) return false;
     const ENetPeer& peer = _host->peers[peerId];

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ class RoomTransport {
 public:
     using Time = std::chrono::steady_clock::time_point;
 
+    /// Whether attempts from an address (in network order) are ignored before they take an entry.
+    using Refusal = std::function<bool(std::uint32_t address)>;
+
     /// Null when the address cannot be bound.
     static std::unique_ptr<RoomTransport> Open(const std::string& address, int port, std::size_t entries,
                                                const RoomLimits& limits);
@@ -31,6 +35,8 @@ public:
     RoomTransport& operator=(const RoomTransport&) = delete;
 
     _ENetHost* Host() const { return _host; }
+    /// Set before the host is first serviced.
+    void SetRefusal(Refusal refuses) { _refuses = std::move(refuses); }
     int Port() const;
 
     /// The time that the counts of this turn are taken at.
@@ -74,6 +80,7 @@ private:
 
     _ENetHost* _host;
     RoomLimits _limits;
+    Refusal _refuses;
     Time _now;
     /// By the index in the transport's table, which never moves, since each packet points to its entry's count.
     std::vector<Entry> _entries;

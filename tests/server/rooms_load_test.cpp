@@ -122,10 +122,15 @@ TEST_F(RoomLoadTest, AnAddressWhoseCredentialsKeepFailingIsRefusedBeforeTheyAreO
     RestartWith({});
     const std::string wrong = "wrong" + std::string(1, TokenSeparator) + server->GetRecords().RoomKeys().publicKey;
     Bot& guesser = AddBot(0, wrong);
+    // Whether the attempt was answered with a challenge; a refused address is not answered at all.
     const auto attempt = [&] {
         guesser.Reconnect();
-        EXPECT_TRUE(PumpUntil({&guesser}, [&] { return guesser.cause.has_value(); }));
-        EXPECT_EQ(guesser.cause, Failed);
+        PumpUntil(
+            {&guesser}, [&] { return guesser.cause.has_value(); }, 1s);
+        EXPECT_EQ(guesser.cause.has_value(), guesser.challenged);
+        if (guesser.challenged) {
+            EXPECT_EQ(guesser.cause, Failed);
+        }
         return guesser.challenged;
     };
     const int free = static_cast<int>(server::RoomLimits{}.freeFailures);
