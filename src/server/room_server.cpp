@@ -97,7 +97,9 @@ public:
           _handshakeSweep(_host, HandshakeLimit, HandshakeWalkInterval),
           _failures(_options.limits.freeFailures, _options.limits.failureRefillSeconds) {
         _transport->SetRefusal([this](std::uint32_t address) { return _failures.Refuses(address, _options.now()); });
-        _checks.emplace(_options.isValidToken, [this] { eventfd_write(_wakeUp, 1); });
+        _checks.emplace(
+            _options.isValidToken, [this] { eventfd_write(_wakeUp, 1); },
+            [this](const std::string& sealed, const std::string& challenge) { return Open(sealed, challenge); });
         _thread = std::thread([this] { Run(); });
     }
 
@@ -207,24 +209,23 @@ private:
             // Nothing counts until the credentials have been checked.
         } else if (_failures.Refuses(connection.address, _options.now())) {
             Drop(peer, DisconnectCause::AuthenticationFailed);
-        } else if (auto credentials = Open(connection, *message)) {
-            connection.claimedId = std::move(credentials->username);
-            connection.token = std::move(credentials->token);
+        } else if (auto* request = std::get_if<Authenticate>(&*message);
+                   request && !request->sealedCredentials.empty()) {
             connection.checking = true;
-            _checks->Ask({connection.serial, connection.claimedId, connection.token, false});
+            _checks->Ask(
+                {connection.serial, "", "", false, std::move(request->sealedCredentials), connection.challenge});
         } else {
             _failures.Fail(connection.address, _options.now());
             Drop(peer, DisconnectCause::AuthenticationFailed);
         }
     }
 
-    std::optional<Credentials> Open(const Connection& connection, const ClientMessage& message) const {
-        const auto* request = std::get_if<Authenticate>(&message);
-        if (!request) return std::nullopt;
-        const auto opened = platform::Unseal(request->sealedCredentials, _options.keys);
+    /// On the checks' thread.
+    std::optional<RoomTokenChecks::Opened> Open(const std::string& sealed, const std::string& challenge) const {
+        const auto opened = platform::Unseal(sealed, _options.keys);
         auto credentials = Decode<Credentials>(opened.value_or(""));
-        if (!credentials || credentials->challenge != connection.challenge) return std::nullopt;
-        return credentials;
+        if (!credentials || credentials->challenge != challenge) return std::nullopt;
+        return RoomTokenChecks::Opened{std::move(credentials->username), std::move(credentials->token)};
     }
 
     void TakeAnswers() {
@@ -233,11 +234,13 @@ private:
             const auto found = _peersBySerial.find(answer.serial);
             if (found == _peersBySerial.end()) continue;
             ENetPeer* peer = found->second;
-            const Connection& connection = _connections.at(peer);
+            Connection& connection = _connections.at(peer);
             if (answer.recheck) {
                 if (!answer.valid && !connection.userId.empty()) Drop(peer, DisconnectCause::AuthenticationFailed);
             } else if (connection.checking) {
                 if (answer.valid) {
+                    connection.claimedId = answer.userId;
+                    connection.token = answer.token;
                     Admit(peer);
                     DropOverdrawn();
                 } else {
