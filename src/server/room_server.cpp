@@ -127,6 +127,8 @@ private:
                 DropOverdrawn();
             }
             for (ENetPeer* peer : _transport->TakeOffenders()) {
+                // No transport of the game's sends so much, so coming in again is held back like failing to.
+                _failures.Fail(peer->address.host, _options.now());
                 if (peer->state == ENET_PEER_STATE_CONNECTED) {
                     Drop(peer, DisconnectCause::ProtocolViolation);
                 } else {
