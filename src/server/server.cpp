@@ -49,9 +49,7 @@ Server::Server(const ServerOptions& options) {
     const auto isValidToken = [this](const std::string& userId, const std::string& token) {
         return _roomTokens->RoomPlayerOf(token) == userId;
     };
-    const std::string contentFolder =
-        options.contentFolder.empty() ? engine::BesidePrograms("content") : options.contentFolder;
-    const SceneRooms sceneRooms = SceneRooms::FromContent(contentFolder);
+    const SceneRooms sceneRooms(options.townScenes);
     const std::string roomAddress = options.roomAddress.empty() ? options.address : options.roomAddress;
     // A port that was free for TCP may be taken for UDP.
     for (int attempt = 1; !_rooms; ++attempt) {

@@ -35,9 +35,9 @@ struct ServerOptions {
     std::string keyFile;
     /// A JSON file whose "coupons" are added at the start; may be empty.
     std::string couponFile;
-    /// The game's content, whose list of town scenes tells how many the scenes' rooms seat. Empty: the folder beside
-    /// the programs.
-    std::string contentFolder;
+    /// The scenes whose rooms seat more, as the game's content lists them. Without them, the creator of a scene's
+    /// room chooses between the game's two numbers of seats.
+    std::optional<std::vector<std::string>> townScenes;
     /// Inside the game it serves one player, whose own save file already covers a power cut, so it is kept light.
     bool embedded = false;
     /// What the player is told when the disk is too full to keep a change; the game names its own data folder.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/hosted/udp_room_client.h"
+#include "platform/protocol/scene_rooms.h"
 #include "server/lobby_scenes.h"
 #include "server/rooms_fixture.h"
 
@@ -61,7 +62,13 @@ TEST(SceneRooms, TheGamesRoomNamesAreKnownAndTheirOptionsAreTheGames) {
         {"1.0_Room100", none}, {"1.0_Room07", none},  {"1.0_Room-1", none}, {"_Room0", none},
         {"town", none},        {"1.0_Room0 ", none},
     };
-    for (const auto& [room, scene] : names) EXPECT_EQ(server::SceneRooms::SceneOf(room), scene) << room;
+    for (const auto& [room, scene] : names) EXPECT_EQ(room::SceneOfRoom(room), scene) << room;
+    // Every room that the game asks for is known by the server as one of its scene, and no other.
+    for (int number = 0; number <= room::SceneRoomNumbers; ++number) {
+        const auto scene = number < room::SceneRoomNumbers ? std::optional<std::string_view>("1.2") : none;
+        EXPECT_EQ(room::SceneOfRoom(room::SceneRoomName("1.2", number)), scene) << number;
+    }
+    EXPECT_EQ(room::SceneOfRoom(room::SceneRoomName("1.2", std::nullopt)), "1.2");
     const server::SceneRooms known({{"1.0"}});
     const server::SceneRooms unknown;
     const RoomOptions hostile{1, false, false}, greedy{20, true, true};
@@ -82,7 +89,14 @@ TEST_F(RoomsTest, NobodyCanHideCloseOrShrinkTheRoomOfAScene) {
         RoomOptions asked;
         int seats;
     };
-    // The server reads the game's own content, in which "1.0" is a town.
+    // As the game tells its own server, in which "1.0" is a town.
+    const int port = server->Port();
+    server.reset();
+    server.emplace(server::ServerOptions{.dataFolder = folder.Path(),
+                                         .port = port,
+                                         .townScenes = std::vector<std::string>{"1.0"},
+                                         .embedded = true,
+                                         .clock = [this] { return now.load(); }});
     const Case cases[] = {{"1.0_Room0", {1, false, false}, TownSceneSeats},
                           {"1.5_Room0", {1, true, false}, SceneSeats},
                           {"1.5_Room", {20, false, true}, SceneSeats}};
