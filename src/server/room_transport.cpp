@@ -140,7 +140,13 @@ bool RoomTransport::Inspect() {
     // Without a compressor the transport drops a compressed datagram itself.
     if (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return false;
     const std::size_t peerId = header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    std::size_t offset = header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? 4 : 2;
     if (peerId == ENET_PROTOCOL_MAXIMUM_PEER_ID) {
+        // A stranger's datagram holds its request alone; what follows would reach the new connection uncounted.
+        if (length != offset + sizeof(ENetProtocolConnect) ||
+            (data[offset] & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) {
+            return true;
+        }
         // A refused address is not even answered, which costs less than a handshake and then a refusal.
         if ((_refuses && _refuses(_host->receivedAddress.host)) || NetworkIsFull(_host->receivedAddress.host))
             return true;
@@ -157,7 +163,6 @@ bool RoomTransport::Inspect() {
     Entry& entry = EntryOf(&peer);
     if (entry.offending) return true;
     bool within = true;
-    std::size_t offset = header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? 4 : 2;
     while (within && offset + sizeof(ENetProtocolCommandHeader) <= length) {
         ENetProtocol command{};
         const std::size_t size = enet_protocol_command_size(data[offset]);

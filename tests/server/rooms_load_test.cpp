@@ -6,6 +6,7 @@
 #include "server/room_bots.h"
 #include "server/room_server.h"
 #include "server/rooms_fixture.h"
+#include "support/sandbox.h"
 
 namespace server_tests {
 namespace {
@@ -83,6 +84,7 @@ TEST_F(RoomLoadTest, ListsAndRoomsOfAnySizeReachEveryone) {
 
 TEST_F(RoomLoadTest, AListTooLongIsCutToWhatFitsWithTheRoomsThatHaveSeatsFirst) {
     constexpr std::size_t Limit = 700;
+    const support::CapturedLog log;
     RestartWith({.sendBytes = Limit});
     for (int i = 0; i < 30; ++i) Seat(i, fmt::format("full{:02}", i), {1});
     for (int i = 0; i < 10; ++i) Seat(30 + i, fmt::format("open{}", i), {2});
@@ -95,6 +97,16 @@ TEST_F(RoomLoadTest, AListTooLongIsCutToWhatFitsWithTheRoomsThatHaveSeatsFirst) 
     for (std::size_t i = 0; i < ann.list.size(); ++i) {
         EXPECT_EQ(ann.list[i].name.starts_with("open"), i < 10) << ann.list[i].name;
     }
+
+    // What does not fit even so is not lost without a word.
+    std::vector<RoomProperty> properties;
+    for (int i = 0; i < 8; ++i) properties.push_back({fmt::format("{:064}", i), i});
+    Seat(40, "long", {5}, properties);
+    Bot& late = AddBot(41);
+    ASSERT_TRUE(Pump([&] { return late.welcomed; }));
+    late.Send(SetProperties{properties});
+    late.Send(JoinOrCreate{"long", {5}});
+    EXPECT_TRUE(Pump([&] { return log.Contains("could not be sent to " + AddressOf(41)); }, 3s));
 }
 
 TEST_F(RoomLoadTest, AMemberWhoStopsAcknowledgingIsDroppedAndOtherRoomsGoOn) {
