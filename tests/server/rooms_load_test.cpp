@@ -182,6 +182,47 @@ TEST_F(RoomLoadTest, OneNetworkHoldsNoMoreThanItsShareOfConnections) {
     EXPECT_TRUE(Join(ann, "den"));
 }
 
+TEST_F(RoomLoadTest, AStrangersRequestIsAnsweredOnlyWhenItComesAlone) {
+    // Written by hand, as a transport that asks to connect would.
+    const auto request = [](enet_uint32 connectId, bool withPings) {
+        std::vector<enet_uint8> datagram{ENET_PROTOCOL_MAXIMUM_PEER_ID >> 8, ENET_PROTOCOL_MAXIMUM_PEER_ID & 0xFF};
+        ENetProtocolConnect connect{};
+        connect.header = {ENET_PROTOCOL_COMMAND_CONNECT | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE}, 0xFF, htons(1)};
+        connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
+        connect.mtu = htonl(1400);
+        connect.windowSize = htonl(32768);
+        connect.channelCount = htonl(1);
+        connect.packetThrottleInterval = htonl(5000);
+        connect.packetThrottleAcceleration = connect.packetThrottleDeceleration = htonl(2);
+        connect.connectID = connectId;
+        const auto* bytes = reinterpret_cast<const enet_uint8*>(&connect);
+        datagram.insert(datagram.end(), bytes, bytes + sizeof connect);
+        for (int i = 0; withPings && i < 30; ++i) {
+            const ENetProtocolCommandHeader ping{
+                ENET_PROTOCOL_COMMAND_PING | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE}, 0xFF,
+                htons(static_cast<enet_uint16>(2 + i))};
+            const auto* pingBytes = reinterpret_cast<const enet_uint8*>(&ping);
+            datagram.insert(datagram.end(), pingBytes, pingBytes + sizeof ping);
+        }
+        return datagram;
+    };
+    const auto answered = [&](int number, const std::vector<enet_uint8>& datagram) {
+        ENetAddress local{0, 0}, address{0, static_cast<enet_uint16>(server->Port())};
+        enet_address_set_host(&local, AddressOf(number).c_str());
+        enet_address_set_host(&address, "127.0.0.1");
+        const ENetSocket socket = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+        enet_socket_bind(socket, &local);
+        ENetBuffer buffer{const_cast<enet_uint8*>(datagram.data()), datagram.size()};
+        enet_socket_send(socket, &address, &buffer, 1);
+        enet_uint32 wait = ENET_SOCKET_WAIT_RECEIVE;
+        const bool any = enet_socket_wait(socket, &wait, 500) == 0 && (wait & ENET_SOCKET_WAIT_RECEIVE);
+        enet_socket_destroy(socket);
+        return any;
+    };
+    EXPECT_TRUE(answered(0, request(1, false)));
+    EXPECT_FALSE(answered(1, request(2, true)));
+}
+
 TEST(RoomServerChecks, AnAnswerForAConnectionThatHasEndedAdmitsNobody) {
     std::mutex mutex;
     std::condition_variable changed;
