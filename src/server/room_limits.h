@@ -25,8 +25,10 @@ struct RoomLimits {
     std::size_t unacknowledgedBytes = 256 * 1024;
     /// Failed authentications of one address that are checked; after that one more each `failureRefillSeconds`.
     /// Opening sealed credentials is the costly part of coming in, so an address beyond it is refused before that.
-    double freeFailures = 16;
-    double failureRefillSeconds = 10;
+    /// A game whose token has ended tries again every 5 seconds, so this refills faster than two such games behind
+    /// one address fail, and the players beside them still get in.
+    double freeFailures = 8;
+    double failureRefillSeconds = 2;
     /// The transport pings once in half a second when it has nothing else to send; far faster is an attack.
     double pingsPerSecond = 10;
     double pingBurst = 40;

@@ -101,7 +101,8 @@ bool RoomTransport::Send(ENetPeer* peer, std::string_view bytes, bool reliable) 
         _host->maximumPacketSize = platform::room::MaxClientPacketBytes;
         if (sent != 0) enet_packet_destroy(packet);
     }
-    if (sent != 0 && !std::exchange(entry.sendFailed, true)) {
+    // To a peer already on its way out the message is not missed.
+    if (sent != 0 && peer->state == ENET_PEER_STATE_CONNECTED && !std::exchange(entry.sendFailed, true)) {
         engine::Log::Warning(
             fmt::format("A message of {} bytes could not be sent to {}; further failures to it are not "
                         "logged",
@@ -184,15 +185,22 @@ bool RoomTransport::Inspect() {
     return true;
 }
 
-bool RoomTransport::NetworkIsFull(std::uint32_t address) const {
+bool RoomTransport::NetworkIsFull(std::uint32_t address) {
     if (_limits.connectionsPerNetwork == 0) return false;
     const std::uint32_t network = NetworkOf(address);
-    std::size_t held = 0;
-    for (std::size_t i = 0; i < _host->peerCount; ++i) {
-        const ENetPeer& peer = _host->peers[i];
-        if (peer.state != ENET_PEER_STATE_DISCONNECTED && NetworkOf(peer.address.host) == network) ++held;
+    // Counted afresh also once requests from many networks have come, forged or not, so that the count stays small.
+    const bool crowded = _networkEntries.size() > 4 * _host->peerCount;
+    if (crowded || (_networkEntries[network] >= _limits.connectionsPerNetwork && !std::exchange(_recounted, true))) {
+        _networkEntries.clear();
+        for (std::size_t i = 0; i < _host->peerCount; ++i) {
+            const ENetPeer& peer = _host->peers[i];
+            if (peer.state != ENET_PEER_STATE_DISCONNECTED) ++_networkEntries[NetworkOf(peer.address.host)];
+        }
     }
-    return held >= _limits.connectionsPerNetwork;
+    std::size_t& held = _networkEntries[network];
+    if (held >= _limits.connectionsPerNetwork) return true;
+    ++held;
+    return false;
 }
 
 }  // namespace server

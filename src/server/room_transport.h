@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "server/room_limits.h"
@@ -39,8 +40,11 @@ public:
     void SetRefusal(Refusal refuses) { _refuses = std::move(refuses); }
     int Port() const;
 
-    /// The time that the counts of this turn are taken at.
-    void SetNow(Time now) { _now = now; }
+    /// Begins a turn, whose counts are taken at this time.
+    void SetNow(Time now) {
+        _now = now;
+        _recounted = false;
+    }
     /// Like the transport's own service, without waiting.
     int Service(void* event);
 
@@ -75,7 +79,8 @@ private:
     static int Intercept(_ENetHost* host, void* event);
     /// True to have the datagram dropped unread.
     bool Inspect();
-    bool NetworkIsFull(std::uint32_t address) const;
+    /// Whether the network has no room for another handshake, taking one for it if it has.
+    bool NetworkIsFull(std::uint32_t address);
     Entry& EntryOf(const _ENetPeer* peer);
 
     _ENetHost* _host;
@@ -85,6 +90,11 @@ private:
     /// By the index in the transport's table, which never moves, since each packet points to its entry's count.
     std::vector<Entry> _entries;
     std::vector<_ENetPeer*> _offenders;
+    /// The entries of each network as the table held them when last counted, and the requests let through since: so
+    /// that the table, which the transport walks for each request anyway, is walked once a turn at most, and only
+    /// when a network seems full.
+    std::unordered_map<std::uint32_t, std::size_t> _networkEntries;
+    bool _recounted = false;
     bool _handshakesBegun = false;
 };
 

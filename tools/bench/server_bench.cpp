@@ -35,7 +35,7 @@ struct ScratchServer {
     std::optional<server::Server> server{
         server::ServerOptions{.dataFolder = folder,
                               .limits = {.signUpsPerMinute = 1000},
-                              .rooms = {.connectionsPerAddress = 1024, .connectionsPerNetwork = 0}}};
+                              .rooms = {.connectionsPerAddress = 1024, .connectionsPerNetwork = 1024}}};
     platform::ServerAddress address = platform::ServerAddress::Parse(server->Url());
 };
 
