@@ -29,6 +29,10 @@ struct RoomLimits {
     /// one address fail, and the players beside them still get in.
     double freeFailures = 8;
     double failureRefillSeconds = 2;
+    /// Requests to connect that one turn of the relay takes in; further ones are ignored, and a real client asks
+    /// again. The transport walks its whole table for each request, so a burst of thousands would hold up the messages
+    /// of the players in for tens of milliseconds.
+    std::size_t handshakesPerTurn = 64;
     /// The transport pings once in half a second when it has nothing else to send; far faster is an attack.
     double pingsPerSecond = 10;
     double pingBurst = 40;

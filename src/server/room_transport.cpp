@@ -149,8 +149,11 @@ bool RoomTransport::Inspect() {
             return true;
         }
         // A refused address is not even answered, which costs less than a handshake and then a refusal.
-        if ((_refuses && _refuses(_host->receivedAddress.host)) || NetworkIsFull(_host->receivedAddress.host))
+        if (_handshakesThisTurn >= _limits.handshakesPerTurn || (_refuses && _refuses(_host->receivedAddress.host)) ||
+            NetworkIsFull(_host->receivedAddress.host)) {
             return true;
+        }
+        ++_handshakesThisTurn;
         _handshakesBegun = true;
         return false;
     }

@@ -44,6 +44,7 @@ public:
     void SetNow(Time now) {
         _now = now;
         _recounted = false;
+        _handshakesThisTurn = 0;
     }
     /// Like the transport's own service, without waiting.
     int Service(void* event);
@@ -95,6 +96,7 @@ private:
     /// when a network seems full.
     std::unordered_map<std::uint32_t, std::size_t> _networkEntries;
     bool _recounted = false;
+    std::size_t _handshakesThisTurn = 0;
     bool _handshakesBegun = false;
 };
 
