@@ -1,8 +1,34 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 
 namespace server {
+
+// What holds for every room server, whatever its options. With `RoomLimits` below, these are all that the rooms
+// grant.
+
+/// A client answers the challenge as soon as it arrives, so this allows for a slow link with a lost packet or two. An
+/// unanswered connection holds a slot that a player could use.
+inline constexpr std::chrono::seconds AuthenticationLimit{3};
+/// The same for the transport's own handshake, which an address that does not answer, or a forged one, never
+/// finishes. Left to the transport, it would hold its entry of the table for about half a minute.
+inline constexpr std::chrono::seconds HandshakeLimit{3};
+/// Reading every entry of the table costs more than each turn should.
+inline constexpr std::chrono::milliseconds HandshakeWalkInterval{100};
+/// A stranger holds an entry for a few seconds at most, so that this many entries for each player leave room for a
+/// burst of handshakes. The transport takes no more than its highest peer id.
+inline constexpr std::size_t EntriesPerPlayer = 4;
+/// How often the tokens of the players in are checked again, so that a log-out, or a password recovery made by the
+/// operator's command in another process, shuts their connections out.
+inline constexpr std::chrono::seconds RecheckInterval{2};
+inline constexpr std::chrono::seconds SweepInterval{1};
+/// A connection that the transport hears nothing from for this long is dropped.
+inline constexpr std::uint32_t SilenceLimitMs = 10'000;
+/// What each account may send: messages a second, and at once.
+inline constexpr double MessagesPerSecond = 100;
+inline constexpr double MessageBurst = 400;
 
 /// What the room server grants to the players it holds, to one address and network, and to each connection. The
 /// operator can set the players and the connections of an address and of a network; the rest bound what a hostile

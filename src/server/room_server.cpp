@@ -26,28 +26,10 @@ using namespace platform::room;
 using platform::DisconnectCause;
 using Time = std::chrono::steady_clock::time_point;
 
-/// A client answers the challenge as soon as it arrives, so this allows for a slow link with a lost packet or two. An
-/// unanswered connection holds a slot that a player could use.
-constexpr auto AuthenticationLimit = 3s;
-/// The same for the transport's own handshake, which an address that does not answer, or a forged one, never
-/// finishes. Left to the transport, it would hold its entry of the table for about half a minute.
-constexpr auto HandshakeLimit = 3s;
-/// Reading every entry of the table costs more than each turn should.
-constexpr auto HandshakeWalkInterval = 100ms;
-/// A stranger holds an entry for a few seconds at most, so that this many entries for each player leave room for a
-/// burst of handshakes. The transport takes no more than its highest peer id.
-constexpr std::size_t EntriesPerPlayer = 4;
-/// How often the tokens of the players in are checked again, so that a log-out, or a password recovery made by the
-/// operator's command in another process, shuts their connections out.
-constexpr auto RecheckInterval = 2s;
-constexpr auto SweepInterval = 1s;
-constexpr enet_uint32 SilenceLimitMs = 10'000;
 /// How long the thread sleeps without traffic: short while resends may be due.
 constexpr int BusyPollMs = 20;
 constexpr int IdlePollMs = 1000;
 constexpr int EventsPerTurn = 256;
-constexpr double MessagesPerSecond = 100;
-constexpr double MessageBurst = 400;
 
 /// Messages that may still be sent, refilled as time passes. An account spends one across all its connections, so
 /// that reconnecting does not start it afresh.
