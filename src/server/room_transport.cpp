@@ -116,7 +116,12 @@ std::size_t RoomTransport::Unacknowledged(const ENetPeer* peer) const {
 }
 
 std::vector<ENetPeer*> RoomTransport::TakeOffenders() {
-    return std::exchange(_offenders, {});
+    // Only those still on their entries: one that has left since may have made room for a newcomer.
+    std::vector<ENetPeer*> offenders;
+    for (const auto& [peer, connectId] : std::exchange(_offenders, {})) {
+        if (peer->connectID == connectId && peer->state != ENET_PEER_STATE_DISCONNECTED) offenders.push_back(peer);
+    }
+    return offenders;
 }
 
 bool RoomTransport::TakeHandshakesBegun() {
@@ -184,7 +189,7 @@ bool RoomTransport::Inspect() {
     }
     if (within) return false;
     entry.offending = true;
-    _offenders.push_back(&_host->peers[peerId]);
+    _offenders.emplace_back(&_host->peers[peerId], peer.connectID);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "server/room_limits.h"
@@ -90,7 +91,7 @@ private:
     Time _now;
     /// By the index in the transport's table, which never moves, since each packet points to its entry's count.
     std::vector<Entry> _entries;
-    std::vector<_ENetPeer*> _offenders;
+    std::vector<std::pair<_ENetPeer*, std::uint32_t>> _offenders;
     /// The entries of each network as the table held them when last counted, and the requests let through since: so
     /// that the table, which the transport walks for each request anyway, is walked once a turn at most, and only
     /// when a network seems full.
