@@ -10,8 +10,11 @@ using namespace platform::room;
 using platform::JoinRefusal;
 using platform::RoomInfo;
 
-Lobby::Lobby(Sender send, SceneRooms sceneRooms, std::size_t maxPacketBytes)
-    : _send(std::move(send)), _sceneRooms(std::move(sceneRooms)), _maxPacketBytes(maxPacketBytes) {}
+Lobby::Lobby(Sender send, SceneRooms sceneRooms, std::size_t maxPacketBytes, Sender sendList)
+    : _send(std::move(send)),
+      _sendList(sendList ? std::move(sendList) : _send),
+      _sceneRooms(std::move(sceneRooms)),
+      _maxPacketBytes(maxPacketBytes) {}
 
 void Lobby::Add(const std::string& userId) {
     Member& member = _members[userId];
@@ -32,7 +35,7 @@ void Lobby::PublishChanges() {
     if (!std::exchange(_listChanged, false)) return;
     const std::string packet = Encode<ServerMessage>(ListRooms());
     for (const auto& [userId, member] : _members) {
-        if (member.inLobby) _send(userId, packet);
+        if (member.inLobby) _sendList(userId, packet);
     }
 }
 

@@ -21,7 +21,9 @@ public:
 
     /// A room list longer than `maxPacketBytes` is cut to what fits, the rooms with seats first, since a newcomer
     /// looks in it for a room to join.
-    explicit Lobby(Sender send, SceneRooms sceneRooms = SceneRooms(), std::size_t maxPacketBytes = SIZE_MAX);
+    /// `sendList` delivers the changed room lists, of which only the latest matters; without it, `send` does.
+    explicit Lobby(Sender send, SceneRooms sceneRooms = SceneRooms(), std::size_t maxPacketBytes = SIZE_MAX,
+                   Sender sendList = {});
 
     void Add(const std::string& userId);
     void Remove(const std::string& userId);
@@ -57,7 +59,7 @@ private:
     void Send(const Member& member, platform::room::ServerMessage message);
     void SendToOthers(const Member& member, platform::room::ServerMessage message);
 
-    Sender _send;
+    Sender _send, _sendList;
     SceneRooms _sceneRooms;
     std::size_t _maxPacketBytes;
     std::unordered_map<std::string, Member> _members;

@@ -65,6 +65,8 @@ struct Connection {
     std::string userId;
     /// It has left more unacknowledged than it may, and is dropped once the lobby is done with it.
     bool overdrawn = false;
+    /// The latest room list, held while the member has much unacknowledged: the next replaces it.
+    std::string heldList;
 };
 
 class UdpRoomServer final : public RoomServer {
@@ -75,7 +77,10 @@ public:
           _options(std::move(options)),
           _lobby(
               [this](const std::string& userId, const std::string& packet) { Send(_peersByUser.at(userId), packet); },
-              _options.sceneRooms, _options.limits.sendBytes),
+              _options.sceneRooms, _options.limits.sendBytes,
+              [this](const std::string& userId, const std::string& packet) {
+                  SendList(_peersByUser.at(userId), packet);
+              }),
           _handshakeSweep(_host, HandshakeLimit, HandshakeWalkInterval),
           _failures(_options.limits.freeFailures, _options.limits.failureRefillSeconds) {
         _transport->SetRefusal([this](std::uint32_t address) { return _failures.Refuses(address, _options.now()); });
@@ -122,6 +127,7 @@ private:
             Sweep();
             _handshakes = _handshakeSweep.Sweep(_options.now(), _transport->TakeHandshakesBegun());
             _lobby.PublishChanges();
+            SendHeldLists();
             DropOverdrawn();
             enet_host_flush(_host);
             if (handled == EventsPerTurn) continue;
@@ -164,12 +170,36 @@ private:
     void Send(ENetPeer* peer, const std::string& packet) {
         Connection& connection = _connections.at(peer);
         if (connection.overdrawn) return;
+        connection.heldList.clear();  // Anything after it is newer: a list asked for, or a room joined.
         _transport->Send(peer, packet);
         if (_transport->Unacknowledged(peer) > _options.limits.unacknowledgedBytes) {
             connection.overdrawn = true;
             _overdrawn.push_back(connection.serial);
         }
     }
+
+    /// A changed room list goes to a member in the lobby only once it has taken in most of what it was sent, so that
+    /// lists that change faster than a slow link carries them cost it only the latest, and never its connection.
+    void SendList(ENetPeer* peer, const std::string& packet) {
+        Connection& connection = _connections.at(peer);
+        if (_transport->Unacknowledged(peer) <= ListHoldBytes()) return Send(peer, packet);
+        if (connection.heldList.empty()) _holdingLists.push_back(connection.serial);
+        connection.heldList = packet;
+    }
+
+    void SendHeldLists() {
+        std::erase_if(_holdingLists, [&](std::uint64_t serial) {
+            const auto found = _peersBySerial.find(serial);
+            if (found == _peersBySerial.end()) return true;
+            Connection& connection = _connections.at(found->second);
+            if (connection.heldList.empty()) return true;
+            if (_transport->Unacknowledged(found->second) > ListHoldBytes()) return false;
+            Send(found->second, std::exchange(connection.heldList, {}));
+            return true;
+        });
+    }
+
+    std::size_t ListHoldBytes() const { return _options.limits.unacknowledgedBytes / 4; }
 
     /// Outside the lobby's calls, which may be sending to each member in turn.
     void DropOverdrawn() {
@@ -302,8 +332,8 @@ private:
     HandshakeSweep _handshakeSweep;
     std::size_t _handshakes = 0;
     AuthenticationFailures _failures;
-    /// The serials of connections to drop once the lobby is done.
-    std::vector<std::uint64_t> _overdrawn;
+    /// The serials of connections to drop once the lobby is done, and of those holding a room list.
+    std::vector<std::uint64_t> _overdrawn, _holdingLists;
     std::uint64_t _lastSerial = 0;
     int _rechecksAsked = 0;
     Time _nextSweep, _nextRecheck;

@@ -130,6 +130,43 @@ TEST_F(RoomLoadTest, AMemberWhoStopsAcknowledgingIsDroppedAndOtherRoomsGoOn) {
     EXPECT_FALSE(loud.cause);
 }
 
+TEST_F(RoomLoadTest, AMemberInTheLobbyOnASlowLinkIsSentTheLatestListAndKeepsItsConnection) {
+    RestartWith({.unacknowledgedBytes = 64 * 1024});
+    for (int i = 0; i < 60; ++i) Seat(i, fmt::format("1.3_Room{}", i));
+    Bot& slow = AddBot(60);
+    ASSERT_TRUE(PumpUntil({&slow}, [&] { return slow.welcomed; }));
+    slow.Send(JoinLobby{});
+    ASSERT_TRUE(PumpUntil({&slow}, [&] { return slow.Last<RoomList>() != nullptr; }));
+    // It reads nothing while the list changes a hundred times, each time longer than a client may send.
+    Bot& busy = AddBot(61);
+    ASSERT_TRUE(PumpUntil({&busy}, [&] { return busy.welcomed; }));
+    const auto count = [&](auto kind) {
+        return std::ranges::count_if(busy.received, [](const ServerMessage& message) {
+            return std::holds_alternative<decltype(kind)>(message);
+        });
+    };
+    for (int i = 1; i <= 100; ++i) {
+        busy.Send(JoinOrCreate{"busy", {5}});
+        ASSERT_TRUE(PumpUntil({&busy}, [&] { return count(Joined{}) == i; }));
+        busy.Send(Leave{});
+        ASSERT_TRUE(PumpUntil({&busy}, [&] { return count(Left{}) == i; }));
+    }
+    // Once it reads again, it has the latest list and no more than a few before it, and is still in.
+    const auto latest = [&] {
+        const auto* list = slow.Last<RoomList>();
+        return list && list->rooms.size() == 60;
+    };
+    PumpUntil(
+        {&slow}, [] { return false; }, 500ms);
+    EXPECT_TRUE(latest());
+    EXPECT_LT(slow.received.size(), 100u);
+    slow.Send(JoinOrCreate{"after", {5}});
+    EXPECT_TRUE(PumpUntil(
+        {&slow}, [&] { return slow.cause || slow.Last<Joined>(); }, 5s));
+    EXPECT_FALSE(slow.cause);
+    EXPECT_TRUE(slow.Last<Joined>());
+}
+
 TEST_F(RoomLoadTest, AnAddressWhoseCredentialsKeepFailingIsRefusedBeforeTheyAreOpened) {
     RestartWith({});
     const std::string wrong = "wrong" + std::string(1, TokenSeparator) + server->GetRecords().RoomKeys().publicKey;
