@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "foundation/config/app_settings.h"
+#include "foundation/config/scenes_without_save_config.h"
 #include "foundation/scene_names.h"
 #include "online/login/disk_full.h"
 #include "platform/protocol/server_address.h"
@@ -24,7 +25,7 @@ std::unique_ptr<server::Server> StartEmbeddedServer(const engine::RuntimeOptions
     server::ServerOptions options;
     options.dataFolder = runtime.dataFolder + "/server";
     options.couponFile = runtime.contentFolder + "/coupons.json";
-    options.contentFolder = runtime.contentFolder;
+    options.townScenes = TownScenes(runtime.contentFolder);
     options.embedded = true;
     // The embedded server's disk is the player's own, so the player is told what the title screen says of it.
     options.outOfSpaceAdvice = DiskFull::Advice(runtime.dataFolder);
@@ -50,6 +51,19 @@ void LoadSettings(const std::string& dataFolder) {
 }
 
 }  // namespace
+
+std::vector<std::string> TownScenes(const std::string& contentFolder) {
+    const std::string path = contentFolder + "/Configs/ScenesWithoutSaveConfig.json";
+    ScenesWithoutSaveConfig scenes;
+    try {
+        const auto text = engine::ReadFile(path);
+        if (!text) throw std::runtime_error("there is no such file");
+        engine::FromJson(engine::Json::Parse(*text), scenes);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(path + ": " + error.what());
+    }
+    return scenes.TownScenes();
+}
 
 /// In the order in which they depend on each other.
 struct App::Parts {

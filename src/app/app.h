@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/runtime.h"
 
@@ -31,5 +32,9 @@ private:
     struct Parts;
     std::unique_ptr<Parts> _parts;
 };
+
+/// The scenes whose rooms seat more, as the game's content lists them, for a server that starts before the content is
+/// loaded. Throws when they cannot be read.
+std::vector<std::string> TownScenes(const std::string& contentFolder);
 
 }  // namespace game

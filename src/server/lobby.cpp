@@ -8,8 +8,13 @@ namespace server {
 
 using namespace platform::room;
 using platform::JoinRefusal;
+using platform::RoomInfo;
 
-Lobby::Lobby(Sender send, SceneRooms sceneRooms) : _send(std::move(send)), _sceneRooms(std::move(sceneRooms)) {}
+Lobby::Lobby(Sender send, SceneRooms sceneRooms, std::size_t maxPacketBytes, Sender sendList)
+    : _send(std::move(send)),
+      _sendList(sendList ? std::move(sendList) : _send),
+      _sceneRooms(std::move(sceneRooms)),
+      _maxPacketBytes(maxPacketBytes) {}
 
 void Lobby::Add(const std::string& userId) {
     Member& member = _members[userId];
@@ -30,7 +35,7 @@ void Lobby::PublishChanges() {
     if (!std::exchange(_listChanged, false)) return;
     const std::string packet = Encode<ServerMessage>(ListRooms());
     for (const auto& [userId, member] : _members) {
-        if (member.inLobby) _send(userId, packet);
+        if (member.inLobby) _sendList(userId, packet);
     }
 }
 
@@ -116,6 +121,15 @@ RoomList Lobby::ListRooms() const {
         if (!room.options.visible) continue;
         list.rooms.push_back({name, static_cast<std::int32_t>(room.userIds.size()), room.options.maxPlayers});
     }
+    std::ranges::stable_partition(list.rooms, [](const RoomInfo& room) { return room.playerCount < room.maxPlayers; });
+    // Each room adds what it takes on its own to the list's bytes.
+    std::size_t size = Encode<ServerMessage>(RoomList{}).size();
+    const std::size_t empty = size;
+    const auto fits = std::ranges::find_if(list.rooms, [&](const RoomInfo& room) {
+        size += Encode<ServerMessage>(RoomList{{room}}).size() - empty;
+        return size > _maxPacketBytes;
+    });
+    list.rooms.erase(fits, list.rooms.end());
     return list;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,7 +19,11 @@ public:
     /// Delivers an encoded `ServerMessage` to a player.
     using Sender = std::function<void(const std::string& userId, const std::string& packet)>;
 
-    explicit Lobby(Sender send, SceneRooms sceneRooms = SceneRooms());
+    /// A room list longer than `maxPacketBytes` is cut to what fits, the rooms with seats first, since a newcomer
+    /// looks in it for a room to join.
+    /// `sendList` delivers the changed room lists, of which only the latest matters; without it, `send` does.
+    explicit Lobby(Sender send, SceneRooms sceneRooms = SceneRooms(), std::size_t maxPacketBytes = SIZE_MAX,
+                   Sender sendList = {});
 
     void Add(const std::string& userId);
     void Remove(const std::string& userId);
@@ -54,8 +59,9 @@ private:
     void Send(const Member& member, platform::room::ServerMessage message);
     void SendToOthers(const Member& member, platform::room::ServerMessage message);
 
-    Sender _send;
+    Sender _send, _sendList;
     SceneRooms _sceneRooms;
+    std::size_t _maxPacketBytes;
     std::unordered_map<std::string, Member> _members;
     std::map<std::string, Room> _rooms;
     bool _listChanged = false;

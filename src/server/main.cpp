@@ -107,6 +107,18 @@ int main(int argc, char** argv) {
     app.add_option("--room-listen", options.roomAddress, "IPv4 address of the rooms, if not that of --listen");
     app.add_option("--room-port", options.roomPort, "UDP port of the rooms, if not that of --port")
         ->check(CLI::Range(1, 65535));
+    std::vector<std::string> towns;
+    app.add_option("--town-scene", towns, "A scene whose rooms seat 10 and not 5, such as 1.0; may be repeated")
+        ->take_all();
+    app.add_option("--room-players", options.rooms.players, "Players in the rooms at once")
+        ->check(CLI::Range(std::size_t{1}, std::size_t{4000}))
+        ->default_str("1024");
+    app.add_option("--room-connections-per-address", options.rooms.connectionsPerAddress,
+                   "Room connections from one IPv4 address; 0 for no limit")
+        ->capture_default_str();
+    app.add_option("--room-connections-per-network", options.rooms.connectionsPerNetwork,
+                   "Room connections from one IPv4 /24 network; 0 for no limit")
+        ->capture_default_str();
     const CLI::Validator isAddress(
         [](const std::string& text) {
             try {
@@ -153,6 +165,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (options.dataFolder.empty()) throw CLI::RequiredError("--data-dir");
+        if (!towns.empty()) options.townScenes = towns;
         if (app.get_subcommands().empty()) {
             Serve(options);
             return 0;

@@ -13,7 +13,10 @@
 #include <unordered_map>
 
 #include "server/lobby.h"
+#include "server/room_failures.h"
+#include "server/room_handshakes.h"
 #include "server/room_server_checks.h"
+#include "server/room_transport.h"
 
 namespace server {
 namespace {
@@ -23,28 +26,10 @@ using namespace platform::room;
 using platform::DisconnectCause;
 using Time = std::chrono::steady_clock::time_point;
 
-/// A client answers the challenge as soon as it arrives, so this allows for a slow link with a lost packet or two. An
-/// unanswered connection holds a slot that a player could use.
-constexpr auto AuthenticationLimit = 3s;
-/// The same for the transport's own handshake, which an address that does not answer, or a forged one, never
-/// finishes. Left to the transport, it would hold its entry of the table for about half a minute.
-constexpr auto HandshakeLimit = 3s;
-/// Reading every entry of the table costs more than each turn should.
-constexpr auto HandshakeWalkInterval = 100ms;
-/// A stranger holds an entry for a few seconds at most, so that this many entries for each player leave room for a
-/// burst of handshakes. The transport takes no more than its highest peer id.
-constexpr std::size_t EntriesPerPlayer = 4;
-/// How often the tokens of the players in are checked again, so that a log-out, or a password recovery made by the
-/// operator's command in another process, shuts their connections out.
-constexpr auto RecheckInterval = 2s;
-constexpr auto SweepInterval = 1s;
-constexpr enet_uint32 SilenceLimitMs = 10'000;
 /// How long the thread sleeps without traffic: short while resends may be due.
 constexpr int BusyPollMs = 20;
 constexpr int IdlePollMs = 1000;
 constexpr int EventsPerTurn = 256;
-constexpr double MessagesPerSecond = 100;
-constexpr double MessageBurst = 400;
 
 /// Messages that may still be sent, refilled as time passes. An account spends one across all its connections, so
 /// that reconnecting does not start it afresh.
@@ -65,6 +50,8 @@ struct Allowance {
 
 struct Connection {
     std::uint64_t serial = 0;
+    /// Where it comes from, in network order, which its failed authentications count against.
+    std::uint32_t address = 0;
     std::string challenge;
     Time opened;
     /// Spent before the admission; after it, the account's is.
@@ -76,30 +63,30 @@ struct Connection {
     bool checking = false;
     /// Empty until admitted.
     std::string userId;
+    /// It has left more unacknowledged than it may, and is dropped once the lobby is done with it.
+    bool overdrawn = false;
+    /// The latest room list, held while the member has much unacknowledged: the next replaces it.
+    std::string heldList;
 };
-
-/// What the walk over the transport's table last saw of an entry that is in a handshake.
-struct Handshake {
-    bool seen = false;
-    enet_uint32 connectId = 0;
-    Time since;
-};
-
-void SendPacket(ENetPeer* peer, const std::string& bytes) {
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-    if (packet && enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
-}
 
 class UdpRoomServer final : public RoomServer {
 public:
-    UdpRoomServer(ENetHost* host, Options options)
-        : _host(host),
+    UdpRoomServer(std::unique_ptr<RoomTransport> transport, Options options)
+        : _transport(std::move(transport)),
+          _host(_transport->Host()),
           _options(std::move(options)),
-          _lobby([this](const std::string& userId,
-                        const std::string& packet) { SendPacket(_peersByUser.at(userId), packet); },
-                 _options.sceneRooms),
-          _handshakeTable(host->peerCount) {
-        _checks.emplace(_options.isValidToken, [this] { eventfd_write(_wakeUp, 1); });
+          _lobby(
+              [this](const std::string& userId, const std::string& packet) { Send(_peersByUser.at(userId), packet); },
+              _options.sceneRooms, _options.limits.sendBytes,
+              [this](const std::string& userId, const std::string& packet) {
+                  SendList(_peersByUser.at(userId), packet);
+              }),
+          _handshakeSweep(_host, HandshakeLimit, HandshakeWalkInterval),
+          _failures(_options.limits.freeFailures, _options.limits.failureRefillSeconds) {
+        _transport->SetRefusal([this](std::uint32_t address) { return _failures.Refuses(address, _options.now()); });
+        _checks.emplace(
+            _options.isValidToken, [this] { eventfd_write(_wakeUp, 1); },
+            [this](const std::string& sealed, const std::string& challenge) { return Open(sealed, challenge); });
         _thread = std::thread([this] { Run(); });
     }
 
@@ -111,21 +98,37 @@ public:
         for (const auto& [peer, connection] : _connections) {
             enet_peer_disconnect_now(peer, static_cast<enet_uint32>(DisconnectCause::ServerStopped));
         }
-        enet_host_destroy(_host);
+        _transport.reset();
         ::close(_wakeUp);
     }
+
+    int Port() const override { return _transport->Port(); }
 
 private:
     void Run() {
         while (!_stopping) {
+            _transport->SetNow(_options.now());
             int handled = 0;
-            for (ENetEvent event; handled < EventsPerTurn && enet_host_service(_host, &event, 0) > 0; ++handled) {
+            for (ENetEvent event; handled < EventsPerTurn && _transport->Service(&event) > 0; ++handled) {
                 Dispatch(event);
+                DropOverdrawn();
+            }
+            for (ENetPeer* peer : _transport->TakeOffenders()) {
+                // No transport of the game's sends so much, so coming in again is held back like failing to.
+                _failures.Fail(peer->address.host, _options.now());
+                if (peer->state == ENET_PEER_STATE_CONNECTED) {
+                    Drop(peer, DisconnectCause::ProtocolViolation);
+                } else {
+                    Forget(peer);
+                    enet_peer_reset(peer);
+                }
             }
             TakeAnswers();
             Sweep();
-            ResetStalledHandshakes();
+            _handshakes = _handshakeSweep.Sweep(_options.now(), _transport->TakeHandshakesBegun());
             _lobby.PublishChanges();
+            SendHeldLists();
+            DropOverdrawn();
             enet_host_flush(_host);
             if (handled == EventsPerTurn) continue;
             pollfd waits[] = {{_host->socket, POLLIN, 0}, {_wakeUp, POLLIN, 0}};
@@ -150,13 +153,60 @@ private:
     void Greet(ENetPeer* peer) {
         Forget(peer);
         const Time now = _options.now();
+        if (_failures.Refuses(peer->address.host, now)) {
+            return enet_peer_disconnect_now(peer, static_cast<enet_uint32>(DisconnectCause::AuthenticationFailed));
+        }
         Connection& connection = _connections[peer];
         connection.serial = ++_lastSerial;
         connection.challenge = platform::RandomHex(32);
+        connection.address = peer->address.host;
         connection.opened = connection.allowance.refilled = now;
         _peersBySerial[connection.serial] = peer;
         enet_peer_timeout(peer, 0, SilenceLimitMs, SilenceLimitMs);
-        SendPacket(peer, Encode<ServerMessage>(Challenge{connection.challenge}));
+        Send(peer, Encode<ServerMessage>(Challenge{connection.challenge}));
+    }
+
+    /// Sends, unless the peer is already to be dropped for what it has left unacknowledged.
+    void Send(ENetPeer* peer, const std::string& packet) {
+        Connection& connection = _connections.at(peer);
+        if (connection.overdrawn) return;
+        connection.heldList.clear();  // Anything after it is newer: a list asked for, or a room joined.
+        _transport->Send(peer, packet);
+        if (_transport->Unacknowledged(peer) > _options.limits.unacknowledgedBytes) {
+            connection.overdrawn = true;
+            _overdrawn.push_back(connection.serial);
+        }
+    }
+
+    /// A changed room list goes to a member in the lobby only once it has taken in most of what it was sent, so that
+    /// lists that change faster than a slow link carries them cost it only the latest, and never its connection.
+    void SendList(ENetPeer* peer, const std::string& packet) {
+        Connection& connection = _connections.at(peer);
+        if (_transport->Unacknowledged(peer) <= ListHoldBytes()) return Send(peer, packet);
+        if (connection.heldList.empty()) _holdingLists.push_back(connection.serial);
+        connection.heldList = packet;
+    }
+
+    void SendHeldLists() {
+        std::erase_if(_holdingLists, [&](std::uint64_t serial) {
+            const auto found = _peersBySerial.find(serial);
+            if (found == _peersBySerial.end()) return true;
+            Connection& connection = _connections.at(found->second);
+            if (connection.heldList.empty()) return true;
+            if (_transport->Unacknowledged(found->second) > ListHoldBytes()) return false;
+            Send(found->second, std::exchange(connection.heldList, {}));
+            return true;
+        });
+    }
+
+    std::size_t ListHoldBytes() const { return _options.limits.unacknowledgedBytes / 4; }
+
+    /// Outside the lobby's calls, which may be sending to each member in turn.
+    void DropOverdrawn() {
+        for (const std::uint64_t serial : std::exchange(_overdrawn, {})) {
+            const auto found = _peersBySerial.find(serial);
+            if (found != _peersBySerial.end()) Drop(found->second, DisconnectCause::ConnectionLost);
+        }
     }
 
     void Receive(ENetPeer* peer, std::string_view bytes) {
@@ -171,23 +221,25 @@ private:
             _lobby.Handle(connection.userId, std::move(*message));
         } else if (connection.checking) {
             // Nothing counts until the credentials have been checked.
-        } else if (auto credentials = Open(connection, *message)) {
-            connection.claimedId = std::move(credentials->username);
-            connection.token = std::move(credentials->token);
+        } else if (_failures.Refuses(connection.address, _options.now())) {
+            Drop(peer, DisconnectCause::AuthenticationFailed);
+        } else if (auto* request = std::get_if<Authenticate>(&*message);
+                   request && !request->sealedCredentials.empty()) {
             connection.checking = true;
-            _checks->Ask({connection.serial, connection.claimedId, connection.token, false});
+            _checks->Ask(
+                {connection.serial, "", "", false, std::move(request->sealedCredentials), connection.challenge});
         } else {
+            _failures.Fail(connection.address, _options.now());
             Drop(peer, DisconnectCause::AuthenticationFailed);
         }
     }
 
-    std::optional<Credentials> Open(const Connection& connection, const ClientMessage& message) const {
-        const auto* request = std::get_if<Authenticate>(&message);
-        if (!request) return std::nullopt;
-        const auto opened = platform::Unseal(request->sealedCredentials, _options.keys);
+    /// On the checks' thread.
+    std::optional<RoomTokenChecks::Opened> Open(const std::string& sealed, const std::string& challenge) const {
+        const auto opened = platform::Unseal(sealed, _options.keys);
         auto credentials = Decode<Credentials>(opened.value_or(""));
-        if (!credentials || credentials->challenge != connection.challenge) return std::nullopt;
-        return credentials;
+        if (!credentials || credentials->challenge != challenge) return std::nullopt;
+        return RoomTokenChecks::Opened{std::move(credentials->username), std::move(credentials->token)};
     }
 
     void TakeAnswers() {
@@ -196,13 +248,17 @@ private:
             const auto found = _peersBySerial.find(answer.serial);
             if (found == _peersBySerial.end()) continue;
             ENetPeer* peer = found->second;
-            const Connection& connection = _connections.at(peer);
+            Connection& connection = _connections.at(peer);
             if (answer.recheck) {
                 if (!answer.valid && !connection.userId.empty()) Drop(peer, DisconnectCause::AuthenticationFailed);
             } else if (connection.checking) {
                 if (answer.valid) {
+                    connection.claimedId = answer.userId;
+                    connection.token = answer.token;
                     Admit(peer);
+                    DropOverdrawn();
                 } else {
+                    _failures.Fail(connection.address, _options.now());
                     Drop(peer, DisconnectCause::AuthenticationFailed);
                 }
             }
@@ -214,7 +270,7 @@ private:
         connection.checking = false;
         const std::string userId = connection.claimedId;
         const auto earlier = _peersByUser.find(userId);
-        if (earlier == _peersByUser.end() && _peersByUser.size() >= _options.maxConnections) {
+        if (earlier == _peersByUser.end() && _peersByUser.size() >= _options.limits.players) {
             return Drop(peer, DisconnectCause::ServerFull);
         }
         // Coming in counts as a message of the account, so that reconnecting again and again is held to the limit too.
@@ -237,6 +293,7 @@ private:
         std::erase_if(_allowances, [&](const auto& entry) {
             return !_peersByUser.contains(entry.first) && entry.second.Left(now) >= MessageBurst;
         });
+        _failures.Forget(now);
         // A round starts once the last is answered, so that the questions cannot pile up.
         if (now < _nextRecheck || _rechecksAsked > 0) return;
         _nextRecheck = now + RecheckInterval;
@@ -244,31 +301,6 @@ private:
             if (connection.userId.empty()) continue;
             _checks->Ask({connection.serial, connection.userId, connection.token, true});
             ++_rechecksAsked;
-        }
-    }
-
-    /// The transport tells nothing of a handshake until it is finished, so its table is read directly.
-    void ResetStalledHandshakes() {
-        const auto wall = std::chrono::steady_clock::now();
-        if (wall < _nextWalk) return;
-        _nextWalk = wall + HandshakeWalkInterval;
-        const Time now = _options.now();
-        _handshakes = 0;
-        for (std::size_t i = 0; i < _host->peerCount; ++i) {
-            ENetPeer& peer = _host->peers[i];
-            Handshake& handshake = _handshakeTable[i];
-            if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT &&
-                peer.state != ENET_PEER_STATE_CONNECTION_PENDING) {
-                handshake.seen = false;
-            } else if (!handshake.seen || handshake.connectId != peer.connectID) {
-                handshake = {true, peer.connectID, now};
-                ++_handshakes;
-            } else if (now - handshake.since > HandshakeLimit) {
-                enet_peer_reset(&peer);  // Silently, since the address may be forged.
-                handshake.seen = false;
-            } else {
-                ++_handshakes;
-            }
         }
     }
 
@@ -287,6 +319,7 @@ private:
         _peersByUser.erase(userId);
     }
 
+    std::unique_ptr<RoomTransport> _transport;
     ENetHost* _host;
     Options _options;
     int _wakeUp = eventfd(0, EFD_CLOEXEC);
@@ -296,13 +329,14 @@ private:
     /// Of the accounts that are in, and of those that left recently with some of it spent.
     std::unordered_map<std::string, Allowance> _allowances;
     Lobby _lobby;
-    /// By the entry's index in the transport's table.
-    std::vector<Handshake> _handshakeTable;
+    HandshakeSweep _handshakeSweep;
     std::size_t _handshakes = 0;
+    AuthenticationFailures _failures;
+    /// The serials of connections to drop once the lobby is done, and of those holding a room list.
+    std::vector<std::uint64_t> _overdrawn, _holdingLists;
     std::uint64_t _lastSerial = 0;
     int _rechecksAsked = 0;
     Time _nextSweep, _nextRecheck;
-    std::chrono::steady_clock::time_point _nextWalk;
     std::optional<RoomTokenChecks> _checks;
     std::atomic<bool> _stopping = false;
     std::thread _thread;
@@ -311,17 +345,11 @@ private:
 }  // namespace
 
 std::unique_ptr<RoomServer> RoomServer::Start(Options options) {
-    ENetAddress address{ENET_HOST_ANY, static_cast<enet_uint16>(options.port)};
-    if (enet_address_set_host(&address, options.address.c_str()) != 0) return nullptr;
     const std::size_t entries =
-        std::min<std::size_t>(ENET_PROTOCOL_MAXIMUM_PEER_ID, options.maxConnections * EntriesPerPlayer);
-    ENetHost* host = enet_host_create(&address, entries, 1, 0, 0);
-    if (!host) return nullptr;
-    host->maximumPacketSize = MaxClientPacketBytes;
-    host->maximumWaitingData = 256 * MaxClientPacketBytes;
-    // Enforced before a connection takes a slot, so that strangers from one address cannot fill the server.
-    if (options.maxConnectionsPerAddress > 0) host->duplicatePeers = options.maxConnectionsPerAddress;
-    return std::make_unique<UdpRoomServer>(host, std::move(options));
+        std::min<std::size_t>(ENET_PROTOCOL_MAXIMUM_PEER_ID, options.limits.players * EntriesPerPlayer);
+    auto transport = RoomTransport::Open(options.address, options.port, entries, options.limits);
+    if (!transport) return nullptr;
+    return std::make_unique<UdpRoomServer>(std::move(transport), std::move(options));
 }
 
 }  // namespace server

@@ -8,6 +8,7 @@
 #include "platform/protocol/secrets.h"
 #include "server/clock.h"
 #include "server/lobby_scenes.h"
+#include "server/room_limits.h"
 
 namespace server {
 
@@ -16,11 +17,10 @@ class RoomServer {
 public:
     struct Options {
         std::string address;
+        /// 0 takes any free one.
         int port = 0;
-        /// Players at once. The transport's table has room beside them for handshakes under way.
-        std::size_t maxConnections = 0;
-        /// Further connections from an address that holds this many are ignored.
-        std::size_t maxConnectionsPerAddress = 0;
+        /// Its `players` are how many are in at once; the transport's table has room beside them for handshakes.
+        RoomLimits limits;
         platform::SealKeys keys;
         /// Called on a thread of its own, never the relay's: to admit a player, and every few seconds again for each
         /// player in, who is dropped once it fails. A fault that it throws refuses an admission but keeps a player in.
@@ -33,6 +33,9 @@ public:
     static std::unique_ptr<RoomServer> Start(Options options);
 
     virtual ~RoomServer() = default;
+
+    /// The UDP port that it listens on.
+    virtual int Port() const = 0;
 };
 
 }  // namespace server

@@ -4,8 +4,8 @@
 
 namespace server {
 
-RoomTokenChecks::RoomTokenChecks(Check check, std::function<void()> answered)
-    : _check(std::move(check)), _answered(std::move(answered)), _thread([this] { Run(); }) {}
+RoomTokenChecks::RoomTokenChecks(Check check, std::function<void()> answered, Open open)
+    : _check(std::move(check)), _answered(std::move(answered)), _open(std::move(open)), _thread([this] { Run(); }) {}
 
 RoomTokenChecks::~RoomTokenChecks() {
     {
@@ -35,17 +35,23 @@ void RoomTokenChecks::Run() {
         _asked.wait(lock, [this] { return _stopping || !_admissions.empty() || !_rechecks.empty(); });
         if (_stopping) return;
         std::deque<Question>& queue = _admissions.empty() ? _rechecks : _admissions;
-        const Question question = std::move(queue.front());
+        Question question = std::move(queue.front());
         queue.pop_front();
         lock.unlock();
         bool valid = question.recheck;
         try {
-            valid = _check(question.userId, question.token);
+            std::optional<Opened> opened = Opened{question.userId, question.token};
+            if (!question.sealed.empty()) opened = _open ? _open(question.sealed, question.challenge) : std::nullopt;
+            if (opened) {
+                question.userId = std::move(opened->userId);
+                question.token = std::move(opened->token);
+            }
+            valid = opened && _check(question.userId, question.token);
         } catch (...) {
             engine::Log::CurrentException();
         }
         lock.lock();
-        _answers.push_back({question.serial, question.recheck, valid});
+        _answers.push_back({question.serial, question.recheck, valid, question.userId, question.token});
         lock.unlock();
         _answered();
         lock.lock();

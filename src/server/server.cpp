@@ -62,7 +62,7 @@ Server::Server(const ServerOptions& options) {
     const auto isValidToken = [this](const std::string& userId, const std::string& token) {
         return _roomTokens->RoomPlayerOf(token) == userId;
     };
-    const SceneRooms sceneRooms = SceneRooms::FromContent(contentFolder);
+    const SceneRooms sceneRooms(options.townScenes);
     const std::string roomAddress = options.roomAddress.empty() ? options.address : options.roomAddress;
     const std::size_t threads =
         capacity.httpThreads ? capacity.httpThreads : static_cast<std::size_t>(options.limits.httpThreads);
@@ -72,8 +72,10 @@ Server::Server(const ServerOptions& options) {
             *_api, HttpServer::Options{options.address, options.port, options.certificateFile, options.keyFile, threads,
                                        options.trustedProxies, options.limits});
         const int roomPort = options.roomPort.value_or(Port());
-        _rooms = RoomServer::Start({roomAddress, roomPort, capacity.roomConnections, options.roomConnectionsPerAddress,
-                                    roomKeys, isValidToken, sceneRooms, options.roomClock});
+        RoomLimits roomLimits = options.rooms;
+        if (roomLimits.players == 0) roomLimits.players = capacity.roomConnections;
+        _rooms = RoomServer::Start(
+            {roomAddress, roomPort, roomLimits, roomKeys, isValidToken, sceneRooms, options.roomClock});
         if (!_rooms && (options.port != 0 || options.roomPort || attempt == PortAttempts)) {
             throw std::runtime_error(fmt::format("Cannot use UDP port {} of {}", roomPort, roomAddress));
         }

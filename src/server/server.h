@@ -8,6 +8,7 @@
 
 #include "server/clock.h"
 #include "server/limits.h"
+#include "server/room_limits.h"
 
 namespace server {
 
@@ -34,16 +35,18 @@ struct ServerOptions {
     std::string keyFile;
     /// A JSON file whose "coupons" are added at the start; may be empty.
     std::string couponFile;
-    /// The game's content, whose list of town scenes tells how many the scenes' rooms seat. Empty: the folder beside
-    /// the programs.
+    /// The game's content, whose currencies, items, enhancements and cosmetics tell which coupon rewards the game can
+    /// grant; read only to check coupons. Empty: the folder beside the programs.
     std::string contentFolder;
+    /// The scenes whose rooms seat more, as the game's content lists them. Without them, the creator of a scene's
+    /// room chooses between the game's two numbers of seats.
+    std::optional<std::vector<std::string>> townScenes;
     /// Inside the game it serves one player, whose own save file already covers a power cut, so it is kept light.
     bool embedded = false;
     /// What the player is told when the disk is too full to keep a change; the game names its own data folder.
     std::string outOfSpaceAdvice = "The server's disk is full. Try again later; your progress is safe on your device.";
-    /// One address may hold no more room connections than this, so that it cannot keep others out. Players behind
-    /// one shared address count together.
-    std::size_t roomConnectionsPerAddress = 8;
+    /// What the rooms grant: players, connections of one address and network, and what each connection may cost.
+    RoomLimits rooms;
     Clock clock = SystemClock;
     SteadyClock roomClock = std::chrono::steady_clock::now;
 };

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "app/app.h"
+#include "engine/core/files.h"
 #include "engine/core/worker.h"
 #include "foundation/fixtures.h"
 #include "online/login/playfab_service.h"
@@ -53,11 +55,13 @@ protected:
 
     void StartServer(const server::Limits& limits = {}) {
         // The other players of a room all come from loopback here.
-        server.emplace(server::ServerOptions{.dataFolder = serverFolder.Path(),
-                                             .port = _port,
-                                             .limits = limits,
-                                             .embedded = true,
-                                             .roomConnectionsPerAddress = 16});
+        server.emplace(
+            server::ServerOptions{.dataFolder = serverFolder.Path(),
+                                  .port = _port,
+                                  .limits = limits,
+                                  .townScenes = TownScenes(engine::BesidePrograms("content")),
+                                  .embedded = true,
+                                  .rooms = {.players = 80, .connectionsPerAddress = 0, .connectionsPerNetwork = 0}});
         _port = server->Port();
         url = server->Url();
     }

@@ -18,6 +18,7 @@
 #include "online/presence/photon_service.h"
 #include "online/presence/presence_protocol.h"
 #include "online/presence_fixture.h"
+#include "platform/protocol/scene_rooms.h"
 #include "progression/heroes/mtx_service.h"
 #include "support/process.h"
 
@@ -51,6 +52,12 @@ TEST_F(Presence, TheRoomFollowsTheSceneOverflowsAndIsRegainedAfterALoss) {
     ASSERT_TRUE(Until([] { return Ghosts().empty(); }));
     StartServer();
     EXPECT_TRUE(Until([] { return RoomName() == "1.0_Room0"; }));
+}
+
+TEST_F(Presence, TheGameJoinsARoomOfASceneWhoseListIsLongerThanAClientMaySend) {
+    for (int i = 0; i < 60; ++i) AddPeer(platform::room::SceneRoomName("1.3", i), {5});
+    game->GoTo("1.3");
+    EXPECT_TRUE(Until([] { return platform::room::SceneOfRoom(RoomName()) == "1.3"; }));
 }
 
 TEST_F(Presence, ARoomOfAnotherSceneIsLeftThoughItsNameBeginsWithThisOne) {

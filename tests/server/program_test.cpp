@@ -187,20 +187,15 @@ TEST(ServerProgram, ItSaysWhereTheRoomsListenAfterTheApi) {
     EXPECT_EQ(server.ReadLine(), "Rooms on UDP 127.0.0.2:" + url.substr(url.rfind(':') + 1));
 }
 
-TEST(ServerProgram, ItFindsTheGamesContentBesideItsFolderWhereverItIsPut) {
+TEST(ServerProgram, ItNeedsNothingOfTheGameWhereverItIsPut) {
     const support::TemporaryFolder folder;
     const std::filesystem::path installed = std::filesystem::path(folder.Path()) / "opt";
     std::filesystem::create_directories(installed / "bin");
     std::filesystem::copy_file(engine::BesidePrograms("bin/hearthward-server"), installed / "bin/hearthward-server");
-    const auto firstLine = [&] {
-        const support::Process server(
-            {(installed / "bin/hearthward-server").string(), "--data-dir", folder.Path() + "/data", "--port", "0"});
-        return server.ReadLine();
-    };
-    EXPECT_THAT(firstLine(), testing::HasSubstr("Cannot read the town scenes from " + installed.string() +
-                                                "/content/Configs/ScenesWithoutSaveConfig.json"));
-    std::filesystem::create_directory_symlink(engine::BesidePrograms("content"), installed / "content");
-    EXPECT_THAT(firstLine(), testing::StartsWith("Listening on "));
+    const support::Process server({(installed / "bin/hearthward-server").string(), "--data-dir",
+                                   folder.Path() + "/data", "--port", "0", "--town-scene", "1.0", "--town-scene", "2.0",
+                                   "--room-players", "2000"});
+    EXPECT_THAT(server.ReadLine(), testing::StartsWith("Listening on "));
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ TEST(RoomTokenChecks, ACheckThatFailsRefusesANewcomerButKeepsAPlayerIn) {
     checks.Ask({3, "player", "t", true});
     held.Release();
     EXPECT_THAT(held.WaitForAnswers(3),
-                ElementsAre(FieldsAre(1u, false, true), FieldsAre(2u, false, false), FieldsAre(3u, true, true)));
+                ElementsAre(FieldsAre(1u, false, true, "honest", "t"), FieldsAre(2u, false, false, "newcomer", "t"),
+                            FieldsAre(3u, true, true, "player", "t")));
     EXPECT_TRUE(log.Contains("The database is locked"));
 }
 

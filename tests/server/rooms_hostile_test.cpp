@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/hosted/udp_room_client.h"
+#include "platform/protocol/scene_rooms.h"
 #include "server/lobby_scenes.h"
 #include "server/rooms_fixture.h"
 
@@ -19,15 +20,15 @@ int Count(const std::vector<std::string>& heard, const std::string& line) {
     return static_cast<int>(std::ranges::count(heard, line));
 }
 
-/// Handshakes that are never finished, as from forged addresses: each address asks for connections, and nothing that
-/// the server answers is acknowledged.
+/// Handshakes that are never finished, as from forged addresses: each address, in a network of its own, asks for
+/// connections, and nothing that the server answers is acknowledged.
 struct Forger {
     Forger(int port, int firstAddress, int addresses, int each) {
         ENetAddress server{0, static_cast<enet_uint16>(port)};
         enet_address_set_host(&server, "127.0.0.1");
         for (int i = firstAddress; i < firstAddress + addresses; ++i) {
             ENetAddress local{0, 0};
-            enet_address_set_host(&local, fmt::format("127.1.{}.{}", i / 200, i % 200 + 1).c_str());
+            enet_address_set_host(&local, fmt::format("127.{}.{}.1", 3 + i / 250, i % 250).c_str());
             ENetHost* host = hosts.emplace_back(enet_host_create(&local, each, 1, 0, 0));
             for (int j = 0; j < each; ++j) enet_host_connect(host, &server, 1, 0);
             enet_host_flush(host);
@@ -55,14 +56,19 @@ struct Forger {
 };
 
 TEST(SceneRooms, TheGamesRoomNamesAreKnownAndTheirOptionsAreTheGames) {
-    const std::pair<const char*, const char*> names[] = {
-        {"1.0_Room0", "1.0"}, {"1.0_Room99", "1.0"}, {"1.0_Room", "1.0"}, {"a_Room_Room3", "a_Room"},
-        {"1.0_Room100", ""},  {"1.0_Room07", ""},    {"1.0_Room-1", ""},  {"_Room0", ""},
-        {"town", ""},         {"1.0_Room0 ", ""},
+    const std::optional<std::string_view> none;
+    const std::pair<const char*, std::optional<std::string_view>> names[] = {
+        {"1.0_Room0", "1.0"},  {"1.0_Room99", "1.0"}, {"1.0_Room", "1.0"},  {"a_Room_Room3", "a_Room"},
+        {"1.0_Room100", none}, {"1.0_Room07", none},  {"1.0_Room-1", none}, {"_Room0", none},
+        {"town", none},        {"1.0_Room0 ", none},
     };
-    for (const auto& [room, scene] : names) {
-        EXPECT_EQ(server::SceneRooms::SceneOf(room).value_or(""), scene) << room;
+    for (const auto& [room, scene] : names) EXPECT_EQ(room::SceneOfRoom(room), scene) << room;
+    // Every room that the game asks for is known by the server as one of its scene, and no other.
+    for (int number = 0; number <= room::SceneRoomNumbers; ++number) {
+        const auto scene = number < room::SceneRoomNumbers ? std::optional<std::string_view>("1.2") : none;
+        EXPECT_EQ(room::SceneOfRoom(room::SceneRoomName("1.2", number)), scene) << number;
     }
+    EXPECT_EQ(room::SceneOfRoom(room::SceneRoomName("1.2", std::nullopt)), "1.2");
     const server::SceneRooms known({{"1.0"}});
     const server::SceneRooms unknown;
     const RoomOptions hostile{1, false, false}, greedy{20, true, true};
@@ -83,7 +89,14 @@ TEST_F(RoomsTest, NobodyCanHideCloseOrShrinkTheRoomOfAScene) {
         RoomOptions asked;
         int seats;
     };
-    // The server reads the game's own content, in which "1.0" is a town.
+    // As the game tells its own server, in which "1.0" is a town.
+    const int port = server->Port();
+    server.reset();
+    server.emplace(server::ServerOptions{.dataFolder = folder.Path(),
+                                         .port = port,
+                                         .townScenes = std::vector<std::string>{"1.0"},
+                                         .embedded = true,
+                                         .clock = [this] { return now.load(); }});
     const Case cases[] = {{"1.0_Room0", {1, false, false}, TownSceneSeats},
                           {"1.5_Room0", {1, true, false}, SceneSeats},
                           {"1.5_Room", {20, false, true}, SceneSeats}};
@@ -135,10 +148,11 @@ TEST_F(RoomsTest, TheServerSeatsNoMoreThanItsPlayersThoughItsTableHoldsMore) {
     // Here every player comes from one address, which a server would not let hold so many connections.
     const int port = server->Port();
     server.reset();
-    server.emplace(server::ServerOptions{
-        .dataFolder = folder.Path(), .port = port, .embedded = true, .roomConnectionsPerAddress = 0, .roomClock = [] {
-            return std::chrono::steady_clock::time_point();
-        }});
+    server.emplace(server::ServerOptions{.dataFolder = folder.Path(),
+                                         .port = port,
+                                         .embedded = true,
+                                         .rooms = {.connectionsPerAddress = 0, .connectionsPerNetwork = 0},
+                                         .roomClock = [] { return std::chrono::steady_clock::time_point(); }});
     server::Records& records = server->GetRecords();
     const auto tokenOf = [&](const std::string& id) {
         records.database.Run("INSERT OR IGNORE INTO accounts(id, username) VALUES(?1, ?1)", {id});

@@ -94,7 +94,7 @@ TEST_F(RoomsTest, FloodsAndJunkHarmOnlyTheirSender) {
 }
 
 TEST_F(RoomsTest, StrangersFromOneAddressCannotKeepPlayersOut) {
-    const std::size_t perAddress = server::ServerOptions{}.roomConnectionsPerAddress;
+    const std::size_t perAddress = server::RoomLimits{}.connectionsPerAddress;
     Squatter squatter(server->Port(), "127.0.0.2", 80);  // More than the server has entries for.
     squatter.Serve(std::chrono::milliseconds(500));
     EXPECT_EQ(squatter.connected, static_cast<int>(perAddress));

@@ -16,6 +16,7 @@
 #include "platform/hosted/udp_room_client.h"
 #include "platform/protocol/routes.h"
 #include "server/records.h"
+#include "server/room_bots.h"
 #include "server/server.h"
 
 namespace {
@@ -33,8 +34,10 @@ struct ScratchServer {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("hearthward-" + platform::RandomHex(12));
     // Every player comes from this machine, which an operator would not let make so many accounts a minute or hold so
     // many connections from one address.
-    std::optional<server::Server> server{server::ServerOptions{
-        .dataFolder = folder, .limits = {.signUpsPerMinute = 1000}, .roomConnectionsPerAddress = 1024}};
+    std::optional<server::Server> server{
+        server::ServerOptions{.dataFolder = folder,
+                              .limits = {.signUpsPerMinute = 1000},
+                              .rooms = {.connectionsPerAddress = 1024, .connectionsPerNetwork = 1024}}};
     platform::ServerAddress address = platform::ServerAddress::Parse(server->Url());
 };
 
@@ -448,5 +451,163 @@ void ServerRecoveryAnswers(benchmark::State& state) {
     state.counters["missing_p50_ms"] = median(missing);
 }
 BENCHMARK(ServerRecoveryAnswers)->UseRealTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// What an attacker sends at the rooms while two players relay, each kind from many loopback addresses.
+enum class RoomFlood { None, SilentMembers, JunkCredentials, Pings };
+
+/// Connections from 300 addresses, 8 each, that answer each challenge with well-formed credentials that fail, and come
+/// again at once when dropped.
+struct JunkCredentials {
+    JunkCredentials(int port, const std::string& publicKey) {
+        const platform::room::Credentials credentials{"nobody", "wrong", "no challenge"};
+        junk = platform::room::Encode<platform::room::ClientMessage>(
+            platform::room::Authenticate{*platform::Seal(platform::room::Encode(credentials), publicKey)});
+        server = {0, static_cast<enet_uint16>(port)};
+        enet_address_set_host(&server, "127.0.0.1");
+        for (int i = 0; i < 300; ++i) {
+            ENetAddress local{0, 0};
+            enet_address_set_host(&local, server_tests::AddressOf(i).c_str());
+            ENetHost* host = hosts.emplace_back(enet_host_create(&local, 8, 1, 0, 0));
+            for (int j = 0; j < 8; ++j) enet_host_connect(host, &server, 1, 0);
+        }
+    }
+    ~JunkCredentials() {
+        for (ENetHost* host : hosts) enet_host_destroy(host);
+    }
+
+    void Pump() {
+        for (ENetHost* host : hosts) {
+            for (ENetEvent event; enet_host_service(host, &event, 0) > 0;) {
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                    enet_packet_destroy(event.packet);
+                    enet_peer_send(event.peer, 0,
+                                   enet_packet_create(junk.data(), junk.size(), ENET_PACKET_FLAG_RELIABLE));
+                    ++sent;
+                } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                    enet_host_connect(host, &server, 1, 0);
+                }
+            }
+        }
+    }
+
+    std::string junk;
+    ENetAddress server{};
+    std::vector<ENetHost*> hosts;
+    long sent = 0;
+};
+
+/// Two players who call each other a hundred times a second while a flood goes on, each of its kind from many
+/// addresses: members of ten rooms of five, two of each sending 95 calls of 1 KB a second and three never
+/// acknowledging; 2,400 connections from 300 addresses answering with credentials that fail; or 60 players sending
+/// transport pings as fast as they can, and coming in again when dropped. Target: under 20 ms at the 99th percentile.
+void ServerRoomRelayDuringAFlood(benchmark::State& state) {
+    const auto flood = static_cast<RoomFlood>(state.range(0));
+    constexpr auto Duration = 6s;
+    constexpr auto CallInterval = 10ms;
+    ScratchServer scratch;
+    server::Records& records = scratch.server->GetRecords();
+    const int port = scratch.address.port;
+    const engine::Object owner;
+    const auto caller = platform::MakeUdpRoomClient(scratch.address);
+    const auto listener = platform::MakeUdpRoomClient(scratch.address);
+    for (platform::RoomClient* client : {caller.get(), listener.get()}) {
+        client->OnConnectedToMaster.Subscribe(&owner, [client] { client->JoinOrCreateRoom("pair", {2}); });
+    }
+    const Stopwatch::time_point start = Stopwatch::now();
+    const auto microseconds = [start] { return static_cast<std::int32_t>((Stopwatch::now() - start) / 1us); };
+    std::vector<std::int32_t> delays;
+    listener->OnRemoteCall.Subscribe(&owner, [&](const platform::RemoteCall& call) {
+        delays.push_back(microseconds() - std::get<std::int32_t>(call.arguments.at(0)));
+    });
+    caller->Connect("caller", server_tests::RoomTokenOf(records, "caller"));
+    listener->Connect("listener", server_tests::RoomTokenOf(records, "listener"));
+    const auto pump = [&] {
+        for (platform::RoomClient* client : {caller.get(), listener.get()}) client->Update();
+        std::this_thread::sleep_for(200us);
+    };
+    for (const auto deadline = Stopwatch::now() + 10s; Stopwatch::now() < deadline;) {
+        if (caller->InRoom() && listener->InRoom()) break;
+        pump();
+    }
+    if (!caller->InRoom() || !listener->InRoom()) return state.SkipWithError("The pair did not meet");
+
+    // The flood's bots are made here, and pumped on a thread of their own.
+    std::vector<std::unique_ptr<server_tests::Bot>> bots;
+    std::vector<server_tests::Bot*> loud, silent, pingers;
+    std::optional<JunkCredentials> junk;
+    const auto add = [&](int number, const std::string& room) {
+        const std::string id = fmt::format("bot{}", number);
+        server_tests::Bot& bot = *bots.emplace_back(std::make_unique<server_tests::Bot>(
+            port, server_tests::AddressOf(number), id, server_tests::RoomTokenOf(records, id)));
+        server_tests::PumpUntil({&bot}, [&] { return bot.welcomed; });
+        bot.Send(platform::room::JoinOrCreate{room, {5}});
+        server_tests::PumpUntil({&bot}, [&] { return bot.Last<platform::room::Joined>() != nullptr; });
+        return &bot;
+    };
+    if (flood == RoomFlood::SilentMembers) {
+        for (int room = 0; room < 10; ++room) {
+            for (int i = 0; i < 5; ++i) (i < 2 ? loud : silent).push_back(add(room * 5 + i, fmt::format("r{}", room)));
+        }
+    } else if (flood == RoomFlood::JunkCredentials) {
+        junk.emplace(port, records.RoomKeys().publicKey);
+    } else if (flood == RoomFlood::Pings) {
+        for (int i = 0; i < 60; ++i) pingers.push_back(add(i, fmt::format("p{}", i / 5)));
+    }
+    std::atomic<bool> flooding = true;
+    std::atomic<long> drops = 0, pings = 0;
+    std::thread flooder([&] {
+        const std::string kilobyte(950, 'k');
+        auto nextCall = Stopwatch::now();
+        while (flooding) {
+            if (Stopwatch::now() >= nextCall) {
+                for (server_tests::Bot* bot : loud) bot->Send(platform::room::Call{"", 1000, "Move", {kilobyte}});
+                nextCall += 1'000'000us / 95;
+            }
+            for (server_tests::Bot* bot : loud) bot->Pump();
+            if (junk) junk->Pump();
+            for (server_tests::Bot* bot : pingers) {
+                bot->Pump();
+                if (bot->cause) {
+                    ++drops;
+                    bot->Reconnect();
+                } else if (bot->welcomed) {
+                    bot->Ping(16);
+                    pings += 16 * 32;
+                }
+            }
+            if (!junk && pingers.empty()) std::this_thread::sleep_for(200us);
+        }
+    });
+    for (auto _ : state) {
+        const Stopwatch::time_point begun = Stopwatch::now();
+        Stopwatch::time_point nextCall = begun;
+        while (Stopwatch::now() < begun + Duration) {
+            if (Stopwatch::now() >= nextCall) {
+                caller->Call("", 1000, "Move", {microseconds()});
+                nextCall += CallInterval;
+            }
+            pump();
+        }
+    }
+    flooding = false;
+    flooder.join();
+    if (delays.empty()) return state.SkipWithError("Nothing was measured");
+    std::ranges::sort(delays);
+    state.counters["median_ms"] = delays[delays.size() / 2] / 1000.0;
+    state.counters["p99_ms"] = delays[delays.size() * 99 / 100] / 1000.0;
+    state.counters["delivered"] = static_cast<double>(delays.size());
+    if (flood == RoomFlood::Pings) {
+        state.counters["pinger_drops"] = static_cast<double>(drops);
+        state.counters["pings"] = benchmark::Counter(static_cast<double>(pings), benchmark::Counter::kIsRate);
+    }
+    if (junk) state.counters["junk_sent"] = static_cast<double>(junk->sent);
+    state.SetLabel("budget: 20 ms p99");
+}
+BENCHMARK(ServerRoomRelayDuringAFlood)
+    ->ArgName("flood")
+    ->DenseRange(0, 3)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@ public:
 
     bool IsInitScene(std::string_view sceneName) const;
     bool IsTownScene(std::string_view sceneName) const;
+    const std::vector<std::string>& TownScenes() const { return _townScenes; }
     /// Nothing is saved there, and no offline estimate is made.
     bool IsWithoutSave(std::string_view sceneName) const;
 

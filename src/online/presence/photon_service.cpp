@@ -11,6 +11,7 @@
 #include "foundation/signals.h"
 #include "online/login/playfab_service.h"
 #include "online/presence/player_by_scene_presenter.h"
+#include "platform/protocol/scene_rooms.h"
 #include "platform/room_client.h"
 
 namespace game {
@@ -23,16 +24,10 @@ using platform::RoomPlayer;
 /// Seconds between two runs of the repair step.
 constexpr float TIME_RECONNECTEDS = 5;
 constexpr float SecondsAfterRefusal = 1;
-/// Numbered rooms for each scene.
-constexpr int NET_ROOM_LAYERS = 100;
 /// Seats in a town's room, and in any other.
 constexpr int PLAYER_CITY_ROOM = platform::room::TownSceneSeats, PLAYER_ROOM = platform::room::SceneSeats;
 /// A scene whose name holds one of these has no rooms.
 constexpr char BOSS_ROOM[] = "boss", TOWER_ROOM[] = "tower";
-
-std::string RoomPrefix(const std::string& scene) {
-    return scene + "_Room";
-}
 
 template <class Signal>
 void Announce(const RoomPlayer& player) {
@@ -70,13 +65,13 @@ bool PhotonService::HasRooms(std::string_view scene) {
 
 std::string PhotonService::GetRoomName(const std::string& scene, const std::vector<RoomInfo>& rooms,
                                        const std::vector<std::string>& refused) {
-    for (int number = 0; number < NET_ROOM_LAYERS; ++number) {
-        const std::string name = RoomPrefix(scene) + std::to_string(number);
+    for (int number = 0; number < platform::room::SceneRoomNumbers; ++number) {
+        const std::string name = platform::room::SceneRoomName(scene, number);
         if (std::ranges::find(refused, name) != refused.end()) continue;
         const auto room = std::ranges::find(rooms, name, &RoomInfo::name);
         if (room == rooms.end() || room->playerCount < room->maxPlayers) return name;
     }
-    return RoomPrefix(scene);
+    return platform::room::SceneRoomName(scene, std::nullopt);
 }
 
 void PhotonService::SubscribeToRooms() {
@@ -157,8 +152,8 @@ void PhotonService::OnSceneLoaded() {
 
 void PhotonService::CompareSceneAndRoomName() {
     const platform::Room* room = _rooms.CurrentRoom();
-    // With the suffix, a room of "1.10" is not taken for one of "1.1".
-    if (room && room->name.starts_with(RoomPrefix(engine::World::SceneName()))) return;
+    // By the whole scene, so that a room of "1.10" is not taken for one of "1.1".
+    if (room && platform::room::SceneOfRoom(room->name) == engine::World::SceneName()) return;
     _readyToEntering = true;
     CentralLeaveRoom();
 }

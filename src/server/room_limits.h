@@ -1,0 +1,71 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+namespace server {
+
+// What holds for every room server, whatever its options. With `RoomLimits` below, these are all that the rooms
+// grant.
+
+/// A client answers the challenge as soon as it arrives, so this allows for a slow link with a lost packet or two. An
+/// unanswered connection holds a slot that a player could use.
+inline constexpr std::chrono::seconds AuthenticationLimit{3};
+/// The same for the transport's own handshake, which an address that does not answer, or a forged one, never
+/// finishes. Left to the transport, it would hold its entry of the table for about half a minute.
+inline constexpr std::chrono::seconds HandshakeLimit{3};
+/// Reading every entry of the table costs more than each turn should.
+inline constexpr std::chrono::milliseconds HandshakeWalkInterval{100};
+/// A stranger holds an entry for a few seconds at most, so that this many entries for each player leave room for a
+/// burst of handshakes. The transport takes no more than its highest peer id.
+inline constexpr std::size_t EntriesPerPlayer = 4;
+/// How often the tokens of the players in are checked again, so that a log-out, or a password recovery made by the
+/// operator's command in another process, shuts their connections out.
+inline constexpr std::chrono::seconds RecheckInterval{2};
+inline constexpr std::chrono::seconds SweepInterval{1};
+/// A connection that the transport hears nothing from for this long is dropped.
+inline constexpr std::uint32_t SilenceLimitMs = 10'000;
+/// What each account may send: messages a second, and at once.
+inline constexpr double MessagesPerSecond = 100;
+inline constexpr double MessageBurst = 400;
+
+/// What the room server grants to the players it holds, to one address and network, and to each connection. The
+/// operator can set the players and the connections of an address and of a network; the rest bound what a hostile
+/// client can make the relay carry or check.
+struct RoomLimits {
+    /// Players at once; 0 takes the server's own number (16 inside the game, 1024 on its own).
+    std::size_t players = 0;
+    /// Further connections from an address that holds this many are ignored before they take an entry. Players behind
+    /// one shared address count together; 0 leaves an address unbounded.
+    std::size_t connectionsPerAddress = 8;
+    /// The same for an IPv4 network of 256 addresses (a /24), so that one host's block of addresses cannot fill the
+    /// server or the rooms of a scene either.
+    std::size_t connectionsPerNetwork = 16;
+    /// The largest message that the server sends, in fragments where it must. Far more than the room list of a full
+    /// server; a longer list is cut to what fits, the rooms with seats first.
+    std::size_t sendBytes = 128 * 1024;
+    /// A member whose unacknowledged data passes this is dropped, so that one who stops answering neither piles up
+    /// the server's memory nor makes each turn of the relay walk a long queue. Room for two of the largest messages,
+    /// and for seconds of what a busy room sends a player who answers.
+    std::size_t unacknowledgedBytes = 256 * 1024;
+    /// Failed authentications of one address that are checked; after that one more each `failureRefillSeconds`.
+    /// Opening sealed credentials is the costly part of coming in, so an address beyond it is refused before that.
+    /// A game whose token has ended tries again every 5 seconds, so this refills faster than two such games behind
+    /// one address fail, and the players beside them still get in.
+    double freeFailures = 8;
+    double failureRefillSeconds = 2;
+    /// Requests to connect that one turn of the relay takes in; further ones are ignored, and a real client asks
+    /// again. The transport walks its whole table for each request, so a burst of thousands would hold up the messages
+    /// of the players in for tens of milliseconds.
+    std::size_t handshakesPerTurn = 64;
+    /// The transport pings once in half a second when it has nothing else to send; far faster is an attack.
+    double pingsPerSecond = 10;
+    double pingBurst = 40;
+    /// Everything that a connection's datagrams carry but acknowledgements: its messages (themselves held to 100 a
+    /// second), pings and the transport's own commands, repeated or not.
+    double commandsPerSecond = 1000;
+    double commandBurst = 4000;
+};
+
+}  // namespace server

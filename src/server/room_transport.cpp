@@ -1,0 +1,214 @@
+#include "server/room_transport.h"
+
+#include <arpa/inet.h>
+#include <enet/enet.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "platform/protocol/room_messages.h"
+
+namespace server {
+namespace {
+
+/// The transport calls its interception without a context of its own, always on the thread that services the host.
+thread_local RoomTransport* servicing = nullptr;
+
+std::uint32_t NetworkOf(std::uint32_t address) {
+    return ntohl(address) >> 8;  // An IPv4 /24.
+}
+
+std::string Describe(const ENetAddress& address) {
+    char text[INET_ADDRSTRLEN] = "?";
+    inet_ntop(AF_INET, &address.host, text, sizeof text);
+    return fmt::format("{}:{}", text, address.port);
+}
+
+void Unaccount(ENetPacket* packet) {
+    *static_cast<std::size_t*>(packet->userData) -= packet->dataLength;
+}
+
+/// How many bytes of data follow a command in its datagram.
+std::size_t PayloadOf(const ENetProtocol& command) {
+    switch (command.header.command & ENET_PROTOCOL_COMMAND_MASK) {
+        case ENET_PROTOCOL_COMMAND_SEND_RELIABLE: return ntohs(command.sendReliable.dataLength);
+        case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE: return ntohs(command.sendUnreliable.dataLength);
+        case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED: return ntohs(command.sendUnsequenced.dataLength);
+        case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+        case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT: return ntohs(command.sendFragment.dataLength);
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+bool RoomTransport::Bucket::Take(Time now, double rate, double burst) {
+    left = std::min(burst, left + std::chrono::duration<double>(now - refilled).count() * rate) - 1;
+    refilled = now;
+    return left >= 0;
+}
+
+std::unique_ptr<RoomTransport> RoomTransport::Open(const std::string& address, int port, std::size_t entries,
+                                                   const RoomLimits& limits) {
+    ENetAddress bound{ENET_HOST_ANY, static_cast<enet_uint16>(port)};
+    if (enet_address_set_host(&bound, address.c_str()) != 0) return nullptr;
+    ENetHost* host = enet_host_create(&bound, entries, 1, 0, 0);
+    if (!host) return nullptr;
+    // What clients may send; what the server sends is held to its own limit, raised only while it sends.
+    host->maximumPacketSize = platform::room::MaxClientPacketBytes;
+    host->maximumWaitingData = 256 * platform::room::MaxClientPacketBytes;
+    // Enforced before a connection takes an entry, so that strangers from one address cannot fill the server.
+    if (limits.connectionsPerAddress > 0) host->duplicatePeers = limits.connectionsPerAddress;
+    host->intercept = [](ENetHost* intercepted, ENetEvent* event) { return Intercept(intercepted, event); };
+    return std::unique_ptr<RoomTransport>(new RoomTransport(host, limits));
+}
+
+RoomTransport::RoomTransport(ENetHost* host, const RoomLimits& limits)
+    : _host(host), _limits(limits), _entries(host->peerCount) {}
+
+RoomTransport::~RoomTransport() {
+    enet_host_destroy(_host);  // Frees the packets still queued, which count down their entries.
+}
+
+int RoomTransport::Port() const {
+    ENetAddress address{};
+    return enet_socket_get_address(_host->socket, &address) == 0 ? address.port : 0;
+}
+
+int RoomTransport::Service(void* event) {
+    servicing = this;
+    const int serviced = enet_host_service(_host, static_cast<ENetEvent*>(event), 0);
+    servicing = nullptr;
+    return serviced;
+}
+
+int RoomTransport::Intercept(ENetHost* host, void*) {
+    return servicing && servicing->_host == host && servicing->Inspect() ? 1 : 0;
+}
+
+bool RoomTransport::Send(ENetPeer* peer, std::string_view bytes, bool reliable) {
+    Entry& entry = EntryOf(peer);
+    ENetPacket* packet =
+        enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : ENetPacketFlag{});
+    int sent = -1;
+    if (packet) {
+        packet->userData = &entry.unacknowledged;
+        packet->freeCallback = Unaccount;
+        entry.unacknowledged += packet->dataLength;
+        _host->maximumPacketSize = _limits.sendBytes;
+        sent = enet_peer_send(peer, 0, packet);
+        _host->maximumPacketSize = platform::room::MaxClientPacketBytes;
+        if (sent != 0) enet_packet_destroy(packet);
+    }
+    // To a peer already on its way out the message is not missed.
+    if (sent != 0 && peer->state == ENET_PEER_STATE_CONNECTED && !std::exchange(entry.sendFailed, true)) {
+        engine::Log::Warning(
+            fmt::format("A message of {} bytes could not be sent to {}; further failures to it are not "
+                        "logged",
+                        bytes.size(), Describe(peer->address)));
+    }
+    return sent == 0;
+}
+
+std::size_t RoomTransport::Unacknowledged(const ENetPeer* peer) const {
+    return _entries[static_cast<std::size_t>(peer - _host->peers)].unacknowledged;
+}
+
+std::vector<ENetPeer*> RoomTransport::TakeOffenders() {
+    // Only those still on their entries: one that has left since may have made room for a newcomer.
+    std::vector<ENetPeer*> offenders;
+    for (const auto& [peer, connectId] : std::exchange(_offenders, {})) {
+        if (peer->connectID == connectId && peer->state != ENET_PEER_STATE_DISCONNECTED) offenders.push_back(peer);
+    }
+    return offenders;
+}
+
+bool RoomTransport::TakeHandshakesBegun() {
+    return std::exchange(_handshakesBegun, false);
+}
+
+RoomTransport::Entry& RoomTransport::EntryOf(const ENetPeer* peer) {
+    Entry& entry = _entries[static_cast<std::size_t>(peer - _host->peers)];
+    if (entry.connectId != peer->connectID) {
+        // A new connection on the entry; what is unacknowledged went with the last one's queues.
+        const std::size_t unacknowledged = entry.unacknowledged;
+        entry = {peer->connectID, {_limits.pingBurst, _now}, {_limits.commandBurst, _now}, unacknowledged};
+    }
+    return entry;
+}
+
+bool RoomTransport::Inspect() {
+    const enet_uint8* data = _host->receivedData;
+    const std::size_t length = _host->receivedDataLength;
+    if (length < 2) return false;
+    const auto header = static_cast<enet_uint16>((data[0] << 8) | data[1]);
+    // Without a compressor the transport drops a compressed datagram itself.
+    if (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return false;
+    const std::size_t peerId = header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    std::size_t offset = header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? 4 : 2;
+    if (peerId == ENET_PROTOCOL_MAXIMUM_PEER_ID) {
+        // A stranger's datagram holds its request alone; what follows would reach the new connection uncounted.
+        if (length != offset + sizeof(ENetProtocolConnect) ||
+            (data[offset] & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) {
+            return true;
+        }
+        // A refused address is not even answered, which costs less than a handshake and then a refusal.
+        if (_handshakesThisTurn >= _limits.handshakesPerTurn || (_refuses && _refuses(_host->receivedAddress.host)) ||
+            NetworkIsFull(_host->receivedAddress.host)) {
+            return true;
+        }
+        ++_handshakesThisTurn;
+        _handshakesBegun = true;
+        return false;
+    }
+    if (peerId >= _host->peerCount) return false;
+    const ENetPeer& peer = _host->peers[peerId];
+    // The transport ignores a datagram for an entry that is not this sender's.
+    if (peer.state == ENET_PEER_STATE_DISCONNECTED || peer.state == ENET_PEER_STATE_ZOMBIE ||
+        peer.address.host != _host->receivedAddress.host || peer.address.port != _host->receivedAddress.port) {
+        return false;
+    }
+    Entry& entry = EntryOf(&peer);
+    if (entry.offending) return true;
+    bool within = true;
+    while (within && offset + sizeof(ENetProtocolCommandHeader) <= length) {
+        ENetProtocol command{};
+        const std::size_t size = enet_protocol_command_size(data[offset]);
+        if ((data[offset] & ENET_PROTOCOL_COMMAND_MASK) >= ENET_PROTOCOL_COMMAND_COUNT || size == 0 ||
+            offset + size > length) {
+            break;
+        }
+        std::memcpy(&command, data + offset, size);
+        offset += size + PayloadOf(command);
+        const int number = command.header.command & ENET_PROTOCOL_COMMAND_MASK;
+        if (number == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE) continue;
+        within =
+            entry.commands.Take(_now, _limits.commandsPerSecond, _limits.commandBurst) &&
+            (number != ENET_PROTOCOL_COMMAND_PING || entry.pings.Take(_now, _limits.pingsPerSecond, _limits.pingBurst));
+    }
+    if (within) return false;
+    entry.offending = true;
+    _offenders.emplace_back(&_host->peers[peerId], peer.connectID);
+    return true;
+}
+
+bool RoomTransport::NetworkIsFull(std::uint32_t address) {
+    if (_limits.connectionsPerNetwork == 0) return false;
+    const std::uint32_t network = NetworkOf(address);
+    // Counted afresh also once requests from many networks have come, forged or not, so that the count stays small.
+    const bool crowded = _networkEntries.size() > 4 * _host->peerCount;
+    if (crowded || (_networkEntries[network] >= _limits.connectionsPerNetwork && !std::exchange(_recounted, true))) {
+        _networkEntries.clear();
+        for (std::size_t i = 0; i < _host->peerCount; ++i) {
+            const ENetPeer& peer = _host->peers[i];
+            if (peer.state != ENET_PEER_STATE_DISCONNECTED) ++_networkEntries[NetworkOf(peer.address.host)];
+        }
+    }
+    std::size_t& held = _networkEntries[network];
+    if (held >= _limits.connectionsPerNetwork) return true;
+    ++held;
+    return false;
+}
+
+}  // namespace server

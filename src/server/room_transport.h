@@ -1,0 +1,104 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "server/room_limits.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace server {
+
+/// The room server's UDP host, with what the transport itself does not bound: the size of what the server sends
+/// (apart from what it takes from clients), the data each connection leaves unacknowledged, the pings and other
+/// commands that a connection's datagrams carry, and the connections of one network. It reads each datagram before
+/// the transport does, so that a connection that sends too much is shut out before it costs anything.
+class RoomTransport {
+public:
+    using Time = std::chrono::steady_clock::time_point;
+
+    /// Whether attempts from an address (in network order) are ignored before they take an entry.
+    using Refusal = std::function<bool(std::uint32_t address)>;
+
+    /// Null when the address cannot be bound.
+    static std::unique_ptr<RoomTransport> Open(const std::string& address, int port, std::size_t entries,
+                                               const RoomLimits& limits);
+    ~RoomTransport();
+    RoomTransport(const RoomTransport&) = delete;
+    RoomTransport& operator=(const RoomTransport&) = delete;
+
+    _ENetHost* Host() const { return _host; }
+    /// Set before the host is first serviced.
+    void SetRefusal(Refusal refuses) { _refuses = std::move(refuses); }
+    int Port() const;
+
+    /// Begins a turn, whose counts are taken at this time.
+    void SetNow(Time now) {
+        _now = now;
+        _recounted = false;
+        _handshakesThisTurn = 0;
+    }
+    /// Like the transport's own service, without waiting.
+    int Service(void* event);
+
+    /// Whether the message went out or waits its turn; a failure is logged once for each connection.
+    bool Send(_ENetPeer* peer, std::string_view bytes, bool reliable = true);
+    /// What has been handed to the transport for the peer and not yet acknowledged (or, when it may be lost, sent).
+    std::size_t Unacknowledged(const _ENetPeer* peer) const;
+
+    /// Connections that sent more pings or commands than they may since last asked. Their datagrams are no longer
+    /// read; the caller ends them.
+    std::vector<_ENetPeer*> TakeOffenders();
+    /// Whether a handshake has begun since last asked.
+    bool TakeHandshakesBegun();
+
+private:
+    struct Bucket {
+        double left = 0;
+        Time refilled;
+        bool Take(Time now, double rate, double burst);
+    };
+
+    /// What is counted for one entry of the transport's table, while one connection holds it.
+    struct Entry {
+        std::uint32_t connectId = 0;
+        Bucket pings, commands;
+        std::size_t unacknowledged = 0;
+        bool offending = false;
+        bool sendFailed = false;
+    };
+
+    RoomTransport(_ENetHost* host, const RoomLimits& limits);
+    static int Intercept(_ENetHost* host, void* event);
+    /// True to have the datagram dropped unread.
+    bool Inspect();
+    /// Whether the network has no room for another handshake, taking one for it if it has.
+    bool NetworkIsFull(std::uint32_t address);
+    Entry& EntryOf(const _ENetPeer* peer);
+
+    _ENetHost* _host;
+    RoomLimits _limits;
+    Refusal _refuses;
+    Time _now;
+    /// By the index in the transport's table, which never moves, since each packet points to its entry's count.
+    std::vector<Entry> _entries;
+    std::vector<std::pair<_ENetPeer*, std::uint32_t>> _offenders;
+    /// The entries of each network as the table held them when last counted, and the requests let through since: so
+    /// that the table, which the transport walks for each request anyway, is walked once a turn at most, and only
+    /// when a network seems full.
+    std::unordered_map<std::uint32_t, std::size_t> _networkEntries;
+    bool _recounted = false;
+    std::size_t _handshakesThisTurn = 0;
+    bool _handshakesBegun = false;
+};
+
+}  // namespace server

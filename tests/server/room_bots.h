@@ -1,0 +1,136 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <enet/enet.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/protocol/room_messages.h"
+#include "platform/protocol/secrets.h"
+#include "server/records.h"
+
+namespace server_tests {
+
+/// A registered player's room token, straight from the records, since hashing passwords is not what is tried.
+inline std::string RoomTokenOf(server::Records& records, const std::string& id) {
+    records.database.Run("INSERT OR IGNORE INTO accounts(id, username) VALUES(?1, ?1)", {id});
+    const std::string session = records.tokens.Issue(server::TokenKind::Session, id);
+    return records.accounts.IssueRoomToken(id, session) + platform::room::TokenSeparator + records.RoomKeys().publicKey;
+}
+
+/// One room connection from an address of its choosing, which answers the challenge with what it is given and then
+/// sends what its test says, when it says: as a hostile client, or a crowd from many addresses, would.
+struct Bot {
+    /// `token` as the server issued it; one with a wrong secret makes well-formed credentials that fail.
+    Bot(int port, const std::string& from, std::string id_, std::string token_)
+        : id(std::move(id_)), token(std::move(token_)) {
+        ENetAddress local{0, 0};
+        enet_address_set_host(&local, from.c_str());
+        host = enet_host_create(&local, 1, 1, 0, 0);
+        server = {0, static_cast<enet_uint16>(port)};
+        enet_address_set_host(&server, "127.0.0.1");
+        Reconnect();
+    }
+    ~Bot() { enet_host_destroy(host); }
+
+    void Reconnect() {
+        if (peer) enet_peer_reset(peer);
+        welcomed = challenged = false;
+        cause.reset();
+        peer = enet_host_connect(host, &server, 1, 0);
+    }
+
+    /// Takes in what has arrived, answering a challenge.
+    void Pump() {
+        for (ENetEvent event; enet_host_service(host, &event, 0) > 0;) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) cause = event.data, connected = false;
+            if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+            auto message = platform::room::Decode<platform::room::ServerMessage>(
+                {reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength});
+            enet_packet_destroy(event.packet);
+            if (!message) continue;
+            if (const auto* challenge = std::get_if<platform::room::Challenge>(&*message)) {
+                challenged = true;
+                const std::size_t separator = token.find(platform::room::TokenSeparator);
+                const platform::room::Credentials credentials{id, token.substr(0, separator), challenge->text};
+                Send(platform::room::Authenticate{
+                    *platform::Seal(platform::room::Encode(credentials), token.substr(separator + 1))});
+            }
+            welcomed |= std::holds_alternative<platform::room::Welcome>(*message);
+            received.push_back(std::move(*message));
+        }
+    }
+
+    void Send(platform::room::ClientMessage message) {
+        const std::string bytes = platform::room::Encode(std::move(message));
+        enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(host);
+    }
+
+    /// Datagrams of nothing but transport pings, written by hand as the transport would never send them.
+    void Ping(int datagrams) {
+        constexpr int PingsEach = 32;
+        std::vector<enet_uint8> datagram(2 + PingsEach * sizeof(ENetProtocolPing));
+        const auto header = static_cast<enet_uint16>(peer->outgoingPeerID |
+                                                     (peer->outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
+        datagram[0] = static_cast<enet_uint8>(header >> 8);
+        datagram[1] = static_cast<enet_uint8>(header);
+        for (int i = 0; i < datagrams; ++i) {
+            for (int j = 0; j < PingsEach; ++j) {
+                ENetProtocolPing ping{};
+                ping.header.command = ENET_PROTOCOL_COMMAND_PING | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE};
+                ping.header.channelID = 0xFF;
+                ping.header.reliableSequenceNumber = htons(++pingSequence);
+                std::memcpy(&datagram[2 + j * sizeof ping], &ping, sizeof ping);
+            }
+            ENetBuffer buffer{datagram.data(), datagram.size()};
+            enet_socket_send(host->socket, &peer->address, &buffer, 1);
+        }
+    }
+
+    template <typename Message>
+    const Message* Last() const {
+        for (auto message = received.rbegin(); message != received.rend(); ++message) {
+            if (const auto* found = std::get_if<Message>(&*message)) return found;
+        }
+        return nullptr;
+    }
+
+    std::string id, token;
+    ENetHost* host = nullptr;
+    ENetPeer* peer = nullptr;
+    ENetAddress server{};
+    bool connected = false, challenged = false, welcomed = false;
+    std::optional<enet_uint32> cause;
+    std::vector<platform::room::ServerMessage> received;
+    enet_uint16 pingSequence = 0;
+};
+
+/// Pumps the bots, and anything else, until the condition holds or the time is up.
+inline bool PumpUntil(
+    const std::vector<Bot*>& bots, const std::function<bool()>& condition,
+    std::chrono::milliseconds limit = std::chrono::seconds(10), const std::function<void()>& also = [] {}) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+        for (Bot* bot : bots) bot->Pump();
+        also();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+}
+
+/// An address in a network of its own for each number, away from those that other tests use.
+inline std::string AddressOf(int number, int host = 1) {
+    return fmt::format("127.{}.{}.{}", 100 + number / 250, number % 250, host);
+}
+
+}  // namespace server_tests

@@ -1,0 +1,313 @@
+#include <gmock/gmock.h>
+
+#include <condition_variable>
+#include <mutex>
+
+#include "server/room_bots.h"
+#include "server/room_server.h"
+#include "server/rooms_fixture.h"
+#include "support/sandbox.h"
+
+namespace server_tests {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace platform::room;
+
+constexpr auto Failed = static_cast<enet_uint32>(DisconnectCause::AuthenticationFailed);
+
+/// The server as it runs on its own, with the room limits that a test sets, and a crowd of bots from many networks.
+class RoomLoadTest : public RoomsTest {
+protected:
+    void RestartWith(server::RoomLimits rooms) {
+        const int port = server->Port();
+        server.reset();
+        server.emplace(server::ServerOptions{
+            .dataFolder = folder.Path(),
+            .port = port,
+            .rooms = rooms,
+            .clock = [this] { return now.load(); },
+            .roomClock =
+                [this] { return std::chrono::steady_clock::time_point(std::chrono::seconds(roomsNow.load())); }});
+    }
+
+    Bot& AddBot(int number, const std::string& token = {}) {
+        const std::string id = fmt::format("bot{}", number);
+        const std::string given = token.empty() ? RoomTokenOf(server->GetRecords(), id) : token;
+        return *bots.emplace_back(std::make_unique<Bot>(server->Port(), AddressOf(number), id, given));
+    }
+
+    /// A bot that is seated in the room, having published these properties.
+    Bot& Seat(int number, const std::string& room, RoomOptions options = {5},
+              std::vector<RoomProperty> properties = {}) {
+        Bot& bot = AddBot(number);
+        EXPECT_TRUE(PumpUntil(All(), [&] { return bot.welcomed; })) << bot.id;
+        if (!properties.empty()) bot.Send(SetProperties{std::move(properties)});
+        bot.Send(JoinOrCreate{room, options});
+        EXPECT_TRUE(PumpUntil(All(), [&] { return bot.Last<Joined>() != nullptr; })) << bot.id << " in " << room;
+        return bot;
+    }
+
+    std::vector<Bot*> All() const {
+        std::vector<Bot*> all;
+        for (const auto& bot : bots) all.push_back(bot.get());
+        return all;
+    }
+
+    /// Pumps the bots and the three players.
+    bool Pump(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s) {
+        return PumpUntil(All(), condition, limit, [&] {
+            for (Player* player : {&ann, &bob, &cat}) player->rooms.Update();
+        });
+    }
+
+    std::vector<std::unique_ptr<Bot>> bots;
+};
+
+TEST_F(RoomLoadTest, ListsAndRoomsOfAnySizeReachEveryone) {
+    RestartWith({});
+    // A busy scene, with the game's own room names: its list is more than a client may send.
+    for (int i = 0; i < 60; ++i) Seat(i, fmt::format("1.2_Room{}", i));
+    ann.rooms.Connect(ann.id, ann.token);
+    ASSERT_TRUE(Pump([&] { return ann.rooms.IsConnectedAndReady(); }));
+    ann.rooms.JoinLobby();
+    EXPECT_TRUE(Pump([&] { return ann.list.size() == 60; })) << ann.list.size();
+
+    // Members with as many long properties as they may have: what the room tells a newcomer is long too.
+    std::vector<RoomProperty> properties;
+    for (int i = 0; i < 8; ++i) properties.push_back({fmt::format("{:064}", i), i});
+    Seat(100, "1.0_Room0", {10}, properties);
+    Seat(101, "1.0_Room0", {10}, properties);
+    ASSERT_TRUE(Join(bob, "1.0_Room0"));
+    EXPECT_EQ(bob.rooms.CurrentRoom()->players.size(), 3u);
+}
+
+TEST_F(RoomLoadTest, AListTooLongIsCutToWhatFitsWithTheRoomsThatHaveSeatsFirst) {
+    constexpr std::size_t Limit = 700;
+    const support::CapturedLog log;
+    RestartWith({.sendBytes = Limit});
+    for (int i = 0; i < 30; ++i) Seat(i, fmt::format("full{:02}", i), {1});
+    for (int i = 0; i < 10; ++i) Seat(30 + i, fmt::format("open{}", i), {2});
+    ann.rooms.Connect(ann.id, ann.token);
+    ASSERT_TRUE(Pump([&] { return ann.rooms.IsConnectedAndReady(); }));
+    ann.rooms.JoinLobby();
+    ASSERT_TRUE(Pump([&] { return !ann.list.empty(); }));
+    EXPECT_LT(ann.list.size(), 40u);
+    EXPECT_LE(Encode<ServerMessage>(RoomList{ann.list}).size(), Limit);
+    for (std::size_t i = 0; i < ann.list.size(); ++i) {
+        EXPECT_EQ(ann.list[i].name.starts_with("open"), i < 10) << ann.list[i].name;
+    }
+
+    // What does not fit even so is not lost without a word.
+    std::vector<RoomProperty> properties;
+    for (int i = 0; i < 8; ++i) properties.push_back({fmt::format("{:064}", i), i});
+    Seat(40, "long", {5}, properties);
+    Bot& late = AddBot(41);
+    ASSERT_TRUE(Pump([&] { return late.welcomed; }));
+    late.Send(SetProperties{properties});
+    late.Send(JoinOrCreate{"long", {5}});
+    EXPECT_TRUE(Pump([&] { return log.Contains("could not be sent to " + AddressOf(41)); }, 3s));
+}
+
+TEST_F(RoomLoadTest, AMemberWhoStopsAcknowledgingIsDroppedAndOtherRoomsGoOn) {
+    RestartWith({.unacknowledgedBytes = 64 * 1024});
+    ASSERT_TRUE(Join(ann, "quiet") && Join(bob, "quiet"));
+    Bot& loud = Seat(0, "loud");
+    Bot& silent = Seat(1, "loud");
+    const std::vector<Bot*> pumped{&loud};  // The silent one is never read again, so it acknowledges nothing.
+    const std::string text(900, 'x');
+    for (int i = 0; i < 300; ++i) loud.Send(Call{"", 1000, "Move", {text}});
+    const auto left = [&] {
+        const auto* gone = loud.Last<PlayerLeft>();
+        return gone && gone->userId == silent.id;
+    };
+    EXPECT_TRUE(PumpUntil(pumped, left, 3s, [&] {
+        ann.rooms.Update();
+        bob.rooms.Update();
+    }));
+    ann.rooms.Call(bob.id, 1000, "Hello", {});
+    EXPECT_TRUE(Pump([&] { return std::ranges::count(bob.heard, "Hello from " + ann.id) == 1; }));
+    EXPECT_FALSE(loud.cause);
+}
+
+TEST_F(RoomLoadTest, AMemberInTheLobbyOnASlowLinkIsSentTheLatestListAndKeepsItsConnection) {
+    RestartWith({.unacknowledgedBytes = 64 * 1024});
+    for (int i = 0; i < 60; ++i) Seat(i, fmt::format("1.3_Room{}", i));
+    Bot& slow = AddBot(60);
+    ASSERT_TRUE(PumpUntil({&slow}, [&] { return slow.welcomed; }));
+    slow.Send(JoinLobby{});
+    ASSERT_TRUE(PumpUntil({&slow}, [&] { return slow.Last<RoomList>() != nullptr; }));
+    // It reads nothing while the list changes a hundred times, each time longer than a client may send.
+    Bot& busy = AddBot(61);
+    ASSERT_TRUE(PumpUntil({&busy}, [&] { return busy.welcomed; }));
+    const auto count = [&](auto kind) {
+        return std::ranges::count_if(busy.received, [](const ServerMessage& message) {
+            return std::holds_alternative<decltype(kind)>(message);
+        });
+    };
+    for (int i = 1; i <= 100; ++i) {
+        busy.Send(JoinOrCreate{"busy", {5}});
+        ASSERT_TRUE(PumpUntil({&busy}, [&] { return count(Joined{}) == i; }));
+        busy.Send(Leave{});
+        ASSERT_TRUE(PumpUntil({&busy}, [&] { return count(Left{}) == i; }));
+    }
+    // Once it reads again, it has the latest list and no more than a few before it, and is still in.
+    const auto latest = [&] {
+        const auto* list = slow.Last<RoomList>();
+        return list && list->rooms.size() == 60;
+    };
+    PumpUntil(
+        {&slow}, [] { return false; }, 500ms);
+    EXPECT_TRUE(latest());
+    EXPECT_LT(slow.received.size(), 100u);
+    slow.Send(JoinOrCreate{"after", {5}});
+    EXPECT_TRUE(PumpUntil(
+        {&slow}, [&] { return slow.cause || slow.Last<Joined>(); }, 5s));
+    EXPECT_FALSE(slow.cause);
+    EXPECT_TRUE(slow.Last<Joined>());
+}
+
+TEST_F(RoomLoadTest, AnAddressWhoseCredentialsKeepFailingIsRefusedBeforeTheyAreOpened) {
+    RestartWith({});
+    const std::string wrong = "wrong" + std::string(1, TokenSeparator) + server->GetRecords().RoomKeys().publicKey;
+    Bot& guesser = AddBot(0, wrong);
+    // Whether the attempt was answered with a challenge; a refused address is not answered at all.
+    const auto attempt = [&] {
+        guesser.Reconnect();
+        PumpUntil(
+            {&guesser}, [&] { return guesser.cause.has_value(); }, 1s);
+        EXPECT_EQ(guesser.cause.has_value(), guesser.challenged);
+        if (guesser.challenged) {
+            EXPECT_EQ(guesser.cause, Failed);
+        }
+        return guesser.challenged;
+    };
+    const int free = static_cast<int>(server::RoomLimits{}.freeFailures);
+    for (int i = 0; i < free; ++i) EXPECT_TRUE(attempt()) << i;
+    EXPECT_FALSE(attempt());
+    EXPECT_FALSE(attempt());
+    // Other addresses are not held up.
+    EXPECT_TRUE(Join(ann, "den"));
+    // One more is checked once its time has come.
+    roomsNow += static_cast<int>(server::RoomLimits{}.failureRefillSeconds);
+    EXPECT_TRUE(attempt());
+    EXPECT_FALSE(attempt());
+}
+
+TEST_F(RoomLoadTest, AConnectionThatPingsFarFasterThanTheTransportNeedsIsDropped) {
+    RestartWith({});
+    ASSERT_TRUE(Join(ann, "den"));
+    Bot& pinger = Seat(0, "den");
+    pinger.Ping(20);
+    ASSERT_TRUE(Pump([&] { return pinger.cause.has_value(); }, 3s));
+    EXPECT_EQ(pinger.cause, static_cast<enet_uint32>(DisconnectCause::ProtocolViolation));
+    EXPECT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "-" + pinger.id) == 1; }));
+    // A player's own transport pings as it must, and stays.
+    EXPECT_FALSE(Pump([&] { return ann.cause.has_value(); }, 1500ms));
+}
+
+TEST_F(RoomLoadTest, OneNetworkHoldsNoMoreThanItsShareOfConnections) {
+    const server::RoomLimits limits;
+    RestartWith(limits);
+    for (int i = 0; i < 24; ++i) {
+        bots.push_back(std::make_unique<Bot>(server->Port(), AddressOf(0, 1 + i), fmt::format("bot{}", i),
+                                             RoomTokenOf(server->GetRecords(), fmt::format("bot{}", i))));
+    }
+    const auto welcomed = [&] { return std::ranges::count_if(bots, [](const auto& bot) { return bot->welcomed; }); };
+    Pump([&] { return false; }, 1500ms);
+    EXPECT_EQ(welcomed(), static_cast<long>(limits.connectionsPerNetwork));
+    EXPECT_TRUE(Join(ann, "den"));
+}
+
+TEST_F(RoomLoadTest, AStrangersRequestIsAnsweredOnlyWhenItComesAlone) {
+    // Written by hand, as a transport that asks to connect would.
+    const auto request = [](enet_uint32 connectId, bool withPings) {
+        std::vector<enet_uint8> datagram{ENET_PROTOCOL_MAXIMUM_PEER_ID >> 8, ENET_PROTOCOL_MAXIMUM_PEER_ID & 0xFF};
+        ENetProtocolConnect connect{};
+        connect.header = {ENET_PROTOCOL_COMMAND_CONNECT | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE}, 0xFF, htons(1)};
+        connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
+        connect.mtu = htonl(1400);
+        connect.windowSize = htonl(32768);
+        connect.channelCount = htonl(1);
+        connect.packetThrottleInterval = htonl(5000);
+        connect.packetThrottleAcceleration = connect.packetThrottleDeceleration = htonl(2);
+        connect.connectID = connectId;
+        const auto* bytes = reinterpret_cast<const enet_uint8*>(&connect);
+        datagram.insert(datagram.end(), bytes, bytes + sizeof connect);
+        for (int i = 0; withPings && i < 30; ++i) {
+            const ENetProtocolCommandHeader ping{
+                ENET_PROTOCOL_COMMAND_PING | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE}, 0xFF,
+                htons(static_cast<enet_uint16>(2 + i))};
+            const auto* pingBytes = reinterpret_cast<const enet_uint8*>(&ping);
+            datagram.insert(datagram.end(), pingBytes, pingBytes + sizeof ping);
+        }
+        return datagram;
+    };
+    const auto answered = [&](int number, const std::vector<enet_uint8>& datagram) {
+        ENetAddress local{0, 0}, address{0, static_cast<enet_uint16>(server->Port())};
+        enet_address_set_host(&local, AddressOf(number).c_str());
+        enet_address_set_host(&address, "127.0.0.1");
+        const ENetSocket socket = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+        enet_socket_bind(socket, &local);
+        ENetBuffer buffer{const_cast<enet_uint8*>(datagram.data()), datagram.size()};
+        enet_socket_send(socket, &address, &buffer, 1);
+        enet_uint32 wait = ENET_SOCKET_WAIT_RECEIVE;
+        const bool any = enet_socket_wait(socket, &wait, 500) == 0 && (wait & ENET_SOCKET_WAIT_RECEIVE);
+        enet_socket_destroy(socket);
+        return any;
+    };
+    EXPECT_TRUE(answered(0, request(1, false)));
+    EXPECT_FALSE(answered(1, request(2, true)));
+}
+
+TEST(RoomServerChecks, AnAnswerForAConnectionThatHasEndedAdmitsNobody) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int asked = 0;
+    bool answering = false;
+    const platform::SealKeys keys = platform::SealKeys::Generate();
+    const auto rooms = server::RoomServer::Start({.address = "127.0.0.1",
+                                                  .limits = {.players = 4},
+                                                  .keys = keys,
+                                                  .isValidToken =
+                                                      [&](const std::string&, const std::string& token) {
+                                                          std::unique_lock lock(mutex);
+                                                          ++asked;
+                                                          changed.notify_all();
+                                                          changed.wait(lock, [&] { return answering; });
+                                                          return token == "right";
+                                                      },
+                                                  .sceneRooms = server::SceneRooms()});
+    ASSERT_TRUE(rooms);
+    const auto tokenOf = [&](const std::string& secret) { return secret + TokenSeparator + keys.publicKey; };
+    const auto askedFor = [&](int count) {
+        return [&, count] {
+            const std::scoped_lock lock(mutex);
+            return asked >= count;
+        };
+    };
+    // The first check is held until the test lets it answer, so that its answer comes after its connection ended.
+    Bot first(rooms->Port(), "127.0.0.1", "ann", tokenOf("right"));
+    ASSERT_TRUE(PumpUntil({&first}, askedFor(1)));
+    enet_peer_disconnect_now(first.peer, 0);
+    // A newcomer with a wrong token, most likely on the entry that the first one left.
+    Bot second(rooms->Port(), "127.0.0.1", "ann", tokenOf("wrong"));
+    ASSERT_TRUE(PumpUntil({&second}, [&] { return second.challenged; }));
+    PumpUntil(
+        {&second}, [] { return false; }, 200ms);  // Its credentials are in the queue behind the first's.
+    {
+        const std::scoped_lock lock(mutex);
+        answering = true;
+    }
+    changed.notify_all();
+    ASSERT_TRUE(PumpUntil({&second}, [&] { return second.cause.has_value(); }));
+    EXPECT_FALSE(second.welcomed);
+    EXPECT_EQ(second.cause, Failed);
+
+    // The server is still there for a player whose own check admits them.
+    Bot third(rooms->Port(), "127.0.0.1", "ann", tokenOf("right"));
+    EXPECT_TRUE(PumpUntil({&third}, [&] { return third.welcomed; }));
+}
+
+}  // namespace
+}  // namespace server_tests
