@@ -17,7 +17,7 @@ struct RichSave {
     engine::Json model;
 };
 
-/// Plays it once for the whole program; needs no game running.
+/// Plays it once for the whole program; no other game may be running at the first call.
 const RichSave& TheRichSave();
 
 }  // namespace game

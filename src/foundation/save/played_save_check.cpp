@@ -19,8 +19,8 @@ bool HasBeenPlayed(const PlayerDataModel& model, std::size_t index) {
            model.Heroes.Heroes[index]->Progress.scene != "0";
 }
 
-/// The load of a hero gave them each skill, the points of each skill, each equipment slot and their bag, and the quest
-/// log a first quest; every save since has written them. Without them the hero would begin anew over what they had.
+/// The load of a hero gave them each skill, the points of each skill, each equipment slot and their bag; every save
+/// since has written them. Without them the hero would begin anew over what they had.
 void EveryPlayedHeroIsWhole(const engine::Json& save, const PlayerDataModel& model) {
     const auto& heroes = model.Heroes.Heroes;
     for (std::size_t index = 0; index < heroes.size(); ++index) {
@@ -48,8 +48,9 @@ void EveryPlayedHeroIsWhole(const engine::Json& save, const PlayerDataModel& mod
             Require(bag.IsArray() && !bag.Items().empty(), where + ".inventory", "the selected hero has no bag");
         Require(!hero.Progress.visitedScenes.empty(), where + ".Progress.visitedScenes",
                 "a played hero has visited no scene");
-        Require(!hero.Progress.activeQuests.empty() || !hero.Progress.completedQuests.empty(), where + ".Progress",
-                "a played hero has no quest, active or completed");
+        // A class is taken by learning its talent, and left only by a reset that takes every talent back.
+        Require(hero.HeroClass == PlayerClass::Novice || !hero.Enhancements.empty(), where + ".Enhancements",
+                "a hero of a class holds no talent");
     }
 }
 

@@ -58,9 +58,11 @@ template <class T>
 void Records(engine::Fields& fields, std::string_view key, std::vector<std::shared_ptr<T>>& records) {
     fields(key, records);
     if (!fields.IsReading()) return;
-    if (IsComplete(fields)) {
-        const auto null = std::ranges::find(records, nullptr);
-        fields.Check(null == records.end(), fmt::format("{}.{}: is null", key, null - records.begin()));
+    if (const auto null = std::ranges::find(records, nullptr); IsComplete(fields) && null != records.end()) {
+        engine::JsonError error("is null");
+        error.PrependPath(std::to_string(null - records.begin()));
+        error.PrependPath(key);
+        throw error;
     }
     std::erase(records, nullptr);
 }
