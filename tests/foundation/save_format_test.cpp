@@ -76,7 +76,8 @@ TEST(SaveFormat, AFileWrittenByHandLoadsAndPlays) {
     folder.Write("data.sav", DataFileHandlerService::Crypt(AsPlayed(R"({
         "Unknown": 1,
         "Heroes": {"LastSelectedHero": 0, "Heroes": [{
-            "Name": "Wren", "HeroClass": 2, "talentResetVersion": "1.0.0", "Currencies": [{"name": 0, "current": 12.5, "total": 40}],
+            "Name": "Wren", "HeroClass": 2, "Enhancements": {"class_1_mage": 1}, "talentResetVersion": "1.0.0",
+            "Currencies": [{"name": 0, "current": 12.5, "total": 40}],
             "equipment": {"Helmet": {"Amount": 1, "itemGuid": "Helmet", "EnhancementLevel": 2, "Level": 0}, "Boots": null,
                           "Ring": {"Amount": 1, "itemGuid": "Ring", "EnhancementLevel": 0, "Level": 0, "Durability": 37}},
             "tempStorage": [{"Amount": 3, "itemGuid": "retired", "EnhancementLevel": 0, "Level": 0}],
@@ -85,12 +86,13 @@ TEST(SaveFormat, AFileWrittenByHandLoadsAndPlays) {
     playtest::Driver game(WithTestGear(InFolder(folder)));
     EXPECT_THAT(Storage().GetLocalSaveString(), testing::HasSubstr(R"("itemGuid":"retired")"));
     EXPECT_EQ(Storage().LocalPlayerDataModel()->Meta.lastUpdated, 5250765618427387905);
+    // As read: its talent is then taken back at the start, for want of the points that levels earn.
+    EXPECT_EQ(Storage().LocalPlayerDataModel()->Heroes.Heroes.at(0)->HeroClass, PlayerClass::Mage);
 
     game.Start();
     game.UntilScene("1.3");
     const HeroModel& hero = Storage().CurrentHero();
     EXPECT_EQ(hero.Name, "Wren");
-    EXPECT_EQ(hero.HeroClass, PlayerClass::Mage);
     EXPECT_EQ(hero.Currencies.at(0)->current, 12.5f);
     EXPECT_EQ(hero.equipment.At(EquipmentType::Helmet)->Durability, 100);
     EXPECT_EQ(hero.equipment.At(EquipmentType::Ring)->Durability, std::nullopt);
@@ -155,7 +157,7 @@ TEST(SaveFormat, ImpossibleNumbersAreBoundedAndAnUnknownClassIsDamaged) {
                                                                                     floor, bought, tier))));
         support::CapturedLog log;
         playtest::Driver game(InFolder(folder));
-        EXPECT_EQ(Storage().IsFirst(), !plays);
+        EXPECT_EQ(Storage().IsFirst(), !plays) << testing::PrintToString(log.errors);
         EXPECT_EQ(engine::FileExists(folder.Path() + "/data.sav.damaged"), !plays);
         EXPECT_EQ(log.Contains("is outside what a writer emits"), !plays);
         if (!plays) continue;
