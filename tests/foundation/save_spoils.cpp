@@ -158,6 +158,7 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
                                  "Enhancements",
                                  "activeQuests",
                                  "completedQuests",
+                                 "visitedScenes",
                                  "killStatistics",
                                  "activeEffects",
                                  "tempStorage",

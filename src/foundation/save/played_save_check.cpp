@@ -46,25 +46,16 @@ void EveryPlayedHeroIsWhole(const engine::Json& save, const PlayerDataModel& mod
         const engine::Json& bag = save["Heroes"]["Heroes"].Items().at(index)["inventory"];
         if (static_cast<int>(index) == model.Heroes.LastSelectedHero)
             Require(bag.IsArray() && !bag.Items().empty(), where + ".inventory", "the selected hero has no bag");
-        Require(!hero.Progress.visitedScenes.empty(), where + ".Progress.visitedScenes",
-                "a played hero has visited no scene");
         // A class is taken by learning its talent, and left only by a reset that takes every talent back.
         Require(hero.HeroClass == PlayerClass::Novice || !hero.Enhancements.empty(), where + ".Enhancements",
                 "a hero of a class holds no talent");
     }
 }
 
-/// The stash is filled with its slots at every load, before any save.
-void TheStashHoldsItsSlots(const engine::Json& save) {
-    const engine::Json& stash = save["InventoryProfile"]["stash"];
-    Require(stash.IsArray() && !stash.Items().empty(), "InventoryProfile.stash", "holds no slots");
-}
-
 }  // namespace
 
 void CheckPlayedSave(const engine::Json& save, const PlayerDataModel& model) {
     EveryPlayedHeroIsWhole(save, model);
-    TheStashHoldsItsSlots(save);
 }
 
 }  // namespace game

@@ -32,9 +32,10 @@ template <class T>
 void Within(engine::Fields& fields, std::string_view key, T& value, T lowest,
             T highest = std::numeric_limits<T>::max()) {
     if (!fields.IsReading()) return;
-    if (IsComplete(fields)) {
-        fields.Check(value >= lowest && value <= highest,
-                     fmt::format("{}: {} is outside what a writer emits, {} to {}", key, value, lowest, highest));
+    if (IsComplete(fields) && (value < lowest || value > highest)) {
+        engine::JsonError error(fmt::format("{} is outside what a writer emits, {} to {}", value, lowest, highest));
+        error.PrependPath(key);
+        throw error;
     }
     value = std::clamp(value, lowest, highest);
 }
