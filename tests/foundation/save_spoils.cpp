@@ -162,6 +162,7 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
                                  "killStatistics",
                                  "activeEffects",
                                  "tempStorage",
+                                 "stash",
                                  "EquippedMtx",
                                  "MtxIds",
                                  "purchasedBundles",
@@ -188,10 +189,12 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
 
 namespace {
 
-/// What play updates by itself: time stamps, and the health and mana that it refills.
-bool UpdatedByPlay(std::string_view key) {
+/// What play updates by itself: time stamps, and the health and mana that it refills; and once it has run, the time
+/// played, the essence that the tower yields and the bonfire's fuel.
+bool UpdatedByPlay(std::string_view key, bool played) {
     return IsOneOf(key, {"lastUpdated", "LastVisited", "dateCreatedUtc", "lastReset", "lastTicket", "lastPetEggUtc",
-                         "lastAccountOfflineUpdated", "Health", "Mana"});
+                         "lastAccountOfflineUpdated", "Health", "Mana"}) ||
+           (played && IsOneOf(key, {"playtime", "essence", "fuel"}));
 }
 
 std::size_t Filled(const Json& list) {
@@ -206,26 +209,27 @@ bool HoldsNothing(const Json& value) {
            (value.IsArray() && Filled(value) == 0) || (value.IsObject() && value.Members().empty());
 }
 
-void Compare(const Json& expected, const Json& actual, const std::string& path, std::vector<std::string>& out) {
+void Compare(const Json& expected, const Json& actual, const std::string& path, bool played,
+             std::vector<std::string>& out) {
     if (out.size() >= 5) return;
     if (expected.IsObject() && actual.IsObject()) {
         for (const auto& [key, value] : expected.Members()) {
-            if (UpdatedByPlay(key)) continue;
+            if (UpdatedByPlay(key, played)) continue;
             const Json* other = actual.Find(key);
             if (other) {
-                Compare(value, *other, path + key + ".", out);
+                Compare(value, *other, path + key + ".", played, out);
             } else if (!HoldsNothing(value)) {
                 out.push_back(path + key + " is gone");
             }
         }
         for (const auto& [key, value] : actual.Members()) {
-            if (!UpdatedByPlay(key) && !expected.Find(key) && !HoldsNothing(value))
+            if (!UpdatedByPlay(key, played) && !expected.Find(key) && !HoldsNothing(value))
                 out.push_back(path + key + " is new");
         }
     } else if (expected.IsArray() && actual.IsArray() && Filled(expected) == Filled(actual)) {
         // Empty slots at the end hold nothing, and are left out.
         for (std::size_t i = 0; i < Filled(expected); ++i)
-            Compare(expected.Items()[i], actual.Items()[i], fmt::format("{}{}.", path, i), out);
+            Compare(expected.Items()[i], actual.Items()[i], fmt::format("{}{}.", path, i), played, out);
     } else if (!(expected == actual)) {
         out.push_back(fmt::format("{} is {}, not {}", path.empty() ? "the save" : path.substr(0, path.size() - 1),
                                   actual.Dump().substr(0, 80), expected.Dump().substr(0, 80)));
@@ -234,9 +238,9 @@ void Compare(const Json& expected, const Json& actual, const std::string& path, 
 
 }  // namespace
 
-std::string Differences(const Json& expected, const Json& actual) {
+std::string Differences(const Json& expected, const Json& actual, bool played) {
     std::vector<std::string> out;
-    Compare(expected, actual, "", out);
+    Compare(expected, actual, "", played, out);
     return fmt::format("{}", fmt::join(out, "; "));
 }
 

@@ -44,8 +44,8 @@ bool Apply(engine::Json& save, const Target& target, Spoil spoil);
 /// choice, a list of what the player has none of.
 bool IsWhatAWriterEmits(const engine::Json& sound, const Target& target, Spoil spoil);
 
-/// The paths at which the two saves differ, but for what the game updates by itself within a minute of play (time
-/// stamps, health and mana); empty when there are none.
-std::string Differences(const engine::Json& expected, const engine::Json& actual);
+/// The paths at which the two saves differ, but for what the game updates by itself (time stamps, health and mana; and
+/// when it has played, what a minute of play adds); empty when there are none.
+std::string Differences(const engine::Json& expected, const engine::Json& actual, bool played = false);
 
 }  // namespace game
