@@ -1,3 +1,4 @@
+#include "engine/core/fields.h"
 #include "foundation/fixtures.h"
 #include "foundation/rich_save.h"
 
@@ -196,6 +197,44 @@ TEST(PlayedSaveRules, ASlotNamedTwiceInAnOldSaveKeepsEachOfItsItemsOnce) {
     ASSERT_TRUE(hero.equipment.At(EquipmentType::Helmet));
     EXPECT_EQ(hero.equipment.At(EquipmentType::Helmet)->EnhancementLevel, 7);
     EXPECT_THAT(levels, testing::ElementsAre(1)) << "the earlier helmet waits once, and the worn one is not copied";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// A record with a field that writers emit since 1.2.
+struct Grown {
+    int old = 0, added = 0;
+    std::optional<int> choice;
+    void Describe(engine::Fields& fields) {
+        fields("old", old);
+        fields.Since(engine::Version{{1, 2, -1, -1}}, "added", added);
+        fields("choice", choice);
+    }
+};
+
+/// In a complete source a field is needed from the version that brings it, an absent choice is none, and a null or a
+/// repeated key is damage; a source from before 1.0 keeps the defaults.
+TEST(PlayedSaveRules, AFieldIsNeededFromTheVersionThatBringsIt) {
+    const auto read = [](std::string_view text, std::optional<engine::Version> version) {
+        Grown grown;
+        engine::ReadOptions options;
+        if (version) options = {.complete = true, .version = *version};
+        engine::FromJson(Json::Parse(text), grown, options);
+        return grown;
+    };
+    const engine::Version first{{1, 0, 0, -1}}, later{{1, 2, 0, -1}};
+    EXPECT_EQ(read(R"({"old": 3})", first).old, 3);
+    EXPECT_THROW(read(R"({"old": 3})", later), engine::JsonError);
+    EXPECT_EQ(read(R"({"old": 3, "added": 4})", later).added, 4);
+    EXPECT_THROW(read(R"({"added": 4})", first), engine::JsonError);
+    EXPECT_THROW(read(R"({"old": 3, "choice": null})", first), engine::JsonError);
+    EXPECT_THROW(read(R"({"old": 3, "old": 3})", first), engine::JsonError);
+    EXPECT_NO_THROW(read(R"({"old": null, "old": 5})", std::nullopt));
+    EXPECT_EQ(read(R"({})", std::nullopt).old, 0);
 }
 
 }  // namespace
