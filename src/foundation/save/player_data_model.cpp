@@ -21,7 +21,8 @@ bool EachHeroHoldsItsProgress(const engine::Json& save) {
     });
 }
 
-/// The first version whose every writer emits the fields that the records read as needed.
+/// The first release. Its saves and those of every later one hold each field of their records, but for the fields that
+/// declare a later version of their own; saves from before it are read leniently.
 constexpr engine::Version EveryNeededFieldSince{{1, 0, -1, -1}};
 
 bool IsOfNewerVersion(const std::string& version) {
