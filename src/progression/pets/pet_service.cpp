@@ -120,7 +120,7 @@ void PetService::UnlockPet(const PetScriptable& definition, bool locked) {
 void PetService::AddSlots(int count) {
     // A save holding more is taken for damaged.
     int& bought = _storage.Model().Pets.PetsBoughtSlots;
-    bought = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{bought} + count, 0, MostBought));
+    bought = static_cast<int>(std::min<std::int64_t>(std::int64_t{bought} + count, MostBought));
     ShowPets();
 }
 
