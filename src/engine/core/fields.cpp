@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/text.h"
 
@@ -23,12 +24,11 @@ Fields::Fields(const Json& source, const ReadOptions& options) : _source(&source
     const std::size_t count = source.Members().size();
     if (options.strict) _seen.resize(count);
     if (!options.complete) return;
-    const auto& members = source.Members();
-    for (std::size_t i = 1; i < count; ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            if (members[i].key == members[j].key)
-                throw JsonError(fmt::format("the key \"{}\" is repeated", members[i].key));
-        }
+    // A damaged file may hold any number of keys, so they are not compared each with each.
+    std::unordered_set<std::string_view> keys;
+    keys.reserve(count);
+    for (const auto& member : source.Members()) {
+        if (!keys.insert(member.key).second) throw JsonError(fmt::format("the key \"{}\" is repeated", member.key));
     }
 }
 
