@@ -16,6 +16,8 @@
 #include "hero/enhancements/enhancement_config.h"
 #include "progression/achievements/achievement.h"
 #include "progression/heroes/alternative_characters_service.h"
+#include "progression/pets/perks.h"
+#include "progression/pets/pet.h"
 #include "progression/pets/pet_scriptable.h"
 #include "progression/pets/pet_service.h"
 #include "progression/quests/quest_config.h"
@@ -81,6 +83,10 @@ void PlayTheFirstHero(playtest::Driver& game) {
         saved.tierXp = 3;
     }
     model.Pets.PetsBoughtSlots = 2;
+    // The first pet follows the first hero in a slot, with a treat that lasts.
+    Pet& follower = *PetService::Instance->PlayerPets().front();
+    PetService::Instance->ActivatePet(follower, 0);
+    PetService::Instance->TryApplyTimedPerkToPetSlot(engine::Resources::Require<PerkBase>("Pets/Perks/Treat"), 0);
     for (Achievement* achievement : Resources::LoadAll<Achievement>("Achievements")) {
         if (achievement->TierCount() < 3) continue;
         model.Achievement.AchievementStates[achievement->id] = {
@@ -98,6 +104,8 @@ void PlayTheFirstHero(playtest::Driver& game) {
     model.Bonfire.lit = true;
     model.Bonfire.burner = {.rate = 2, .fuel = 30};
     model.Events.eventLootedToday = 3;
+    model.Events.summerEventData = SummerEventData{.todayKills = 4, .todayReplicaKills = 1, .timeFromLastSpawn = 12};
+    model.Events.easterEventData = EasterEventData{.isFirstDay = false};
     model.Flags.offersReceived = {"starter"};
     StatusEffectService::Instance->AddEffect(
         StatusEffectStorage::GetEffect(StatusEffectStorage::EffectUids::DodgeBuff, 5), 600, false);

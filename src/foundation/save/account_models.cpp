@@ -54,8 +54,11 @@ void EasterEventData::Describe(engine::Fields& fields) {
 
 void SummerEventData::Describe(engine::Fields& fields) {
     fields("todayKills", todayKills);
+    NotBelowZero(fields, "todayKills", todayKills);
     fields("todayReplicaKills", todayReplicaKills);
+    NotBelowZero(fields, "todayReplicaKills", todayReplicaKills);
     fields("timeFromLastSpawn", timeFromLastSpawn);
+    NotBelowZero(fields, "timeFromLastSpawn", timeFromLastSpawn);
 }
 
 void EventsModel::Describe(engine::Fields& fields) {
@@ -77,7 +80,8 @@ void RerolledStat::Describe(engine::Fields& fields) {
 }
 
 void TimedPerkState::Describe(engine::Fields& fields) {
-    OmitEmpty(fields, "perkId", perkId);
+    // A perk is applied by its id.
+    NeededText(fields, "perkId", perkId);
     fields("uses", uses);
     NotBelowZero(fields, "uses", uses);
 }
