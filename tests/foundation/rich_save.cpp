@@ -4,6 +4,9 @@
 
 #include "economy/currencies/currency_service.h"
 #include "economy/items/equippable_item.h"
+#include "economy/production/production_service.h"
+#include "economy/production/recipe.h"
+#include "economy/production/smeltery_service.h"
 #include "economy/skills/player_skills_service.h"
 #include "economy/storages/player_equipment_service.h"
 #include "economy/storages/player_inventory_service.h"
@@ -70,6 +73,10 @@ void PlayTheFirstHero(playtest::Driver& game) {
     for (std::size_t i = 1; i < 12; i += 4)
         StashService::Instance->Add(std::make_shared<ItemDetail>(items[i], items[i]->stackable ? 3 : 1));
     FinishQuests(2);
+    // The smeltery at work on one recipe, with the output of another waiting.
+    const std::vector<Recipe*> recipes = Resources::LoadAll<Recipe>("Craft");
+    ProductionService::Instance->StartProduction(*SmelteryService::Instance, *recipes.at(0), 3);
+    SmelteryService::Instance->ProduceOutput(*recipes.at(1));
 
     PlayerDataModel& model = Storage().Model();
     int tier = 2;

@@ -202,14 +202,16 @@ void SavedProcess::Describe(engine::Fields& fields) {
 }
 
 void SavedQueue::Describe(engine::Fields& fields) {
-    OmitEmpty(fields, "recipeGuid", recipeGuid);
-    fields("activeProcess", activeProcess);
+    // Queues and their processors are saved by their ids, which a queue without would lose.
+    NeededText(fields, "recipeGuid", recipeGuid);
+    // Every queue that is saved runs; one without its process would be dropped.
+    Needed(fields, "activeProcess", activeProcess);
     fields("queuedProcessesCount", queuedProcessesCount);
     NotBelowZero(fields, "queuedProcessesCount", queuedProcessesCount);
 }
 
 void SavedQueueCollection::Describe(engine::Fields& fields) {
-    OmitEmpty(fields, "processorId", processorId);
+    NeededText(fields, "processorId", processorId);
     fields("productionQueues", productionQueues);
 }
 
