@@ -22,7 +22,8 @@ inline std::shared_ptr<PlayerDataModel> SavedIn(const std::string& folder) {
 }
 
 /// Lays a save written by hand over one that holds every record that the game always writes, as a played save must:
-/// each hero has every record, and the selected one also each skill with its points, each slot and a bag.
+/// each hero has every record, and the selected one also each skill with its points, each slot and a bag; the stash has
+/// its slots.
 inline std::string AsPlayed(std::string_view save) {
     const auto overlay = [](const auto& self, engine::Json& under, const engine::Json& over) -> void {
         if (!under.IsObject() || !over.IsObject()) {
@@ -57,6 +58,7 @@ inline std::string AsPlayed(std::string_view save) {
         hero.Currencies.push_back(std::make_shared<CurrencyData>(CurrencyData{.name = points}));
     for (const EquipmentType slot : engine::EnumValues<EquipmentType>()) hero.equipment[slot] = nullptr;
     hero.inventory.resize(1);
+    complete.InventoryProfile.stash.resize(1);
     engine::Json played = engine::Json::Parse(complete.ToJson());
     overlay(overlay, played, engine::Json::Parse(save));
     return played.Dump();

@@ -48,7 +48,7 @@ TEST(SaveCounts, SlotsThatNoEquipmentHasAreLeftOutOnceAndWhatTheyHeldIsKept) {
     playtest::Driver game;
     const std::string helmet = GuidOfSome(EquipmentType::Helmet), ring = GuidOfSome(EquipmentType::Ring);
     const auto stackOf = [](const std::string& guid) {
-        return Json::Object({{"itemGuid", guid}, {"Amount", 1}, {"EnhancementLevel", 0}});
+        return Json::Object({{"itemGuid", guid}, {"Amount", 1}, {"EnhancementLevel", 0}, {"Level", 0}});
     };
     const std::size_t slots = engine::EnumValues<EquipmentType>().size();
     std::optional<support::CapturedLog> log;

@@ -76,21 +76,23 @@ TEST(SaveFormat, AFileWrittenByHandLoadsAndPlays) {
     folder.Write("data.sav", DataFileHandlerService::Crypt(AsPlayed(R"({
         "Unknown": 1,
         "Heroes": {"LastSelectedHero": 0, "Heroes": [{
-            "Name": "Wren", "HeroClass": 2, "talentResetVersion": "1.0.0", "Currencies": [{"name": 0, "current": 12.5, "total": 40}],
-            "equipment": {"Helmet": {"Amount": 1, "itemGuid": "Helmet", "EnhancementLevel": 2}, "Boots": null,
-                          "Ring": {"Amount": 1, "itemGuid": "Ring", "EnhancementLevel": 0, "Durability": 37}},
-            "tempStorage": [{"Amount": 3, "itemGuid": "retired", "EnhancementLevel": 0}],
+            "Name": "Wren", "HeroClass": 2, "Enhancements": {"class_1_mage": 1}, "talentResetVersion": "1.0.0",
+            "Currencies": [{"name": 0, "current": 12.5, "total": 40}],
+            "equipment": {"Helmet": {"Amount": 1, "itemGuid": "Helmet", "EnhancementLevel": 2, "Level": 0}, "Boots": null,
+                          "Ring": {"Amount": 1, "itemGuid": "Ring", "EnhancementLevel": 0, "Level": 0, "Durability": 37}},
+            "tempStorage": [{"Amount": 3, "itemGuid": "retired", "EnhancementLevel": 0, "Level": 0}],
             "Progress": {"scene": "1.3", "visitedScenes": ["1.0", "1.3"]}}]},
         "Meta": {"version": "1.0.0", "lastUpdated": 5250765618427387905}})")));
     playtest::Driver game(WithTestGear(InFolder(folder)));
     EXPECT_THAT(Storage().GetLocalSaveString(), testing::HasSubstr(R"("itemGuid":"retired")"));
     EXPECT_EQ(Storage().LocalPlayerDataModel()->Meta.lastUpdated, 5250765618427387905);
+    // As read: its talent is then taken back at the start, for want of the points that levels earn.
+    EXPECT_EQ(Storage().LocalPlayerDataModel()->Heroes.Heroes.at(0)->HeroClass, PlayerClass::Mage);
 
     game.Start();
     game.UntilScene("1.3");
     const HeroModel& hero = Storage().CurrentHero();
     EXPECT_EQ(hero.Name, "Wren");
-    EXPECT_EQ(hero.HeroClass, PlayerClass::Mage);
     EXPECT_EQ(hero.Currencies.at(0)->current, 12.5f);
     EXPECT_EQ(hero.equipment.At(EquipmentType::Helmet)->Durability, 100);
     EXPECT_EQ(hero.equipment.At(EquipmentType::Ring)->Durability, std::nullopt);
@@ -128,24 +130,37 @@ TEST(SaveFormat, ImpossibleNumbersAreBoundedAndAnUnknownClassIsDamaged) {
         EXPECT_EQ(legacy->Heroes.CurrentHero().GetSkillModel(SkillName::Mining).currentLevel, 1);
     }
 
+    // A played save is bounded only where that loses nothing: above any tower, past the highest tier. Any other
+    // number outside what a writer emits stands for something lost, and the copy is damaged.
     const struct {
         int floor, bought, tier;
-        int expectedFloor, expectedSlots;
+        bool plays;
+        int expectedFloor = 0, expectedSlots = 0;
     } cases[] = {
-        {2'147'483'647, 2'147'483'647, 2'147'483'647, 1'000'000, 1000},
-        {-2'147'483'647, -5, -2'147'483'647, 0, 0},
-        {12, 3, 2, 12, 3},
+        {2'147'483'647, 3, 2'147'483'647, true, 1'000'000, 3},
+        {12, 3, 2, true, 12, 3},
+        {-2'147'483'647, 0, 2, false},
+        {0, -5, 2, false},
+        {0, PetService::MostBought + 1, 2, false},
+        {0, 0, -2'147'483'647, false},
     };
-    for (const auto& [floor, bought, tier, expectedFloor, expectedSlots] : cases) {
-        SCOPED_TRACE(floor);
+    for (const auto& [floor, bought, tier, plays, expectedFloor, expectedSlots] : cases) {
+        SCOPED_TRACE(fmt::format("floor {}, bought {}, tier {}", floor, bought, tier));
         support::TemporaryFolder folder;
         folder.Write("data.sav", DataFileHandlerService::Crypt(AsPlayed(fmt::format(R"({{
             "Heroes": {{"Heroes": [{{"Name": "Wren", "Progress": {{"scene": "1.0", "visitedScenes": ["1.0"]}}}}]}},
             "Tower": {{"lastCompletedFloor": {}}},
-            "Pets": {{"PetsBoughtSlots": {}, "petSaveData": [{{"petName": "Beeb", "tier": {}, "isUnlocked": true}}]}},
+            "Pets": {{"PetsBoughtSlots": {}, "petSaveData": [{{"petName": "Beeb", "level": 1, "currentXp": 0,
+                "tier": {}, "tierXp": 0, "locked": false, "characterId": -1, "petSlot": -1, "isUnlocked": true,
+                "timedPerks": []}}]}},
             "Meta": {{"version": "1.0.0"}}}})",
                                                                                     floor, bought, tier))));
+        support::CapturedLog log;
         playtest::Driver game(InFolder(folder));
+        EXPECT_EQ(Storage().IsFirst(), !plays) << testing::PrintToString(log.errors);
+        EXPECT_EQ(engine::FileExists(folder.Path() + "/data.sav.damaged"), !plays);
+        EXPECT_EQ(log.Contains("is outside what a writer emits"), !plays);
+        if (!plays) continue;
         game.Start();
         EXPECT_EQ(Storage().Model().Tower.lastCompletedFloor, expectedFloor);
         EXPECT_EQ(PetService::Instance->TotalPetSlots(), PetService::Instance->Config().basePetSlots + expectedSlots);

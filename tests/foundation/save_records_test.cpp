@@ -135,9 +135,10 @@ TEST(SaveRecords, TheBagKeepsItsStacksAndTakesInStraysButNotUnknownItems) {
     engine::Json& hero = save.Find("Heroes")->Find("Heroes")->Items().at(0);
     auto& slots = hero.Set("inventory", engine::Json::Array()).Items();
     slots.resize(5'000);
-    slots[0] = engine::Json::Object({{"Amount", 2}, {"itemGuid", guid}, {"EnhancementLevel", 0}});
-    slots[1] = engine::Json::Object({{"Amount", 5}, {"itemGuid", "no-such-item"}, {"EnhancementLevel", 0}});
-    slots[4'999] = engine::Json::Object({{"Amount", 3}, {"itemGuid", guid}, {"EnhancementLevel", 0}});
+    slots[0] = engine::Json::Object({{"Amount", 2}, {"itemGuid", guid}, {"EnhancementLevel", 0}, {"Level", 0}});
+    slots[1] =
+        engine::Json::Object({{"Amount", 5}, {"itemGuid", "no-such-item"}, {"EnhancementLevel", 0}, {"Level", 0}});
+    slots[4'999] = engine::Json::Object({{"Amount", 3}, {"itemGuid", guid}, {"EnhancementLevel", 0}, {"Level", 0}});
     engine::Json& lastUpdated = *save.Find("Meta")->Find("lastUpdated");
     lastUpdated = lastUpdated.AsInt64() + 30 * engine::TimeSpan::TicksPerSecond;
     engine::WriteFileSafely(file, DataFileHandlerService::Crypt(save.Dump()));

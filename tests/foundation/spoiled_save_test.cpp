@@ -124,13 +124,13 @@ const Spoiled Cases[] = {
      "The backend's copy cannot be read"},
     // Every hero that the game writes holds its progress, even one that has never been played.
     {"an empty main hero", Copy::Local, [](Json& save) { MainHero(save) = Json::Object(); },
-     "Heroes.Heroes.0.Enhancements: is missing"},
+     "Heroes.Heroes.0.Name: is missing"},
     {"a main hero with null progress", Copy::Local, [](Json& save) { MainHero(save).Set("Progress", {}); },
-     "holds no Progress with its scene"},
+     "Heroes.Heroes.0.Progress: is null"},
     {"a main hero with empty progress", Copy::Local, [](Json& save) { MainHero(save).Set("Progress", Json::Object()); },
-     "Progress.visitedScenes: is missing"},
+     "Progress.scene: is missing"},
     {"an empty hero after the main one", Copy::Local, [](Json& save) { Heroes(save).Push(Json::Object()); },
-     "Heroes.Heroes.1.Enhancements: is missing"},
+     "Heroes.Heroes.1.Name: is missing"},
     {"an empty main hero at the backend", Copy::Cloud, [](Json& save) { MainHero(save) = Json::Object(); },
      "The backend's copy cannot be read"},
     // A copy that names no account would pass for another account's, and a new game would take this one's place.
@@ -153,8 +153,7 @@ const Spoiled Cases[] = {
      "is no version number"},
     // Every writer emits these; read as empty, they would be written over the progress within seconds.
     {"no account's currencies", Copy::Local, [](Json& save) { save.Remove("Currency"); }, "Currency: is missing"},
-    {"null talents", Copy::Local, [](Json& save) { MainHero(save).Set("Enhancements", {}); },
-     "Enhancements: is missing"},
+    {"null talents", Copy::Local, [](Json& save) { MainHero(save).Set("Enhancements", {}); }, "Enhancements: is null"},
     {"no hero's currencies at the backend", Copy::Cloud, [](Json& save) { MainHero(save).Remove("Currencies"); },
      "The backend's copy cannot be read"},
     {"no equipment at the backend", Copy::Cloud, [](Json& save) { MainHero(save).Remove("equipment"); },
@@ -166,43 +165,33 @@ const Spoiled Cases[] = {
          }
      },
      "current: the number is out of range"},
-    {"no bag", Copy::Local, [](Json& save) { MainHero(save).Remove("inventory"); }, "has no inventory"},
-    {"a helmet named by its number too", Copy::Local,
-     [](Json& save) {
-         Json& equipment = *MainHero(save).Find("equipment");
-         equipment.Set("Helmet", Json::Object({{"Amount", 1}, {"itemGuid", HelmetGuid}, {"EnhancementLevel", 0}}));
-         equipment.Set("0", {});
-     },
-     "", [] { EXPECT_TRUE(PlayerEquipmentService::Instance->Get(EquipmentType::Helmet)); }},
+    {"no bag", Copy::Local, [](Json& save) { MainHero(save).Remove("inventory"); }, "the selected hero has no bag"},
+    // Which of the two entries of a slot was the one worn is anybody's guess; no writer of a played save names one
+    // twice.
     {"two helmets, one named by its number", Copy::Local,
      [](Json& save) {
          Json& equipment = *MainHero(save).Find("equipment");
-         equipment.Set("Helmet", Json::Object({{"Amount", 1}, {"itemGuid", HelmetGuid}, {"EnhancementLevel", 1}}));
-         equipment.Set("0", Json::Object({{"Amount", 1}, {"itemGuid", HelmetGuid}, {"EnhancementLevel", 2}}));
+         equipment.Set("Helmet",
+                       Json::Object({{"Amount", 1}, {"itemGuid", HelmetGuid}, {"EnhancementLevel", 1}, {"Level", 0}}));
+         equipment.Set("0",
+                       Json::Object({{"Amount", 1}, {"itemGuid", HelmetGuid}, {"EnhancementLevel", 2}, {"Level", 0}}));
      },
-     "",
-     [] {
-         EXPECT_EQ(PlayerEquipmentService::Instance->Get(EquipmentType::Helmet)->EnhancementLevel, 2);
-         const HeroModel& hero = Storage().CurrentHero();
-         const auto other = [](const auto& stack) { return stack && stack->EnhancementLevel == 1; };
-         EXPECT_TRUE(std::ranges::any_of(hero.inventory, other) || std::ranges::any_of(hero.tempStorage, other));
-     }},
+     "equipment: the key \"0\" is repeated"},
     {"a helmet of no item", Copy::Local,
      [](Json& save) {
          MainHero(save)
              .Find("equipment")
-             ->Set("Helmet", Json::Object({{"Amount", 1}, {"itemGuid", "gone"}, {"EnhancementLevel", 0}}));
+             ->Set("Helmet",
+                   Json::Object({{"Amount", 1}, {"itemGuid", "gone"}, {"EnhancementLevel", 0}, {"Level", 0}}));
      },
      "", [] {}, "of the gear worn as Helmet; it is left out"},
+    // Bounded, a count below nothing would stand for a stack that is lost.
     {"a stack of less than nothing", Copy::Local,
      [](Json& save) {
          MainHero(save).Find("inventory")->Items().at(0) =
-             Json::Object({{"Amount", -5}, {"itemGuid", AnyItemGuid}, {"EnhancementLevel", 0}});
+             Json::Object({{"Amount", -5}, {"itemGuid", AnyItemGuid}, {"EnhancementLevel", 0}, {"Level", 0}});
      },
-     "",
-     [] {
-         for (const auto& stack : PlayerInventoryService::Instance->Items()) EXPECT_TRUE(!stack || stack->Amount >= 0);
-     }},
+     "Amount: -5 is outside what a writer emits"},
     {"another hero just made", Copy::Local, [](Json& save) { Heroes(save).Push(NewAlternativeHero()); }, "",
      [] { EXPECT_EQ(Storage().Model().Heroes.Heroes.size(), 2u); }},
     // Each currency is kept by the hero or by the account; in the other's list its balance would be seen by nobody.
@@ -241,7 +230,7 @@ const Spoiled Cases[] = {
          EXPECT_EQ(CurrencyService::Instance->Get(CurrencyType::Gem), 7);
          EXPECT_EQ(CountOf(Storage().CurrentHero().Currencies, CurrencyType::Gem), 0u);
      }},
-    // Counts that content never produces are bounded by what it knows, not by the file.
+    // Records of kinds that no writer emits, or without what every writer gives them, are damage, however many.
     {"160,000 records of gold and of unknown currencies", Copy::Local,
      [](Json& save) {
          auto& currencies = MainHero(save).Find("Currencies")->Items();
@@ -250,22 +239,22 @@ const Spoiled Cases[] = {
              currencies.push_back(Json::Object({{"name", 100 + i}, {"current", 1}, {"total", 1}}));
          }
      },
-     "",
-     [] {
-         const auto& currencies = Storage().CurrentHero().Currencies;
-         EXPECT_EQ(CountOf(currencies, CurrencyType::Gold), 1u);
-         EXPECT_LE(currencies.size(), engine::EnumValues<CurrencyType>().size());
-     }},
-    {"200,000 nameless pets and 5,000 of a name no pet has", Copy::Local,
+     "name: 100 names nothing"},
+    {"200,000 nameless pets", Copy::Local,
      [](Json& save) {
          auto& pets = save.Find("Pets")->Find("petSaveData")->Items();
          pets.resize(pets.size() + 200'000, Json::Object());
-         pets.resize(pets.size() + 5'000, Json::Parse(R"({"petName": "Nobody", "level": 1, "tier": 1})"));
+     },
+     "petName: is missing"},
+    {"5,000 pets of a name no pet has", Copy::Local,
+     [](Json& save) {
+         auto& pets = save.Find("Pets")->Find("petSaveData")->Items();
+         pets.resize(pets.size() + 5'000, Json::Parse(R"({"petName": "Nobody", "level": 1, "currentXp": 0, "tier": 1,
+             "tierXp": 0, "locked": false, "characterId": -1, "petSlot": -1, "isUnlocked": true, "timedPerks": []})"));
      },
      "",
      [] {
          const auto& pets = Storage().Model().Pets.petSaveData;
-         EXPECT_TRUE(std::ranges::none_of(pets, [](const auto& pet) { return pet->petName.empty(); }));
          EXPECT_LE(std::ssize(pets), PetService::Instance->Config().basePetSlots + 1000);
      }},
     // The bound on pets is for damaged files: an account whose every slot counts and holds a pet keeps them all.
@@ -275,7 +264,9 @@ const Spoiled Cases[] = {
          pets.Set("PetsBoughtSlots", PetService::MostBought);
          auto& records = pets.Set("petSaveData", Json::Array()).Items();
          records.resize(BasePetSlots + PetService::MostBought,
-                        Json::Parse(R"({"petName": "Beeb", "level": 1, "tier": 1, "characterId": -1, "petSlot": -1})"));
+                        Json::Parse(R"({"petName": "Beeb", "level": 1, "currentXp": 0, "tier": 1, "tierXp": 0,
+                                        "locked": false, "characterId": -1, "petSlot": -1, "isUnlocked": true,
+                                        "timedPerks": []})"));
      },
      "",
      [] {
@@ -286,7 +277,8 @@ const Spoiled Cases[] = {
     {"200,000 records of achievements no content has", Copy::Local,
      [](Json& save) {
          Json& states = *save.Find("Achievement")->Find("AchievementStates");
-         for (int i = 0; i < 200'000; ++i) states.Members().push_back({fmt::format("gone-{}", i), Json::Object()});
+         const Json state = Json::Parse(R"({"currentTier": 0, "claimedTiers": [], "ConditionProgress": {}})");
+         for (int i = 0; i < 200'000; ++i) states.Members().push_back({fmt::format("gone-{}", i), state});
      },
      "",
      [] {
@@ -295,31 +287,32 @@ const Spoiled Cases[] = {
          EXPECT_EQ(states.size(), 2 * AchievementService::Instance->GetAchievements().size());
          EXPECT_TRUE(states.Contains("gone-0"));
      }},
-    {"negative health, mana, gems and slots", Copy::Local,
+    // Play refills health and mana, so bounding them loses nothing.
+    {"negative health and mana", Copy::Local,
      [](Json& save) {
-         Json& hero = MainHero(save);
-         for (const char* key : {"Health", "Mana", "inventorySlotsOpened"}) hero.Set(key, -50);
-         save.Find("InventoryProfile")->Set("stashSlotsOpened", -3);
-         save.Find("Pets")->Set("PetsBoughtSlots", -3);
-         auto& currencies = save.Find("Currency")->Find("Currencies")->Items();
-         std::erase_if(currencies, [](const Json& currency) { return currency["name"].AsInt64() == 4; });
-         currencies.push_back(Json::Parse(R"({"name": 4, "current": -9, "total": -9})"));
+         for (const char* key : {"Health", "Mana"}) MainHero(save).Set(key, -50);
      },
      "",
      [] {
          const HeroModel& hero = Storage().CurrentHero();
          EXPECT_GE(hero.Health, 0);
          EXPECT_GE(hero.Mana, 0);
-         EXPECT_EQ(hero.inventorySlotsOpened, 0);
-         EXPECT_EQ(Storage().Model().InventoryProfile.stashSlotsOpened, 0);
-         EXPECT_EQ(Storage().Model().Pets.PetsBoughtSlots, 0);
-         EXPECT_EQ(CurrencyService::Instance->Get(CurrencyType::Gem), 0);
      }},
+    {"negative gems", Copy::Local,
+     [](Json& save) {
+         auto& currencies = save.Find("Currency")->Find("Currencies")->Items();
+         std::erase_if(currencies, [](const Json& currency) { return currency["name"].AsInt64() == 4; });
+         currencies.push_back(Json::Parse(R"({"name": 4, "current": -9, "total": -9})"));
+     },
+     "current: -9 is below what paying leaves"},
+    {"negative slots", Copy::Local, [](Json& save) { save.Find("InventoryProfile")->Set("stashSlotsOpened", -3); },
+     "stashSlotsOpened: -3 is outside what a writer emits"},
     {"two million inventory slots", Copy::Local,
      [](Json& save) {
          auto& slots = MainHero(save).Find("inventory")->Items();
          slots.resize(2'000'000);
-         slots[1'999'998] = Json::Object({{"Amount", 3}, {"itemGuid", AnyItemGuid}, {"EnhancementLevel", 0}});
+         slots[1'999'998] =
+             Json::Object({{"Amount", 3}, {"itemGuid", AnyItemGuid}, {"EnhancementLevel", 0}, {"Level", 0}});
      },
      "",
      [] {
@@ -335,8 +328,9 @@ const Spoiled Cases[] = {
          Json hero = NewAlternativeHero();
          auto& slots = hero.Set("inventory", Json::Array()).Items();
          slots.resize(2'000'000);
-         slots[3] = Json::Object({{"Amount", 2}, {"itemGuid", AnyItemGuid}, {"EnhancementLevel", 0}});
-         slots[1'999'998] = Json::Object({{"Amount", 3}, {"itemGuid", AnyItemGuid}, {"EnhancementLevel", 0}});
+         slots[3] = Json::Object({{"Amount", 2}, {"itemGuid", AnyItemGuid}, {"EnhancementLevel", 0}, {"Level", 0}});
+         slots[1'999'998] =
+             Json::Object({{"Amount", 3}, {"itemGuid", AnyItemGuid}, {"EnhancementLevel", 0}, {"Level", 0}});
          Heroes(save).Push(std::move(hero));
      },
      "",

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <unordered_set>
+
 #include "engine/core/text.h"
 
 namespace engine {
@@ -20,6 +23,13 @@ std::array<T, Count> ReadNumbers(const Json& json) {
 Fields::Fields(const Json& source, const ReadOptions& options) : _source(&source), _options(options) {
     const std::size_t count = source.Members().size();
     if (options.strict) _seen.resize(count);
+    if (!options.complete) return;
+    // A damaged file may hold any number of keys, so they are not compared each with each.
+    std::unordered_set<std::string_view> keys;
+    keys.reserve(count);
+    for (const auto& member : source.Members()) {
+        if (!keys.insert(member.key).second) throw JsonError(fmt::format("the key \"{}\" is repeated", member.key));
+    }
 }
 
 void Fields::Visit(std::string_view key, void* value, Reader read, Writer write, bool required) {
@@ -32,8 +42,9 @@ void Fields::Visit(std::string_view key, void* value, Reader read, Writer write,
     try {
         if (!json.IsNull()) {
             read(json, value, _options);
-        } else if (required) {
-            throw JsonError("is missing");
+        } else if (required || (_options.complete && _source->Find(key))) {
+            // No writer puts a null in a record: it leaves out what holds nothing.
+            throw JsonError(_source->Find(key) ? "is null" : "is missing");
         }
     } catch (JsonError& error) {
         error.PrependPath(key);
@@ -59,10 +70,13 @@ void Fields::Finish() const {
     }
 }
 
-int detail::ReadEnum(const Json& json, const EnumTable& table) {
+int detail::ReadEnum(const Json& json, const EnumTable& table, const ReadOptions& options) {
     if (!json.IsString()) {
         int value = 0;
         FromJson(json, value);
+        if (options.complete &&
+            std::ranges::none_of(table.Entries(), [&](const auto& entry) { return entry.value == value; }))
+            throw JsonError(fmt::format("{} names nothing", value));
         return value;
     }
     if (const auto value = table.ValueOf(json.AsString())) return *value;
@@ -99,8 +113,13 @@ Json Codec<std::int64_t>::Write(const std::int64_t& value) {
     return value;
 }
 
-void Codec<float>::Read(const Json& json, float& value, const ReadOptions&) {
+void Codec<float>::Read(const Json& json, float& value, const ReadOptions& options) {
     constexpr double Largest = std::numeric_limits<float>::max();
+    // No writer of a complete source emits a number past the range of a float, where sums stop. The largest float is
+    // written in its shortest text, which reads a little above it: up to half a step past it, a number is that float.
+    constexpr double HalfStep = 0x1p103;
+    if (options.complete && std::abs(json.AsDouble()) >= Largest + HalfStep)
+        throw JsonError("the number is out of range");
     value = static_cast<float>(Clamp(json.AsDouble(), -Largest, Largest));
 }
 Json Codec<float>::Write(const float& value) {

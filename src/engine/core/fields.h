@@ -13,6 +13,7 @@
 #include "engine/core/json.h"
 #include "engine/core/maths.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/version.h"
 
 namespace engine {
 
@@ -23,9 +24,17 @@ struct ReadOptions {
     bool strict = false;
     /// While a component is read: the object from which its references to other objects start.
     GameObject* origin = nullptr;
-    /// The source holds all that its writer always emits, so a field that a type reads as needed must be there.
+    /// The source holds all that its writer always emits: every field that is not declared optional must be there,
+    /// none may be null, and no key may be repeated.
     bool complete = false;
+    /// Of the writer of a complete source, for the fields that writers emit only since some version.
+    Version version{};
 };
+
+template <class T>
+inline constexpr bool IsOptional = false;
+template <class T>
+inline constexpr bool IsOptional<std::optional<T>> = true;
 
 /// Reads and writes one type: `static void Read(const Json&, T&, const ReadOptions&)` and `static Json Write(const
 /// T&)`. Specialise it for a type that is not a plain list of fields.
@@ -40,7 +49,8 @@ concept Writable = requires(const T& value) {
 
 /// The one declaration of a type's fields, which serves for reading, writing and checking:
 ///     void Describe(engine::Fields& fields) { fields("name", name); fields.Required("icon", icon); }
-/// A missing or null key keeps the field's value, and an empty optional or pointer is not written.
+/// A missing or null key keeps the field's value, and an empty optional or pointer is not written. In a complete source
+/// every field is needed unless it is a `std::optional`, is read with `Optional`, or came with a later version.
 class Fields {
 public:
     Fields(const Json& source, const ReadOptions& options);
@@ -53,7 +63,17 @@ public:
 
     template <class T>
     void operator()(std::string_view key, T& value) {
+        Visit(key, &value, &ReadAs<T>, &WriteAs<T>, _options.complete && !IsOptional<T>);
+    }
+    /// A field that its writer leaves out when it holds nothing.
+    template <class T>
+    void Optional(std::string_view key, T& value) {
         Visit(key, &value, &ReadAs<T>, &WriteAs<T>, false);
+    }
+    /// A field that writers emit since that version; a complete source of an earlier one may lack it.
+    template <class T>
+    void Since(const Version& since, std::string_view key, T& value) {
+        Visit(key, &value, &ReadAs<T>, &WriteAs<T>, _options.complete && _options.version >= since && !IsOptional<T>);
     }
     template <class T>
     void Required(std::string_view key, T& value) {
@@ -142,7 +162,8 @@ ENGINE_DECLARE_CODEC(DateTime);  // "2026-03-01T12:00:00Z"
 #undef ENGINE_DECLARE_CODEC
 
 namespace detail {
-int ReadEnum(const Json& json, const EnumTable& table);
+/// A number that names nothing is refused in a complete source, which no writer fills with such numbers.
+int ReadEnum(const Json& json, const EnumTable& table, const ReadOptions& options);
 int ReadIntegerKey(const std::string& key);
 
 template <class T>
@@ -159,8 +180,8 @@ void ReadInside(const Json& json, T& value, const ReadOptions& options, const st
 /// Written as its number; read from a number or a name.
 template <NamedEnum E>
 struct Codec<E> {
-    static void Read(const Json& json, E& value, const ReadOptions&) {
-        value = static_cast<E>(detail::ReadEnum(json, EnumTableOf(value)));
+    static void Read(const Json& json, E& value, const ReadOptions& options) {
+        value = static_cast<E>(detail::ReadEnum(json, EnumTableOf(value), options));
     }
     static Json Write(const E& value) { return static_cast<int>(value); }
 };
@@ -222,6 +243,8 @@ struct Codec<OrderedMap<K, V>> {
                 detail::ReadInside(Json(name), key, options, name);
             }
             auto [entry, isNew] = entries.try_emplace(key, nullptr);
+            // No writer repeats a key, so in a complete source either entry may be the one that was lost.
+            if (!isNew && options.complete) throw JsonError("the key \"" + name + "\" is repeated");
             if (isNew) entry->second = &map.AddAbsent(key, V{});
             detail::ReadInside(item, *entry->second, options, name);
         }

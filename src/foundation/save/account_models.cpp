@@ -9,18 +9,26 @@ void InventoryModel::Describe(engine::Fields& fields) {
     DropEmptyTail(fields, stash);
     CompactPastSlots(fields, stash, MostSlots);
     Needed(fields, "stashSlotsOpened", stashSlotsOpened);
-    NotBelowZero(fields, stashSlotsOpened);
+    NotBelowZero(fields, "stashSlotsOpened", stashSlotsOpened);
 }
 
 void CurrencyModel::Describe(engine::Fields& fields) {
-    Records(fields, "Currencies", Currencies, true);
+    Records(fields, "Currencies", Currencies);
     KnownKindsOnly(fields, Currencies, &CurrencyData::name, "The account's Currencies");
     OneOfEach(fields, Currencies, &CurrencyData::name, "The account's Currencies", &CurrencyData::Absorb);
     Needed(fields, "cards", cards);
+    for (auto& [card, count] : cards) NotBelowZero(fields, "cards." + card, count);
     fields("tpTickets", tpTickets);
+    if (tpTickets) NotBelowZero(fields, "tpTickets", *tpTickets);
     Needed(fields, "failstacks", failstacks);
+    NotBelowZero(fields, "failstacks", failstacks);
     fields("vendorBoughtItemsList", vendorBoughtItemsList);
+    for (auto& [vendor, items] : vendorBoughtItemsList) {
+        for (auto& [item, count] : items)
+            NotBelowZero(fields, fmt::format("vendorBoughtItemsList.{}.{}", vendor, item), count);
+    }
     fields("dailyGemCardDuration", dailyGemCardDuration);
+    if (dailyGemCardDuration) NotBelowZero(fields, "dailyGemCardDuration", *dailyGemCardDuration);
 }
 
 void MetaModel::Describe(engine::Fields& fields) {
@@ -35,7 +43,9 @@ void MetaModel::Describe(engine::Fields& fields) {
 
 void AnniversaryEventData::Describe(engine::Fields& fields) {
     fields("phase", phase);
+    NotBelowZero(fields, "phase", phase);
     fields("phaseState", phaseState);
+    NotBelowZero(fields, "phaseState", phaseState);
 }
 
 void EasterEventData::Describe(engine::Fields& fields) {
@@ -44,14 +54,19 @@ void EasterEventData::Describe(engine::Fields& fields) {
 
 void SummerEventData::Describe(engine::Fields& fields) {
     fields("todayKills", todayKills);
+    NotBelowZero(fields, "todayKills", todayKills);
     fields("todayReplicaKills", todayReplicaKills);
+    NotBelowZero(fields, "todayReplicaKills", todayReplicaKills);
     fields("timeFromLastSpawn", timeFromLastSpawn);
+    NotBelowZero(fields, "timeFromLastSpawn", timeFromLastSpawn);
 }
 
 void EventsModel::Describe(engine::Fields& fields) {
     fields("sentEvents", sentEvents);
     fields("eventLootedToday", eventLootedToday);
+    NotBelowZero(fields, "eventLootedToday", eventLootedToday);
     fields("ticketsBoughtToday", ticketsBoughtToday);
+    NotBelowZero(fields, "ticketsBoughtToday", ticketsBoughtToday);
     fields("anniversaryEventData", anniversaryEventData);
     fields("easterEventData", easterEventData);
     fields("octoberEventData", octoberEventData);
@@ -65,8 +80,10 @@ void RerolledStat::Describe(engine::Fields& fields) {
 }
 
 void TimedPerkState::Describe(engine::Fields& fields) {
-    OmitEmpty(fields, "perkId", perkId);
+    // A perk is applied by its id.
+    NeededText(fields, "perkId", perkId);
     fields("uses", uses);
+    NotBelowZero(fields, "uses", uses);
 }
 
 std::shared_ptr<PetSaveData> PetSaveData::ForNewPet(std::string petName, int tier, std::string skinGuid) {
@@ -80,15 +97,23 @@ std::shared_ptr<PetSaveData> PetSaveData::ForNewPet(std::string petName, int tie
 }
 
 void PetSaveData::Describe(engine::Fields& fields) {
-    OmitEmpty(fields, "petName", petName);
+    // A pet is made from its definition and saved under its name.
+    NeededText(fields, "petName", petName);
     fields("level", level);
+    NotBelowZero(fields, "level", level);
     fields("currentXp", currentXp);
+    NotBelowZero(fields, "currentXp", currentXp);
     fields("tier", tier);
+    NotBelowZero(fields, "tier", tier);
     fields("tierXp", tierXp);
+    NotBelowZero(fields, "tierXp", tierXp);
     OmitEmpty(fields, "skinGuid", skinGuid);
     fields("locked", locked);
+    // -1 for none.
     fields("characterId", characterId);
+    Within(fields, "characterId", characterId, -1);
     fields("petSlot", petSlot);
+    Within(fields, "petSlot", petSlot, -1);
     fields("isUnlocked", isUnlocked);
     fields("RerolledStat", RerolledStat);
     Records(fields, "timedPerks", timedPerks);
@@ -102,8 +127,8 @@ void PetsModel::RemovePetBySO(std::string_view petName) {
 
 void PetsModel::Describe(engine::Fields& fields) {
     Needed(fields, "PetsBoughtSlots", PetsBoughtSlots);
-    NotBelowZero(fields, PetsBoughtSlots);
-    Records(fields, "petSaveData", petSaveData, true);
+    Within(fields, "PetsBoughtSlots", PetsBoughtSlots, 0, MostBoughtSlots);
+    Records(fields, "petSaveData", petSaveData);
     if (fields.IsReading()) {
         // A pet is made from its definition and saved under its name; a nameless one is nothing that play could show.
         const auto nameless = std::erase_if(petSaveData, [](const auto& pet) { return pet->petName.empty(); });
@@ -116,8 +141,18 @@ void PetsModel::Describe(engine::Fields& fields) {
 
 void AchievementSaveData::Describe(engine::Fields& fields) {
     fields("currentTier", currentTier);
+    NotBelowZero(fields, "currentTier", currentTier);
     fields("claimedTiers", claimedTiers);
+    for (std::size_t i = 0; i < claimedTiers.size(); ++i) {
+        NotBelowZero(fields, fmt::format("claimedTiers.{}", i), claimedTiers[i]);
+        // A tier is claimed once; a repeated one would be a tier claimed again.
+        if (IsComplete(fields))
+            fields.Check(std::ranges::count(claimedTiers, claimedTiers[i]) == 1,
+                         fmt::format("claimedTiers: the tier {} is claimed twice", claimedTiers[i]));
+    }
     fields("ConditionProgress", ConditionProgress);
+    for (auto& [condition, progress] : ConditionProgress)
+        NotBelowZero(fields, "ConditionProgress." + condition, progress);
 }
 
 void AchievementsModel::Describe(engine::Fields& fields) {
@@ -129,6 +164,7 @@ void AchievementsModel::Describe(engine::Fields& fields) {
 void FlagsModel::Describe(engine::Fields& fields) {
     fields("discordBaitedGems", discordBaitedGems);
     fields("rewards7duration", rewards7duration);
+    if (rewards7duration) NotBelowZero(fields, "rewards7duration", *rewards7duration);
     fields("rewards7claimed", rewards7claimed);
     fields("playerAskedForReview", playerAskedForReview);
     fields("dailyGemCardClaimed", dailyGemCardClaimed);
@@ -138,21 +174,27 @@ void FlagsModel::Describe(engine::Fields& fields) {
 
 void Talent::Describe(engine::Fields& fields) {
     fields("Level", Level);
+    NotBelowZero(fields, "Level", Level);
     OmitEmpty(fields, "_talentSystemGuid", talentSystemGuid);
 }
 
 void InfinityTowerData::Describe(engine::Fields& fields) {
     fields("currentLevel", currentLevel);
+    NotBelowZero(fields, "currentLevel", currentLevel);
     OmitEmpty(fields, "talents", talents);
     fields("currency", currency);
+    NotBelowZero(fields, "currency", currency);
 }
 
 void TowerData::Describe(engine::Fields& fields) {
     Needed(fields, "lastCompletedFloor", lastCompletedFloor);
-    // Far above any tower, and far below where counting on from it would overflow.
-    if (fields.IsReading()) lastCompletedFloor = std::clamp(lastCompletedFloor, 0, 1'000'000);
+    NotBelowZero(fields, "lastCompletedFloor", lastCompletedFloor);
+    // Far above any tower, and far below where counting on from it would overflow: bounding it loses nothing.
+    if (fields.IsReading()) lastCompletedFloor = std::min(lastCompletedFloor, 1'000'000);
     Needed(fields, "entranceTickets", entranceTickets);
+    NotBelowZero(fields, "entranceTickets", entranceTickets);
     Needed(fields, "essence", essence);
+    NotBelowZero(fields, "essence", essence);
 }
 
 void SavedProcess::Describe(engine::Fields& fields) {
@@ -160,18 +202,22 @@ void SavedProcess::Describe(engine::Fields& fields) {
 }
 
 void SavedQueue::Describe(engine::Fields& fields) {
-    OmitEmpty(fields, "recipeGuid", recipeGuid);
-    fields("activeProcess", activeProcess);
+    // Queues and their processors are saved by their ids, which a queue without would lose.
+    NeededText(fields, "recipeGuid", recipeGuid);
+    // Every queue that is saved runs; one without its process would be dropped.
+    Needed(fields, "activeProcess", activeProcess);
     fields("queuedProcessesCount", queuedProcessesCount);
+    NotBelowZero(fields, "queuedProcessesCount", queuedProcessesCount);
 }
 
 void SavedQueueCollection::Describe(engine::Fields& fields) {
-    OmitEmpty(fields, "processorId", processorId);
+    NeededText(fields, "processorId", processorId);
     fields("productionQueues", productionQueues);
 }
 
 void SavedSmeltery::Describe(engine::Fields& fields) {
     fields("outputCount", outputCount);
+    for (auto& [output, count] : outputCount) NotBelowZero(fields, "outputCount." + output, count);
 }
 
 void ProcessingData::Describe(engine::Fields& fields) {
@@ -181,20 +227,26 @@ void ProcessingData::Describe(engine::Fields& fields) {
 
 void ProgressProfileModel::Describe(engine::Fields& fields) {
     fields("thisDayActivity", thisDayActivity);
+    NotBelowZero(fields, "thisDayActivity", thisDayActivity);
     fields("thisDayClaimedRewards", thisDayClaimedRewards);
+    NotBelowZero(fields, "thisDayClaimedRewards", thisDayClaimedRewards);
     fields("lastAccountOfflineUpdated", lastAccountOfflineUpdated);
     Needed(fields, "Enhancements", Enhancements);
+    for (auto& [enhancement, level] : Enhancements) NotBelowZero(fields, "Enhancements." + enhancement, level);
 }
 
 void PurchasesModel::Describe(engine::Fields& fields) {
     fields("RiVavorHunterDiscount", RiVavorHunterDiscount);
+    NotBelowZero(fields, "RiVavorHunterDiscount", RiVavorHunterDiscount);
     Needed(fields, "MtxIds", MtxIds);
     Needed(fields, "purchasedBundles", purchasedBundles);
 }
 
 void BonfireBurnerData::Describe(engine::Fields& fields) {
     fields("rate", rate);
+    NotBelowZero(fields, "rate", rate);
     Needed(fields, "fuel", fuel);
+    NotBelowZero(fields, "fuel", fuel);
 }
 
 void BonfireData::Describe(engine::Fields& fields) {

@@ -108,6 +108,9 @@ struct PetSaveData {
 };
 
 struct PetsModel {
+    /// Slots bought beyond these are neither counted nor sold.
+    static constexpr int MostBoughtSlots = 1000;
+
     int PetsBoughtSlots = 0;
     std::vector<std::shared_ptr<PetSaveData>> petSaveData;
     std::int64_t lastPetEggUtc = 0;

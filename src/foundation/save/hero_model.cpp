@@ -62,8 +62,9 @@ void CurrencyData::Describe(engine::Fields& fields) {
     Needed(fields, "current", current);
     Needed(fields, "total", total);
     // Paying may leave a trace below zero, but no more than that.
-    NotBelowZero(fields, current);
-    NotBelowZero(fields, total);
+    if (IsComplete(fields)) fields.Check(current > -1, fmt::format("current: {} is below what paying leaves", current));
+    if (fields.IsReading()) current = std::max(current, 0.f);
+    NotBelowZero(fields, "total", total);
 }
 
 void SkillModel::Absorb(const SkillModel& other) {
@@ -72,17 +73,20 @@ void SkillModel::Absorb(const SkillModel& other) {
 
 void SkillModel::Describe(engine::Fields& fields) {
     Needed(fields, "currentXp", currentXp);
-    NotBelowZero(fields, currentXp);
+    NotBelowZero(fields, "currentXp", currentXp);
     Needed(fields, "currentLevel", currentLevel);
     // Every skill starts at level 1, and the talent points earned are counted from there.
-    if (fields.IsReading()) currentLevel = std::max(currentLevel, 1);
+    Within(fields, "currentLevel", currentLevel, 1);
     // Without it the record would pass for Combat, and hide the real one.
     fields.Required("ESkill", ESkill);
 }
 
 void StatusEffectSerializable::Describe(engine::Fields& fields) {
-    OmitEmpty(fields, "uid", uid);
+    // An effect without its uid would be left out as unknown.
+    NeededText(fields, "uid", uid);
     fields("duration", duration);
+    // Durations add up, but never to centuries.
+    Within(fields, "duration", duration, 0.0, 1e10);
     fields("value", value);
 }
 
@@ -92,10 +96,12 @@ bool ProgressModel::HasVisited(std::string_view sceneName) const {
 
 void ProgressModel::Describe(engine::Fields& fields) {
     fields("scene", scene);
+    if (IsComplete(fields)) fields.Check(!scene.empty(), "scene: is empty");
     Needed(fields, "visitedScenes", visitedScenes);
     Needed(fields, "activeQuests", activeQuests);
     Needed(fields, "completedQuests", completedQuests);
     Needed(fields, "killStatistics", killStatistics);
+    for (auto& [enemy, kills] : killStatistics) NotBelowZero(fields, "killStatistics." + enemy, kills);
 }
 
 void OfflineData::Describe(engine::Fields& fields) {
@@ -119,30 +125,33 @@ SkillModel& HeroModel::GetSkillModel(SkillName skill) {
 }
 
 void HeroModel::Describe(engine::Fields& fields) {
-    OmitEmpty(fields, "Name", Name);
+    // Every hero is made with a name.
+    NeededText(fields, "Name", Name);
+    // Play refills them anyway, so bounding loses nothing.
     fields("Health", Health);
-    NotBelowZero(fields, Health);
     fields("Mana", Mana);
-    NotBelowZero(fields, Mana);
+    if (fields.IsReading()) Health = std::max(Health, 0.f), Mana = std::max(Mana, 0.f);
     Needed(fields, "Enhancements", Enhancements);
-    Records(fields, "Currencies", Currencies, true);
+    for (auto& [talent, level] : Enhancements) NotBelowZero(fields, "Enhancements." + talent, level);
+    Records(fields, "Currencies", Currencies);
     KnownKindsOnly(fields, Currencies, &CurrencyData::name, "The hero's Currencies");
     OneOfEach(fields, Currencies, &CurrencyData::name, "The hero's Currencies", &CurrencyData::Absorb);
     Needed(fields, "HeroClass", HeroClass);
     if (fields.IsReading())
         fields.Check(std::ranges::count(engine::EnumValues<PlayerClass>(), HeroClass) > 0, "names no class");
-    Records(fields, "skillModels", skillModels, true);
+    Records(fields, "skillModels", skillModels);
     KnownKindsOnly(fields, skillModels, &SkillModel::ESkill, "skillModels");
     OneOfEach(fields, skillModels, &SkillModel::ESkill, "skillModels", &SkillModel::Absorb);
     Needed(fields, "activeEffects", activeEffects);
     Needed(fields, "equipment", equipment);
     Needed(fields, "inventorySlotsOpened", inventorySlotsOpened);
-    NotBelowZero(fields, inventorySlotsOpened);
+    NotBelowZero(fields, "inventorySlotsOpened", inventorySlotsOpened);
     fields("inventoryWeightAdded", inventoryWeightAdded);
+    Within(fields, "inventoryWeightAdded", inventoryWeightAdded, std::int64_t{0});
     OmitEmpty(fields, "inventory", inventory);
     DropEmptyTail(fields, inventory);
     CompactPastSlots(fields, inventory, MostSlots);
-    Records(fields, "tempStorage", tempStorage, true);
+    Records(fields, "tempStorage", tempStorage);
     if (fields.IsReading()) KeepGearOfSlotsNamedTwice(fields, equipment, tempStorage);
     fields("Progress", Progress);
     Needed(fields, "OfflineProgress", OfflineProgress);
@@ -169,33 +178,12 @@ HeroModel& HeroesModel::CreateNewHero(std::string name) {
 void HeroesModel::Describe(engine::Fields& fields) {
     Needed(fields, "LastSelectedHero", LastSelectedHero);
     fields("SlotsAvailable", SlotsAvailable);
+    Within(fields, "SlotsAvailable", SlotsAvailable, 1);
     Needed(fields, "Heroes", Heroes);
     // Any of these would have the game begin anew over the progress, so the copy is unreadable instead.
     fields.Check(std::ranges::find(Heroes, nullptr) == Heroes.end(), "a hero's record is null");
     fields.Check(HasHero(LastSelectedHero) || (Heroes.empty() && LastSelectedHero == 0),
                  "LastSelectedHero names no hero");
-    if (!IsComplete(fields) || !HasHero(LastSelectedHero)) return;
-    // The hero being played was loaded before every save, which gave them each skill, each slot and their bag.
-    const HeroModel& played = *Heroes[LastSelectedHero];
-    fields.Check(std::ranges::all_of(engine::EnumValues<SkillName>(),
-                                     [&](SkillName skill) {
-                                         return std::ranges::find(played.skillModels, skill, &SkillModel::ESkill) !=
-                                                played.skillModels.end();
-                                     }),
-                 "the selected hero lacks the record of a skill");
-    // Each skill's load sets the total of the points that its levels have earned, which makes their record.
-    using enum CurrencyType;
-    fields.Check(std::ranges::all_of(std::initializer_list{TalentPoint, MiningPoint, WoodcuttingPoint},
-                                     [&](CurrencyType points) {
-                                         return std::ranges::find(played.Currencies, points, &CurrencyData::name) !=
-                                                played.Currencies.end();
-                                     }),
-                 "the selected hero lacks the points of a skill");
-    fields.Check(std::ranges::all_of(engine::EnumValues<EquipmentType>(),
-                                     [&](EquipmentType slot) { return played.equipment.Contains(slot); }),
-                 "the selected hero's equipment lacks a slot");
-    const engine::Json& bag = fields.Source()["Heroes"].Items().at(LastSelectedHero)["inventory"];
-    fields.Check(bag.IsArray() && !bag.Items().empty(), "the selected hero has no inventory");
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/version.h"
 #include "engine/scene/runtime.h"
+#include "foundation/save/played_save_check.h"
 #include "foundation/save/record_fields.h"
 
 namespace game {
@@ -20,7 +21,8 @@ bool EachHeroHoldsItsProgress(const engine::Json& save) {
     });
 }
 
-/// The first version whose every writer emits the fields that the records read as needed.
+/// The first release. Its saves and those of every later one hold each field of their records, but for the fields that
+/// declare a later version of their own; saves from before it are read leniently.
 constexpr engine::Version EveryNeededFieldSince{{1, 0, -1, -1}};
 
 bool IsOfNewerVersion(const std::string& version) {
@@ -30,20 +32,44 @@ bool IsOfNewerVersion(const std::string& version) {
     return app && save && *save > *app;
 }
 
+/// Every save that has been written is stamped, and of a version; either one marks it as played.
 bool HasBeenPlayed(const MetaModel& meta) {
     return meta.lastUpdated != 0 || !meta.version.empty();
 }
 
+/// Whether some hero has left the first scene, which only play does.
+bool SomeHeroHasPlayed(const engine::Json& save) {
+    const engine::Json& heroes = save["Heroes"]["Heroes"];
+    return heroes.IsArray() && std::ranges::any_of(heroes.Items(), [](const engine::Json& hero) {
+               return hero["Progress"]["scene"].IsString() && hero["Progress"]["scene"].AsString() != "0";
+           });
+}
+
 /// How a save must be read, judged by its `Meta` alone: a played save of a version that emits every needed field must
 /// hold them. A newer version may shape its records otherwise; such a save is refused for its version, and kept.
-engine::ReadOptions OptionsFor(const engine::Json& save) {
+engine::ReadOptions OptionsFor(const engine::Json& save, bool converted) {
+    // Which of two records would be read is anybody's guess, and no writer repeats one.
+    if (save.IsObject()) {
+        const auto& records = save.Members();
+        for (auto record = records.begin(); record != records.end(); ++record) {
+            if (std::ranges::find(records.begin(), record, record->key, &engine::Json::Member::key) != record)
+                throw engine::JsonError(fmt::format("the key \"{}\" is repeated", record->key));
+        }
+    }
+    const engine::Json& stored = save["Meta"];
     MetaModel meta;
-    engine::FromJson(save["Meta"].IsObject() ? save["Meta"] : engine::Json::Object(), meta);
+    engine::FromJson(stored.IsObject() ? stored : engine::Json::Object(), meta);
+    // Every release has written a version with its stamp: read without them, a played save would pass for one from
+    // before them all, and the old migrations would run over it.
+    if (!converted && !HasBeenPlayed(meta) && SomeHeroHasPlayed(save))
+        throw engine::JsonError("Meta: holds no version or stamp, though a hero has played");
+    if (!converted && meta.version.empty() && meta.lastUpdated != 0)
+        throw engine::JsonError("Meta.version: is missing from a save that is stamped");
     if (!HasBeenPlayed(meta) || meta.version.empty()) return {};
     const auto version = engine::Version::Parse(meta.version);
     // Only a well-formed newer version asks for an update; any other text is no version that a writer puts there.
     if (!version) throw engine::JsonError(fmt::format("Meta.version: \"{}\" is no version number", meta.version));
-    return {.complete = *version >= EveryNeededFieldSince && !IsOfNewerVersion(meta.version)};
+    return {.complete = *version >= EveryNeededFieldSince && !IsOfNewerVersion(meta.version), .version = *version};
 }
 
 /// Moves each record that sits in the other's list to where the currency is kept, adding to a record already there, so
@@ -77,14 +103,16 @@ void KeepEachCurrencyWhereItBelongs(PlayerDataModel& model) {
 std::shared_ptr<PlayerDataModel> PlayerDataModel::FromJson(std::string_view text) {
     auto model = std::make_shared<PlayerDataModel>();
     const engine::Json save = engine::Json::Parse(text);
-    engine::FromJson(save, *model, OptionsFor(save));
+    const engine::ReadOptions options = OptionsFor(save, false);
+    engine::FromJson(save, *model, options);
+    if (options.complete) CheckPlayedSave(save, *model);
     return model;
 }
 
 std::shared_ptr<PlayerDataModel> PlayerDataModel::FromConversion(std::string_view text) {
     auto model = std::make_shared<PlayerDataModel>();
     const engine::Json save = engine::Json::Parse(text);
-    OptionsFor(save);  // Its version must still be one.
+    OptionsFor(save, true);  // Its version must still be one.
     engine::FromJson(save, *model);
     return model;
 }

@@ -18,29 +18,32 @@ inline bool IsComplete(const engine::Fields& fields) {
     return fields.IsReading() && fields.Options().complete;
 }
 
-/// A field that every writer emits. In a save that has been played, one without it is damaged rather than empty: read
-/// as empty, it would be written over the progress within seconds. New fields are read with `fields(...)` instead,
-/// since the saves written before them lack them.
+/// A field that every writer emits. In a played save every field is needed unless declared otherwise (see
+/// `engine::Fields`); this says so where a pre-1.0 save would be read the same.
 template <class T>
 void Needed(engine::Fields& fields, std::string_view key, T& value) {
     if (IsComplete(fields)) return fields.Required(key, value);
     fields(key, value);
 }
-/// A number that no writer emits past the range of a float is damage too, not a balance to bound. The largest float,
-/// where sums stop, is written in its shortest text, which reads a little above it: up to half a step past it, a
-/// number is still that float.
-inline void Needed(engine::Fields& fields, std::string_view key, float& value) {
-    if (!IsComplete(fields)) return fields(key, value);
-    fields.Required(key, value);
-    constexpr double Largest = std::numeric_limits<float>::max(), HalfStep = 0x1p103;
-    fields.Check(std::abs(fields.Source()[key].AsDouble()) < Largest + HalfStep,
-                 fmt::format("{}: the number is out of range", key));
+
+/// A number in the range that writers emit. In a played save one outside it is damage, since bounding it would lose
+/// what it stood for (a level raised to 1 takes the talents its points paid for); an older save is bounded.
+template <class T>
+void Within(engine::Fields& fields, std::string_view key, T& value, T lowest,
+            T highest = std::numeric_limits<T>::max()) {
+    if (!fields.IsReading()) return;
+    if (IsComplete(fields) && (value < lowest || value > highest)) {
+        engine::JsonError error(fmt::format("{} is outside what a writer emits, {} to {}", value, lowest, highest));
+        error.PrependPath(key);
+        throw error;
+    }
+    value = std::clamp(value, lowest, highest);
 }
 
 /// A text or list that the file leaves out when it is empty.
 template <class T>
 void OmitEmpty(engine::Fields& fields, std::string_view key, T& value) {
-    if (fields.IsReading() || !value.empty()) fields(key, value);
+    if (fields.IsReading() || !value.empty()) fields.Optional(key, value);
 }
 
 /// A text that is written only when it holds something, and that every writer has something for.
@@ -50,16 +53,19 @@ inline void NeededText(engine::Fields& fields, std::string_view key, std::string
     fields.Check(!value.empty(), fmt::format("{}: is empty", key));
 }
 
-/// A list of shared records, whose readers need not expect a null among them.
+/// A list of shared records, whose readers need not expect a null among them. No writer puts a null there, so in a
+/// played save one stands for a record that is lost.
 template <class T>
-void Records(engine::Fields& fields, std::string_view key, std::vector<std::shared_ptr<T>>& records,
-             bool needed = false) {
-    if (needed) {
-        Needed(fields, key, records);
-    } else {
-        fields(key, records);
+void Records(engine::Fields& fields, std::string_view key, std::vector<std::shared_ptr<T>>& records) {
+    fields(key, records);
+    if (!fields.IsReading()) return;
+    if (const auto null = std::ranges::find(records, nullptr); IsComplete(fields) && null != records.end()) {
+        engine::JsonError error("is null");
+        error.PrependPath(std::to_string(null - records.begin()));
+        error.PrependPath(key);
+        throw error;
     }
-    if (fields.IsReading()) std::erase(records, nullptr);
+    std::erase(records, nullptr);
 }
 
 /// Slots with nothing after them hold nothing, and a damaged file must not make millions of them.
@@ -115,11 +121,11 @@ void OneOfEach(engine::Fields& fields, std::vector<std::shared_ptr<T>>& records,
 }
 
 /// A number that play never takes below 0.
-inline void NotBelowZero(engine::Fields& fields, int& count) {
-    if (fields.IsReading()) count = std::max(count, 0);
+inline void NotBelowZero(engine::Fields& fields, std::string_view key, int& count) {
+    Within(fields, key, count, 0);
 }
-inline void NotBelowZero(engine::Fields& fields, float& amount) {
-    if (fields.IsReading()) amount = std::max(amount, 0.f);
+inline void NotBelowZero(engine::Fields& fields, std::string_view key, float& amount) {
+    Within(fields, key, amount, 0.f);
 }
 
 }  // namespace game

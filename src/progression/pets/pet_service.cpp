@@ -12,6 +12,8 @@
 
 namespace game {
 
+static_assert(PetService::MostBought == PetsModel::MostBoughtSlots, "a save holding more is taken for damaged");
+
 PetService::PetService(const PetConfig& config, PlayerDataStorageService& storage)
     : _config(config),
       _storage(storage),
@@ -116,7 +118,9 @@ void PetService::UnlockPet(const PetScriptable& definition, bool locked) {
 }
 
 void PetService::AddSlots(int count) {
-    _storage.Model().Pets.PetsBoughtSlots += count;
+    // A save holding more is taken for damaged.
+    int& bought = _storage.Model().Pets.PetsBoughtSlots;
+    bought = static_cast<int>(std::min<std::int64_t>(std::int64_t{bought} + count, MostBought));
     ShowPets();
 }
 

@@ -1,0 +1,241 @@
+#include "engine/core/fields.h"
+#include "foundation/fixtures.h"
+#include "foundation/rich_save.h"
+
+// Each way in which a played save was once read as less than it held, on the rich save that the game wrote: the copy
+// is refused, and the log says why. Of the rich save, the second hero is the one selected and the first is another.
+namespace game {
+namespace {
+
+using engine::Json;
+
+Json& HeroAt(Json& save, int index) {
+    return save.Find("Heroes")->Find("Heroes")->Items().at(index);
+}
+/// The first hero, played but not selected.
+Json& Other(Json& save) {
+    return HeroAt(save, 0);
+}
+Json& Selected(Json& save) {
+    return HeroAt(save, 1);
+}
+Json& Pet(Json& save) {
+    return save.Find("Pets")->Find("petSaveData")->Items().at(0);
+}
+Json& ClaimedAchievement(Json& save) {
+    for (auto& [id, state] : save.Find("Achievement")->Find("AchievementStates")->Members()) {
+        if (!state["claimedTiers"].Items().empty()) return state;
+    }
+    throw std::logic_error("the rich save claims no achievement tier");
+}
+Json& RecordOf(Json& hero, std::string_view list, std::string_view key, int value) {
+    for (Json& record : hero.Find(list)->Items()) {
+        if (record[key].AsInt64() == value) return record;
+    }
+    throw std::logic_error("no such record");
+}
+Json& Gold(Json& hero) {
+    return RecordOf(hero, "Currencies", "name", static_cast<int>(CurrencyType::Gold));
+}
+Json& Skill(Json& hero, SkillName skill) {
+    return RecordOf(hero, "skillModels", "ESkill", static_cast<int>(skill));
+}
+void Repeat(Json& record, const std::string& key, Json first) {
+    auto& members = record.Members();
+    members.insert(std::ranges::find(members, key, &Json::Member::key), {key, std::move(first)});
+}
+
+struct Row {
+    const char* what;
+    std::function<void(Json& save)> spoil;
+    /// What the refusal says.
+    const char* refusal;
+};
+
+const Row Rows[] = {
+    // No version: a stamped save read as one from before every release would run the old migrations over it.
+    {"no version", [](Json& save) { save.Find("Meta")->Remove("version"); }, "Meta.version: is missing"},
+    {"an empty version", [](Json& save) { save.Find("Meta")->Set("version", ""); }, "Meta.version: is missing"},
+    {"no version and no pets", [](Json& save) { save.Find("Meta")->Remove("version"), save.Remove("Pets"); },
+     "Meta.version: is missing"},
+    // Either half of the Meta marks the save as played.
+    {"only the version", [](Json& save) { save.Find("Meta")->Remove("lastUpdated"); }, "Meta.lastUpdated: is missing"},
+    {"only the stamp, on a version of no text", [](Json& save) { save.Find("Meta")->Set("version", ""); },
+     "Meta.version: is missing from a save that is stamped"},
+    {"neither, with heroes that have played", [](Json& save) { save.Set("Meta", Json::Object()); },
+     "Meta: holds no version or stamp"},
+    // Records that every writer emits.
+    {"no endless tower", [](Json& save) { save.Remove("InfinityTower"); }, "InfinityTower: is missing"},
+    {"no endless tower level", [](Json& save) { save.Find("InfinityTower")->Remove("currentLevel"); },
+     "InfinityTower.currentLevel: is missing"},
+    {"a pet without its level", [](Json& save) { Pet(save).Remove("level"); }, "petSaveData.0.level: is missing"},
+    {"a pet without its tier", [](Json& save) { Pet(save).Remove("tier"); }, "petSaveData.0.tier: is missing"},
+    {"a pet without its experience", [](Json& save) { Pet(save).Remove("currentXp"); },
+     "petSaveData.0.currentXp: is missing"},
+    {"an achievement without its claimed tiers", [](Json& save) { ClaimedAchievement(save).Remove("claimedTiers"); },
+     "claimedTiers: is missing"},
+    {"an achievement without its progress", [](Json& save) { ClaimedAchievement(save).Remove("ConditionProgress"); },
+     "ConditionProgress: is missing"},
+    {"no unlocked skins", [](Json& save) { save.Find("Pets")->Remove("unlockedSkinGuids"); },
+     "Pets.unlockedSkinGuids: is missing"},
+    {"no vendor purchases", [](Json& save) { save.Find("Currency")->Remove("vendorBoughtItemsList"); },
+     "Currency.vendorBoughtItemsList: is missing"},
+    // Heroes other than the one played.
+    {"another hero without skills", [](Json& save) { Other(save).Set("skillModels", Json::Array()); },
+     "Heroes.Heroes.0.skillModels: a played hero lacks the record of Combat"},
+    {"another hero without currencies", [](Json& save) { Other(save).Remove("Currencies"); },
+     "Heroes.Heroes.0.Currencies: is missing"},
+    {"another hero with no currency", [](Json& save) { Other(save).Set("Currencies", Json::Array()); },
+     "Heroes.Heroes.0.Currencies: a played hero lacks the record of TalentPoint"},
+    {"another hero without equipment", [](Json& save) { Other(save).Set("equipment", Json::Object()); },
+     "Heroes.Heroes.0.equipment: a played hero's equipment lacks the slot Helmet"},
+    {"another hero with a null bag", [](Json& save) { Other(save).Set("inventory", Json()); },
+     "Heroes.Heroes.0.inventory: is null"},
+    {"another hero of a class without talents", [](Json& save) { Other(save).Set("Enhancements", Json::Object()); },
+     "Heroes.Heroes.0.Enhancements: a hero of a class holds no talent"},
+    {"another hero without a name", [](Json& save) { Other(save).Remove("Name"); }, "Heroes.Heroes.0.Name: is missing"},
+    {"the selected hero without a bag", [](Json& save) { Selected(save).Remove("inventory"); },
+     "the selected hero has no bag"},
+    // A null in a list of records.
+    {"the played hero's gold as null", [](Json& save) { Gold(Selected(save)) = Json(); },
+     "Heroes.Heroes.1.Currencies.3: is null"},
+    {"a pet as null", [](Json& save) { Pet(save) = Json(); }, "Pets.petSaveData.0: is null"},
+    {"another hero's skill as null", [](Json& save) { Skill(Other(save), SkillName::Mining) = Json(); },
+     "Heroes.Heroes.0.skillModels.1: is null"},
+    // Numbers that no writer emits, where bounding them would lose what they stood for.
+    {"combat at level 0", [](Json& save) { Skill(Selected(save), SkillName::Combat).Set("currentLevel", 0); },
+     "currentLevel: 0 is outside what a writer emits"},
+    {"combat at level -3", [](Json& save) { Skill(Other(save), SkillName::Combat).Set("currentLevel", -3); },
+     "currentLevel: -3 is outside what a writer emits"},
+    {"mining at level 0", [](Json& save) { Skill(Selected(save), SkillName::Mining).Set("currentLevel", 0); },
+     "currentLevel: 0 is outside what a writer emits"},
+    {"combat at level 2^31",
+     [](Json& save) { Skill(Selected(save), SkillName::Combat).Set("currentLevel", std::int64_t{1} << 31); },
+     "currentLevel: the number is out of range"},
+    {"a kill count of -7",
+     [](Json& save) {
+         Selected(save).Find("Progress")->Set("killStatistics", Json::Object({{"boar", -7}}));
+     },
+     "killStatistics.boar: -7 is outside"},
+    {"a card count of -4", [](Json& save) { save.Find("Currency")->Find("cards")->Members().at(0).value = -4; },
+     "is outside what a writer emits"},
+    {"a pet at level -2", [](Json& save) { Pet(save).Set("level", -2); }, "level: -2 is outside"},
+    {"tower tickets -5", [](Json& save) { save.Find("Tower")->Set("entranceTickets", -5); },
+     "entranceTickets: -5 is outside"},
+    {"an endless tower level -9", [](Json& save) { save.Find("InfinityTower")->Set("currentLevel", -9); },
+     "currentLevel: -9 is outside"},
+    {"achievement progress -5",
+     [](Json& save) { ClaimedAchievement(save).Find("ConditionProgress")->Members().at(0).value = -5; },
+     "is outside what a writer emits"},
+    {"a tier claimed thrice",
+     [](Json& save) {
+         ClaimedAchievement(save).Set("claimedTiers", Json::Array({0, 0, 0}));
+     },
+     "claimedTiers: the tier 0 is claimed twice"},
+    {"a million bought pet slots", [](Json& save) { save.Find("Pets")->Set("PetsBoughtSlots", 1'000'000); },
+     "PetsBoughtSlots: 1000000 is outside"},
+    // A repeated key.
+    {"the played hero's currencies twice, the empty list first",
+     [](Json& save) { Repeat(Selected(save), "Currencies", Json::Array()); },
+     "Heroes.Heroes.1: the key \"Currencies\" is repeated"},
+    {"another hero's currencies twice", [](Json& save) { Repeat(Other(save), "Currencies", Json::Array()); },
+     "Heroes.Heroes.0: the key \"Currencies\" is repeated"},
+    {"the account's records twice", [](Json& save) { Repeat(save, "Pets", Json::Object()); },
+     "the key \"Pets\" is repeated"},
+    {"a map's entry twice", [](Json& save) { Repeat(*save.Find("Currency")->Find("cards"), "card-of-the-boar", 0); },
+     "the key \"card-of-the-boar\" is repeated"},
+};
+
+class PlayedSaveRule : public testing::TestWithParam<Row> {};
+
+TEST_P(PlayedSaveRule, RefusesTheCopy) {
+    const RichSave& rich = TheRichSave();
+    playtest::Driver reading;  // For the items.
+    for (const bool cloud : {false, true}) {
+        SCOPED_TRACE(cloud ? "the cloud's copy" : "the device's copy");
+        Json save = cloud ? Json::Parse(rich.cloud) : rich.model;
+        ASSERT_NO_THROW(PlayerDataModel::FromJson(save.Dump()));
+        GetParam().spoil(save);
+        try {
+            PlayerDataModel::FromJson(save.Dump());
+            ADD_FAILURE() << "read";
+        } catch (const engine::JsonError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(GetParam().refusal));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OfTheRichSave, PlayedSaveRule, testing::ValuesIn(Rows), [](const auto& row) {
+    std::string name;
+    for (const char c : std::string_view(row.param.what)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    }
+    return name;
+});
+
+/// A save from before the first release could name a slot both by its name and by its number. Each of the two helmets
+/// is kept exactly once: the later worn, the earlier waiting for room in the bag.
+TEST(PlayedSaveRules, ASlotNamedTwiceInAnOldSaveKeepsEachOfItsItemsOnce) {
+    Json save = TheRichSave().model;
+    playtest::Driver reading;
+    save.Find("Meta")->Set("version", "0.150");
+    Json& equipment = *Other(save).Find("equipment");
+    const Json helmet = equipment["Helmet"];
+    Json earlier = helmet, later = helmet;
+    earlier.Set("EnhancementLevel", 1);
+    later.Set("EnhancementLevel", 7);
+    equipment.Set("Helmet", earlier);
+    equipment.Members().push_back({"0", later});
+    const auto model = PlayerDataModel::FromJson(save.Dump());
+    const HeroModel& hero = *model->Heroes.Heroes.at(0);
+    std::vector<int> levels;
+    for (const auto* stacks : {&hero.inventory, &hero.tempStorage}) {
+        for (const auto& stack : *stacks) {
+            if (stack && stack->itemGuid == helmet["itemGuid"].AsString()) levels.push_back(stack->EnhancementLevel);
+        }
+    }
+    ASSERT_TRUE(hero.equipment.At(EquipmentType::Helmet));
+    EXPECT_EQ(hero.equipment.At(EquipmentType::Helmet)->EnhancementLevel, 7);
+    EXPECT_THAT(levels, testing::ElementsAre(1)) << "the earlier helmet waits once, and the worn one is not copied";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// A record with a field that writers emit since 1.2.
+struct Grown {
+    int old = 0, added = 0;
+    std::optional<int> choice;
+    void Describe(engine::Fields& fields) {
+        fields("old", old);
+        fields.Since(engine::Version{{1, 2, -1, -1}}, "added", added);
+        fields("choice", choice);
+    }
+};
+
+/// In a complete source a field is needed from the version that brings it, an absent choice is none, and a null or a
+/// repeated key is damage; a source from before 1.0 keeps the defaults.
+TEST(PlayedSaveRules, AFieldIsNeededFromTheVersionThatBringsIt) {
+    const auto read = [](std::string_view text, std::optional<engine::Version> version) {
+        Grown grown;
+        engine::ReadOptions options;
+        if (version) options = {.complete = true, .version = *version};
+        engine::FromJson(Json::Parse(text), grown, options);
+        return grown;
+    };
+    const engine::Version first{{1, 0, 0, -1}}, later{{1, 2, 0, -1}};
+    EXPECT_EQ(read(R"({"old": 3})", first).old, 3);
+    EXPECT_THROW(read(R"({"old": 3})", later), engine::JsonError);
+    EXPECT_EQ(read(R"({"old": 3, "added": 4})", later).added, 4);
+    EXPECT_THROW(read(R"({"added": 4})", first), engine::JsonError);
+    EXPECT_THROW(read(R"({"old": 3, "choice": null})", first), engine::JsonError);
+    EXPECT_THROW(read(R"({"old": 3, "old": 3})", first), engine::JsonError);
+    EXPECT_NO_THROW(read(R"({"old": null, "old": 5})", std::nullopt));
+    EXPECT_EQ(read(R"({})", std::nullopt).old, 0);
+}
+
+}  // namespace
+}  // namespace game
