@@ -1,5 +1,7 @@
 #include "economy/currencies/currency_service.h"
 #include "economy/storages/player_equipment_service.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/panel.h"
 #include "foundation/state/game_state_context_service.h"
@@ -91,6 +93,45 @@ TEST_F(Guidance, LeadsAPlayerWhoWentBackToTownToTheSlimesAgain) {
     game->Until("the pointer", [] { return Target().has_value(); });
     EXPECT_EQ(game->TextOf("Guidance/instructions"), "To the Ash Wood");
     FollowUntilClaimed(QuestsNames::Q9killslime, true);
+}
+
+TEST_F(Guidance, AClickOnTheHandAtAPortalWinsOverAutoFight) {
+    const auto handAt = [] { return engine::ui::FindShown("Guidance/cursor")->WorldRect(); };
+    Boot();
+    FollowUntilClaimed(QuestsNames::Q1killboars);
+    ASSERT_TRUE(HeroService::Instance->IsAutoFighting);
+    game->Until("the hand at the portal", [this] {
+        if (RewardsUI::Instance->IsActive()) game->TapAt({640, 360});
+        return DirectionFairy::Instance->Receiver() != nullptr;
+    });
+    ASSERT_EQ(DirectionFairy::Instance->Receiver()->GetObject().Name(), "Onward");
+
+    // The player walks on until the portal comes into sight, and the hand, which follows it, moves as the view
+    // scrolls. A mouse's button goes down on the hand and comes up a few frames later, when the hand has moved.
+    const engine::Vec2 groundAhead = engine::ui::PanelToScreen({engine::ui::PanelSize().x - 40, 1010});
+    bool clicked = false;
+    for (int walk = 0; walk < 10 && !clicked; ++walk) {
+        game->TapAt(groundAhead);
+        for (int frame = 0; frame < 60 && !clicked; ++frame) {
+            const engine::Rect before = handAt();
+            game->Step();
+            const engine::Rect now = handAt();
+            if (now == before || now.Max().x > engine::ui::PanelSize().x) continue;
+            // At the edge that the hand moves away from, as a hurried finger would.
+            const float x = now.x < before.x ? now.Max().x - 2 : now.x + 2;
+            const engine::Vec2 point = engine::ui::PanelToScreen({x, now.Center().y});
+            engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerMove, .position = point});
+            engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerDown, .position = point});
+            game->Step(5);
+            ASSERT_FALSE(handAt().Contains(engine::ui::ScreenToPanel(point)));
+            engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerUp, .position = point});
+            game->Step(2);
+            clicked = true;
+        }
+    }
+    ASSERT_TRUE(clicked) << "The portal never came into sight";
+    game->Until(
+        "the hero to go through the portal", [] { return engine::World::SceneName() == "1.2"; }, 30);
 }
 
 TEST_F(Guidance, LeavesNoHandBehindWhereItsObjectWas) {
