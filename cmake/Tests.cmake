@@ -45,7 +45,7 @@ endforeach()
 
 # These run the programs as an operator or a player would.
 add_dependencies(server_tests hearthward-server)
-add_dependencies(app_tests hearthward)
+add_dependencies(app_tests hearthward playtest)
 # SDL's development package brings this one.
 target_link_libraries(app_tests PRIVATE X11)
 
