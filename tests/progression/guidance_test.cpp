@@ -6,6 +6,7 @@
 #include "engine/ui/panel.h"
 #include "foundation/state/game_state_context_service.h"
 #include "hero/hero_service.h"
+#include "online/login/account_info_popup.h"
 #include "ports/hud.h"
 #include "progression/progression_fixture.h"
 #include "progression/quests/quest_config.h"
@@ -13,8 +14,12 @@
 #include "progression/tutorial/commands.h"
 #include "progression/tutorial/direction_fairy.h"
 #include "progression/tutorial/states.h"
+#include "screens/items/inventory/item_management_ui.h"
 #include "ui/framework/rewards_ui.h"
 #include "ui/framework/ui_controller_base.h"
+#include "ui/framework/ui_service.h"
+#include "ui/windows/offer_view.h"
+#include "ui/windows/offline_progress_ui_controller.h"
 
 namespace game {
 
@@ -155,6 +160,60 @@ TEST_F(Guidance, TeachesTheFirstTalent) {
     game->GoTo("1.0");
     FollowUntilClaimed(QuestsNames::Q1leveluptalent);
     EXPECT_FALSE(game->IsShown("TalentsWindow"));
+}
+
+TEST_F(Guidance, HintsOutsideAnOpenWindowOrPopUpWaitUntilItCloses) {
+    const auto handShown = [this] { return game->IsShown("Guidance/cursor"); };
+    const auto menu = [] { return engine::World::FindFirst<OfflineProgressUIController>(); };
+    // The view opens in place of the one open, or closes when it is that one.
+    const auto offer = [] {
+        OfferView* view = &UIService::Instance->ChangeWindow<OfferView>();
+        if (!view->IsShow()) UIService::Instance->ChangeWindow<OfferView>();
+        return view;
+    };
+    // One that lasts for all of the test, and is announced at the start.
+    const Assets offers{{"Configs/OfferDatabase", R"({"type": "OfferDatabase", "offers": [{"offerId": "test",
+        "gemTabNameFallback": "pet-store", "isTimeSet": true, "startTime": "2026-01-01T00:00:00Z",
+        "expiration": "2027-01-01T00:00:00Z"}]})"}};
+    struct Opened {
+        const char* name;
+        std::function<void()> open, close;
+    };
+    const std::vector<Opened> openers{
+        {"the menu", [&] { menu()->ShowUiWindow(); }, [&] { menu()->HideUiWindow(); }},
+        {"the account window", [] { AccountInfoPopup::Instance->ShowUiWindow(); },
+         [] { AccountInfoPopup::Instance->HideUiWindow(); }},
+        {"the inventory", [] { engine::World::FindFirst<ItemManagementUI>()->ShowUiWindow(); },
+         [] { engine::World::FindFirst<ItemManagementUI>()->HideUiWindow(); }},
+        {"the special offer", [&] { offer(); }, [&] { offer()->Hide(); }},
+    };
+    const auto waitsWhileOpen = [&](const Opened& opened, const std::string& target) {
+        SCOPED_TRACE(opened.name);
+        offer()->Hide();
+        game->Until("the hand", handShown, 10);
+        opened.open();
+        game->Wait(1);
+        SavePicture(*game, "hint-at-" + target + "-over-" + opened.name);
+        EXPECT_FALSE(handShown());
+        opened.close();
+        game->Until("the hand again", handShown, 10);
+    };
+
+    // The first talent's lesson points at the bar's button, which stays in sight over the windows.
+    BootInTown(offers);
+    CurrencyService::Instance->Add(CurrencyType::TalentPoint, 1);
+    Hero().Progress.activeQuests.Clear();
+    Hero().Progress.completedQuests = {Asset<QuestConfig>("Configs/Quests/Q3craftweapon").Guid};
+    Asset<QuestConfig>("Configs/Quests/Q3craftweapon").nextQuest =
+        &Asset<QuestConfig>("Configs/Quests/Q1leveluptalent");
+    game->GoTo("1.1");
+    game->GoTo("1.0");
+    for (const Opened& opened : openers) waitsWhileOpen(opened, "Talents");
+
+    // A quest done points at its card, which a pop-up dims.
+    Boot(offers);
+    QuestsService::Instance->UpdateQuestProgress(QuestsNames::Q0killboars, 3);
+    waitsWhileOpen(openers.back(), "quest");
 }
 
 TEST_F(Guidance, HidesBehindPopUpsAndIgnoresWhatItCannotFind) {

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/pointer_router.h"
 #include "ports/crafting_screen.h"
 #include "ports/hud.h"
 #include "ports/inventory_screen.h"
@@ -43,6 +44,29 @@ Element* Find(const Element* within, const std::string& name) {
     return within ? within->Q(name) : nullptr;
 }
 
+/// Whether the document lies over the point, in panel units: it takes the pointer there, or its shade dims it.
+bool Covers(engine::ui::Document& document, engine::Vec2 point) {
+    document.Refresh();
+    if (engine::ui::PointerRouter::Pick(document, point)) return true;
+    const auto dims = [point](engine::ui::Element* shade) {
+        return shade->IsShown() && shade->WorldRect().Contains(point);
+    };
+    return std::ranges::any_of(document.QAll(engine::ui::ByClass("backdrop")), dims);
+}
+
+/// Whether the target at the point, in panel units, lies in sight and reach: nothing of another document, such as a
+/// window or pop-up, lies over it but the pointer's own shade and hand. A world object has no document. A hint at
+/// what the player has covered waits.
+bool InSight(engine::Vec2 point, const engine::ui::Document* own) {
+    const std::vector<engine::ui::Document*>& documents = engine::ui::Documents();
+    for (auto document = documents.rbegin(); document != documents.rend(); ++document) {
+        if (*document == own) return true;
+        if (!(*document)->IsActive() || (*document)->panelName == "TutorialPanelSettings") continue;
+        if (Covers(**document, point)) return false;
+    }
+    return true;
+}
+
 IInventoryScreen::ItemTest IsGearFor(EquipmentType type) {
     return [type](const Item& item) {
         const auto* gear = dynamic_cast<const EquippableItem*>(&item);
@@ -63,7 +87,9 @@ void DirectionFairy::PointAtReceiver(const std::string& receiverName, const Poin
         if (!collider) throw std::runtime_error("Component must have Collider2D");
         PointerStyle own = style;
         if (!receiver->instructions.empty()) own.Instructions = receiver->instructions;
-        Show(BoundsToRect(*collider), own);
+        const engine::Rect target = BoundsToRect(*collider);
+        if (!InSight(target.Center(), nullptr)) return Stop();
+        Show(target, own);
         _receiver = collider;
         _inWorld = true;
         return;
@@ -124,6 +150,7 @@ void DirectionFairy::PointAt(Element* element, const PointerStyle& style) {
     // An element that is not displayed has no place on the screen to point at.
     const engine::Rect box = element->WorldRect();
     if (box.IsEmpty()) return;
+    if (!InSight(box.Center(), element->OwnerDocument())) return Stop();
     // A veil whose one opening cannot be tapped would leave the player nothing to do but wait.
     PointerStyle shown = style;
     shown.Blocking = shown.Blocking && element->IsEnabled();
