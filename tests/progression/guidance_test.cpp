@@ -2,6 +2,7 @@
 #include "economy/storages/player_equipment_service.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/world_text.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/panel.h"
 #include "foundation/state/game_state_context_service.h"
@@ -100,7 +101,7 @@ TEST_F(Guidance, LeadsAPlayerWhoWentBackToTownToTheSlimesAgain) {
     FollowUntilClaimed(QuestsNames::Q9killslime, true);
 }
 
-TEST_F(Guidance, AClickOnTheHandAtAPortalWinsOverAutoFight) {
+TEST_F(Guidance, AClickOnTheHandAtAPortalWinsOverAutoFightAndTheHandLeavesItsNameInSight) {
     const auto handAt = [] { return engine::ui::FindShown("Guidance/cursor")->WorldRect(); };
     Boot();
     FollowUntilClaimed(QuestsNames::Q1killboars);
@@ -110,6 +111,11 @@ TEST_F(Guidance, AClickOnTheHandAtAPortalWinsOverAutoFight) {
         return DirectionFairy::Instance->Receiver() != nullptr;
     });
     ASSERT_EQ(DirectionFairy::Instance->Receiver()->GetObject().Name(), "Onward");
+    // The hand comes from above and stops over the portal's name, which it would otherwise hide.
+    const engine::WorldText& name = *DirectionFairy::Instance->Receiver()->GetComponentInChildren<engine::WorldText>();
+    const auto nameTop = [&] {
+        return engine::ui::WorldToPanel(name.GetObject().Position() + engine::Vec2{0, name.fontSize}).y;
+    };
 
     // The player walks on until the portal comes into sight, and the hand, which follows it, moves as the view
     // scrolls. A mouse's button goes down on the hand and comes up a few frames later, when the hand has moved.
@@ -127,6 +133,7 @@ TEST_F(Guidance, AClickOnTheHandAtAPortalWinsOverAutoFight) {
             const engine::Vec2 point = engine::ui::PanelToScreen({x, now.Center().y});
             engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerMove, .position = point});
             engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerDown, .position = point});
+            EXPECT_LE(now.Max().y, nameTop());
             game->Step(5);
             ASSERT_FALSE(handAt().Contains(engine::ui::ScreenToPanel(point)));
             engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerUp, .position = point});

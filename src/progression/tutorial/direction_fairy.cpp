@@ -5,6 +5,7 @@
 #include "economy/items/equippable_item.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/world.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/pointer_router.h"
@@ -67,6 +68,24 @@ bool InSight(engine::Vec2 point, const engine::ui::Document* own) {
     return true;
 }
 
+/// How far into its target the hand reaches at the end of a tap, in panel units, as its style sheet has it.
+constexpr float FingertipReach = 50;
+
+/// The object's bounds in panel units, raised over the names that stand above it: the hand, which comes from above,
+/// points at the name rather than hide it.
+engine::Rect WithNames(const engine::Collider& collider) {
+    engine::Rect bounds = DirectionFairy::BoundsToRect(collider);
+    for (const engine::WorldText* name : collider.GetComponentsInChildren<engine::WorldText>()) {
+        if (!name->plate || name->text.empty()) continue;
+        const engine::Vec2 nameTop = name->GetObject().Position() + engine::Vec2{0, name->fontSize};
+        const float top = engine::ui::WorldToPanel(nameTop).y - FingertipReach;
+        if (top >= bounds.y) continue;
+        bounds.height += bounds.y - top;
+        bounds.y = top;
+    }
+    return bounds;
+}
+
 IInventoryScreen::ItemTest IsGearFor(EquipmentType type) {
     return [type](const Item& item) {
         const auto* gear = dynamic_cast<const EquippableItem*>(&item);
@@ -87,7 +106,7 @@ void DirectionFairy::PointAtReceiver(const std::string& receiverName, const Poin
         if (!collider) throw std::runtime_error("Component must have Collider2D");
         PointerStyle own = style;
         if (!receiver->instructions.empty()) own.Instructions = receiver->instructions;
-        const engine::Rect target = BoundsToRect(*collider);
+        const engine::Rect target = WithNames(*collider);
         if (!InSight(target.Center(), nullptr)) return Stop();
         Show(target, own);
         _receiver = collider;
