@@ -71,11 +71,15 @@ bool InSight(engine::Vec2 point, const engine::ui::Document* own) {
 /// How far into its target the hand reaches at the end of a tap, in panel units, as its style sheet has it.
 constexpr float FingertipReach = 50;
 
-/// The object's bounds in panel units, raised over the names that stand above it: the hand, which comes from above,
-/// points at the name rather than hide it.
+/// The object's bounds in panel units, raised over the names that stand above it or the object it is part of: the hand,
+/// which comes from above, points at the name rather than hide it.
 engine::Rect WithNames(const engine::Collider& collider) {
     engine::Rect bounds = DirectionFairy::BoundsToRect(collider);
-    for (const engine::WorldText* name : collider.GetComponentsInChildren<engine::WorldText>()) {
+    // A part, such as a portal's count of kills, stands under the name of the whole.
+    const std::vector<engine::GameObject*> tops = engine::World::Roots();
+    const engine::GameObject* whole = &collider.GetObject();
+    while (whole->Parent() && std::ranges::find(tops, whole) == tops.end()) whole = whole->Parent();
+    for (const engine::WorldText* name : whole->GetComponentsInChildren<engine::WorldText>()) {
         if (!name->plate || name->text.empty()) continue;
         const engine::Vec2 nameTop = name->GetObject().Position() + engine::Vec2{0, name->fontSize};
         const float top = engine::ui::WorldToPanel(nameTop).y - FingertipReach;
