@@ -40,12 +40,13 @@ set_source_files_properties(tests/soak/corpus.cpp PROPERTIES COMPILE_DEFINITIONS
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script ${scripts})
   get_filename_component(name ${script} NAME_WE)
-  add_test(NAME play/${name} COMMAND playtest ${script})
+  # Played at a fixed time, so that what a date brings (an offer, a season) is the same on every day of the year.
+  add_test(NAME play/${name} COMMAND playtest --now 2026-03-01T12:00:00Z ${script})
 endforeach()
 
 # These run the programs as an operator or a player would.
 add_dependencies(server_tests hearthward-server)
-add_dependencies(app_tests hearthward)
+add_dependencies(app_tests hearthward playtest)
 # SDL's development package brings this one.
 target_link_libraries(app_tests PRIVATE X11)
 

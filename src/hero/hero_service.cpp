@@ -15,6 +15,7 @@
 #include "hero/movement/movement_control.h"
 #include "hero/movement/path_finder_service.h"
 #include "hero/movement/target_control_service.h"
+#include "hero/view/cosmetic_controllers.h"
 #include "hero/view/damage_flash.h"
 #include "hero/view/player_animation.h"
 #include "hero/view/player_character.h"
@@ -176,6 +177,9 @@ std::optional<WeaponType> HeroService::GetCurrentWeaponType() const {
 
 void HeroService::ApplyWeapon(std::optional<WeaponType> type) {
     _weaponTypeDef = type;
+    const auto stack = _playerDataStorageService.CurrentHero().equipment.GetOr(EquipmentType::Weapon1);
+    const auto* weapon = stack ? dynamic_cast<const EquippableItem*>(stack->Item) : nullptr;
+    SkinController().SetHeldLook(weapon ? weapon->heldLook : nullptr);
     _view->autoAttacker->ApplyWeapon(type);
     AttackRange = _view->autoAttacker->AttackRange();
     OnChangedWeaponType.Raise();

@@ -263,6 +263,34 @@ TEST_F(Program, ASecondGameIsRefusedUntilTheFirstIsKilled) {
     game.UntilScene("1.0");
 }
 
+TEST(PlaytestProgram, WritesItsSavesAtTheRealTimeUnlessToldOtherwise) {
+    const auto now = [] { return engine::DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr))); };
+    for (const bool toldOtherwise : {false, true}) {
+        SCOPED_TRACE(toldOtherwise);
+        support::TemporaryFolder folder;
+        std::vector<std::string> words{engine::BesidePrograms("bin/playtest"), "--data-dir", folder.Path(), "-"};
+        if (toldOtherwise) words.insert(words.begin() + 1, {"--now", "2026-03-01T12:00:00Z"});
+        const engine::DateTime before = now();
+        support::Process playtest(words, "start\ngoto 1.0\n");
+        EXPECT_EQ(playtest.End(), 0);
+        const engine::DateTime after = now();
+
+        // Opened in the game a day later, the hero's time away starts when the script ended.
+        playtest::Options options = InFolder(folder);
+        options.now = after + engine::TimeSpan::FromDays(1);
+        playtest::Driver game(options);
+        game.Start();
+        const engine::DateTime written =
+            engine::DateTime::FromBinary(Storage().CurrentHero().OfflineProgress.lastUpdated);
+        if (toldOtherwise) {
+            EXPECT_LT(written, engine::DateTime::FromCivil(2026, 3, 2, 0));
+        } else {
+            EXPECT_GE(written, before - engine::TimeSpan::FromSeconds(1));
+            EXPECT_LE(written, after + engine::TimeSpan::FromMinutes(5));
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "hero/controls/joystick_controller.h"
 #include "hero/hero_fixture.h"
 #include "hero/movement/path_finder_service.h"
+#include "world/characters/portal.h"
 
 namespace game {
 namespace {
@@ -128,6 +129,26 @@ TEST_F(Movement, AutoFightWaitsUntilAChosenCharacterIsDone) {
     game->Until(
         "a hit", [&] { return DamageTo(enemy) > 0; }, 20);
     EXPECT_EQ(station.stops, 0);
+}
+
+TEST_F(Movement, AutoFightLetsTheHeroReachAChosenPortalThatIsClosed) {
+    // The hero walks up to it, is told that it is shut, and fights on; the way stays shut.
+    const auto& enemy = Dummy({16, 0});
+    auto& object = engine::Resources::Require<engine::Prefab>("Prefabs/World/Portal").Instantiate({5, 0});
+    object.SetName("Shut");
+    auto& portal = object.RequireComponent<Portal>();
+    portal.sceneName = "1.0";
+    game->Step(2);
+    ASSERT_FALSE(portal.opened);
+    Hero().StartAutoFight();
+    game->Step();
+    game->Tap(object);
+    game->Until(
+        "the portal", [&] { return Hero().Position().x < 7; }, 10);
+    EXPECT_EQ(DamageTo(enemy), 0);
+    game->Until(
+        "a hit", [&] { return DamageTo(enemy) > 0; }, 20);
+    EXPECT_EQ(engine::World::SceneName(), Arena);
 }
 
 TEST_F(Movement, AnObjectThatVanishesInUseCountsAsNone) {

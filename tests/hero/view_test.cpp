@@ -1,9 +1,12 @@
+#include "economy/storages/player_equipment_service.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "hero/hero_fixture.h"
 #include "hero/view/player_animation.h"
 #include "hero/view/post_effects.h"
+#include "progression/heroes/mtx_service.h"
 
 namespace game {
 namespace {
@@ -26,6 +29,26 @@ TEST_F(View, ASpellSwingHoldsOffOtherStatesThenGoesBackToTheWeaponInHand) {
     EXPECT_EQ(animation.CurrentWeaponType(), weapon_pose::Bow);
     animation.Play(Animation::Run_Unarmed);
     EXPECT_EQ(animation.CurrentAnimationState(), Animation::Run_Unarmed);
+}
+
+TEST_F(View, AWeaponWithADrawingOfItsOwnIsHeldAsThatWhateverTheSkin) {
+    const auto held = [] {
+        return Hero().View()->GetObject().FindChild("WeaponLayer")->RequireComponent<engine::Animator>().Controller();
+    };
+    const auto wear = [](const char* item) {
+        const auto stack = Give(item);
+        const auto& items = Inventory().Items();
+        const auto index = std::ranges::find(items, stack) - items.begin();
+        ASSERT_TRUE(PlayerEquipmentService::Instance->WearFromInventory(static_cast<int>(index)));
+    };
+    const auto* stick = &Asset<engine::AnimatorController>("Animation/Hero/SharpStickWeapons");
+    wear("SharpStick");
+    EXPECT_EQ(held(), stick);
+    MtxService::Instance->UnlockMtx(*MtxService::Instance->GetMtxById("luna-skin"), false);
+    MtxService::Instance->EquipMtx("luna-skin");
+    EXPECT_EQ(held(), stick);
+    wear("StarterSword");
+    EXPECT_EQ(held(), &Asset<engine::AnimatorController>("Animation/Hero/LunaWeapons"));
 }
 
 TEST_F(View, ACharacterHiddenMidSwingPlaysAgainOnceShown) {

@@ -9,6 +9,7 @@
 #include "foundation/util/clientside_verification.h"
 #include "online/login/account_info_popup.h"
 #include "online/login/firebase_start.h"
+#include "online/login/playfab_service.h"
 #include "online/online_fixture.h"
 #include "platform/cloud_files.h"
 #include "platform/games_sign_in.h"
@@ -102,6 +103,31 @@ TEST_F(Login, ANewGameLoadsOnceWithoutATapAndIsResumedWithOne) {
     EXPECT_EQ(Keepsake(), 7);
 }
 
+TEST_F(Login, AGuestWhoLogsOutIsWarnedThatTheProgressStaysHereAndCanGoOnWithIt) {
+    const std::string id = PlayOnPhone(7);
+    Launch(phone, 1);
+    game->UntilText("status", "Tap to continue");
+    game->Tap("btn-logout");
+    // Nothing is lost yet: the player is told where the progress stays and how to come back to it, and may stay.
+    game->UntilShown("logout-popup");
+    EXPECT_THAT(game->TextOf("logout-popup"), HasSubstr("stays on this device"));
+    EXPECT_THAT(game->TextOf("logout-popup"), HasSubstr("Continue as guest"));
+    game->Tap("button-cancel-logout");
+    EXPECT_EQ(PlayerId(), id);
+    EXPECT_TRUE(game->IsShown("tap-awaiter"));
+
+    game->Tap("btn-logout");
+    game->Tap("button-confirm-logout");
+    EXPECT_EQ(PlayerId(), "");
+    // The title offers that progress, beside a new game.
+    game->Tap("btn-continue-guest");
+    game->UntilText("status", "Tap to continue");
+    EXPECT_EQ(PlayerId(), id);
+    game->Tap("tap-awaiter");
+    game->UntilScene("1.0");
+    EXPECT_EQ(Keepsake(), 7);
+}
+
 TEST_F(Login, ProgressRegisteredOnOneDeviceIsThereOnAnotherAndNoSecretLeaks) {
     Launch(phone);
     PlayToTown();
@@ -137,6 +163,14 @@ TEST_F(Login, ProgressRegisteredOnOneDeviceIsThereOnAnotherAndNoSecretLeaks) {
     std::size_t run = 0, longestHex = 0;
     for (const unsigned char c : written) longestHex = std::max(longestHex, run = std::isxdigit(c) ? run + 1 : 0);
     EXPECT_LT(longestHex, 64u);
+
+    // An account with an address is reached again by logging in, and logs out without the guest's warning.
+    game->Until("the account's kind", [] { return !PlayfabService::Instance->IsAnonymous; });
+    game->Tap("btn-logout");
+    EXPECT_EQ(PlayerId(), "");
+    EXPECT_FALSE(game->IsShown("logout-popup"));
+    EXPECT_FALSE(game->IsShown("btn-continue-guest"));
+    EXPECT_TRUE(game->IsShown("btn-login"));
 }
 
 TEST_F(Login, TheFormsShowEachErrorUnderItsFieldAndRecoveryTellsNothing) {

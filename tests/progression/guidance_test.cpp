@@ -1,9 +1,13 @@
 #include "economy/currencies/currency_service.h"
 #include "economy/storages/player_equipment_service.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/world_text.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/panel.h"
 #include "foundation/state/game_state_context_service.h"
 #include "hero/hero_service.h"
+#include "online/login/account_info_popup.h"
 #include "ports/hud.h"
 #include "progression/progression_fixture.h"
 #include "progression/quests/quest_config.h"
@@ -11,8 +15,12 @@
 #include "progression/tutorial/commands.h"
 #include "progression/tutorial/direction_fairy.h"
 #include "progression/tutorial/states.h"
+#include "screens/items/inventory/item_management_ui.h"
 #include "ui/framework/rewards_ui.h"
 #include "ui/framework/ui_controller_base.h"
+#include "ui/framework/ui_service.h"
+#include "ui/windows/offer_view.h"
+#include "ui/windows/offline_progress_ui_controller.h"
 
 namespace game {
 
@@ -93,6 +101,51 @@ TEST_F(Guidance, LeadsAPlayerWhoWentBackToTownToTheSlimesAgain) {
     FollowUntilClaimed(QuestsNames::Q9killslime, true);
 }
 
+TEST_F(Guidance, AClickOnTheHandAtAPortalWinsOverAutoFightAndTheHandLeavesItsNameInSight) {
+    const auto handAt = [] { return engine::ui::FindShown("Guidance/cursor")->WorldRect(); };
+    Boot();
+    FollowUntilClaimed(QuestsNames::Q1killboars);
+    ASSERT_TRUE(HeroService::Instance->IsAutoFighting);
+    game->Until("the hand at the portal", [this] {
+        if (RewardsUI::Instance->IsActive()) game->TapAt({640, 360});
+        return DirectionFairy::Instance->Receiver() != nullptr;
+    });
+    ASSERT_EQ(DirectionFairy::Instance->Receiver()->GetObject().Name(), "Onward");
+    // The hand comes from above and stops over the portal's name, which it would otherwise hide.
+    const engine::WorldText& name = *DirectionFairy::Instance->Receiver()->GetComponentInChildren<engine::WorldText>();
+    const auto nameTop = [&] {
+        return engine::ui::WorldToPanel(name.GetObject().Position() + engine::Vec2{0, name.fontSize}).y;
+    };
+
+    // The player walks on until the portal comes into sight, and the hand, which follows it, moves as the view
+    // scrolls. A mouse's button goes down on the hand and comes up a few frames later, when the hand has moved.
+    const engine::Vec2 groundAhead = engine::ui::PanelToScreen({engine::ui::PanelSize().x - 40, 1010});
+    bool clicked = false;
+    for (int walk = 0; walk < 10 && !clicked; ++walk) {
+        game->TapAt(groundAhead);
+        for (int frame = 0; frame < 60 && !clicked; ++frame) {
+            const engine::Rect before = handAt();
+            game->Step();
+            const engine::Rect now = handAt();
+            if (now == before || now.Max().x > engine::ui::PanelSize().x) continue;
+            // At the edge that the hand moves away from, as a hurried finger would.
+            const float x = now.x < before.x ? now.Max().x - 2 : now.x + 2;
+            const engine::Vec2 point = engine::ui::PanelToScreen({x, now.Center().y});
+            engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerMove, .position = point});
+            engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerDown, .position = point});
+            EXPECT_LE(now.Max().y, nameTop());
+            game->Step(5);
+            ASSERT_FALSE(handAt().Contains(engine::ui::ScreenToPanel(point)));
+            engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerUp, .position = point});
+            game->Step(2);
+            clicked = true;
+        }
+    }
+    ASSERT_TRUE(clicked) << "The portal never came into sight";
+    game->Until(
+        "the hero to go through the portal", [] { return engine::World::SceneName() == "1.2"; }, 30);
+}
+
 TEST_F(Guidance, LeavesNoHandBehindWhereItsObjectWas) {
     Boot();
     game->Until("the pointer", [] { return Target().has_value(); });
@@ -114,6 +167,60 @@ TEST_F(Guidance, TeachesTheFirstTalent) {
     game->GoTo("1.0");
     FollowUntilClaimed(QuestsNames::Q1leveluptalent);
     EXPECT_FALSE(game->IsShown("TalentsWindow"));
+}
+
+TEST_F(Guidance, HintsOutsideAnOpenWindowOrPopUpWaitUntilItCloses) {
+    const auto handShown = [this] { return game->IsShown("Guidance/cursor"); };
+    const auto menu = [] { return engine::World::FindFirst<OfflineProgressUIController>(); };
+    // The view opens in place of the one open, or closes when it is that one.
+    const auto offer = [] {
+        OfferView* view = &UIService::Instance->ChangeWindow<OfferView>();
+        if (!view->IsShow()) UIService::Instance->ChangeWindow<OfferView>();
+        return view;
+    };
+    // One that lasts for all of the test, and is announced at the start.
+    const Assets offers{{"Configs/OfferDatabase", R"({"type": "OfferDatabase", "offers": [{"offerId": "test",
+        "gemTabNameFallback": "pet-store", "isTimeSet": true, "startTime": "2026-01-01T00:00:00Z",
+        "expiration": "2027-01-01T00:00:00Z"}]})"}};
+    struct Opened {
+        const char* name;
+        std::function<void()> open, close;
+    };
+    const std::vector<Opened> openers{
+        {"the menu", [&] { menu()->ShowUiWindow(); }, [&] { menu()->HideUiWindow(); }},
+        {"the account window", [] { AccountInfoPopup::Instance->ShowUiWindow(); },
+         [] { AccountInfoPopup::Instance->HideUiWindow(); }},
+        {"the inventory", [] { engine::World::FindFirst<ItemManagementUI>()->ShowUiWindow(); },
+         [] { engine::World::FindFirst<ItemManagementUI>()->HideUiWindow(); }},
+        {"the special offer", [&] { offer(); }, [&] { offer()->Hide(); }},
+    };
+    const auto waitsWhileOpen = [&](const Opened& opened, const std::string& target) {
+        SCOPED_TRACE(opened.name);
+        offer()->Hide();
+        game->Until("the hand", handShown, 10);
+        opened.open();
+        game->Wait(1);
+        SavePicture(*game, "hint-at-" + target + "-over-" + opened.name);
+        EXPECT_FALSE(handShown());
+        opened.close();
+        game->Until("the hand again", handShown, 10);
+    };
+
+    // The first talent's lesson points at the bar's button, which stays in sight over the windows.
+    BootInTown(offers);
+    CurrencyService::Instance->Add(CurrencyType::TalentPoint, 1);
+    Hero().Progress.activeQuests.Clear();
+    Hero().Progress.completedQuests = {Asset<QuestConfig>("Configs/Quests/Q3craftweapon").Guid};
+    Asset<QuestConfig>("Configs/Quests/Q3craftweapon").nextQuest =
+        &Asset<QuestConfig>("Configs/Quests/Q1leveluptalent");
+    game->GoTo("1.1");
+    game->GoTo("1.0");
+    for (const Opened& opened : openers) waitsWhileOpen(opened, "Talents");
+
+    // A quest done points at its card, which a pop-up dims.
+    Boot(offers);
+    QuestsService::Instance->UpdateQuestProgress(QuestsNames::Q0killboars, 3);
+    waitsWhileOpen(openers.back(), "quest");
 }
 
 TEST_F(Guidance, HidesBehindPopUpsAndIgnoresWhatItCannotFind) {

@@ -1,11 +1,16 @@
 #include "ports/hud.h"
 #include "economy/skills/player_skills_service.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/ui_document.h"
 #include "hero/hero_service.h"
 #include "ports/buff_row.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quests_service.h"
+#include "screens/items/inventory/item_management_ui.h"
 #include "ui/ui_fixture.h"
 #include "ui/windows/offline_progress_ui_controller.h"
+#include "world/enemies/enemy_npc_controller.h"
+#include "world/enemies/healthbar_ui.h"
 
 namespace game {
 namespace {
@@ -105,6 +110,26 @@ TEST_F(Hud, AFinishedQuestIsClaimedByOneTapOnItsRow) {
     game.Tap("ActiveQuest");
     EXPECT_TRUE(QuestsService::Instance->QuestIsDone(*first.Name()));
     EXPECT_EQ(game.TextOf("QuestTask-Text"), engine::ui::PlainText(first.nextQuest->QuestDescription));
+}
+
+TEST_F(Hud, NeitherAnEnemysBarNorAWindowLiesOverTheHeroOrTheQuestCard) {
+    // A fox's bar hangs under its feet, where a hero who stands beside, taller than the fox, never is.
+    game.Until("a fox", [] { return engine::World::FindFirst<EnemyNpcController>() != nullptr; });
+    EnemyNpcController& fox = *engine::World::FindFirst<EnemyNpcController>();
+    fox.GetComponent<HealthbarUI>()->SetHealth(0.5f);
+    game.Step(2);
+    const engine::Rect bar = fox.GetComponent<engine::ui::UIDocument>()->Root()->Require("Container")->WorldRect();
+    EXPECT_GE(bar.y, engine::ui::WorldToPanel(fox.GetObject().Position()).y);
+
+    // The card steps aside while a window as wide as the screen is open, and comes back when it closes.
+    ASSERT_TRUE(game.IsShown("ActiveQuest"));
+    UIControllerBase& inventory = The<ItemManagementUI>();
+    inventory.ShowUiWindow();
+    game.Step();
+    EXPECT_FALSE(game.IsShown("ActiveQuest"));
+    inventory.HideUiWindow();
+    game.Step();
+    EXPECT_TRUE(game.IsShown("ActiveQuest"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <ctime>
 #include <fstream>
 #include <iostream>
 
@@ -9,6 +10,8 @@
 
 int main(int argc, char** argv) {
     playtest::Options options;
+    // A folder that a script leaves is opened in the game afterwards, whose clock is the real one.
+    options.now = engine::DateTime::FromUnixSeconds(std::time(nullptr));
     std::string scriptName;
     const auto readTime = [&](const std::string& text) {
         const auto time = engine::DateTime::Parse(text);
@@ -29,7 +32,7 @@ int main(int argc, char** argv) {
     commandLine.Add("--content", options.contentFolder, "Another content folder");
     commandLine.Add("--server", options.serverUrl, "The server's URL (default: one inside the game)");
     commandLine.Add("--seed", options.seed, "Seeds the game's chance");
-    commandLine.Add("--now", readTime, "The start time, like 2026-03-01T12:00:00Z");
+    commandLine.Add("--now", readTime, "The start time, like 2026-03-01T12:00:00Z (default: now)");
     commandLine.Add("--size", readSize, "The screen, like 1280x720");
     commandLine.Add("SCRIPT", scriptName, "A file, or - for standard input");
     if (const auto status = commandLine.Parse(argc, argv)) return *status;

@@ -4,6 +4,7 @@
 
 #include "economy/enhancing/enhance_config.h"
 #include "economy/stats/stats_manager.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/number_format.h"
 #include "foundation/config/growth_rate.h"
@@ -45,6 +46,7 @@ void EquippableItem::Describe(engine::Fields& fields) {
     fields("weaponType", weaponType);
     fields("itemStats", itemStats);
     fields("toolTier", ToolTier);
+    fields("heldLook", heldLook);
     fields.Check(std::ranges::count(itemStats, StatModType::Flat, &StatModification::ModificationType) == 0,
                  "equipment carries no flat modifications");
 }

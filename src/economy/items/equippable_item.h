@@ -4,6 +4,10 @@
 #include "economy/items/weapon_type.h"
 #include "economy/stats/stat_modification.h"
 
+namespace engine {
+class AnimatorController;
+}
+
 namespace game {
 
 class EnhanceConfig;
@@ -25,6 +29,8 @@ public:
     std::vector<StatModification> itemStats;
     /// Of an axe or a pickaxe.
     int ToolTier = 0;
+    /// A weapon's own drawing in the hero's hand, in place of the one that its type has in every look; null for that.
+    engine::AnimatorController* heldLook = nullptr;
 };
 
 /// Equipment whose main stat grows with its enhancement level.

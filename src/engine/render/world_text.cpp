@@ -48,7 +48,12 @@ void WorldText::Draw(Canvas& canvas, const View& view) {
         _drawnRim = rim;
     }
     const Affine placement = GetObject().WorldTransform();
-    const Vec2 center = view.toCanvas * placement.origin, half = _texture->Size() * (placement.yAxis.Length() / 2);
+    Vec2 center = view.toCanvas * placement.origin;
+    const Vec2 half = _texture->Size() * (placement.yAxis.Length() / 2);
+    // A name whose object is in sight is read whole, though the object stands at the screen's side.
+    const float width = canvas.Size().x;
+    if (plate && center.x >= 0 && center.x <= width && width > 2 * half.x)
+        center.x = Clamp(center.x, half.x, width - half.x);
     canvas.Draw(*_texture, Rect::Between(center - half, center + half), {.tint = Color{}.WithAlpha(color.a)});
 }
 

@@ -16,7 +16,6 @@
 #include "hero/view/player_character.h"
 #include "progression/tutorial/direction_fairy.h"
 #include "progression/tutorial/fairy_receiver.h"
-#include "world/characters/portal.h"
 #include "world/enemies/enemy_npc_controller.h"
 #include "world/gathering/gathering_interactable.h"
 
@@ -48,11 +47,14 @@ std::optional<Vec2> TouchedWorldPoint(Vec2 screenPoint) {
     return camera->ScreenToWorld(screenPoint);
 }
 
-/// A tap on the guidance hand goes to what the hand points at, and not to the ground under it.
-std::optional<Vec2> TappedWorldPoint(Vec2 screenPoint) {
+/// A tap that began on the guidance hand goes to what the hand pointed at, and not to the ground under the finger.
+std::optional<Vec2> TappedWorldPoint(Vec2 screenPoint, bool pressedOnHand, const engine::Collider* pointedAt) {
     const DirectionFairy* fairy = DirectionFairy::Instance;
-    if (!fairy || !fairy->IsOnHand(engine::ui::ScreenToPanel(screenPoint))) return TouchedWorldPoint(screenPoint);
-    if (const engine::Collider* pointed = fairy->Receiver()) return pointed->Bounds().Center();
+    if (!pressedOnHand) {
+        if (!fairy || !fairy->IsOnHand(engine::ui::ScreenToPanel(screenPoint))) return TouchedWorldPoint(screenPoint);
+        pointedAt = fairy->Receiver();
+    }
+    if (pointedAt) return pointedAt->Bounds().Center();
     return {};
 }
 
@@ -91,7 +93,10 @@ void TargetControlService::Disable() {
 }
 
 void TargetControlService::OnPressStarted() {
-    _touchStart = Touch{engine::Time::UnscaledNow(), _positionAction.ReadPosition()};
+    const Vec2 position = _positionAction.ReadPosition();
+    const DirectionFairy* fairy = DirectionFairy::Instance;
+    const bool onHand = fairy && fairy->IsOnHand(engine::ui::ScreenToPanel(position));
+    _touchStart = Touch{engine::Time::UnscaledNow(), position, onHand, onHand ? fairy->Receiver() : nullptr};
     _touchTookLoot = false;
 }
 
@@ -101,7 +106,7 @@ void TargetControlService::OnPressCanceled() {
     const Vec2 position = _positionAction.ReadPosition();
     const auto held = static_cast<float>(engine::Time::UnscaledNow() - start->time);
     if (held > MaxTapTime || engine::Distance(position, start->position) > MaxTapDistance) return;
-    _pendingTap = TappedWorldPoint(position);
+    _pendingTap = TappedWorldPoint(position, start->onHand, start->pointedAt.Get());
 }
 
 void TargetControlService::HandleTap(Vec2 point) {
@@ -135,10 +140,9 @@ void TargetControlService::WalkToGroundAt(Vec2 point) {
 void TargetControlService::SetTarget(IInteractable* target, bool automatic) {
     if (!target) return;
     _interactionDistance = 0;
-    // The tutorial points at a portal that kills will open; a tap on it must not stall the fighting.
-    const Portal* portal = InteractionTarget.As<Portal>();
+    // What the player chose stays chosen until its interaction is over; a closed portal ends its own at once.
     const bool mayBeReplaced = !InteractionTarget || InteractionTarget.As<EnemyNpcController>() ||
-                               InteractionTarget.As<GatheringInteractable>() || (portal && !portal->opened);
+                               InteractionTarget.As<GatheringInteractable>();
     if (automatic && !mayBeReplaced) return;
 
     InteractionTarget = target;

@@ -49,6 +49,10 @@ private:
     struct Touch {
         double time;
         engine::Vec2 position;
+        /// A press on the guidance hand means what the hand points at then, though the hand, which follows a moving
+        /// target or view, may have left the finger by the release.
+        bool onHand = false;
+        engine::Handle<const engine::Collider> pointedAt;
     };
 
     void HandlePlayerViewBind(PlayerCharacter& view);

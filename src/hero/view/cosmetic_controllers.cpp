@@ -34,14 +34,24 @@ void SkinController::Describe(engine::Fields& fields) {
 
 void SkinController::SetSkin(const SkinMtx& skin) {
     Dress(characterAnimator, skin.characterController);
-    Dress(weaponsAnimator, skin.weaponsController);
     _currentSkin = &skin;
+    DressHand();
 }
 
 void SkinController::ResetToDefault() {
     Dress(characterAnimator, defaultController);
-    Dress(weaponsAnimator, defaultWeaponsController);
     _currentSkin = nullptr;
+    DressHand();
+}
+
+void SkinController::SetHeldLook(engine::AnimatorController* look) {
+    _heldLook = look;
+    DressHand();
+}
+
+void SkinController::DressHand() {
+    if (_heldLook) return Dress(weaponsAnimator, _heldLook);
+    Dress(weaponsAnimator, _currentSkin ? _currentSkin->weaponsController : defaultWeaponsController);
 }
 
 std::optional<std::string> SkinController::CurrentSkinId() const {

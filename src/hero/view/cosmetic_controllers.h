@@ -31,17 +31,22 @@ public:
 
     void SetSkin(const SkinMtx& skin);
     void ResetToDefault();
+    /// A weapon's own drawing, which the hand shows whatever the skin; null gives the hand back to the skin.
+    void SetHeldLook(engine::AnimatorController* look);
     /// None for the default look.
     std::optional<std::string> CurrentSkinId() const;
     /// Each character has its own, so that showing another's skin never changes the hero's arrows.
     const ArrowSkin* CurrentArrowSkin() const;
 
 private:
+    void DressHand();
+
     engine::Handle<engine::Animator> characterAnimator, weaponsAnimator;
     engine::AnimatorController* defaultController = nullptr;
     engine::AnimatorController* defaultWeaponsController = nullptr;
     ArrowSkin* defaultArrowSkin = nullptr;
     const SkinMtx* _currentSkin = nullptr;
+    engine::AnimatorController* _heldLook = nullptr;
 };
 
 /// Puts wings on a character.

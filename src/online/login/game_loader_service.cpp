@@ -194,6 +194,8 @@ void GameLoaderService::Loaded() {
 
 void GameLoaderService::ShowLoggedIn(const char* eventName) {
     LogLoginEvent(eventName);
+    // The title's log-out warns a guest, so it must know whether this account is one.
+    _playfabService.CheckIfAnonymous();
     if (!_storage.IsLoaded()) _storage.ReadBackendCopy();
     if (!Screen()) return;
     Screen()->PlayFabLoadedFine(_playfabService.PlayFabId());

@@ -68,7 +68,7 @@ void LoginScreenUiController::FirstOpen() {
 void LoginScreenUiController::PlayFabLoadedFine(const std::string& playerId) {
     _loginVisual->Hide();
     _signUpVisual->Hide();
-    SetDisplay({"btn-login", "btn-login-gpgs", "copied"}, false);
+    SetDisplay({"btn-login", "btn-login-gpgs", "copied", "btn-continue-guest"}, false);
     SetDisplay({"user-info-container", "btn-logout"}, true);
     SetShown("new-game-container", false);
     _root->Require<Label>("user-info")->SetText(playerId);
@@ -217,9 +217,19 @@ void LoginScreenUiController::RegisterAccountButtons() {
     });
     OnButton("btn-logout", "playfab_logout_clicked", [this] {
         if (PlayerDataStorageService::Instance->IsLoaded()) return;
-        PlayfabService::Instance->Logout();
-        SetLoggedOut(true);
-        SetDisplay({"btn-login-gpgs"}, true);
+        // Nothing but this device leads back to a guest's progress, which the player must hear before it seems gone.
+        if (PlayfabService::Instance->IsAnonymous) return SetDisplay({"logout-popup"}, true);
+        LogOut(false);
+    });
+    OnButton("button-confirm-logout", "guest_logout_confirmed", [this] {
+        SetDisplay({"logout-popup"}, false);
+        LogOut(true);
+    });
+    OnButton("button-cancel-logout", "guest_logout_cancelled", [this] { SetDisplay({"logout-popup"}, false); });
+    OnButton("btn-continue-guest", "guest_continue_clicked", [this] {
+        LeaveFirstChoices();
+        StopAwaitingForTap("Connecting");
+        GameLoaderService::Instance->Retry();
     });
     OnButton("button-send-reset-password", "reset_password_reset_clicked", [this] {
         _root->Require("button-send-reset-password")->SetEnabled(false);
@@ -251,6 +261,13 @@ void LoginScreenUiController::RegisterOtherButtons() {
             SetShown("new-game-container", true);
         });
     }
+}
+
+void LoginScreenUiController::LogOut(bool guest) {
+    PlayfabService::Instance->Logout();
+    SetLoggedOut(true);
+    SetDisplay({"btn-login-gpgs"}, true);
+    SetDisplay({"btn-continue-guest"}, guest);
 }
 
 void LoginScreenUiController::OnButton(const char* name, const char* eventName, std::function<void()> action) {
@@ -285,7 +302,7 @@ void LoginScreenUiController::StartLoadingSave() {
 }
 
 void LoginScreenUiController::LeaveFirstChoices() {
-    SetDisplay({"btn-login", "btn-login-gpgs"}, false);
+    SetDisplay({"btn-login", "btn-login-gpgs", "btn-continue-guest"}, false);
     SetShown("new-game-container", false);
     StopAwaitingForTap("Loading save");
 }

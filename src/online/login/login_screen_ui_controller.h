@@ -65,6 +65,8 @@ private:
 
     void RegisterAccountButtons();
     void RegisterOtherButtons();
+    /// A guest's account is left for the device to reach again, which the title then offers.
+    void LogOut(bool guest);
     void OnButton(const char* name, const char* eventName, std::function<void()> action);
     void OnNewGameClicked();
     void StartLoadingSave();

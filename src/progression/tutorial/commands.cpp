@@ -50,7 +50,8 @@ TutorialCommand::Strategy TutorialCommand::Receiver(std::string name, std::strin
 }
 
 TutorialCommand::Strategy TutorialCommand::BarButton(const IState& state, std::string name, std::string text) const {
-    if (!As<NoWindowsOpenState>(state) && !As<UIWindowOpenState>(state)) return nullptr;
+    // The bar stays in sight over a window, but a hint at it would lie over the window: it waits until that closes.
+    if (!As<NoWindowsOpenState>(state)) return nullptr;
     return Element(UIController, std::move(name), {std::move(text), Above, _isBlocking}, FadeSelector);
 }
 

@@ -5,8 +5,10 @@
 #include "economy/items/equippable_item.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/world.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/pointer_router.h"
 #include "ports/crafting_screen.h"
 #include "ports/hud.h"
 #include "ports/inventory_screen.h"
@@ -43,6 +45,51 @@ Element* Find(const Element* within, const std::string& name) {
     return within ? within->Q(name) : nullptr;
 }
 
+/// Whether the document lies over the point, in panel units: it takes the pointer there, or its shade dims it.
+bool Covers(engine::ui::Document& document, engine::Vec2 point) {
+    document.Refresh();
+    if (engine::ui::PointerRouter::Pick(document, point)) return true;
+    const auto dims = [point](engine::ui::Element* shade) {
+        return shade->IsShown() && shade->WorldRect().Contains(point);
+    };
+    return std::ranges::any_of(document.QAll(engine::ui::ByClass("backdrop")), dims);
+}
+
+/// Whether the target at the point, in panel units, lies in sight and reach: nothing of another document, such as a
+/// window or pop-up, lies over it but the pointer's own shade and hand. A world object has no document. A hint at
+/// what the player has covered waits.
+bool InSight(engine::Vec2 point, const engine::ui::Document* own) {
+    const std::vector<engine::ui::Document*>& documents = engine::ui::Documents();
+    for (auto document = documents.rbegin(); document != documents.rend(); ++document) {
+        if (*document == own) return true;
+        if (!(*document)->IsActive() || (*document)->panelName == "TutorialPanelSettings") continue;
+        if (Covers(**document, point)) return false;
+    }
+    return true;
+}
+
+/// How far into its target the hand reaches at the end of a tap, in panel units, as its style sheet has it.
+constexpr float FingertipReach = 50;
+
+/// The object's bounds in panel units, raised over the names that stand above it or the object it is part of: the hand,
+/// which comes from above, points at the name rather than hide it.
+engine::Rect WithNames(const engine::Collider& collider) {
+    engine::Rect bounds = DirectionFairy::BoundsToRect(collider);
+    // A part, such as a portal's count of kills, stands under the name of the whole.
+    const std::vector<engine::GameObject*> tops = engine::World::Roots();
+    const engine::GameObject* whole = &collider.GetObject();
+    while (whole->Parent() && std::ranges::find(tops, whole) == tops.end()) whole = whole->Parent();
+    for (const engine::WorldText* name : whole->GetComponentsInChildren<engine::WorldText>()) {
+        if (!name->plate || name->text.empty()) continue;
+        const engine::Vec2 nameTop = name->GetObject().Position() + engine::Vec2{0, name->fontSize};
+        const float top = engine::ui::WorldToPanel(nameTop).y - FingertipReach;
+        if (top >= bounds.y) continue;
+        bounds.height += bounds.y - top;
+        bounds.y = top;
+    }
+    return bounds;
+}
+
 IInventoryScreen::ItemTest IsGearFor(EquipmentType type) {
     return [type](const Item& item) {
         const auto* gear = dynamic_cast<const EquippableItem*>(&item);
@@ -63,7 +110,9 @@ void DirectionFairy::PointAtReceiver(const std::string& receiverName, const Poin
         if (!collider) throw std::runtime_error("Component must have Collider2D");
         PointerStyle own = style;
         if (!receiver->instructions.empty()) own.Instructions = receiver->instructions;
-        Show(BoundsToRect(*collider), own);
+        const engine::Rect target = WithNames(*collider);
+        if (!InSight(target.Center(), nullptr)) return Stop();
+        Show(target, own);
         _receiver = collider;
         _inWorld = true;
         return;
@@ -124,6 +173,7 @@ void DirectionFairy::PointAt(Element* element, const PointerStyle& style) {
     // An element that is not displayed has no place on the screen to point at.
     const engine::Rect box = element->WorldRect();
     if (box.IsEmpty()) return;
+    if (!InSight(box.Center(), element->OwnerDocument())) return Stop();
     // A veil whose one opening cannot be tapped would leave the player nothing to do but wait.
     PointerStyle shown = style;
     shown.Blocking = shown.Blocking && element->IsEnabled();

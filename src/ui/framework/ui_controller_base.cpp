@@ -5,6 +5,7 @@
 #include "foundation/audio/audio_service.h"
 #include "foundation/state/game_state_context_service.h"
 #include "foundation/util/logger.h"
+#include "ports/quest_tracker.h"
 #include "progression/tutorial/states.h"
 #include "world/characters/npc_controller.h"
 
@@ -44,12 +45,23 @@ void UIControllerBase::CloseAllWindows() {
     for (auto* window : engine::World::FindAll<UIControllerBase>()) window->HideUiWindow();
 }
 
+namespace {
+
+/// The quest card stands in a corner of the world's view, where a window, as wide as the screen allows, would lie
+/// across it: it steps aside while one is open.
+void ShowQuestCardUnlessAWindowIsOpen() {
+    if (IQuestTracker::Instance) IQuestTracker::Instance->RootElement()->SetVisible(!UIControllerBase::IsAnyOpen());
+}
+
+}  // namespace
+
 void UIControllerBase::ShowUiWindow() {
     Document->SetSortingOrder(Document->SortingOrder());  // Puts it on top of its equals.
     CloseAllWindows();
     GameStateContextService::Instance->AddState(_state);
     Root->SetDisplay(true);
     _lastShown = this;
+    ShowQuestCardUnlessAWindowIsOpen();
     OnStateChanged.Raise(true);
 }
 
@@ -59,6 +71,7 @@ void UIControllerBase::HideUiWindow() {
     GameStateContextService::Instance->WithdrawState(*_state);
     if (!Root) return Logger::Log("window: " + ObjectName(), engine::Color::Rgb(255, 228, 196));
     Root->SetDisplay(false);
+    ShowQuestCardUnlessAWindowIsOpen();
     OnStateChanged.Raise(false);
 }
 

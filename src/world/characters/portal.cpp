@@ -58,9 +58,9 @@ void Portal::SetDescription(const std::string& text) {
 }
 
 void Portal::Interact() {
-    if (!opened) return;
+    // A closed portal has nothing to do for the hero, who is then free to fight again, but the way stays shut.
     InteractionComplete.Raise();
-    PositionerService::Instance->TryChangeScene(sceneName, false);
+    if (opened) PositionerService::Instance->TryChangeScene(sceneName, false);
 }
 
 }  // namespace game
