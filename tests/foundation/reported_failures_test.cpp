@@ -1,10 +1,10 @@
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -14,6 +14,7 @@
 #include "foundation/save/write_problem.h"
 #include "foundation/time/ntp_time_service.h"
 #include "platform/hosted/udp_time_socket.h"
+#include "support/own_mounts.h"
 
 namespace game {
 
@@ -36,17 +37,18 @@ class SmallDisk {
 public:
     static constexpr std::size_t Size = 2 * 1024 * 1024;
 
-    SmallDisk() {
-        // Mounts made here stay out of the machine's own table; a process that may not do so has no small disk.
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return;
-        _mounted = mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=2m,mode=0700") == 0;
+    SmallDisk() : _problem(support::EnterOwnMounts()) {
+        if (_problem.empty() && mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=2m,mode=0700") != 0) {
+            _problem = std::string("Cannot mount a small disk: ") + std::strerror(errno);
+        }
     }
     SmallDisk(const SmallDisk&) = delete;
     ~SmallDisk() {
-        if (_mounted) umount2(folder.Path().c_str(), MNT_DETACH);
+        if (_problem.empty()) umount2(folder.Path().c_str(), MNT_DETACH);
     }
 
-    bool Mounted() const { return _mounted; }
+    /// Why there is no small disk, in one line; empty when there is one.
+    const std::string& Problem() const { return _problem; }
     std::string Filler() const { return folder.Path() + "/filler"; }
 
     /// Leaves about this much room.
@@ -68,7 +70,7 @@ public:
     support::TemporaryFolder folder;
 
 private:
-    bool _mounted = false;
+    std::string _problem;
 };
 
 /// A limit on the size of any file this process writes, as when a disk has less room than one save.
@@ -110,7 +112,7 @@ TEST(WriteFailure, EachCauseHasItsWords) {
 // there is room holds all that was earned meanwhile.
 TEST(WriteFailure, AFullDiskIsShownAndTheProgressIsSavedOnceThereIsRoom) {
     SmallDisk disk;
-    ASSERT_TRUE(disk.Mounted()) << "A small disk of the test's own is mounted as root, as ./test runs";
+    if (!disk.Problem().empty()) GTEST_FAIL() << disk.Problem();
     std::optional<playtest::Driver> game(InFolder(disk.folder));
     game->Start();
     game->GoTo("1.0");
@@ -151,7 +153,7 @@ TEST(WriteFailure, AFullDiskIsShownAndTheProgressIsSavedOnceThereIsRoom) {
 // gone, with the same outcome.
 TEST(WriteFailure, EveryCauseIsShownUntilItIsGoneAndTheNextSaveHoldsAll) {
     SmallDisk disk;
-    ASSERT_TRUE(disk.Mounted()) << "A small disk of the test's own is mounted as root, as ./test runs";
+    if (!disk.Problem().empty()) GTEST_FAIL() << disk.Problem();
     playtest::Driver game(InFolder(disk.folder));
     game.Start();
     game.GoTo("1.0");
