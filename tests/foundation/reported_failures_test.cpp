@@ -111,6 +111,7 @@ TEST(WriteFailure, EachCauseHasItsWords) {
 // On a disk that fills during play, the HUD says why nothing is saved, quitting asks first, and the first save once
 // there is room holds all that was earned meanwhile.
 TEST(WriteFailure, AFullDiskIsShownAndTheProgressIsSavedOnceThereIsRoom) {
+    const support::CapturedLog log;
     SmallDisk disk;
     if (!disk.Problem().empty()) GTEST_FAIL() << disk.Problem();
     std::optional<playtest::Driver> game(InFolder(disk.folder));
@@ -147,11 +148,13 @@ TEST(WriteFailure, AFullDiskIsShownAndTheProgressIsSavedOnceThereIsRoom) {
     game.emplace(InFolder(disk.folder));
     game->Start();
     EXPECT_EQ(Gems(), earned);
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("data.sav.tmp")));
 }
 
 // A read-only folder, a folder in the way of the file and a limit on its size each stop the saves until they are
 // gone, with the same outcome.
 TEST(WriteFailure, EveryCauseIsShownUntilItIsGoneAndTheNextSaveHoldsAll) {
+    const support::CapturedLog log;
     SmallDisk disk;
     if (!disk.Problem().empty()) GTEST_FAIL() << disk.Problem();
     playtest::Driver game(InFolder(disk.folder));
@@ -186,6 +189,7 @@ TEST(WriteFailure, EveryCauseIsShownUntilItIsGoneAndTheNextSaveHoldsAll) {
         EXPECT_FALSE(game.IsShown("not-saved"));
         EXPECT_EQ(SavedGems(disk.folder.Path()), earned);
     }
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("data.sav.tmp")));
 }
 
 // The player who was asked may quit all the same, by the button or by asking again, as a second close of the window or
@@ -194,6 +198,7 @@ TEST(WriteFailure, QuittingWhileSavesFailAsksOnceAndThenQuits) {
     for (const bool byButton : {true, false}) {
         SCOPED_TRACE(byButton ? "by the button" : "by asking again");
         support::TemporaryFolder folder;
+        const support::CapturedLog log;
         playtest::Driver game(InFolder(folder));
         game.Start();
         game.GoTo("1.0");
@@ -213,11 +218,13 @@ TEST(WriteFailure, QuittingWhileSavesFailAsksOnceAndThenQuits) {
             "the game to quit", [&] { return runtime.HasQuit(); }, 5);
         EXPECT_EQ(SavedGems(folder.Path()), saved);
         rmdir(temporary.c_str());
+        EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("data.sav.tmp")));
     }
 }
 
 // The very first save, made on arriving in town, is told and tried again like any other.
 TEST(WriteFailure, AFirstSaveInTownThatFailsIsShownAndTriedAgain) {
+    const support::CapturedLog log;
     support::TemporaryFolder folder;
     playtest::Driver game(InFolder(folder));
     game.Start();
@@ -231,12 +238,14 @@ TEST(WriteFailure, AFirstSaveInTownThatFailsIsShownAndTriedAgain) {
     game.Wait(11);
     EXPECT_FALSE(game.IsShown("not-saved"));
     EXPECT_TRUE(engine::FileExists(folder.Path() + "/data.sav"));
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("data.sav.tmp")));
 }
 
 // A save failed a moment ago, and the next try is still to come; by now the file can be written again, so quitting
 // asks nothing and keeps what was played.
 TEST(QuitAfterFailure, WhatCanBeSavedByNowIsSavedWithoutAsking) {
     support::TemporaryFolder folder;
+    const support::CapturedLog log;
     playtest::Driver game(InFolder(folder));
     game.Start();
     game.GoTo("1.0");
@@ -254,10 +263,12 @@ TEST(QuitAfterFailure, WhatCanBeSavedByNowIsSavedWithoutAsking) {
         "the game to quit", [&] { return runtime.HasQuit(); }, 2);
     EXPECT_FALSE(game.IsShown("UnsavedQuit/Popup"));
     EXPECT_EQ(SavedGems(folder.Path()), saved + 5);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("data.sav.tmp")));
 }
 
 // Saves that went well until the last one, made as the game quits, still ask: that one holds the latest progress.
 TEST(WriteFailure, ALastSaveThatFailsAsTheGameQuitsAsksToo) {
+    const support::CapturedLog log;
     support::TemporaryFolder folder;
     playtest::Driver game(InFolder(folder));
     game.Start();
@@ -279,6 +290,7 @@ TEST(WriteFailure, ALastSaveThatFailsAsTheGameQuitsAsksToo) {
     EXPECT_FALSE(runtime.HasQuit());
     EXPECT_EQ(SavedGems(folder.Path()), earned);
     game.Quit();
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("data.sav.tmp")));
 }
 
 // No time server is no fault of the game, which plays on: one warning says so, and why.
