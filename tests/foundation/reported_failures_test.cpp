@@ -148,6 +148,7 @@ TEST(WriteFailure, AFullDiskIsShownAndTheProgressIsSavedOnceThereIsRoom) {
     game.emplace(InFolder(disk.folder));
     game->Start();
     EXPECT_EQ(Gems(), earned);
+    game.reset();  // Its server's workers, which write to the log too, end with it.
     EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("data.sav.tmp")));
 }
 
