@@ -27,9 +27,16 @@ foreach(folder ${folders})
     set(tested driver)
   endif()
   hearthward_program(${folder}_tests "tests/${folder}/*.cpp" test_support ${tested})
+  # ctest starts the longest cases first once it has timed them; before that, in a fresh build, only this tells it that
+  # the playthroughs and the program's own runs are long.
+  set(cost 0)
+  if(folder MATCHES "^(story|app)$")
+    set(cost 100)
+  endif()
   # Each case is a test of its own, so that the long ones run beside the rest and a case that hangs ends alone.
   gtest_discover_tests(${folder}_tests TEST_PREFIX "${folder}/" EXTRA_ARGS --gtest_brief=1 DISCOVERY_MODE PRE_TEST
-                       NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${case_seconds} ${sanitized})
+                       NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${case_seconds} COST ${cost}
+                       ${sanitized})
 endforeach()
 
 # What the fuzzers find is written into the checkout, beside what they found before.
