@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,10 +12,12 @@
 
 #include <fmt/core.h>
 
+#include "support/process.h"
+
 namespace support {
 namespace {
 
-/// Plain calls only, since a child forked from threads may not take the locks of the allocator.
+/// Writes one of the files in which the kernel takes what a process asks of it.
 bool WriteProc(const char* file, const char* text) {
     const int out = open(file, O_WRONLY | O_CLOEXEC);
     const bool written = out >= 0 && write(out, text, std::strlen(text)) == static_cast<ssize_t>(std::strlen(text));
@@ -40,23 +41,24 @@ int Enter() {
     return 0;
 }
 
+std::string Refused(const std::string& why) {
+    return "This machine refuses the test a user and mount namespace of its own, to mount what it needs in: " + why;
+}
+
 std::string Problem(int error) {
     // The kernel says the count of user namespaces is used up where it allows none at all.
-    const std::string why = error == ENOSPC ? "none are allowed (user.max_user_namespaces)" : std::strerror(error);
-    return "This machine refuses the test a user and mount namespace of its own, to mount what it needs in: " + why;
+    return Refused(error == ENOSPC ? "none are allowed (user.max_user_namespaces)" : std::strerror(error));
 }
 
 }  // namespace
 
 std::string OwnMountsProblem() {
-    // Tried in a child, which has one thread whatever this process has, and which takes its namespaces with it.
-    const pid_t child = fork();
-    if (child < 0) return Problem(errno);
-    if (child == 0) _exit(Enter());
-    int status = 0;
-    waitpid(child, &status, 0);
-    const int error = WIFEXITED(status) ? WEXITSTATUS(status) : EPERM;
-    return error == 0 ? std::string() : Problem(error);
+    // Tried by the program that the tests start, in a process of its own: a sanitizer may keep a thread of its own in
+    // this one and in any child forked from it, and a process of more than one thread is refused.
+    Process probe(InOwnMounts({"true"}));
+    const std::string said = probe.ReadLine();
+    if (probe.End() == 0) return {};
+    return said.find(std::strerror(ENOSPC)) != std::string::npos ? Problem(ENOSPC) : Refused(said);
 }
 
 std::string EnterOwnMounts() {
