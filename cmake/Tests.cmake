@@ -3,9 +3,12 @@
 enable_testing()
 include(GoogleTest)
 
+# The longest case takes about a minute; under the sanitizers, a playthrough takes several.
+set(case_seconds 180)
 # Under the sanitizers, the window's system libraries leak a little at exit; that is not ours to mend.
 if(CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize")
   set(sanitized ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/leaks.supp")
+  set(case_seconds 900)
 endif()
 
 hearthward_library(test_support tests/support)
@@ -24,13 +27,16 @@ foreach(folder ${folders})
     set(tested driver)
   endif()
   hearthward_program(${folder}_tests "tests/${folder}/*.cpp" test_support ${tested})
+  # ctest starts the longest cases first once it has timed them; before that, in a fresh build, only this tells it that
+  # the playthroughs and the program's own runs are long.
+  set(cost 0)
   if(folder MATCHES "^(story|app)$")
-    # Their cases are long, so each is a test of its own and they run side by side.
-    gtest_discover_tests(${folder}_tests TEST_PREFIX "${folder}/" EXTRA_ARGS --gtest_brief=1 DISCOVERY_MODE PRE_TEST
-                         NO_PRETTY_VALUES PROPERTIES ${sanitized})
-  else()
-    add_test(NAME ${folder} COMMAND ${folder}_tests --gtest_brief=1)
+    set(cost 100)
   endif()
+  # Each case is a test of its own, so that the long ones run beside the rest and a case that hangs ends alone.
+  gtest_discover_tests(${folder}_tests TEST_PREFIX "${folder}/" EXTRA_ARGS --gtest_brief=1 DISCOVERY_MODE PRE_TEST
+                       NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${case_seconds} COST ${cost}
+                       ${sanitized})
 endforeach()
 
 # What the fuzzers find is written into the checkout, beside what they found before.
@@ -42,6 +48,7 @@ foreach(script ${scripts})
   get_filename_component(name ${script} NAME_WE)
   # Played at a fixed time, so that what a date brings (an offer, a season) is the same on every day of the year.
   add_test(NAME play/${name} COMMAND playtest --now 2026-03-01T12:00:00Z ${script})
+  set_tests_properties(play/${name} PROPERTIES TIMEOUT ${case_seconds})
 endforeach()
 
 # These run the programs as an operator or a player would.

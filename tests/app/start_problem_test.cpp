@@ -1,11 +1,10 @@
-#include <unistd.h>
-
 #include <chrono>
 #include <thread>
 
 #include "app/virtual_screen.h"
 #include "engine/core/files.h"
 #include "foundation/fixtures.h"
+#include "support/own_mounts.h"
 #include "support/process.h"
 
 namespace game {
@@ -24,8 +23,11 @@ protected:
         const std::string program =
             fmt::format("{} SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 exec {} --data-dir {}", screen.Setting(),
                         engine::BesidePrograms("bin/hearthward"), folder.Path());
-        // One who may not mount for the machine may still do so in a namespace of their own.
-        return support::Process({"unshare", geteuid() == 0 ? "-m" : "-rm", "sh", "-c", before + program});
+        return support::Process(support::InOwnMounts({"sh", "-c", before + program}));
+    }
+
+    void SetUp() override {
+        if (const std::string problem = support::OwnMountsProblem(); !problem.empty()) GTEST_FAIL() << problem;
     }
 
     /// Waits for the box, keeps its picture, and closes it as the player would. What the program said meanwhile.

@@ -11,6 +11,7 @@
 #include "economy/storages/player_inventory_service.h"
 #include "progression/heroes/alternative_characters_service.h"
 #include "support/game_test.h"
+#include "support/sandbox.h"
 
 namespace game {
 

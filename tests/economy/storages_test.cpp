@@ -117,7 +117,14 @@ TEST_F(Storages, ALoadDropsUnknownItemsPadsTheSlotsAndEmptiesLockedOnes) {
     hero.inventory[29] = std::make_shared<ItemDetail>(ItemNamed("Coal"), 1);
     hero.tempStorage = {unknown()};
     hero.equipment = {{EquipmentType::Helmet, unknown()}};
+    const support::CapturedLog log;
     PlayerDataStorageService::Instance->ApplyPlayerDataAndLoad(model);
+    // Each unknown stack that is dropped, and only those, is told.
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("\"gone\"")).Times(2));
+    EXPECT_THAT(log.lines,
+                testing::Contains(testing::AllOf(testing::HasSubstr("\"gone\""), testing::HasSubstr("slot 0"))));
+    EXPECT_THAT(log.lines,
+                testing::Contains(testing::AllOf(testing::HasSubstr("\"gone\""), testing::HasSubstr("Helmet"))));
 
     EXPECT_EQ(std::ssize(hero.inventory), Inventory().MaxSlots());
     EXPECT_EQ(Inventory().FreeSlots(), Inventory().Slots());

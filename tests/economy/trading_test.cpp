@@ -36,7 +36,9 @@ TEST_F(Trading, CurrenciesAreCappedForgivingAndKeptPerHeroOrAccount) {
     game->Wait(5);
     game->Console("currency add -id Gem -a 50");
     for (const char* bad : {"-id gem -a 1", "-id 2 -a 1", "-id Gem -a x", "-id Gem -a nan"}) {
+        const support::CapturedLog log;
         EXPECT_FALSE(engine::Console::Instance->Execute(std::string("currency add ") + bad)) << bad;
+        EXPECT_EQ(log.lines.size(), 1u) << bad;
     }
     SwitchHero(1);
     EXPECT_EQ(Currencies().Get(Gold), 0);

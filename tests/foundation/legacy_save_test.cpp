@@ -62,9 +62,13 @@ TEST(LegacySave, TriesItsBackupAndOtherwiseTellsWhichFileKeepsIt) {
             const std::string path = folder.Path() + "/save.quelt";
             Put(folder, "save.quelt", file);
             Put(folder, "save.quelt.bak", backup);
+            const support::CapturedLog log;
             playtest::Driver game(InFolder(folder));
 
             if (backup.text == SoundSave) {
+                // The move to the backup is told, and is no error.
+                EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(path + ".bak")));
+                EXPECT_THAT(log.errors, testing::IsEmpty());
                 EXPECT_FALSE(Storage().IsFirst());
                 EXPECT_EQ(engine::ReadFile(path), SoundSave);
                 EXPECT_EQ(Held(path + ".damaged"), HeldBy(file));
@@ -80,8 +84,10 @@ TEST(LegacySave, TriesItsBackupAndOtherwiseTellsWhichFileKeepsIt) {
             if (isBlank && !backup.text) {
                 game.Wait(1);
                 EXPECT_FALSE(game.IsShown("error-msg"));
+                EXPECT_THAT(log.errors, testing::IsEmpty());
             } else {
                 const std::string kept = isBlank ? path + ".bak" : path;
+                EXPECT_THAT(log.errors, testing::Contains(testing::EndsWith(kept)));
                 game.UntilShown("error-msg");
                 EXPECT_THAT(game.TextOf("error-msg"),
                             testing::AllOf(testing::HasSubstr("old save"), testing::HasSubstr("could not be read"),

@@ -1,10 +1,10 @@
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -14,6 +14,7 @@
 #include "foundation/save/write_problem.h"
 #include "foundation/time/ntp_time_service.h"
 #include "platform/hosted/udp_time_socket.h"
+#include "support/own_mounts.h"
 
 namespace game {
 
@@ -36,17 +37,18 @@ class SmallDisk {
 public:
     static constexpr std::size_t Size = 2 * 1024 * 1024;
 
-    SmallDisk() {
-        // Mounts made here stay out of the machine's own table; a process that may not do so has no small disk.
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return;
-        _mounted = mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=2m,mode=0700") == 0;
+    SmallDisk() : _problem(support::EnterOwnMounts()) {
+        if (_problem.empty() && mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=2m,mode=0700") != 0) {
+            _problem = std::string("Cannot mount a small disk: ") + std::strerror(errno);
+        }
     }
     SmallDisk(const SmallDisk&) = delete;
     ~SmallDisk() {
-        if (_mounted) umount2(folder.Path().c_str(), MNT_DETACH);
+        if (_problem.empty()) umount2(folder.Path().c_str(), MNT_DETACH);
     }
 
-    bool Mounted() const { return _mounted; }
+    /// Why there is no small disk, in one line; empty when there is one.
+    const std::string& Problem() const { return _problem; }
     std::string Filler() const { return folder.Path() + "/filler"; }
 
     /// Leaves about this much room.
@@ -68,7 +70,7 @@ public:
     support::TemporaryFolder folder;
 
 private:
-    bool _mounted = false;
+    std::string _problem;
 };
 
 /// A limit on the size of any file this process writes, as when a disk has less room than one save.
@@ -109,8 +111,9 @@ TEST(WriteFailure, EachCauseHasItsWords) {
 // On a disk that fills during play, the HUD says why nothing is saved, quitting asks first, and the first save once
 // there is room holds all that was earned meanwhile.
 TEST(WriteFailure, AFullDiskIsShownAndTheProgressIsSavedOnceThereIsRoom) {
+    const support::CapturedLog log;
     SmallDisk disk;
-    ASSERT_TRUE(disk.Mounted()) << "A small disk of the test's own is mounted as root, as ./test runs";
+    if (!disk.Problem().empty()) GTEST_FAIL() << disk.Problem();
     std::optional<playtest::Driver> game(InFolder(disk.folder));
     game->Start();
     game->GoTo("1.0");
@@ -153,13 +156,16 @@ TEST(WriteFailure, AFullDiskIsShownAndTheProgressIsSavedOnceThereIsRoom) {
     game.emplace(InFolder(disk.folder));
     game->Start();
     EXPECT_EQ(Gems(), earned);
+    game.reset();  // Its server's workers, which write to the log too, end with it.
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("data.sav.tmp")));
 }
 
 // A read-only folder, a folder in the way of the file and a limit on its size each stop the saves until they are
 // gone, with the same outcome.
 TEST(WriteFailure, EveryCauseIsShownUntilItIsGoneAndTheNextSaveHoldsAll) {
+    const support::CapturedLog log;
     SmallDisk disk;
-    ASSERT_TRUE(disk.Mounted()) << "A small disk of the test's own is mounted as root, as ./test runs";
+    if (!disk.Problem().empty()) GTEST_FAIL() << disk.Problem();
     playtest::Driver game(InFolder(disk.folder));
     game.Start();
     game.GoTo("1.0");
@@ -192,6 +198,7 @@ TEST(WriteFailure, EveryCauseIsShownUntilItIsGoneAndTheNextSaveHoldsAll) {
         EXPECT_FALSE(game.IsShown("not-saved"));
         EXPECT_EQ(SavedGems(disk.folder.Path()), earned);
     }
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("data.sav.tmp")));
 }
 
 // The player who was asked may quit all the same, by the button or by asking again, as a second close of the window or
@@ -200,6 +207,7 @@ TEST(WriteFailure, QuittingWhileSavesFailAsksOnceAndThenQuits) {
     for (const bool byButton : {true, false}) {
         SCOPED_TRACE(byButton ? "by the button" : "by asking again");
         support::TemporaryFolder folder;
+        const support::CapturedLog log;
         playtest::Driver game(InFolder(folder));
         game.Start();
         game.GoTo("1.0");
@@ -219,11 +227,13 @@ TEST(WriteFailure, QuittingWhileSavesFailAsksOnceAndThenQuits) {
             "the game to quit", [&] { return runtime.HasQuit(); }, 5);
         EXPECT_EQ(SavedGems(folder.Path()), saved);
         rmdir(temporary.c_str());
+        EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("data.sav.tmp")));
     }
 }
 
 // The very first save, made on arriving in town, is told and tried again like any other.
 TEST(WriteFailure, AFirstSaveInTownThatFailsIsShownAndTriedAgain) {
+    const support::CapturedLog log;
     support::TemporaryFolder folder;
     playtest::Driver game(InFolder(folder));
     game.Start();
@@ -237,12 +247,14 @@ TEST(WriteFailure, AFirstSaveInTownThatFailsIsShownAndTriedAgain) {
     game.Wait(11);
     EXPECT_FALSE(game.IsShown("not-saved"));
     EXPECT_TRUE(engine::FileExists(folder.Path() + "/data.sav"));
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("data.sav.tmp")));
 }
 
 // A save failed a moment ago, and the next try is still to come; by now the file can be written again, so quitting
 // asks nothing and keeps what was played.
 TEST(QuitAfterFailure, WhatCanBeSavedByNowIsSavedWithoutAsking) {
     support::TemporaryFolder folder;
+    const support::CapturedLog log;
     playtest::Driver game(InFolder(folder));
     game.Start();
     game.GoTo("1.0");
@@ -260,10 +272,12 @@ TEST(QuitAfterFailure, WhatCanBeSavedByNowIsSavedWithoutAsking) {
         "the game to quit", [&] { return runtime.HasQuit(); }, 2);
     EXPECT_FALSE(game.IsShown("UnsavedQuit/Popup"));
     EXPECT_EQ(SavedGems(folder.Path()), saved + 5);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("data.sav.tmp")));
 }
 
 // Saves that went well until the last one, made as the game quits, still ask: that one holds the latest progress.
 TEST(WriteFailure, ALastSaveThatFailsAsTheGameQuitsAsksToo) {
+    const support::CapturedLog log;
     support::TemporaryFolder folder;
     playtest::Driver game(InFolder(folder));
     game.Start();
@@ -285,6 +299,7 @@ TEST(WriteFailure, ALastSaveThatFailsAsTheGameQuitsAsksToo) {
     EXPECT_FALSE(runtime.HasQuit());
     EXPECT_EQ(SavedGems(folder.Path()), earned);
     game.Quit();
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("data.sav.tmp")));
 }
 
 // No time server is no fault of the game, which plays on: one warning says so, and why.

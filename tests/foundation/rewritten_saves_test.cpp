@@ -24,6 +24,7 @@ std::string CloudCopyIn(const support::TemporaryFolder& folder) {
 // save that holds that balance is the game's own and must load.
 TEST(RewrittenSave, ABalanceAtTheLargestFloatLoadsAgain) {
     support::TemporaryFolder folder;
+    const support::CapturedLog log;
     {
         playtest::Driver game(InFolder(folder));
         game.Start();
@@ -78,6 +79,9 @@ TEST(RewrittenSave, ABalanceAtTheLargestFloatLoadsAgain) {
     playtest::Driver game(InFolder(folder));
     game.Start();
     EXPECT_EQ(Storage().KeptAside(), folder.Path() + "/data.sav.damaged");
+    // The two records are told once, as they are taken as one; only the number past the largest float is an error.
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Gold")));
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(folder.Path() + "/data.sav.damaged")));
 }
 
 // The hero played was loaded before every save, which gave them the record of each skill, of each skill's points and of
@@ -132,9 +136,12 @@ TEST(RewrittenSave, TheHeroPlayedWithoutARecordOfTheirsIsRefusedAndTheOtherCopyP
                       1);
             if (!inCloud) folder.Write("data.sav", DataFileHandlerService::Crypt(save.Dump()));
 
+            const support::CapturedLog log;
             playtest::Driver game(InFolder(folder));
             game.Start(playtest::SaveChoice::LocalIfAsked);
             EXPECT_FALSE((inCloud ? Storage().KeptCloudCopy() : Storage().KeptAside()).empty()) << "refused";
+            EXPECT_THAT(log.errors,
+                        testing::Contains(testing::HasSubstr(inCloud ? "data.sav.cloud" : "data.sav.damaged")));
             for (const CurrencyType points : {TalentPoint, MiningPoint, WoodcuttingPoint})
                 EXPECT_EQ(CurrencyService::Instance->Get(points), 5) << engine::EnumName(points);
             game.Quit();
@@ -159,8 +166,10 @@ TEST(RefusedCloudCopy, ThatCannotBeKeptIsToldOnTheTitleScreen) {
     // In the way of the kept copy, as a full disk would be.
     const std::string inTheWay = folder.Path() + "/data.sav.cloud.tmp";
     ASSERT_EQ(mkdir(inTheWay.c_str(), 0700), 0);
+    const support::CapturedLog log;
     playtest::Driver game(InFolder(folder));
     game.UntilShown("tap-awaiter");
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr(inTheWay)));
     ASSERT_TRUE(game.IsShown("error-msg"));
     EXPECT_THAT(game.TextOf("error-msg"),
                 testing::HasSubstr("The cloud's copy of the save could not be read, nor kept on this device: "

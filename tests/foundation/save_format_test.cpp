@@ -14,7 +14,11 @@ namespace {
 
 using engine::DateTime;
 using engine::Json;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// Gives the game a helmet and a ring whose guids the tests' saves can name.
 playtest::Options WithTestGear(playtest::Options options = {}) {
@@ -102,6 +106,7 @@ TEST(SaveFormat, AFileWrittenByHandLoadsAndPlays) {
 /// count past the end of an integer.
 TEST(SaveFormat, TwoRecordsOfOneCurrencyAddUpToNoMoreThanTheLargestFloat) {
     playtest::Driver game;
+    const support::CapturedLog log;
     const auto model = PlayerDataModel::FromJson(R"({"Heroes": {"Heroes": [{"Currencies": [
         {"name": 0, "current": 3e38, "total": 3e38}, {"name": 0, "current": 3e38, "total": 3e38}]}]}})");
     const auto again = PlayerDataModel::FromJson(model->ToJson());
@@ -110,6 +115,8 @@ TEST(SaveFormat, TwoRecordsOfOneCurrencyAddUpToNoMoreThanTheLargestFloat) {
         EXPECT_EQ(read->Heroes.Heroes[0]->Currencies[0]->current, std::numeric_limits<float>::max());
         EXPECT_EQ(read->Heroes.Heroes[0]->Currencies[0]->total, std::numeric_limits<float>::max());
     }
+    // Only the first reading found two.
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Gold")));
 }
 
 TEST(SaveFormat, ImpossibleNumbersAreBoundedAndAnUnknownClassIsDamaged) {
@@ -203,6 +210,7 @@ TEST(LegacySave, ConvertsAndMigratesFromEveryVersion) {
     };
     for (const auto& [version, wallTime, sharesHunterLevel, movesToHero] : cases) {
         SCOPED_TRACE(version);
+        const support::CapturedLog log;
         const auto model = ConvertLegacySave(LegacySave(version));
         VersionMigration::Migrate(*model, *VersionMigration::VersionOf(*model));
         HeroModel& hero = model->Heroes.CurrentHero();
@@ -215,12 +223,15 @@ TEST(LegacySave, ConvertsAndMigratesFromEveryVersion) {
         // Whatever the version, the hero's gold is read where the hero's currencies are kept.
         EXPECT_EQ(hero.Currencies.at(0)->current, 2);
         EXPECT_EQ(model->Currency.Currencies.back()->current, 7);
+        EXPECT_THAT(log.errors, IsEmpty());
+        EXPECT_THAT(log.lines, Contains(HasSubstr("retired")));
     }
 }
 
 TEST(LegacySave, IsRepairedAndPlayable) {
     support::TemporaryFolder folder;
     folder.Write("save.quelt", LegacySave(R"("0.140")"));
+    const support::CapturedLog log;
     playtest::Driver game(WithTestGear(InFolder(folder)));
     game.Start();
     game.UntilScene("1.3");
@@ -239,6 +250,8 @@ TEST(LegacySave, IsRepairedAndPlayable) {
     EXPECT_EQ(saved->Pets.petSaveData[0]->tier, 5);
     EXPECT_EQ(saved->Pets.petSaveData[0]->characterId, 0);
     EXPECT_TRUE(saved->Settings.fps60);
+    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_THAT(log.lines, Contains(HasSubstr("retired")));
 }
 
 TEST(LegacySave, FallsBackOnItsBackupOnlyWhenThatIsSound) {
@@ -247,8 +260,15 @@ TEST(LegacySave, FallsBackOnItsBackupOnlyWhenThatIsSound) {
         support::TemporaryFolder folder;
         folder.Write("save.quelt", forbidden);
         folder.Write("save.quelt.bak", backup);
+        const support::CapturedLog log;
         playtest::Driver game(InFolder(folder));
         const bool sound = backup != "{";
+        if (sound) {
+            EXPECT_THAT(log.errors, IsEmpty());
+            EXPECT_THAT(log.lines, Contains(EndsWith("save.quelt.bak")));
+        } else {
+            EXPECT_THAT(log.errors, Contains(EndsWith(folder.Path() + "/save.quelt")));
+        }
         EXPECT_EQ(Storage().IsFirst(), !sound);
         EXPECT_EQ(engine::ReadFile(folder.Path() + "/save.quelt"), sound ? backup : forbidden);
     }
@@ -268,6 +288,7 @@ TEST(VersionMigration, SharesTheHuntersLevelAndSlotsButLeavesNamesAlone) {
 
 TEST(VersionMigration, MovesTheHerosCurrenciesToTheHeroWithoutHidingAny) {
     playtest::Driver game;
+    const support::CapturedLog log;
     const auto model = PlayerDataModel::FromJson(R"({
         "Heroes": {"Heroes": [{"Currencies": [{"name": 0, "current": 5, "total": 5}]}]},
         "Currency": {"Currencies": [{"name": 0, "current": 7, "total": 9}, {"name": 4, "current": 3, "total": 3}]}})");
@@ -278,6 +299,8 @@ TEST(VersionMigration, MovesTheHerosCurrenciesToTheHeroWithoutHidingAny) {
     EXPECT_EQ(gold[0]->total, 14);
     ASSERT_EQ(model->Currency.Currencies.size(), 1u);
     EXPECT_EQ(model->Currency.Currencies[0]->name, CurrencyType::Gem);
+    // The move is told once, as the save is read.
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Gold")));
 }
 
 }  // namespace

@@ -103,11 +103,14 @@ TEST(SaveRecords, ReadingFoldsBoundsAndLeavesOutWhatNoPlayWrites) {
     playtest::Driver game;
     for (const Reading& reading : Readings) {
         SCOPED_TRACE(reading.what);
+        // What is folded or left out is told, and is no error.
+        const support::CapturedLog log;
         const auto save = PlayerDataModel::FromJson(
             fmt::format(R"({{"Heroes": {{"Heroes": [{{{}}}]}}, "Currency": {{"Currencies": {}}}}})", reading.hero,
                         reading.accountCurrencies));
         ASSERT_TRUE(save);
         reading.check(save->Heroes.CurrentHero(), *save);
+        EXPECT_THAT(log.errors, testing::IsEmpty());
     }
 }
 

@@ -46,9 +46,12 @@ TEST(SceneChange, ASceneThatCannotBeResumedMeansTown) {
     for (const auto& [saved, resumed] : {std::pair("1.tower.a", "1.0"), std::pair("1.event.easter", "1.0"),
                                          std::pair("removed", "1.0"), std::pair("0", "1.2"), std::pair("1.3", "1.3")}) {
         Storage().CurrentHero().Progress.scene = saved;
+        const support::CapturedLog log;
         Storage().Reload();
         Settle(game);
         EXPECT_EQ(engine::World::SceneName(), resumed) << saved;
+        // Only a scene that is gone is a fault, named in the log.
+        EXPECT_EQ(log.Contains(fmt::format("\"{}\"", saved)), saved == std::string_view("removed")) << saved;
     }
 }
 

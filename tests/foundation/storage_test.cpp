@@ -84,9 +84,11 @@ TEST(Storage, ADamagedFileIsKeptAsideAndTheGameStarts) {
                                        Files::Crypt(R"({"Meta": {"version": "soon"}})"), std::string()}) {
         support::TemporaryFolder folder;
         folder.Write("data.sav", damaged);
+        const support::CapturedLog log;
         playtest::Driver game(InFolder(folder));
         EXPECT_TRUE(Storage().IsFirst());
         EXPECT_EQ(engine::ReadFile(folder.Path() + "/data.sav.damaged"), damaged);
+        EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr(folder.Path() + "/data.sav.damaged")));
     }
 }
 
@@ -109,8 +111,10 @@ std::string StartWithTheCloudCopy(const support::TemporaryFolder& folder, const 
         server::Database database(folder.Path() + "/server", server::Durability::ProcessCrash);
         EXPECT_EQ(database.Run("UPDATE user_data SET value = ? WHERE key = 'PlayerData'", {copy}), 1);
     }
+    const support::CapturedLog log;
     playtest::Driver game(InFolder(folder));
     game.UntilShown("tap-awaiter");
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr(folder.Path() + "/data.sav.cloud")));
     const std::string told = game.IsShown("error-msg") ? game.TextOf("error-msg") : "";
     game.Start();
     EXPECT_EQ(engine::World::SceneName(), "1.0");
@@ -193,10 +197,12 @@ TEST(Storage, ANewerSaveIsNeitherLoadedNorWrittenOver) {
         R"({"Meta": {"version": "1.0.1"}, "Heroes": {"Heroes": [{"Progress": {"visitedScenes": ["1.0"]}}]}})");
     support::TemporaryFolder folder;
     folder.Write("data.sav", newer);
+    const support::CapturedLog log;
     playtest::Driver game(InFolder(folder));
     game.Wait(1);
     Storage().TapToStart();
     game.Wait(1);
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("1.0.1")));
     EXPECT_EQ(engine::World::SceneName(), "_init");
     EXPECT_THAT(game.Dump(), testing::HasSubstr("Cannot load a save"));
     game.Pause();

@@ -70,17 +70,21 @@ TEST(NetworkClock, TakesTheServersTimeAndIgnoresTheDevices) {
     DeviceClock().utc = DateTime::FromCivil(2001, 1, 1);
     platform::UdpTimeSocket socket;
     const int port = 20000 + getpid() % 10000;
-    // A real time server on loopback. With -x it leaves the system clock alone.
-    support::Process server({"/usr/sbin/chronyd", "-4xUd", fmt::format("port {}", port), "bindaddress 127.0.0.1",
-                             "allow 127.0.0.1", "local stratum 8", "cmdport 0", "bindcmdaddress /",
-                             "pidfile " + sandbox.data.Path() + "/pid"});
+    // A real time server on loopback. With -x it leaves the system clock alone. It stays who started it: the root of
+    // the namespace that a small-disk test leaves this process in may not change its groups.
+    support::Process server({"/usr/sbin/chronyd", "-4xUd", "-u", "root", fmt::format("port {}", port),
+                             "bindaddress 127.0.0.1", "allow 127.0.0.1", "local stratum 8", "cmdport 0",
+                             "bindcmdaddress /", "pidfile " + sandbox.data.Path() + "/pid"});
     NtpTimeService clock(socket, "127.0.0.1", port);
     EXPECT_FALSE(clock.CurrentNtpTime());
-    for (int attempt = 0; attempt < 200 && !clock.CurrentNtpTime(); ++attempt) {
+    // A machine busy with other tests may take a while to start it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!clock.CurrentNtpTime() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         clock.InitAsync();
         sandbox.Step(3);
     }
+    ASSERT_TRUE(clock.CurrentNtpTime()) << "The time server on loopback gave no time within 30 s";
     const auto error = [&] { return clock.CurrentNtpTime().value().ToUnixSeconds() - std::time(nullptr); };
     EXPECT_NEAR(error(), 0, 3);
 
@@ -99,7 +103,11 @@ TEST(NetworkClock, TheConsoleFakesATimeThatRunsOnButIsNeverStampedWhenImplausibl
     game.Start();
     game.GoTo("1.0");
     DeviceClock().utcOffset = engine::TimeSpan::FromHours(2);
-    EXPECT_THROW(game.Console("time set -d 31.02.2023 -t 14:30"), playtest::Failure);
+    {
+        const support::CapturedLog log;
+        EXPECT_THROW(game.Console("time set -d 31.02.2023 -t 14:30"), playtest::Failure);
+        EXPECT_TRUE(log.Contains("Wrong format"));
+    }
     game.Console("time set -d 15.05.2023 -t 14:30");
     game.Wait(10);
     EXPECT_NEAR((NtpTimeService::NowOrDevice() - DateTime::FromCivil(2023, 5, 15, 12, 30)).TotalSeconds(), 10, 0.5);

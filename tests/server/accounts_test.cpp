@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include "engine/core/files.h"
@@ -103,9 +104,12 @@ TEST_F(AccountsTest, ADatabaseWithNoRoomLeftIsAnsweredAsSuch) {
         }
     }
     ASSERT_TRUE(full);
+    const support::CapturedLog log;
     const auto refused = phone.LogIn(true);
     EXPECT_EQ(CodeOf(refused), ErrorCode::OutOfSpace);
     EXPECT_EQ(refused.Error().httpStatus, 507);
+    // The operator learns of it.
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("full")));
 }
 
 TEST_F(AccountsTest, BadRegistrationsNameTheField) {

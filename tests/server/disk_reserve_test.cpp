@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <csignal>
 #include <limits>
 #include <optional>
@@ -12,6 +10,7 @@
 #include "server/plain_client.h"
 #include "server/server_fixture.h"
 #include "server/storage_quota.h"
+#include "support/own_mounts.h"
 #include "support/process.h"
 
 namespace server_tests {
@@ -149,12 +148,13 @@ TEST_F(DiskReserveTest, AnOwnerOverTheQuotaFromBeforeItMaySaveWhatTakesNoMoreRoo
 
 /// `hearthward-server` as an operator runs it, on a small disk of its own that no other process sees.
 TEST(DiskReserve, APlayerFarmThatFillsASmallDiskLeavesHonestPlayersTheirLoginsAndSaves) {
-    ASSERT_EQ(geteuid(), 0u) << "A small disk of the test's own is mounted as root, as ./test runs";
+    if (const std::string problem = support::OwnMountsProblem(); !problem.empty()) GTEST_FAIL() << problem;
     const support::TemporaryFolder folder;
-    support::Process program({"unshare", "--mount", "sh", "-c",
-                              "mount -t tmpfs -o size=16m tmpfs \"$0\" && exec \"$1\" --data-dir \"$0\" --port 0 "
-                              "--disk-reserve 6 --sign-ups-per-minute 1000",
-                              folder.Path(), engine::BesidePrograms("bin/hearthward-server")});
+    support::Process program(support::InOwnMounts(
+        {"sh", "-c",
+         "mount -t tmpfs -o size=16m tmpfs \"$0\" && exec \"$1\" --data-dir \"$0\" --port 0 --disk-reserve 6 "
+         "--sign-ups-per-minute 1000",
+         folder.Path(), engine::BesidePrograms("bin/hearthward-server")}));
     const std::string line = program.ReadLine();
     ASSERT_TRUE(line.starts_with("Listening on ")) << line;
     const std::string url = line.substr(line.rfind(' ') + 1);

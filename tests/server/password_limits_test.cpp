@@ -1,11 +1,14 @@
-#include <future>
+#include <unistd.h>
+
 #include <thread>
 
+#include "engine/core/files.h"
 #include "server/caller.h"
 #include "server/client_address.h"
 #include "server/records.h"
 #include "server/server_fixture.h"
 #include "server/worker_share.h"
+#include "support/wait.h"
 
 namespace server_tests {
 namespace {
@@ -274,7 +277,7 @@ TEST_F(PasswordLimitsTest, OneWhoLogsInToTheirOwnAccountWithoutEndLeavesTheOwner
             while (flooding) logins += mallory.LogIn("mallory@example.com", Secret) != 0;
         });
     }
-    while (logins < 100) std::this_thread::yield();
+    EXPECT_TRUE(support::WaitUntil([&] { return logins >= 100; })) << logins;
     int loggedIn = 0;
     for (int i = 0; i < 20; ++i) loggedIn += owner.LogIn(Owner, Secret) == 200;
     flooding = false;
@@ -302,30 +305,48 @@ TEST_F(PasswordLimitsTest, AServerTooBusyToHashIsNobodysFailure) {
     EXPECT_EQ(AddCredentials(joiner, Session(joiner, 1), "later@example.com"), 200) << joiner.message;
 }
 
+/// Whether the thread sleeps, as one that waits on a condition does.
+bool Sleeps(pid_t thread) {
+    const std::string stat = engine::ReadFile(fmt::format("/proc/self/task/{}/stat", thread)).value_or("");
+    const std::size_t name = stat.rfind(')');
+    return name != std::string::npos && stat.substr(name + 2, 1) == "S";
+}
+
+// One works and one waits; the share is then full and turns the next away at once, and the one waiting goes on only
+// when the first leaves.
 TEST(WorkerShare, OnlySoManyWorkAtOnceAndTheNextWaitsItsTurn) {
     using namespace std::chrono_literals;
     server::WorkerShare share(1, 1);
     ASSERT_TRUE(share.Enter());
+    std::atomic<pid_t> waiter = 0;
     std::atomic<bool> through = false;
     std::thread waiting([&] {
+        waiter = gettid();
         EXPECT_TRUE(share.Enter());
         through = true;
         share.Leave();
     });
-    while (share.Inside() < 2 && !through) std::this_thread::yield();
-    std::this_thread::sleep_for(50ms);
+    // Once it has taken its turn, it either goes through at once or sleeps until it is called.
+    EXPECT_TRUE(support::WaitUntil([&] { return through || (share.Inside() == 2 && Sleeps(waiter)); }));
     EXPECT_FALSE(through);
-    // One more, past the one working and the one waiting, is turned away at once.
-    auto third = std::async(std::launch::async, [&] { return share.Enter(); });
-    EXPECT_EQ(third.wait_for(2s), std::future_status::ready) << "a caller past a full share waits";
+
+    std::atomic<int> turnedAway = -1;
+    std::thread third([&] {
+        turnedAway = share.Enter();
+        if (turnedAway) share.Leave();
+    });
+    EXPECT_TRUE(support::WaitUntil([&] { return turnedAway != -1; }, 5s)) << "the full share kept the third waiting";
+    EXPECT_EQ(turnedAway, 0);
+    EXPECT_EQ(share.Inside(), 2);
+
     share.Leave();
     waiting.join();
+    third.join();
     EXPECT_TRUE(through);
-    if (third.get()) {
-        ADD_FAILURE() << "a caller past a full share got in";
-        share.Leave();
-    }
     EXPECT_EQ(share.Inside(), 0);
+    // Its room is free again.
+    ASSERT_TRUE(share.Enter());
+    share.Leave();
 }
 
 }  // namespace

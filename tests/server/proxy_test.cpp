@@ -10,6 +10,7 @@
 #include "server/certificate.h"
 #include "server/server_fixture.h"
 #include "support/process.h"
+#include "support/wait.h"
 
 namespace server_tests {
 namespace {
@@ -170,7 +171,7 @@ protected:
         });
         const int port = plain.bind_to_any_port("127.0.0.1");
         serving = std::thread([this] { plain.listen_after_bind(); });
-        while (!plain.is_running()) std::this_thread::yield();
+        EXPECT_TRUE(support::WaitUntil([this] { return plain.is_running(); })) << "the plain server did not start";
         return fmt::format("http://127.0.0.1:{}", port);
     }
     void TearDown() override {

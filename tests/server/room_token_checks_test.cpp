@@ -25,11 +25,15 @@ public:
     RoomTokenChecks& Checks() { return _checks; }
     void Release() { _gate.set_value(); }
 
-    void WaitUntilHeld() { _held.get_future().wait(); }
+    void WaitUntilHeld() {
+        if (_held.get_future().wait_for(Patience) != std::future_status::ready) ADD_FAILURE() << "no check was asked";
+    }
 
     std::vector<RoomTokenChecks::Answer> WaitForAnswers(std::size_t count) {
         std::unique_lock lock(_mutex);
-        _changed.wait(lock, [&] { return _answered >= count; });
+        if (!_changed.wait_for(lock, Patience, [&] { return _answered >= count; })) {
+            ADD_FAILURE() << _answered << " of " << count << " answered";
+        }
         return _checks.TakeAnswers();
     }
 
@@ -57,6 +61,8 @@ private:
         }
         _changed.notify_all();
     }
+
+    static constexpr std::chrono::seconds Patience{30};
 
     RoomTokenChecks::Check _answer;
     std::promise<void> _gate, _held;

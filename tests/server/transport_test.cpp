@@ -5,6 +5,7 @@
 #include "platform/protocol/server_address.h"
 #include "server/certificate.h"
 #include "server/server_fixture.h"
+#include "support/wait.h"
 
 namespace server_tests {
 namespace {
@@ -157,7 +158,7 @@ TEST(Transport, AServerThatDripsItsAnswerCannotHoldARequestPastItsDeadline) {
     });
     const int port = dripping.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { dripping.listen_after_bind(); });
-    while (!dripping.is_running()) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(support::WaitUntil([&] { return dripping.is_running(); })) << "the dripping server did not start";
 
     const support::TemporaryFolder folder;
     std::optional<platform::PlatformServices> services(

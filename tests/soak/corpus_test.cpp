@@ -30,6 +30,7 @@ TEST(Corpus, KeepsAnInputOnlyWhenItsCheckFails) {
     const support::TemporaryFolder folder;
     setenv("HEARTHWARD_CORPUS", folder.Path().c_str(), 1);
     std::string input = "\x1c\x02 first";
+    testing::internal::CaptureStderr();
     { const KeepOnFailure keep("time", input); }
     EXPECT_THAT(Corpus::Files("time"), testing::IsEmpty()) << "nothing failed";
     try {
@@ -44,8 +45,10 @@ TEST(Corpus, KeepsAnInputOnlyWhenItsCheckFails) {
     } catch (const std::runtime_error&) {
     }
     const std::vector<std::string> kept = Corpus::Files("time");
+    const std::string told = testing::internal::GetCapturedStderr();
     unsetenv("HEARTHWARD_CORPUS");
     ASSERT_EQ(kept.size(), 1u) << "one file for one input";
+    EXPECT_EQ(told, fmt::format("The failing input is kept as {0}\nThe failing input is kept as {0}\n", kept[0]));
     EXPECT_EQ(Contents(kept[0]), "\x1c\x02 first and later") << "as it was when the check failed";
 }
 
@@ -76,10 +79,13 @@ TEST_P(SaveCorpus, HasTheOutcomeItsNameGives) {
     folder.Write(file, bytes);
     playtest::Options options = InFolder(folder);
     options.now = options.now.AddHours(99);
+    std::optional<support::CapturedLog> log;
+    if (!mustPlay) log.emplace();
     playtest::Driver game(options);
     EXPECT_EQ(Storage().IsFirst(), !mustPlay);
     if (!mustPlay) {
         // Begins anew, says so, and keeps the file as it was.
+        EXPECT_THAT(log->errors, testing::Contains(testing::HasSubstr(folder.Path())));
         game.UntilShown("error-msg");
         EXPECT_THAT(game.TextOf("error-msg"), testing::HasSubstr("could not be read"));
         EXPECT_EQ(engine::ReadFile(folder.Path() + "/" + (isLegacy ? file : file + ".damaged")), bytes);

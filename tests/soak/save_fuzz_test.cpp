@@ -76,6 +76,8 @@ protected:
               const std::function<void(const support::TemporaryFolder&, std::string)>& write) {
         const std::string text = sound.Dump();
         const std::string kind = read == ConvertLegacySave ? "legacy" : "save";
+        // The reader tells of what it folds or leaves out of a mutant, which is no fault; only an exception in play is.
+        const support::CapturedLog reading;
         ASSERT_TRUE(Accepts(read, text));
         for (int i = 0; i < DamagedTextsPerRound; ++i) {
             const std::string damaged = Damaged(text, dice);

@@ -1,14 +1,19 @@
 #include "support/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+
+#include <fmt/core.h>
 
 namespace support {
 
-Process::Process(std::vector<std::string> words, const std::string& input) {
+Process::Process(std::vector<std::string> words, const std::string& input) : _program(words.at(0)) {
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -40,9 +45,23 @@ Process::~Process() {
 }
 
 std::string Process::ReadLine() const {
+    using namespace std::chrono;
+    constexpr seconds Silence{120};
+    const auto until = steady_clock::now() + Silence;
     std::string line;
-    for (char c = 0; read(_output, &c, 1) == 1 && c != '\n';) line += c;
-    return line;
+    for (;;) {
+        pollfd output{.fd = _output, .events = POLLIN};
+        const auto left = duration_cast<milliseconds>(until - steady_clock::now()).count();
+        const int ready = left > 0 ? poll(&output, 1, static_cast<int>(left)) : 0;
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) {
+            throw std::runtime_error(fmt::format("{} said no line within {} s{}", _program, Silence.count(),
+                                                 line.empty() ? "" : ": " + line));
+        }
+        char c = 0;
+        if (read(_output, &c, 1) != 1 || c == '\n') return line;
+        line += c;
+    }
 }
 
 int Process::End(int signal) {

@@ -15,7 +15,8 @@ public:
     Process(const Process&) = delete;
     ~Process();
 
-    /// Waits for the next line of its output or errors.
+    /// Waits for the next line of its output or errors, empty at their end. A program silent for two minutes throws:
+    /// it is stuck, and the test says so instead of hanging.
     std::string ReadLine() const;
     /// Waits for its end, after sending the signal if one is given. The exit status, or -1 when it was killed.
     int End(int signal = 0);
@@ -25,6 +26,7 @@ public:
     bool Runs() const;
 
 private:
+    std::string _program;
     pid_t _process = 0;
     int _output = -1;
 };

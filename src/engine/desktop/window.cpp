@@ -22,6 +22,10 @@ constexpr float HiddenFrameSeconds = 1.f / 30;
 
 constexpr int MinimumWidth = 640, MinimumHeight = 360;
 
+/// How long after opening the window a frame that the desktop tells of still moves it: a desktop frames a new window at
+/// once, and a window that has been up for longer may have been placed by the player.
+constexpr std::chrono::seconds FrameWait{2};
+
 /// The size asked for, at the same proportions but no larger than the part of the display that windows may use, in
 /// the middle of it. `frame` is what the desktop adds around a window.
 SDL_Rect PlaceOnDisplay(Vec2 size, const SDL_Rect& usable, SDL_Rect frame = {}) {
@@ -86,14 +90,9 @@ Window::Window(const std::string& title, Vec2 size, bool hidden) {
                                SDL_WINDOW_RESIZABLE | (hidden ? SDL_WINDOW_HIDDEN : 0));
     if (!_window) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(_window, MinimumWidth, MinimumHeight);
-    // Where the desktop frames its windows, the frame has to fit as well.
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (knowsDisplay && SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) == 0 &&
-        top + left + bottom + right > 0) {
-        const SDL_Rect framed = PlaceOnDisplay(size, usable, {left, top, left + right, top + bottom});
-        SDL_SetWindowSize(_window, framed.w, framed.h);
-        SDL_SetWindowPosition(_window, framed.x, framed.y);
-    }
+    _askedSize = size;
+    if (knowsDisplay) _fitFrameUntil = SteadyClock::now() + FrameWait;
+    FitFrame();
 
     const char* renderer = SDL_getenv("SDL_RENDER_DRIVER");
     if (HasGraphicsCard() || (renderer && *renderer)) UseRenderer();
@@ -122,6 +121,22 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::FitFrame() {
+    if (SteadyClock::now() > _fitFrameUntil) return;
+    // Where the desktop frames its windows, the frame has to fit as well. It tells of the frame once it has framed the
+    // window, which SDL learns among the window's events.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_Rect usable{};
+    if (SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0 ||
+        SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return;
+    }
+    _fitFrameUntil = {};
+    const SDL_Rect framed = PlaceOnDisplay(_askedSize, usable, {left, top, left + right, top + bottom});
+    SDL_SetWindowSize(_window, framed.w, framed.h);
+    SDL_SetWindowPosition(_window, framed.x, framed.y);
+}
+
 Vec2 Window::Size() const {
     int width = 0, height = 0;
     SDL_GetWindowSize(_window, &width, &height);
@@ -136,6 +151,7 @@ void Window::Run(Runtime& runtime) {
     auto lastFrame = SteadyClock::now(), nextFrame = lastFrame;
     while (!runtime.HasQuit()) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, runtime);
+        FitFrame();
         runtime.SetScreenSize(Size());
 
         const auto now = SteadyClock::now();

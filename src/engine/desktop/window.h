@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,8 @@ public:
 private:
     /// Draws through a renderer, if one can draw as the processor does.
     void UseRenderer();
+    /// Places the window again, once, when the desktop tells of the frame it put around it.
+    void FitFrame();
     void Handle(const SDL_Event& event, Runtime& runtime);
     void Present(Runtime& runtime);
     bool IsVisible() const;
@@ -45,6 +48,8 @@ private:
     std::unique_ptr<Canvas> _acceleratedCanvas;
     std::string _drawing = "Drawing on the processor";
     bool _showingFailed = false;
+    Vec2 _askedSize;
+    std::chrono::steady_clock::time_point _fitFrameUntil;
 };
 
 }  // namespace engine
