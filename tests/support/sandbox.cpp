@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/core/files.h"
 #include "engine/core/frame_time.h"
@@ -24,14 +25,24 @@ void TemporaryFolder::Write(const std::string& name, const std::string& text) co
     std::ofstream(file, std::ios::binary) << text;
 }
 
+namespace {
+CapturedLog* innermost = nullptr;
+}  // namespace
+
 CapturedLog::CapturedLog()
-    : _previous(engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-          lines.push_back(line);
-          if (level == engine::LogLevel::Error) errors.push_back(line);
-      })) {}
+    : _outer(std::exchange(innermost, this)),
+      _previous(engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) { Take(level, line); })) {}
 
 CapturedLog::~CapturedLog() {
     engine::Log::SetSink(_previous);
+    innermost = _outer;
+}
+
+void CapturedLog::Take(engine::LogLevel level, const std::string& line) {
+    for (CapturedLog* capture = this; capture; capture = capture->_outer) {
+        capture->lines.push_back(line);
+        if (level == engine::LogLevel::Error) capture->errors.push_back(line);
+    }
 }
 
 bool CapturedLog::Contains(std::string_view text) const {

@@ -23,7 +23,8 @@ private:
     std::string _path;
 };
 
-/// Keeps the log's lines from the screen, for a test to look at.
+/// Keeps the log's lines from the screen, for a test to look at. A capture made inside another hands its lines on to
+/// the outer one as well, so that a helper's own capture hides nothing from the test that calls it.
 class CapturedLog {
 public:
     CapturedLog();
@@ -35,6 +36,9 @@ public:
     std::vector<std::string> lines, errors;
 
 private:
+    void Take(engine::LogLevel level, const std::string& line);
+
+    CapturedLog* _outer;
     engine::Log::Sink _previous;
 };
 
