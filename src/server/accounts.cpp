@@ -60,8 +60,8 @@ Accounts::Accounts(Database& database, Tokens& tokens, const Clock& clock, std::
     : _database(database),
       _tokens(tokens),
       _outbox(std::move(outbox)),
-      _guard(database, clock),
-      _signUps(limits.signUpsPerMinute, Minute, clock) {}
+      _guard(database, clock, limits),
+      _signUps(limits.signUpsPerMinute, Minute, clock, static_cast<std::size_t>(limits.signUpOriginsRemembered)) {}
 
 Login Accounts::LoginWithDevice(std::string_view deviceId, bool create, const std::string& origin) {
     CheckDeviceId(deviceId);

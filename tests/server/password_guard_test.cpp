@@ -265,7 +265,8 @@ TEST(PasswordGuard, AnAccountsCeilingOutlastsAnyNumberOfFailuresElsewhere) {
     const support::TemporaryFolder folder;
     server::Database database(folder.Path(), server::Durability::ProcessCrash);
     std::int64_t now = 1000;
-    server::PasswordGuard guard(database, [&now] { return now; });
+    server::PasswordGuard guard(
+        database, [&now] { return now; }, server::Limits{});
     {
         server::Database::Transaction transaction(database);
         for (int a = 0; a <= 20'000; ++a) {
