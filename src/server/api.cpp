@@ -133,10 +133,10 @@ void Api::AddAccountOperations() {
         accounts.AddCredentials(accounts.Authenticate(request.token), RegistrationOf(body), request.origin);
         return Json::Object();
     };
-    ForAccount(routes::LinkDevice, [&](const std::string& playerId, const Json& body) {
-        accounts.LinkDevice(playerId, Text(body, "deviceId"));
+    _operations[routes::LinkDevice] = [&](const ApiRequest& request, const Json& body) {
+        accounts.LinkDeviceOfSession(request.token, Text(body, "deviceId"));
         return Json::Object();
-    });
+    };
     ForAccount(routes::AccountInfo, [&](const std::string& playerId, const Json&) {
         return Json::Object({{"username", accounts.UsernameOf(playerId)}});
     });

@@ -1,5 +1,7 @@
+#include <atomic>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include "engine/core/files.h"
@@ -14,6 +16,7 @@ namespace server_tests {
 namespace {
 
 namespace routes = platform::routes;
+using namespace std::chrono_literals;
 using engine::Json;
 using Stopwatch = std::chrono::steady_clock;
 
@@ -108,6 +111,45 @@ TEST_F(PasswordGuardTest, ALoginUnderWayWhenARecoveryEndsOpensNoSessionThatOutli
     }
     EXPECT_EQ(outlived, 0) << "of " << opened << " sessions opened with the old password";
     EXPECT_EQ(Caller(url, "127.0.0.3").LogIn(Owner, password), 200);
+}
+
+TEST_F(PasswordGuardTest, ADeviceLinkUnderWayWhenARecoveryEndsLinksNothing) {
+    Start(false);
+    const std::string owner = OwnerId();
+    Caller thief(url, "127.0.0.9");
+    ASSERT_EQ(thief.LogIn(Owner, Secret), 200);
+    const httplib::Headers session{{"Authorization", "Bearer " + thief.answer["session"].AsString()}};
+    // Links that check the session while the recovery waits to commit see it still open. Another writer holds the
+    // database meanwhile, so that the links and the recovery all wait for it, and some links come after the recovery.
+    std::optional<server::Database> writer(std::in_place, folder.Path(), server::Durability::ProcessCrash);
+    std::optional<server::Database::Transaction> holding(std::in_place, *writer);
+    std::atomic<bool> recovered = false;
+    std::thread recovery([&] {
+        server::Records command(folder.Path(), server::Durability::PowerLoss, [this] { return now.load(); });
+        const std::string token = command.tokens.Issue(server::TokenKind::Recovery, owner);
+        command.accounts.FinishRecovery(token, "new secret");
+        recovered = true;
+    });
+    std::thread release([&] {
+        std::this_thread::sleep_for(1s);
+        holding.reset();
+    });
+    OnThreads(8, [&](int t) {
+        Caller linker(url, Address(t));
+        const Json device = Json::Object({{"deviceId", fmt::format("{:040}", 900 + t)}});
+        while (!recovered && linker.Post(routes::LinkDevice, device, session) == 200) {
+        }
+    });
+    release.join();
+    recovery.join();
+    int opened = 0;
+    for (int t = 0; t < 8; ++t) {
+        Caller device(url, Address(100 + t));
+        opened +=
+            device.Post(routes::DeviceLogin,
+                        Json::Object({{"deviceId", fmt::format("{:040}", 900 + t)}, {"create", false}})) == 200;
+    }
+    EXPECT_EQ(opened, 0) << "devices linked by a session that the recovery ended";
 }
 
 TEST_F(PasswordGuardTest, FailuresAtAddressesWithoutAnAccountKeepNoCeiling) {
