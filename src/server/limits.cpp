@@ -80,8 +80,9 @@ constexpr std::array Table{
                                             "Latest origins that logged in to an account, kept as its own"),
     Fixed<&Limits::ownersLoginsPerMinute>("owners-logins-per-minute", "", 30,
                                           "Logins to one account a minute that hash in the owners' lane"),
-    Fixed<&Limits::ownersPlacesPerNetwork>("owners-places-per-network", "", 1,
-                                           "Places of the owners' lane that one network holds at once"),
+    Fixed<&Limits::ownersPlacesPerNetwork>(
+        "owners-places-per-network", "", 1,
+        "Places of the owners' lane that one block of addresses, an IPv4 /24 or IPv6 /56, holds at once"),
     Fixed<&Limits::recoveriesPerAddress>("recoveries-per-address", "", 3,
                                          "Recovery requests for one address from one origin that wait nothing"),
     Fixed<&Limits::recoveriesPerNetwork>("recoveries-per-network", "", 10,

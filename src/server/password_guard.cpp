@@ -79,9 +79,9 @@ PasswordGuard::Pass PasswordGuard::AdmitLogin(std::string_view email, const std:
         }
         return pass;
     }
-    // An account that logs in more often than an owner would, or a network that holds many accounts of its own,
-    // hashes among strangers, so that neither can fill the owners' lane.
-    const std::string network = SubscriberNetwork(origin);
+    // An account that logs in more often than an owner would, or a block of addresses that holds many accounts of its
+    // own, hashes among strangers, so that neither can fill the owners' lane.
+    const std::string network = AddressBlock(origin);
     if (_ownersLogins.Take(playerId) == 0 && TakeOwnersPlace(network)) {
         pass._lane = &_ownersHashing;
         pass._ownersPlace = network;

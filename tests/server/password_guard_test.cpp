@@ -145,9 +145,8 @@ TEST_F(PasswordGuardTest, ADeviceLinkUnderWayWhenARecoveryEndsLinksNothing) {
     int opened = 0;
     for (int t = 0; t < 8; ++t) {
         Caller device(url, Address(100 + t));
-        opened +=
-            device.Post(routes::DeviceLogin,
-                        Json::Object({{"deviceId", fmt::format("{:040}", 900 + t)}, {"create", false}})) == 200;
+        opened += device.Post(routes::DeviceLogin,
+                              Json::Object({{"deviceId", fmt::format("{:040}", 900 + t)}, {"create", false}})) == 200;
     }
     EXPECT_EQ(opened, 0) << "devices linked by a session that the recovery ended";
 }
@@ -229,6 +228,45 @@ TEST_F(PasswordGuardTest, OneNetworksOwnAccountsTakeOnlyASmallShareOfTheOwnersLa
     flooding = false;
     owners.join();
     guessing.join();
+    EXPECT_EQ(loggedIn, 20) << refusal;
+}
+
+TEST_F(PasswordGuardTest, ManyNetworksEachWithAnAccountOfItsOwnLeaveTheOwnersTheirLane) {
+    Start(false, {.signUpsPerMinute = 1'000'000});
+    // 400 accounts, each registered from a network of its own, which is its owner's from then on.
+    constexpr int Accounts = 400, Threads = 16;
+    const auto mallory = [](int account) { return fmt::format("m{}@example.com", account); };
+    const auto networkOf = [](int account) {
+        return fmt::format("127.0.{}.{}", 10 + account / 200, account % 200 + 1);
+    };
+    OnThreads(8, [&](int t) {
+        for (int a = t; a < Accounts; a += 8) ASSERT_EQ(Caller(url, networkOf(a)).Register(mallory(a), Secret), 200);
+    });
+    Caller owner(url, "127.0.0.1");
+    ASSERT_EQ(owner.LogIn(Owner, Secret), 200);
+    // Each account logs in to itself from its network less often than an owner may.
+    std::atomic<bool> flooding = true;
+    std::atomic<int> attempts = 0;
+    std::thread owners([&] {
+        OnThreads(Threads, [&](int t) {
+            for (int round = 0; round < 29 && flooding; ++round) {
+                for (int a = t; a < Accounts && flooding; a += Threads)
+                    attempts += Caller(url, networkOf(a)).LogIn(mallory(a), Secret) != 0;
+            }
+        });
+    });
+    while (attempts < 200) std::this_thread::yield();
+    int loggedIn = 0;
+    std::string refusal;
+    for (int i = 0; i < 20; ++i) {
+        if (owner.LogIn(Owner, Secret) == 200) {
+            ++loggedIn;
+        } else {
+            refusal = owner.message;
+        }
+    }
+    flooding = false;
+    owners.join();
     EXPECT_EQ(loggedIn, 20) << refusal;
 }
 

@@ -287,7 +287,9 @@ TEST_F(PasswordLimitsTest, OneWhoLogsInToTheirOwnAccountWithoutEndLeavesTheOwner
 }
 
 TEST_F(PasswordLimitsTest, EachLaneHashesAsManyAtOnceAsItsLimitsSay) {
-    ASSERT_EQ(Caller(url, "127.0.0.2").Register("bob@example.com", Secret), 200);
+    // Bob's own network is in another block of addresses than the owner's, so that each has a place of the lane.
+    const std::string origins[] = {"127.0.0.1", "127.0.5.2"};
+    ASSERT_EQ(Caller(url, origins[1]).Register("bob@example.com", Secret), 200);
     // One place and none to wait in: of two logins at once, from origins of their own, one now and then finds none.
     const struct {
         const char* what;
@@ -308,7 +310,7 @@ TEST_F(PasswordLimitsTest, EachLaneHashesAsManyAtOnceAsItsLimitsSay) {
             std::vector<std::jthread> threads;
             for (int t = 0; t < 2; ++t) {
                 threads.emplace_back([&, t] {
-                    Caller caller(url, fmt::format("127.0.0.{}", 1 + t));
+                    Caller caller(url, origins[t]);
                     for (int i = 0; i < 14; ++i) busy += logIn(caller, 2 * i + t) == TooMany;
                 });
             }

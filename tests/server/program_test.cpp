@@ -184,7 +184,7 @@ TEST(ServerProgram, ItsLimitsAreTheOnesTheDocsQuoteAndTheServerKeeps) {
                 named.size() + (limitsOnOneAddress.substr(at + named.size()).starts_with(figure) ? figure.size() : 0));
         }
     }
-    for (const char* notALimit : {"IPv6", "/64", "/56", "429"}) {
+    for (const char* notALimit : {"IPv4", "IPv6", "/24", "/64", "/56", "429"}) {
         for (std::size_t at = limitsOnOneAddress.find(notALimit); at != std::string::npos;
              at = limitsOnOneAddress.find(notALimit)) {
             limitsOnOneAddress.erase(at, std::strlen(notALimit));
