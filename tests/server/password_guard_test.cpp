@@ -182,8 +182,9 @@ TEST_F(PasswordGuardTest, TheOwnersNetworksStayWithTheAccountThroughARestartAndA
 }
 
 TEST_F(PasswordGuardTest, OneNetworksOwnAccountsTakeOnlyASmallShareOfTheOwnersLane) {
-    Start(false, {.signUpsPerMinute = 1'000'000});
-    // 400 accounts on four networks, each registered from its network, which is its owner's from then on.
+    // An owners' lane of two places, which the block would fill if it took one more than its own.
+    Start(false, {.signUpsPerMinute = 1'000'000, .ownersHashingAtOnce = 1, .ownersHashesWaiting = 1});
+    // 400 accounts on four networks of one block, each registered from its network, which is its owner's from then on.
     constexpr int Networks = 4, AccountsEach = 100, ThreadsEach = 4, RegistrarsEach = 2;
     const auto mallory = [](int network, int account) { return fmt::format("m{}-{}@example.com", network, account); };
     const auto networkOf = [](int network) { return fmt::format("127.0.3.{}", network + 1); };
@@ -233,11 +234,12 @@ TEST_F(PasswordGuardTest, OneNetworksOwnAccountsTakeOnlyASmallShareOfTheOwnersLa
 
 TEST_F(PasswordGuardTest, ManyNetworksEachWithAnAccountOfItsOwnLeaveTheOwnersTheirLane) {
     Start(false, {.signUpsPerMinute = 1'000'000});
-    // 400 accounts, each registered from a network of its own, which is its owner's from then on.
+    // 400 accounts, each registered from an address of its own, which is its owner's from then on. The addresses lie in
+    // four blocks, which with a place of the owners' lane each leave the owners two of its six.
     constexpr int Accounts = 400, Threads = 16;
     const auto mallory = [](int account) { return fmt::format("m{}@example.com", account); };
     const auto networkOf = [](int account) {
-        return fmt::format("127.0.{}.{}", 10 + account / 200, account % 200 + 1);
+        return fmt::format("127.0.{}.{}", 10 + account / 100, account % 100 + 1);
     };
     OnThreads(8, [&](int t) {
         for (int a = t; a < Accounts; a += 8) ASSERT_EQ(Caller(url, networkOf(a)).Register(mallory(a), Secret), 200);
