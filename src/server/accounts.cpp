@@ -60,8 +60,8 @@ Accounts::Accounts(Database& database, Tokens& tokens, const Clock& clock, std::
     : _database(database),
       _tokens(tokens),
       _outbox(std::move(outbox)),
-      _guard(database, clock),
-      _signUps(limits.signUpsPerMinute, Minute, clock) {}
+      _guard(database, clock, limits),
+      _signUps(limits.signUpsPerMinute, Minute, clock, static_cast<std::size_t>(limits.signUpOriginsRemembered)) {}
 
 Login Accounts::LoginWithDevice(std::string_view deviceId, bool create, const std::string& origin) {
     CheckDeviceId(deviceId);
@@ -143,6 +143,18 @@ void Accounts::AddCredentials(std::string_view playerId, const Registration& reg
 void Accounts::LinkDevice(std::string_view playerId, std::string_view deviceId) {
     CheckDeviceId(deviceId);
     Database::Transaction transaction(_database);
+    LinkInTransaction(playerId, deviceId);
+    transaction.Commit();
+}
+
+void Accounts::LinkDeviceOfSession(std::string_view session, std::string_view deviceId) {
+    CheckDeviceId(deviceId);
+    Database::Transaction transaction(_database);
+    LinkInTransaction(Authenticate(session), deviceId);
+    transaction.Commit();
+}
+
+void Accounts::LinkInTransaction(std::string_view playerId, std::string_view deviceId) {
     const std::string hash = platform::Fingerprint(deviceId);
     const bool linked =
         _database.Text("SELECT 1 FROM devices WHERE hash = ? AND account = ?", {hash, playerId}).has_value();
@@ -152,7 +164,6 @@ void Accounts::LinkDevice(std::string_view playerId, std::string_view deviceId) 
                       fmt::format("This account is already linked to {} devices, the most it can have.", MaxDevices));
     }
     StoreDevice(playerId, deviceId);
-    transaction.Commit();
 }
 
 void Accounts::StoreDevice(std::string_view playerId, std::string_view deviceId) {

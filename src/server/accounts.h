@@ -48,6 +48,9 @@ public:
     void AddCredentials(std::string_view playerId, const Registration& registration, const std::string& origin);
     /// Takes the device from any other account, unless this one is linked to `MaxDevices` already.
     void LinkDevice(std::string_view playerId, std::string_view deviceId);
+    /// Links the device to the session's account, checking the session in the transaction that links it, so that a
+    /// link under way when a recovery ends the session links nothing.
+    void LinkDeviceOfSession(std::string_view session, std::string_view deviceId);
 
     /// A player has a handful; the cap keeps one account from growing the server's storage without end. An account
     /// that holds more, from before there was a cap, keeps them.
@@ -73,6 +76,8 @@ private:
     void CheckSignUp(const std::string& origin);
     std::string CreateAccount();
     void StoreDevice(std::string_view playerId, std::string_view deviceId);
+    /// Call in a transaction.
+    void LinkInTransaction(std::string_view playerId, std::string_view deviceId);
     /// Empty for an account that only a device can reach.
     std::string PasswordHashOf(std::string_view playerId);
     void CheckUnregistered(std::string_view playerId);

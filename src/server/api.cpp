@@ -109,6 +109,18 @@ ApiResponse Api::Handle(const ApiRequest& request) const {
     }
 }
 
+std::optional<ApiResponse> Api::RefuseBeforeTheBody(const ApiRequest& request) const {
+    try {
+        if (request.route == routes::WriteUserData) _records.accounts.Authenticate(request.token);
+        if (request.route == routes::WriteFile) _records.identities.Authenticate(request.token);
+    } catch (const Refusal& refusal) {
+        return ApiResponse::Failure(refusal.Error());
+    } catch (const std::exception&) {
+        // A fault is answered, and logged, once the request is handled as a whole.
+    }
+    return std::nullopt;
+}
+
 void Api::AddLoginOperations() {
     Accounts& accounts = _records.accounts;
     _operations[routes::DeviceLogin] = [&](const ApiRequest& request, const Json& body) {
@@ -133,10 +145,10 @@ void Api::AddAccountOperations() {
         accounts.AddCredentials(accounts.Authenticate(request.token), RegistrationOf(body), request.origin);
         return Json::Object();
     };
-    ForAccount(routes::LinkDevice, [&](const std::string& playerId, const Json& body) {
-        accounts.LinkDevice(playerId, Text(body, "deviceId"));
+    _operations[routes::LinkDevice] = [&](const ApiRequest& request, const Json& body) {
+        accounts.LinkDeviceOfSession(request.token, Text(body, "deviceId"));
         return Json::Object();
-    });
+    };
     ForAccount(routes::AccountInfo, [&](const std::string& playerId, const Json&) {
         return Json::Object({{"username", accounts.UsernameOf(playerId)}});
     });

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,9 @@ public:
     ApiResponse Handle(const ApiRequest& request) const;
     /// Whether the route is one of the API's.
     bool Serves(const std::string& route) const { return _operations.contains(route); }
+    /// The refusal of a route that takes a save when the token opens nothing, asked before the body is read: a save
+    /// may be megabytes, which a caller without a session must not have the server take in.
+    std::optional<ApiResponse> RefuseBeforeTheBody(const ApiRequest& request) const;
 
 private:
     using Operation = std::function<engine::Json(const ApiRequest& request, const engine::Json& body)>;

@@ -104,4 +104,11 @@ std::string SubscriberNetwork(const std::string& origin) {
     return Text(*network, false) + "/56";
 }
 
+std::string AddressBlock(const std::string& origin) {
+    std::optional<Address> address = Parse(origin);
+    if (!address || address->v6) return SubscriberNetwork(origin);
+    address->bytes[3] = 0;
+    return Text(*address, false) + "/24";
+}
+
 }  // namespace server

@@ -26,4 +26,7 @@ private:
 /// multiply by its /64 networks; any other origin as it is.
 std::string SubscriberNetwork(const std::string& origin);
 
+/// The block of addresses that one holder often has whole: an IPv4 origin's /24, an IPv6 one's /56.
+std::string AddressBlock(const std::string& origin);
+
 }  // namespace server

@@ -109,7 +109,13 @@ bool IsChunked(std::string_view coding) {
                               [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
+std::string TokenOf(const Request& request) {
+    const std::string authorization = request.get_header_value("Authorization");
+    return authorization.starts_with(BearerPrefix) ? authorization.substr(BearerPrefix.size()) : std::string();
+}
+
 /// Runs before any body is read, and lets through only what `Serve` will read within its route's limit.
+
 HandlerResponse Screen(const Api& api, const Limits& limits, const Request& request, Response& response) {
     const bool isHealth = request.path == platform::routes::Health;
     const std::optional<std::size_t> length = ContentLength(request);
@@ -130,6 +136,8 @@ HandlerResponse Screen(const Api& api, const Limits& limits, const Request& requ
     } else if (*length > BodyLimitOf(limits, request.path)) {
         // Refused before a byte of it is read, so that its memory is never taken.
         Refuse(response, ErrorCode::TooLarge, "The request is too large.");
+    } else if (const auto refused = api.RefuseBeforeTheBody({request.path, TokenOf(request), "", {}})) {
+        Answer(response, *refused);
     } else {
         return HandlerResponse::Unhandled;
     }
@@ -147,9 +155,7 @@ std::string ForwardedFor(const Request& request) {
 
 void Serve(const Api& api, const ClientAddresses& addresses, const Limits& limits, const Request& request,
            Response& response, const httplib::ContentReader& read) {
-    ApiRequest call{request.path, "", addresses.Origin(request.remote_addr, ForwardedFor(request)), {}};
-    const std::string authorization = request.get_header_value("Authorization");
-    if (authorization.starts_with(BearerPrefix)) call.token = authorization.substr(BearerPrefix.size());
+    ApiRequest call{request.path, TokenOf(request), addresses.Origin(request.remote_addr, ForwardedFor(request)), {}};
 
     // A chunked body announces no length, and is refused as soon as it grows past the route's limit.
     BodyBuffer body(BodyLimitOf(limits, request.path));

@@ -17,8 +17,8 @@ constexpr std::int64_t Minute = 60;
 Identities::Identities(Database& database, Tokens& tokens, const Clock& clock, const Limits& limits)
     : _database(database),
       _tokens(tokens),
-      _newPlayers(limits.signUpsPerMinute, Minute, clock),
-      _authCodes(AuthCodesPerMinute, Minute, clock) {}
+      _newPlayers(limits.signUpsPerMinute, Minute, clock, static_cast<std::size_t>(limits.signUpOriginsRemembered)),
+      _authCodes(limits.authCodesPerMinute, Minute, clock, static_cast<std::size_t>(limits.signUpOriginsRemembered)) {}
 
 std::string Identities::IssueAuthCode(std::string_view profileSecret, const std::string& origin) {
     if (profileSecret.size() < MinSecretBytes) throw Refusal(ErrorCode::InvalidParams, "Profile", "Not a profile.");

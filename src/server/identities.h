@@ -21,9 +21,6 @@ class Identities {
 public:
     Identities(Database& database, Tokens& tokens, const Clock& clock, const Limits& limits = {});
 
-    /// A game asks for one each time it signs in; the limit keeps one origin from filling the server with them.
-    static constexpr int AuthCodesPerMinute = 10;
-
     /// A short-lived, one-time proof that the caller holds a games profile. `origin` is what the limit on them is
     /// counted by.
     std::string IssueAuthCode(std::string_view profileSecret, const std::string& origin);

@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
     for (const server::LimitRow& row : server::LimitTable()) limitValues.push_back(row.defaultValue);
     for (std::size_t i = 0; i < limitValues.size(); ++i) {
         const server::LimitRow& row = server::LimitTable()[i];
+        if (!row.IsOption()) continue;
         const std::string unit = *row.unit ? fmt::format(" ({})", row.unit) : "";
         app.add_option(fmt::format("--{}", row.option), limitValues[i], row.meaning + unit)
             ->check(CLI::Range(row.least, row.most))

@@ -14,20 +14,18 @@
 namespace server {
 namespace {
 
-constexpr Throttle::Limits LoginsPerEmail{.freeFailures = 5, .firstWait = 4, .maxWait = 300};
-/// Kept for every existing account that has failures of late, without a cap on their number: nobody can push one out
-/// by failing at others, and each new one costs its guesser a hash.
-constexpr Throttle::Limits LoginsPerAccount{.freeFailures = 20, .firstWait = 4, .maxWait = 900, .maxKeys = 0};
-constexpr Throttle::Limits PasswordsPerNetwork{.freeFailures = 30, .firstWait = 4, .maxWait = 300};
-constexpr Throttle::Limits RecoveriesPerEmail{.freeFailures = 3, .firstWait = 4, .maxWait = 1024};
-constexpr Throttle::Limits RecoveriesPerOrigin{.freeFailures = 10, .firstWait = 4, .maxWait = 1024};
 constexpr std::int64_t Minute = 60;
-/// Hashes at once on at most half the processors, and no more than four, which a quarter of the standalone server's
-/// workers hold; as many again may wait for their turn.
-const std::size_t HashingAtOnce = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
-constexpr std::size_t HashesWaiting = 8;
-constexpr std::size_t OwnersHashingAtOnce = 2;
-constexpr std::size_t OwnersHashesWaiting = 4;
+
+Throttle::Limits Failures(int free, std::int64_t longest, const Limits& limits, bool capped = true) {
+    const auto maxKeys = capped ? static_cast<std::size_t>(limits.originsRemembered) : 0;
+    return {.freeFailures = free, .firstWait = limits.firstWaitSeconds, .maxWait = longest, .maxKeys = maxKeys};
+}
+
+/// Hashing takes no more than half the processors, so that the others serve device logins and saves.
+std::size_t HashingAtOnce(const Limits& limits) {
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1,
+                                   static_cast<std::size_t>(limits.hashingAtOnce));
+}
 
 /// The key under which one origin's attempts at one address are counted.
 std::string PairKey(const std::string& origin, std::string_view email) {
@@ -41,17 +39,24 @@ Refusal TooManyFailures(std::int64_t wait) {
 
 }  // namespace
 
-PasswordGuard::PasswordGuard(Database& database, const Clock& clock)
+PasswordGuard::PasswordGuard(Database& database, const Clock& clock, const Limits& limits)
     : _database(database),
       _clock(clock),
-      _loginsByEmail(LoginsPerEmail, clock),
-      _loginsByAccount(LoginsPerAccount, clock),
-      _passwordsByNetwork(PasswordsPerNetwork, clock),
-      _recoveriesByEmail(RecoveriesPerEmail, clock),
-      _recoveriesByOrigin(RecoveriesPerOrigin, clock),
-      _ownersLogins(OwnersLoginsPerMinute, Minute, clock),
-      _strangersHashing(HashingAtOnce, HashesWaiting),
-      _ownersHashing(OwnersHashingAtOnce, OwnersHashesWaiting) {}
+      _knownNetworksPerAccount(limits.knownNetworksPerAccount),
+      _ownersPlacesPerNetwork(limits.ownersPlacesPerNetwork),
+      _recoveryMailsPerHour(limits.recoveryMailsPerHour),
+      _loginsByEmail(Failures(limits.loginFailuresPerAddress, limits.longestLoginWaitSeconds, limits), clock),
+      // Kept for every existing account that has failures of late, without a cap on their number: nobody can push
+      // one out by failing at others, and each new one costs its guesser a hash.
+      _loginsByAccount(Failures(limits.loginFailuresPerAccount, limits.longestAccountWaitSeconds, limits, false),
+                       clock),
+      _passwordsByNetwork(Failures(limits.passwordFailuresPerNetwork, limits.longestLoginWaitSeconds, limits), clock),
+      _recoveriesByEmail(Failures(limits.recoveriesPerAddress, limits.longestRecoveryWaitSeconds, limits), clock),
+      _recoveriesByOrigin(Failures(limits.recoveriesPerNetwork, limits.longestRecoveryWaitSeconds, limits), clock),
+      _ownersLogins(limits.ownersLoginsPerMinute, Minute, clock),
+      _strangersHashing(HashingAtOnce(limits), static_cast<std::size_t>(limits.hashesWaiting)),
+      _ownersHashing(static_cast<std::size_t>(limits.ownersHashingAtOnce),
+                     static_cast<std::size_t>(limits.ownersHashesWaiting)) {}
 
 PasswordGuard::Pass PasswordGuard::AdmitLogin(std::string_view email, const std::string& playerId,
                                               const std::string& origin, std::string_view deviceId) {
@@ -74,9 +79,9 @@ PasswordGuard::Pass PasswordGuard::AdmitLogin(std::string_view email, const std:
         }
         return pass;
     }
-    // An account that logs in more often than an owner would, or a network that holds many accounts of its own,
-    // hashes among strangers, so that neither can fill the owners' lane.
-    const std::string network = SubscriberNetwork(origin);
+    // An account that logs in more often than an owner would, or a block of addresses that holds many accounts of its
+    // own, hashes among strangers, so that neither can fill the owners' lane.
+    const std::string network = AddressBlock(origin);
     if (_ownersLogins.Take(playerId) == 0 && TakeOwnersPlace(network)) {
         pass._lane = &_ownersHashing;
         pass._ownersPlace = network;
@@ -111,7 +116,7 @@ bool PasswordGuard::MayMail(const std::string& playerId) {
     // database, where no flood pushes them out.
     const auto sent = _database.Text("SELECT count(*) FROM tokens WHERE subject = ? AND kind = ? AND expires > ?",
                                      {playerId, static_cast<std::int64_t>(TokenKind::Recovery), _clock()});
-    return std::stoll(sent.value_or("0")) < RecoveryMailsPerHour;
+    return std::stoll(sent.value_or("0")) < _recoveryMailsPerHour;
 }
 
 void PasswordGuard::RememberNetwork(const std::string& playerId, const std::string& origin) {
@@ -124,7 +129,7 @@ void PasswordGuard::RememberNetwork(const std::string& playerId, const std::stri
     _database.Run(
         "DELETE FROM known_networks WHERE account = ?1 AND "
         "seen <= (SELECT max(seen) FROM known_networks WHERE account = ?1) - ?2",
-        {playerId, std::int64_t{KnownNetworksPerAccount}});
+        {playerId, std::int64_t{_knownNetworksPerAccount}});
 }
 
 void PasswordGuard::ForgetNetworks(const std::string& playerId) {
@@ -143,7 +148,7 @@ bool PasswordGuard::IsKnown(const std::string& playerId, const std::string& orig
 bool PasswordGuard::TakeOwnersPlace(const std::string& network) {
     const std::scoped_lock lock(_mutex);
     int& held = _ownersPlaces[network];
-    if (held >= OwnersPlacesPerNetwork) return false;
+    if (held >= _ownersPlacesPerNetwork) return false;
     ++held;
     return true;
 }

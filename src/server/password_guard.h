@@ -11,6 +11,7 @@
 
 #include "server/clock.h"
 #include "server/database.h"
+#include "server/limits.h"
 #include "server/rate_limit.h"
 #include "server/refusal.h"
 #include "server/throttle.h"
@@ -24,19 +25,10 @@ namespace server {
 /// the work ends.
 class PasswordGuard {
 public:
-    /// The latest networks that logged in to an account, kept with it, which its guessers do not hold back.
-    static constexpr int KnownNetworksPerAccount = 8;
-    /// Logins to one account a minute that hash in the owners' lane; further ones take their turn with strangers'.
-    static constexpr int OwnersLoginsPerMinute = 30;
-    /// Places of the owners' lane, working or waiting, that one network's logins may hold at once, so that a network
-    /// of many accounts of its own cannot fill it.
-    static constexpr int OwnersPlacesPerNetwork = 1;
-    /// Recovery mails to one address an hour, whatever the origins that ask.
-    static constexpr int RecoveryMailsPerHour = 3;
-
     class Pass;
 
-    PasswordGuard(Database& database, const Clock& clock);
+    /// Its figures are those of the password policy in `limits`.
+    PasswordGuard(Database& database, const Clock& clock, const Limits& limits);
 
     /// An e-mail login at `playerId`, empty when the address has no account. `deviceId` may be empty. Throws the
     /// refusal when a limit holds it back.
@@ -64,6 +56,9 @@ private:
 
     Database& _database;
     Clock _clock;
+    int _knownNetworksPerAccount;
+    int _ownersPlacesPerNetwork;
+    int _recoveryMailsPerHour;
     /// Keyed by address and origin together, so that a guesser slows only themselves.
     Throttle _loginsByEmail;
     /// Keyed by existing account alone, so that guesses from many origins are slowed too; never pushed out by other

@@ -25,11 +25,11 @@ TEST_F(BoundedStateTest, OneOriginGetsAFewSignInCodesAMinuteAndOthersAreNotHeldU
             flood.Post(routes::GamesAuthCode, Json::Object({{"profile", fmt::format("{:040}", i)}}));
         answer.status == 200 ? void(++issued) : void(refused = answer);
     }
-    EXPECT_EQ(issued, server::Identities::AuthCodesPerMinute);
+    EXPECT_EQ(issued, server::Limits{}.authCodesPerMinute);
     EXPECT_EQ(refused.status, 429);
     EXPECT_EQ(refused.body["message"].AsString(),
               "Too many sign-in codes for your network. Please try again in 60 seconds.");
-    EXPECT_EQ(codes(), server::Identities::AuthCodesPerMinute);
+    EXPECT_EQ(codes(), server::Limits{}.authCodesPerMinute);
 
     // The player's own code still signs them in.
     const Json profile = Json::Object({{"profile", std::string(40, 'p')}});

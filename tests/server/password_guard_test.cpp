@@ -1,5 +1,7 @@
+#include <atomic>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include "engine/core/files.h"
@@ -14,6 +16,7 @@ namespace server_tests {
 namespace {
 
 namespace routes = platform::routes;
+using namespace std::chrono_literals;
 using engine::Json;
 using Stopwatch = std::chrono::steady_clock;
 
@@ -110,6 +113,44 @@ TEST_F(PasswordGuardTest, ALoginUnderWayWhenARecoveryEndsOpensNoSessionThatOutli
     EXPECT_EQ(Caller(url, "127.0.0.3").LogIn(Owner, password), 200);
 }
 
+TEST_F(PasswordGuardTest, ADeviceLinkUnderWayWhenARecoveryEndsLinksNothing) {
+    Start(false);
+    const std::string owner = OwnerId();
+    Caller thief(url, "127.0.0.9");
+    ASSERT_EQ(thief.LogIn(Owner, Secret), 200);
+    const httplib::Headers session{{"Authorization", "Bearer " + thief.answer["session"].AsString()}};
+    // Links that check the session while the recovery waits to commit see it still open. Another writer holds the
+    // database meanwhile, so that the links and the recovery all wait for it, and some links come after the recovery.
+    std::optional<server::Database> writer(std::in_place, folder.Path(), server::Durability::ProcessCrash);
+    std::optional<server::Database::Transaction> holding(std::in_place, *writer);
+    std::atomic<bool> recovered = false;
+    std::thread recovery([&] {
+        server::Records command(folder.Path(), server::Durability::PowerLoss, [this] { return now.load(); });
+        const std::string token = command.tokens.Issue(server::TokenKind::Recovery, owner);
+        command.accounts.FinishRecovery(token, "new secret");
+        recovered = true;
+    });
+    std::thread release([&] {
+        std::this_thread::sleep_for(1s);
+        holding.reset();
+    });
+    OnThreads(8, [&](int t) {
+        Caller linker(url, Address(t));
+        const Json device = Json::Object({{"deviceId", fmt::format("{:040}", 900 + t)}});
+        while (!recovered && linker.Post(routes::LinkDevice, device, session) == 200) {
+        }
+    });
+    release.join();
+    recovery.join();
+    int opened = 0;
+    for (int t = 0; t < 8; ++t) {
+        Caller device(url, Address(100 + t));
+        opened += device.Post(routes::DeviceLogin,
+                              Json::Object({{"deviceId", fmt::format("{:040}", 900 + t)}, {"create", false}})) == 200;
+    }
+    EXPECT_EQ(opened, 0) << "devices linked by a session that the recovery ended";
+}
+
 TEST_F(PasswordGuardTest, FailuresAtAddressesWithoutAnAccountKeepNoCeiling) {
     // However many origins guess at an address without an account, none is held back by a ceiling of the address:
     // there is no account to keep one for.
@@ -141,8 +182,9 @@ TEST_F(PasswordGuardTest, TheOwnersNetworksStayWithTheAccountThroughARestartAndA
 }
 
 TEST_F(PasswordGuardTest, OneNetworksOwnAccountsTakeOnlyASmallShareOfTheOwnersLane) {
-    Start(false, {.signUpsPerMinute = 1'000'000});
-    // 400 accounts on four networks, each registered from its network, which is its owner's from then on.
+    // An owners' lane of two places, which the block would fill if it took one more than its own.
+    Start(false, {.signUpsPerMinute = 1'000'000, .ownersHashingAtOnce = 1, .ownersHashesWaiting = 1});
+    // 400 accounts on four networks of one block, each registered from its network, which is its owner's from then on.
     constexpr int Networks = 4, AccountsEach = 100, ThreadsEach = 4, RegistrarsEach = 2;
     const auto mallory = [](int network, int account) { return fmt::format("m{}-{}@example.com", network, account); };
     const auto networkOf = [](int network) { return fmt::format("127.0.3.{}", network + 1); };
@@ -187,6 +229,46 @@ TEST_F(PasswordGuardTest, OneNetworksOwnAccountsTakeOnlyASmallShareOfTheOwnersLa
     flooding = false;
     owners.join();
     guessing.join();
+    EXPECT_EQ(loggedIn, 20) << refusal;
+}
+
+TEST_F(PasswordGuardTest, ManyNetworksEachWithAnAccountOfItsOwnLeaveTheOwnersTheirLane) {
+    Start(false, {.signUpsPerMinute = 1'000'000});
+    // 400 accounts, each registered from an address of its own, which is its owner's from then on. The addresses lie in
+    // four blocks, which with a place of the owners' lane each leave the owners two of its six.
+    constexpr int Accounts = 400, Threads = 16;
+    const auto mallory = [](int account) { return fmt::format("m{}@example.com", account); };
+    const auto networkOf = [](int account) {
+        return fmt::format("127.0.{}.{}", 10 + account / 100, account % 100 + 1);
+    };
+    OnThreads(8, [&](int t) {
+        for (int a = t; a < Accounts; a += 8) ASSERT_EQ(Caller(url, networkOf(a)).Register(mallory(a), Secret), 200);
+    });
+    Caller owner(url, "127.0.0.1");
+    ASSERT_EQ(owner.LogIn(Owner, Secret), 200);
+    // Each account logs in to itself from its network less often than an owner may.
+    std::atomic<bool> flooding = true;
+    std::atomic<int> attempts = 0;
+    std::thread owners([&] {
+        OnThreads(Threads, [&](int t) {
+            for (int round = 0; round < 29 && flooding; ++round) {
+                for (int a = t; a < Accounts && flooding; a += Threads)
+                    attempts += Caller(url, networkOf(a)).LogIn(mallory(a), Secret) != 0;
+            }
+        });
+    });
+    while (attempts < 200) std::this_thread::yield();
+    int loggedIn = 0;
+    std::string refusal;
+    for (int i = 0; i < 20; ++i) {
+        if (owner.LogIn(Owner, Secret) == 200) {
+            ++loggedIn;
+        } else {
+            refusal = owner.message;
+        }
+    }
+    flooding = false;
+    owners.join();
     EXPECT_EQ(loggedIn, 20) << refusal;
 }
 
@@ -265,7 +347,8 @@ TEST(PasswordGuard, AnAccountsCeilingOutlastsAnyNumberOfFailuresElsewhere) {
     const support::TemporaryFolder folder;
     server::Database database(folder.Path(), server::Durability::ProcessCrash);
     std::int64_t now = 1000;
-    server::PasswordGuard guard(database, [&now] { return now; });
+    server::PasswordGuard guard(
+        database, [&now] { return now; }, server::Limits{});
     {
         server::Database::Transaction transaction(database);
         for (int a = 0; a <= 20'000; ++a) {

@@ -1,5 +1,8 @@
 #include <unistd.h>
 
+#include <atomic>
+#include <functional>
+#include <future>
 #include <thread>
 
 #include "engine/core/files.h"
@@ -261,11 +264,13 @@ TEST_F(PasswordLimitsTest, AFloodOfPasswordsTakesOnlyAShareOfTheWorkers) {
 
 TEST_F(PasswordLimitsTest, OneWhoLogsInToTheirOwnAccountWithoutEndLeavesTheOwnersTheirShare) {
     Start(false);
-    // From networks that have logged in to an account of their own before, so that each login is an owner's. Each
-    // network may have only a few under way at once, so there are several.
-    ASSERT_EQ(Caller(url, "127.0.0.2").Register("mallory@example.com", Secret), 200);
-    for (int n = 3; n < 7; ++n)
-        ASSERT_EQ(Caller(url, fmt::format("127.0.0.{}", n)).LogIn("mallory@example.com", Secret), 200);
+    // From as many networks as an account keeps as its own, so that each login is an owner's. Each network may have
+    // only one under way in the owners' lane, and they are more than its places.
+    constexpr int Networks = server::Limits{}.knownNetworksPerAccount;
+    static_assert(Networks > server::Limits{}.ownersHashingAtOnce + server::Limits{}.ownersHashesWaiting);
+    ASSERT_EQ(Caller(url, "127.0.1.1").Register("mallory@example.com", Secret), 200);
+    for (int n = 2; n <= Networks; ++n)
+        ASSERT_EQ(Caller(url, fmt::format("127.0.1.{}", n)).LogIn("mallory@example.com", Secret), 200);
     Caller owner(url, "127.0.0.1");
     ASSERT_EQ(owner.LogIn(Owner, Secret), 200);
     std::atomic<int> logins = 0;
@@ -273,7 +278,7 @@ TEST_F(PasswordLimitsTest, OneWhoLogsInToTheirOwnAccountWithoutEndLeavesTheOwner
     std::vector<std::thread> flood;
     for (int t = 0; t < 16; ++t) {
         flood.emplace_back([&, t] {
-            Caller mallory(url, fmt::format("127.0.0.{}", 2 + t % 5));
+            Caller mallory(url, fmt::format("127.0.1.{}", 1 + t % Networks));
             while (flooding) logins += mallory.LogIn("mallory@example.com", Secret) != 0;
         });
     }
@@ -283,6 +288,39 @@ TEST_F(PasswordLimitsTest, OneWhoLogsInToTheirOwnAccountWithoutEndLeavesTheOwner
     flooding = false;
     for (std::thread& thread : flood) thread.join();
     EXPECT_EQ(loggedIn, 20) << owner.message;
+}
+
+TEST_F(PasswordLimitsTest, EachLaneHashesAsManyAtOnceAsItsLimitsSay) {
+    // Bob's own network is in another block of addresses than the owner's, so that each has a place of the lane.
+    const std::string origins[] = {"127.0.0.1", "127.0.5.2"};
+    ASSERT_EQ(Caller(url, origins[1]).Register("bob@example.com", Secret), 200);
+    // One place and none to wait in: of two logins at once, from origins of their own, one now and then finds none.
+    const struct {
+        const char* what;
+        server::Limits limits;
+        std::function<int(Caller&, int)> logIn;
+    } lanes[] = {
+        {"strangers",
+         {.hashingAtOnce = 1, .hashesWaiting = 0},
+         [](Caller& caller, int i) { return caller.LogIn(fmt::format("nobody{}@example.com", i), "guess"); }},
+        {"owners",
+         {.ownersHashingAtOnce = 1, .ownersHashesWaiting = 0},
+         [](Caller& caller, int i) { return caller.LogIn(i % 2 ? "bob@example.com" : Owner, Secret); }},
+    };
+    for (const auto& [what, limits, logIn] : lanes) {
+        Start(false, 0, limits);
+        std::atomic<int> busy = 0;
+        {
+            std::vector<std::jthread> threads;
+            for (int t = 0; t < 2; ++t) {
+                threads.emplace_back([&, t] {
+                    Caller caller(url, origins[t]);
+                    for (int i = 0; i < 14; ++i) busy += logIn(caller, 2 * i + t) == TooMany;
+                });
+            }
+        }
+        EXPECT_GT(busy, 0) << what;
+    }
 }
 
 TEST_F(PasswordLimitsTest, AServerTooBusyToHashIsNobodysFailure) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/files.h"
@@ -165,13 +166,32 @@ TEST(ServerProgram, ItsLimitsAreTheOnesTheDocsQuoteAndTheServerKeeps) {
             .value_or("");
     EXPECT_THAT(docs, testing::HasSubstr("<!-- limits -->\n" + listed + "<!-- end of limits -->"));
 
-    // Where the prose names an option's figure, as "`--disk-reserve` (256 MB", it is the table's.
+    // Where the prose names a limit's figure, as "`--disk-reserve` (256 MB" or "`known-networks` (8", it is the
+    // table's; and the limits on one address give no figure but so.
+    const std::size_t from = docs.find("## Limits on one address"), to = docs.find("The origin is the peer's address");
+    ASSERT_LT(from, to);
+    std::string limitsOnOneAddress = docs.substr(from, to - from);
     for (const server::LimitRow& row : server::LimitTable()) {
-        const std::string named = fmt::format("`--{}` (", row.option);
+        const std::string named = fmt::format("`{}{}` (", row.IsOption() ? "--" : "", row.option);
+        const std::string figure = std::to_string(row.defaultValue);
         for (std::size_t at = docs.find(named); at != std::string::npos; at = docs.find(named, at + 1)) {
-            EXPECT_TRUE(docs.substr(at + named.size()).starts_with(std::to_string(row.defaultValue))) << row.option;
+            EXPECT_TRUE(docs.substr(at + named.size()).starts_with(figure)) << row.option;
+        }
+        for (std::size_t at = limitsOnOneAddress.find(named); at != std::string::npos;
+             at = limitsOnOneAddress.find(named, at)) {
+            limitsOnOneAddress.erase(
+                at,
+                named.size() + (limitsOnOneAddress.substr(at + named.size()).starts_with(figure) ? figure.size() : 0));
         }
     }
+    for (const char* notALimit : {"IPv4", "IPv6", "/24", "/64", "/56", "429"}) {
+        for (std::size_t at = limitsOnOneAddress.find(notALimit); at != std::string::npos;
+             at = limitsOnOneAddress.find(notALimit)) {
+            limitsOnOneAddress.erase(at, std::strlen(notALimit));
+        }
+    }
+    const std::size_t stray = limitsOnOneAddress.find_first_of("0123456789");
+    EXPECT_EQ(stray, std::string::npos) << "a figure not from the table: " << limitsOnOneAddress.substr(stray, 60);
     // What a server is given without options is the table's, but for the game's own disk reserve.
     const server::Limits inGame, program = server::Limits::Program();
     for (const server::LimitRow& row : server::LimitTable()) {

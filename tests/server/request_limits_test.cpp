@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -21,15 +22,6 @@ namespace routes = platform::routes;
 constexpr std::size_t Kilobyte = 1024, Megabyte = 1024 * Kilobyte;
 const server::Limits Defaults;
 
-std::string Head(const char* route, const std::string& bodyHeaders) {
-    return fmt::format("POST {} HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\n{}\r\n", route,
-                       bodyHeaders);
-}
-
-std::string Announcing(const char* route, std::size_t length) {
-    return Head(route, fmt::format("Content-Length: {}\r\n", length));
-}
-
 std::string Chunk(std::size_t size) {
     return fmt::format("{:x}\r\n{}\r\n", size, std::string(size, ' '));
 }
@@ -42,10 +34,40 @@ std::size_t ResidentBytes() {
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-using RequestLimitsTest = RestartableServerTest;
+/// The server on loopback, signed in for both routes that take saves, since they refuse a body without a session
+/// before reading it.
+class RequestLimitsTest : public RestartableServerTest {
+protected:
+    void Start(server::ServerOptions options) {
+        StartWith(std::move(options));
+        httplib::Client client(url);
+        const auto login =
+            client.Post(routes::DeviceLogin, R"({"deviceId":"0000000000000000000000000000000000000009","create":true})",
+                        "application/json");
+        const auto identity = client.Post(routes::SignInAnonymously, R"({"token":""})", "application/json");
+        ASSERT_TRUE(login && identity);
+        _bearers[routes::WriteUserData] = engine::Json::Parse(login->body)["session"].AsString();
+        _bearers[routes::WriteFile] = engine::Json::Parse(identity->body)["token"].AsString();
+    }
+
+    /// With the session of a route that takes one, unless the headers bring their own.
+    std::string Head(const char* route, const std::string& bodyHeaders) const {
+        const auto bearer = _bearers.find(route);
+        const bool signedIn = bearer != _bearers.end() && bodyHeaders.find("Authorization") == std::string::npos;
+        return fmt::format("POST {} HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\n{}{}\r\n", route,
+                           signedIn ? fmt::format("Authorization: Bearer {}\r\n", bearer->second) : "", bodyHeaders);
+    }
+
+    std::string Announcing(const char* route, std::size_t length) const {
+        return Head(route, fmt::format("Content-Length: {}\r\n", length));
+    }
+
+private:
+    std::map<std::string, std::string> _bearers;
+};
 
 TEST_F(RequestLimitsTest, SlowUploadsFromManyAddressesLeaveHonestPlayersServed) {
-    StartWith({});
+    Start({});
     // More slow uploads of a save than the server has threads, each from an address of its own, at 8 KB a second.
     constexpr int Slow = 40;
     std::vector<std::unique_ptr<RawConnection>> uploads;
@@ -93,7 +115,7 @@ TEST_F(RequestLimitsTest, SlowUploadsFromManyAddressesLeaveHonestPlayersServed) 
 }
 
 TEST_F(RequestLimitsTest, ARequestThatCameWholeWhileItWaitedForAThreadIsServed) {
-    StartWith({.limits = {.requestSeconds = 2, .graceSeconds = 1, .leastBytesPerSecond = 1, .httpThreads = 1}});
+    Start({.limits = {.requestSeconds = 2, .graceSeconds = 1, .leastBytesPerSecond = 1, .httpThreads = 1}});
     // The first holds the one thread for as long as a request may take, while the player's request waits longer than
     // the grace.
     std::vector<std::unique_ptr<RawConnection>> slow;
@@ -121,7 +143,7 @@ TEST_F(RequestLimitsTest, ARequestThatCameWholeWhileItWaitedForAThreadIsServed) 
 }
 
 TEST_F(RequestLimitsTest, ARequestHasItsFixedTimeHoweverFastItsBytesCome) {
-    StartWith({.limits = {.requestSeconds = 3, .graceSeconds = 1, .leastBytesPerSecond = 1024}, .embedded = true});
+    Start({.limits = {.requestSeconds = 3, .graceSeconds = 1, .leastBytesPerSecond = 1024}, .embedded = true});
     const struct {
         const char* what;
         std::string head;
@@ -148,7 +170,7 @@ TEST_F(RequestLimitsTest, ARequestHasItsFixedTimeHoweverFastItsBytesCome) {
 }
 
 TEST_F(RequestLimitsTest, ACallerThatDoesNotReadItsAnswerIsDroppedOnceTheGraceIsOver) {
-    StartWith({.limits = {.requestSeconds = 20, .graceSeconds = 1}, .embedded = true});
+    Start({.limits = {.requestSeconds = 20, .graceSeconds = 1}, .embedded = true});
     // A device account that holds all the data it may, which its every login answers with.
     const std::string device = R"({"deviceId":"0000000000000000000000000000000000000003","create":true})";
     httplib::Client client(url);
@@ -171,7 +193,7 @@ TEST_F(RequestLimitsTest, ACallerThatDoesNotReadItsAnswerIsDroppedOnceTheGraceIs
 }
 
 TEST_F(RequestLimitsTest, ABodyPastItsRoutesLimitIsRefusedBeforeItIsRead) {
-    StartWith({.embedded = true});
+    Start({.embedded = true});
     const auto save = static_cast<std::size_t>(Defaults.saveBodyBytes),
                other = static_cast<std::size_t>(Defaults.bodyBytes);
     const struct {
@@ -198,7 +220,7 @@ TEST_F(RequestLimitsTest, ABodyPastItsRoutesLimitIsRefusedBeforeItIsRead) {
 }
 
 TEST_F(RequestLimitsTest, AChunkedBodyIsRefusedAsSoonAsItPassesItsRoutesLimit) {
-    StartWith({.embedded = true});
+    Start({.embedded = true});
     for (const auto& [route, limit] :
          {std::pair(routes::DeviceLogin, Defaults.bodyBytes), std::pair(routes::WriteFile, Defaults.saveBodyBytes)}) {
         RawConnection connection(server->Port(), "127.5.3.1");
@@ -210,7 +232,7 @@ TEST_F(RequestLimitsTest, AChunkedBodyIsRefusedAsSoonAsItPassesItsRoutesLimit) {
 }
 
 TEST_F(RequestLimitsTest, ARequestWhoseLengthIsUnclearIsRefused) {
-    StartWith({.embedded = true});
+    Start({.embedded = true});
     const std::string body = R"({"deviceId":"0000000000000000000000000000000000000001","create":true})";
     const struct {
         const char* what;
@@ -236,7 +258,7 @@ TEST_F(RequestLimitsTest, ARequestWhoseLengthIsUnclearIsRefused) {
 }
 
 TEST_F(RequestLimitsTest, TheHealthCheckAnswersHeadAsGetWithoutItsBody) {
-    StartWith({.embedded = true});
+    Start({.embedded = true});
     for (const char* method : {"GET", "HEAD"}) {
         RawConnection connection(server->Port(), "127.5.5.1");
         ASSERT_TRUE(connection.Send(fmt::format("{} /health HTTP/1.1\r\nHost: test\r\n\r\n", method)));
@@ -248,7 +270,7 @@ TEST_F(RequestLimitsTest, TheHealthCheckAnswersHeadAsGetWithoutItsBody) {
 }
 
 TEST_F(RequestLimitsTest, RefusedBodiesFromManyAddressesLeaveTheirMemoryBehind) {
-    StartWith({});
+    Start({});
     const std::size_t before = ResidentBytes();
     constexpr int AtOnce = 32;
     // Announced too large, and refused before they are read.
@@ -278,6 +300,44 @@ TEST_F(RequestLimitsTest, RefusedBodiesFromManyAddressesLeaveTheirMemoryBehind) 
     // The server has handed back what they took.
     std::this_thread::sleep_for(200ms);
     EXPECT_LT(ResidentBytes(), before + 64 * Megabyte);
+}
+
+TEST_F(RequestLimitsTest, SavesWithoutASessionTakeNoMemoryForTheirBodies) {
+    Start({});
+    const std::size_t before = ResidentBytes();
+    constexpr int AtOnce = 32;
+    // Each as large as a save may be, with a token that opens nothing, at both routes that take saves.
+    const std::string value(static_cast<std::size_t>(Defaults.saveBodyBytes) - 64 * Kilobyte, 'x');
+    const std::string body = fmt::format(R"({{"key":"PlayerData","value":"{}","content":"{}"}})", value, "");
+    std::atomic<std::size_t> peak = 0;
+    std::atomic<bool> flooding = true;
+    std::jthread sampler([&] {
+        while (flooding) {
+            peak = std::max(peak.load(), ResidentBytes());
+            std::this_thread::sleep_for(5ms);
+        }
+    });
+    std::atomic<int> notLoggedIn = 0;
+    {
+        std::vector<std::jthread> uploads;
+        for (int i = 0; i < AtOnce; ++i) {
+            uploads.emplace_back([&, i] {
+                RawConnection connection(server->Port(), fmt::format("127.5.8.{}", i + 1));
+                const char* route = i % 2 ? routes::WriteUserData : routes::WriteFile;
+                connection.Send(Head(
+                    route, fmt::format("Authorization: Bearer nobody{}\r\nContent-Length: {}\r\n", i, body.size())));
+                // Refused from its head alone, or else the body goes in full.
+                int status = connection.Status(500ms);
+                if (status == 0 && connection.Send(body)) status = connection.Status(10s);
+                notLoggedIn += status == 401;
+            });
+        }
+    }
+    flooding = false;
+    sampler.join();
+    EXPECT_EQ(notLoggedIn, AtOnce);
+    EXPECT_LT(peak, before + 64 * Megabyte) << "of " << before / Megabyte << " MB before";
+    EXPECT_LT(ResidentBytes(), before + 32 * Megabyte);
 }
 
 }  // namespace
