@@ -181,6 +181,12 @@ TEST_F(RoomsTest, TheServerSeatsNoMoreThanItsPlayersThoughItsTableHoldsMore) {
     // A player who is in may still come in again, in place of their earlier connection.
     cause.reset();
     EXPECT_TRUE(enter("player0"));
+    // The earlier connection hears of its end in a datagram of its own, which may come after the new one is in.
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!cause && std::chrono::steady_clock::now() < deadline) {
+        for (const auto& each : clients) each->Update();
+        std::this_thread::sleep_for(1ms);
+    }
     EXPECT_EQ(cause, DisconnectCause::ReplacedByNewConnection);
 }
 
