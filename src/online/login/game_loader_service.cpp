@@ -161,8 +161,8 @@ void GameLoaderService::OnGpgsAuthCompleted(bool manual) {
     _gpgsAuthManual = manual;
     // The save lost its account during play, which is why the sign-in was tried at all: that is the news, not a
     // sign-in that found no games profile.
-    const std::string gone = _storage.CloudWrites().GoneAccountNews();
-    if (!manual && !gone.empty() && Screen()) Screen()->SetError(gone);
+    const SaveProblem* gone = FindProblem(_storage.Problems(), {SaveProblem::Kind::AccountGone});
+    if (!manual && gone && Screen()) Screen()->SetError(SaveProblemText(*gone));
     _storage.LoadUnitySaveAsync();
 }
 
