@@ -31,7 +31,8 @@ bool IsOfPlay(const SaveProblem& problem) {
         case Kind::NotOnline:
         case Kind::OnlineRefused:
         case Kind::CloudAccountGone:
-        case Kind::AccountGone: return true;
+        case Kind::AccountGone:
+        case Kind::AccountUnknown: return true;
         default: return false;
     }
 }
@@ -109,6 +110,10 @@ std::string SaveProblemText(const SaveProblem& problem) {
         case Kind::AccountGone:
             return fmt::format(
                 "The account {} no longer exists. Your progress on this device goes on in a new account.",
+                problem.path);
+        case Kind::AccountUnknown:
+            return fmt::format(
+                "The account {} no longer exists, or no longer knows this device. Log in with your email to carry on.",
                 problem.path);
     }
     return {};

@@ -41,6 +41,8 @@ struct SaveProblem {
         CloudAccountGone,
         /// The account `path`, found gone in this run or a former one, until another account keeps the progress.
         AccountGone,
+        /// The login found no account `path` for this device, which the save on it names.
+        AccountUnknown,
     };
 
     Kind kind;

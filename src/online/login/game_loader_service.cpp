@@ -108,12 +108,8 @@ void GameLoaderService::OnPlayFabDoneCachedAuth(const platform::ServiceError* er
         LogOut("playfab_cached_id_fine");
         // Said as what it is: the save's account is deleted, or no longer knows this device.
         const std::string& account = _storage.LocalPlayerDataModel()->Meta.playFabId;
-        if (Screen() && !account.empty()) {
-            Screen()->SetError(
-                fmt::format("The account {} no longer exists, or no longer knows this device. Log in "
-                            "with your email to carry on.",
-                            account));
-        }
+        if (Screen() && !account.empty())
+            Screen()->SetError(SaveProblemText({SaveProblem::Kind::AccountUnknown, account, ""}));
     } else if (error) {
         AnalyticsEvent event("playfab_cached_id_error", 1.f);
         event.AddParameter("playfab_error", std::string(platform::ErrorCodeName(error->code)));
