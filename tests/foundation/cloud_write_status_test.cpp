@@ -64,6 +64,10 @@ TEST(CloudWriteStatus, TheLatestWriteOfEachStoreDecides) {
     status.RecordFileStore(&signedOut);
     EXPECT_EQ(status.GetKind(), Kind::Failed);
     EXPECT_EQ(status.Problem(), (SaveProblem{Told::NotOnline, "", "the games profile is no longer signed in"}));
+    // Beside a failure of the account's own copy, that is the news, in the account's words.
+    status.RecordBackend(&unreachable, "ANN");
+    EXPECT_EQ(status.Problem(), (SaveProblem{Told::NotOnline, "", "the server cannot be reached"}));
+    status.RecordBackend(nullptr, "ANN");
     status.RecordFileStore(nullptr);
 
     status.RecordBackend(&gone, "ANN");

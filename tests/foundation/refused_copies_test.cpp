@@ -72,11 +72,14 @@ TEST(RefusedCopies, WhenNeitherCanBeReadTheTitleSaysWhereEachIsAndANewGameBegins
         /// Where the title says that the device's copy is kept; empty when the device has none.
         std::string kept;
         std::function<void()> spoil;
+        /// Why nothing can be loaded, as the title begins to say it.
+        const char* cause;
     };
-    const Device garbage{"garbage in the file", path + ".damaged", [&] { folder.Write("data.sav", "not a save"); }};
+    const Device garbage{"garbage in the file", path + ".damaged", [&] { folder.Write("data.sav", "not a save"); },
+                         "Neither copy can be read, so"};
     const Device unconverted{"an old save that does not convert", folder.Path() + "/save.quelt",
-                             [&] { folder.Write("save.quelt", "{\"version\": "); }};
-    const Device none{"no file", "", [] {}};
+                             [&] { folder.Write("save.quelt", "{\"version\": "); }, "Neither copy can be read, so"};
+    const Device none{"no file", "", [] {}, "The account's copy is the only one, so"};
     std::vector<std::pair<const Device&, const std::string&>> pairings;
     for (const auto& cloud : clouds) pairings.emplace_back(garbage, cloud.what);
     pairings.emplace_back(unconverted, clouds[0].what);
@@ -100,6 +103,7 @@ TEST(RefusedCopies, WhenNeitherCanBeReadTheTitleSaysWhereEachIsAndANewGameBegins
             if (!device.kept.empty()) {
                 EXPECT_THAT(told, HasSubstr("kept as " + device.kept + "."));
             }
+            EXPECT_THAT(told, HasSubstr(device.cause));
             EXPECT_THAT(told, Not(HasSubstr("Going on loads")));
             EXPECT_TRUE(game.IsShown("new-game-button"));
             EXPECT_FALSE(game.IsShown("tap-awaiter"));
