@@ -65,8 +65,10 @@ TEST(CloudWriteStatus, TheLatestWriteOfEachStoreDecides) {
     EXPECT_EQ(status.GetKind(), Kind::Failed);
     EXPECT_EQ(status.Problem(), (SaveProblem{Told::NotOnline, "", "the games profile is no longer signed in"}));
     // Beside a failure of the account's own copy, that is the news, in the account's words.
-    status.RecordBackend(&unreachable, "ANN");
-    EXPECT_EQ(status.Problem(), (SaveProblem{Told::NotOnline, "", "the server cannot be reached"}));
+    status.RecordBackend(&signedOut, "ANN");
+    EXPECT_EQ(status.Problem(),
+              (SaveProblem{Told::NotOnline, "", "this device is no longer logged in to the account"}));
+    EXPECT_EQ(status.GetKind(), Kind::LoggedOut);
     status.RecordBackend(nullptr, "ANN");
     status.RecordFileStore(nullptr);
 
