@@ -9,6 +9,8 @@ namespace platform {
 
 struct CloudFileInfo {
     std::int64_t size = 0;
+    /// The largest file that a write could take back; 0 when the store does not say.
+    std::int64_t mostBytes = 0;
 };
 
 /// The UTF-8 text files of the player signed in to the `IdentityClient`. A missing file is `ErrorCode::NotFound`.

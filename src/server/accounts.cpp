@@ -61,7 +61,8 @@ Accounts::Accounts(Database& database, Tokens& tokens, const Clock& clock, std::
       _tokens(tokens),
       _outbox(std::move(outbox)),
       _guard(database, clock, limits),
-      _signUps(limits.signUpsPerMinute, Minute, clock, static_cast<std::size_t>(limits.signUpOriginsRemembered)) {}
+      _signUps(limits.signUpsPerMinute, Minute, clock, static_cast<std::size_t>(limits.signUpOriginsRemembered)),
+      _saveBodyBytes(limits.saveBodyBytes) {}
 
 Login Accounts::LoginWithDevice(std::string_view deviceId, bool create, const std::string& origin) {
     CheckDeviceId(deviceId);
@@ -272,11 +273,13 @@ void Accounts::StoreCredentials(std::string_view playerId, const Registration& r
 
 Login Accounts::OpenSession(std::string playerId) {
     Login login{playerId, _tokens.Issue(TokenKind::Session, playerId), {}};
-    // A value that no answer can hold is not even read; the answer leaves out any other that it cannot hold.
+    // A value that no answer can hold, or that no write could carry back, is not even read: the game would play it and
+    // then have every save of it refused. The answer leaves out any other that it cannot hold.
+    const std::int64_t most = std::min(static_cast<std::int64_t>(platform::routes::MaxBodyBytes), _saveBodyBytes);
     for (Database::Row& row : _database.Rows(
              "SELECT key, size > most, CASE WHEN size > most THEN size ELSE value END FROM (SELECT key, value, "
              "length(CAST(value AS BLOB)) AS size, CAST(? AS INTEGER) AS most FROM user_data WHERE account = ?)",
-             {std::to_string(platform::routes::MaxBodyBytes), playerId})) {
+             {std::to_string(most), playerId})) {
         if (row[1] == "1") {
             login.oversizedData.emplace_back(std::move(row[0]), std::stoll(row[2]));
         } else {

@@ -18,7 +18,7 @@ struct Login {
     std::string playerId;
     std::string session;
     std::vector<std::pair<std::string, std::string>> userData;
-    /// The keys of values too large to send, with their sizes in bytes.
+    /// The keys of values too large to send, or larger than a save may carry back, with their sizes in bytes.
     std::vector<std::pair<std::string, std::int64_t>> oversizedData;
 };
 
@@ -91,6 +91,8 @@ private:
     /// Every route that checks or sets a password asks it.
     PasswordGuard _guard;
     RateLimit _signUps;
+    /// A value larger than this could never be written back, for no save's body may be larger.
+    std::int64_t _saveBodyBytes;
 };
 
 }  // namespace server

@@ -198,7 +198,9 @@ void Api::AddIdentityOperations() {
         return Json::Object();
     });
     ForIdentity(routes::DescribeFile, [&](const std::string& playerId, const Json& body) {
-        return Json::Object({{"size", std::ssize(identities.ReadFile(playerId, Text(body, "key")))}});
+        // The game refuses unread a file that no write could take back, as it would never be saved again.
+        return Json::Object({{"size", std::ssize(identities.ReadFile(playerId, Text(body, "key")))},
+                             {"mostBytes", identities.MostWritableBytes()}});
     });
     ForIdentity(routes::ReadFile, [&](const std::string& playerId, const Json& body) {
         return Json::Object({{"content", identities.ReadFile(playerId, Text(body, "key"))}});

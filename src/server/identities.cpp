@@ -18,7 +18,8 @@ Identities::Identities(Database& database, Tokens& tokens, const Clock& clock, c
     : _database(database),
       _tokens(tokens),
       _newPlayers(limits.signUpsPerMinute, Minute, clock, static_cast<std::size_t>(limits.signUpOriginsRemembered)),
-      _authCodes(limits.authCodesPerMinute, Minute, clock, static_cast<std::size_t>(limits.signUpOriginsRemembered)) {}
+      _authCodes(limits.authCodesPerMinute, Minute, clock, static_cast<std::size_t>(limits.signUpOriginsRemembered)),
+      _saveBodyBytes(limits.saveBodyBytes) {}
 
 std::string Identities::IssueAuthCode(std::string_view profileSecret, const std::string& origin) {
     if (profileSecret.size() < MinSecretBytes) throw Refusal(ErrorCode::InvalidParams, "Profile", "Not a profile.");

@@ -39,6 +39,8 @@ public:
     void Delete(std::string_view playerId);
 
     std::string ReadFile(std::string_view playerId, std::string_view key);
+    /// The largest file that a write could carry back, for no save's body may be larger.
+    std::int64_t MostWritableBytes() const { return _saveBodyBytes; }
     void WriteFile(std::string_view playerId, std::string_view key, std::string_view content);
 
 private:
@@ -49,6 +51,7 @@ private:
     Tokens& _tokens;
     RateLimit _newPlayers;
     RateLimit _authCodes;
+    std::int64_t _saveBodyBytes;
 };
 
 }  // namespace server

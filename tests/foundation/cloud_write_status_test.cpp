@@ -31,45 +31,55 @@ TEST(CloudWriteStatus, EachCauseHasItsWords) {
         SCOPED_TRACE(platform::ErrorCodeName(code));
         const ServiceError error = ServiceError::Of(code, "the server's own words");
         EXPECT_EQ(CloudWriteStatus::KindOf(error), kind);
-        EXPECT_EQ(CloudWriteStatus::ProblemOf(error, false), words);
+        EXPECT_EQ(CloudProblemOf(error, false), words);
         if (code != ErrorCode::OutOfSpace) {
-            EXPECT_EQ(CloudWriteStatus::ProblemOf(error, true), words);
+            EXPECT_EQ(CloudProblemOf(error, true), words);
         }
     }
-    EXPECT_EQ(CloudWriteStatus::ProblemOf(ServiceError::Of(ErrorCode::OutOfSpace, ""), true), "the disk is full");
+    EXPECT_EQ(CloudProblemOf(ServiceError::Of(ErrorCode::OutOfSpace, ""), true), "the disk is full");
 }
 
 // The account's copy is what the next start reads, so its failure is the news; the file store's counts while the
 // account's went through. An account that is gone is named until another keeps a copy.
 TEST(CloudWriteStatus, TheLatestWriteOfEachStoreDecides) {
+    using Told = SaveProblem::Kind;
     const ServiceError unreachable = ServiceError::Of(ErrorCode::Unreachable, "");
     const ServiceError quota = ServiceError::Of(ErrorCode::StorageQuotaExceeded, "");
     const ServiceError gone = ServiceError::Of(ErrorCode::AccountNotFound, "");
     CloudWriteStatus status;
     EXPECT_TRUE(status.IsOnline());
-    EXPECT_EQ(status.Problem(), "");
+    EXPECT_EQ(status.Problem(), std::nullopt);
 
     status.RecordFileStore(&quota);
     status.RecordBackend(&unreachable, "ANN");
     EXPECT_EQ(status.GetKind(), Kind::Unreachable);
+    EXPECT_EQ(status.Problem(), (SaveProblem{Told::NotOnline, "", "the server cannot be reached"}));
     status.RecordBackend(nullptr, "ANN");
     EXPECT_EQ(status.GetKind(), Kind::Refused);
+    EXPECT_EQ(status.Problem(), (SaveProblem{Told::OnlineRefused, "", "the save is larger than the server keeps"}));
     status.RecordFileStore(nullptr);
     EXPECT_TRUE(status.IsOnline());
     // The file store's refusal of a sign-in is the games profile's, not the account's.
     const ServiceError signedOut = ServiceError::Of(ErrorCode::NotAuthenticated, "");
     status.RecordFileStore(&signedOut);
     EXPECT_EQ(status.GetKind(), Kind::Failed);
-    EXPECT_EQ(status.Problem(), "the games profile is no longer signed in");
+    EXPECT_EQ(status.Problem(), (SaveProblem{Told::NotOnline, "", "the games profile is no longer signed in"}));
+    // Beside a failure of the account's own copy, that is the news, in the account's words.
+    status.RecordBackend(&signedOut, "ANN");
+    EXPECT_EQ(status.Problem(),
+              (SaveProblem{Told::NotOnline, "", "this device is no longer logged in to the account"}));
+    EXPECT_EQ(status.GetKind(), Kind::LoggedOut);
+    status.RecordBackend(nullptr, "ANN");
     status.RecordFileStore(nullptr);
 
     status.RecordBackend(&gone, "ANN");
-    EXPECT_EQ(status.Problem(), "this account no longer exists");
+    EXPECT_EQ(status.Problem(), (SaveProblem{Told::CloudAccountGone, "ANN", "this account no longer exists"}));
     EXPECT_EQ(status.GoneAccount(), "ANN");
-    EXPECT_NE(status.GoneAccountNews().find("The account ANN no longer exists."), std::string::npos);
+    EXPECT_EQ(SaveProblemText({Told::AccountGone, "ANN", ""}),
+              "The account ANN no longer exists. Your progress on this device goes on in a new account.");
     status.RecordBackend(nullptr, "BOB");
     EXPECT_TRUE(status.IsOnline());
-    EXPECT_EQ(status.GoneAccountNews(), "");
+    EXPECT_EQ(status.GoneAccount(), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/protocol/secrets.h"
 #include "ports/backend_account.h"
 #include "server/database.h"
+#include "server/limits.h"
 
 // What the start does with copies of the save that cannot be read: each is kept, the title says where, and the game
 // goes on with the copy that can be, or, when none can, with a new game that the player chose.
@@ -71,11 +72,14 @@ TEST(RefusedCopies, WhenNeitherCanBeReadTheTitleSaysWhereEachIsAndANewGameBegins
         /// Where the title says that the device's copy is kept; empty when the device has none.
         std::string kept;
         std::function<void()> spoil;
+        /// Why nothing can be loaded, as the title begins to say it.
+        const char* cause;
     };
-    const Device garbage{"garbage in the file", path + ".damaged", [&] { folder.Write("data.sav", "not a save"); }};
+    const Device garbage{"garbage in the file", path + ".damaged", [&] { folder.Write("data.sav", "not a save"); },
+                         "Neither copy can be read, so"};
     const Device unconverted{"an old save that does not convert", folder.Path() + "/save.quelt",
-                             [&] { folder.Write("save.quelt", "{\"version\": "); }};
-    const Device none{"no file", "", [] {}};
+                             [&] { folder.Write("save.quelt", "{\"version\": "); }, "Neither copy can be read, so"};
+    const Device none{"no file", "", [] {}, "The account's copy is the only one, so"};
     std::vector<std::pair<const Device&, const std::string&>> pairings;
     for (const auto& cloud : clouds) pairings.emplace_back(garbage, cloud.what);
     pairings.emplace_back(unconverted, clouds[0].what);
@@ -99,6 +103,7 @@ TEST(RefusedCopies, WhenNeitherCanBeReadTheTitleSaysWhereEachIsAndANewGameBegins
             if (!device.kept.empty()) {
                 EXPECT_THAT(told, HasSubstr("kept as " + device.kept + "."));
             }
+            EXPECT_THAT(told, HasSubstr(device.cause));
             EXPECT_THAT(told, Not(HasSubstr("Going on loads")));
             EXPECT_TRUE(game.IsShown("new-game-button"));
             EXPECT_FALSE(game.IsShown("tap-awaiter"));
@@ -122,12 +127,13 @@ TEST(RefusedCopies, WhenNeitherCanBeReadTheTitleSaysWhereEachIsAndANewGameBegins
     }
 }
 
-// A copy larger than a write may carry is none that the game wrote; fetched at login, it would stop the start for good.
-// It is refused like any copy that cannot be read, and the device's copy plays and then takes its place.
+// A copy larger than a write may carry is none that the game wrote, and the server could never take it back: played,
+// every save of it would be refused. It is refused like any copy that cannot be read, and the device's copy plays and
+// then takes its place.
 TEST(RefusedCopies, ACloudCopyLargerThanAWriteMayCarryGivesWayToTheDevicesCopy) {
     support::TemporaryFolder folder;
     PlayToTown(folder);
-    constexpr std::size_t Most = platform::routes::MaxBodyBytes;
+    const auto most = static_cast<std::size_t>(server::Limits{}.saveBodyBytes);
     const struct {
         std::size_t size;
         const char* told;
@@ -135,10 +141,10 @@ TEST(RefusedCopies, ACloudCopyLargerThanAWriteMayCarryGivesWayToTheDevicesCopy) 
         {50 << 20,
          "The cloud's copy of the save is too large to be read (50 MB), and is not kept on this device. Going "
          "on loads the save on this device, which then takes its place in the cloud."},
-        // The login's answer would be larger than a body may be.
-        {Most, "too large to be read (16 MB)"},
-        // One that the answer can hold is read, and refused only for what it holds.
-        {Most - 4096, "could not be read, and is kept as"},
+        // Larger than a save's body may be, though a login's answer could hold it.
+        {most + 1, "too large to be read (7 MB)"},
+        // One that a write could carry is read, and refused only for what it holds.
+        {most, "could not be read, and is kept as"},
     };
     for (const auto& [size, told] : copies) {
         SCOPED_TRACE(size);
@@ -151,7 +157,7 @@ TEST(RefusedCopies, ACloudCopyLargerThanAWriteMayCarryGivesWayToTheDevicesCopy) 
         game.Start();
         EXPECT_EQ(engine::World::SceneName(), "1.0");
         EXPECT_TRUE(Storage().KeptAside().empty());
-        EXPECT_EQ(engine::FileExists(folder.Path() + "/data.sav.cloud"), size < Most);
+        EXPECT_EQ(engine::FileExists(folder.Path() + "/data.sav.cloud"), size <= most);
         game.Pause();
         game.Until("the cloud write", [] { return !Storage().Saving(); });
         EXPECT_EQ(PlayerDataModel::FromJson(CloudCopyIn(folder))->Meta.playFabId,

@@ -11,7 +11,7 @@
 #include "economy/currencies/currency_service.h"
 #include "engine/scene/runtime.h"
 #include "foundation/fixtures.h"
-#include "foundation/save/write_problem.h"
+#include "foundation/save/save_problem.h"
 #include "foundation/time/ntp_time_service.h"
 #include "platform/hosted/udp_time_socket.h"
 #include "support/own_mounts.h"
@@ -130,7 +130,7 @@ TEST(WriteFailure, AFullDiskIsShownAndTheProgressIsSavedOnceThereIsRoom) {
     // The game's own server is on the same disk, whose being full the HUD says once, and not as a matter of being
     // online.
     game->Until("the cloud write", [] { return !Storage().CloudWrites().IsOnline(); });
-    EXPECT_EQ(Storage().CloudWrites().Problem(), "the disk is full");
+    EXPECT_EQ(Storage().CloudWrites().Problem()->cause, "the disk is full");
     game->Step(2);
     EXPECT_FALSE(game->IsShown("no-cloud-saves"));
     if (const char* shots = std::getenv("HEARTHWARD_SHOTS")) game->Shot(std::string(shots) + "/hud_not_saved.png");

@@ -68,7 +68,11 @@ protected:
 
     /// Gives the phone a games profile whose online file store holds that save.
     void SeedGamesSave(const std::string& json, const std::string& key = "PlayerData") {
-        const auto client = Connect(phone);
+        SeedGamesSave(phone, json, key);
+    }
+    void SeedGamesSave(const support::TemporaryFolder& device, const std::string& json,
+                       const std::string& key = "PlayerData") {
+        const auto client = Connect(device);
         client->Games().Activate();
         client->Games().AuthenticateWithDialog([](platform::SignInStatus) {});
         client->Dialogs().Answer(true);
@@ -418,6 +422,35 @@ TEST_F(Login, ACopyInTheFileStoreLargerThanAWriteMayMakeIsRefusedUnread) {
     game->UntilText("error-msg", "The cloud's copy of the save is too large to be read (17 MB)");
     EXPECT_FALSE(engine::FileExists(phone.Path() + "/data.sav.cloud"));
     EXPECT_TRUE(log.Contains("cannot be read: it takes 16777217 bytes"));
+}
+
+// Nor is one that no write could take back, by the server's own limit, which the operator sets: played, it would never
+// be saved online again.
+TEST_F(Login, ACopyInTheFileStoreThatNoWriteCouldTakeBackIsRefusedUnread) {
+    server::Limits limits;
+    limits.saveBodyBytes = 64 * 1024;
+    StartServer(limits);
+    const struct {
+        const support::TemporaryFolder& device;
+        std::size_t size;
+        const char* told;
+    } rows[] = {
+        {phone, 64 * 1024 + 1, "The cloud's copy of the save is too large to be read (1 MB)"},
+        {tablet, 64 * 1024, "The cloud's copy of the save could not be read, and is kept as"},
+    };
+    for (const auto& [device, size, told] : rows) {
+        SCOPED_TRACE(size);
+        SeedGamesSave(device, "{}");
+        ASSERT_EQ(server->GetRecords().database.Run("UPDATE files SET content = ? WHERE key = 'PlayerData'",
+                                                    {std::string(size, ' ')}),
+                  1);
+        Launch(device);
+        SignInWithGamesProfile("SystemDialog/accept");
+        game->UntilText("error-msg", told);
+        EXPECT_EQ(engine::FileExists(device.Path() + "/data.sav.cloud"), size <= 64 * 1024);
+        game->Quit();
+        ASSERT_EQ(server->GetRecords().database.Run("DELETE FROM files"), 1);
+    }
 }
 
 TEST_F(Login, ALegacyCloudSaveIsConvertedUntilThereIsACurrentOne) {

@@ -219,6 +219,26 @@ TEST_F(RequestLimitsTest, ABodyPastItsRoutesLimitIsRefusedBeforeItIsRead) {
     }
 }
 
+// A value that no save's body could carry back is left out of the login, so that the game never plays what it could
+// never save online again; what the operator sets is the bound, on either side of it.
+TEST_F(RequestLimitsTest, ALoginLeavesOutWhatNoSaveCouldWriteBack) {
+    server::ServerOptions options;
+    options.limits.saveBodyBytes = 64 * Kilobyte;
+    StartWith(options);
+    Device device(url);
+    const std::string id = device.LogIn(true)->playerId;
+    const std::size_t most = 64 * Kilobyte;
+    for (const auto& [key, size] : {std::pair{"PlayerData", most + 1}, {"kept", most}}) {
+        server->GetRecords().database.Run("INSERT INTO user_data VALUES(?, ?, ?)", {id, key, std::string(size, 'o')});
+    }
+    const auto login = device.LogIn(false);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->oversizedData, (std::map<std::string, std::int64_t>{{"PlayerData", most + 1}}));
+    EXPECT_EQ(login->userData.at("kept").size(), most);
+    EXPECT_FALSE(login->userData.contains("PlayerData"));
+    EXPECT_EQ(CodeOf(device.Save(std::string(most + 1, 'o'))), ErrorCode::TooLarge) << "never taken back";
+}
+
 TEST_F(RequestLimitsTest, AChunkedBodyIsRefusedAsSoonAsItPassesItsRoutesLimit) {
     Start({.embedded = true});
     for (const auto& [route, limit] :

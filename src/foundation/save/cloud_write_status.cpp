@@ -1,7 +1,5 @@
 #include "foundation/save/cloud_write_status.h"
 
-#include <fmt/core.h>
-
 namespace game {
 
 using platform::ErrorCode;
@@ -17,21 +15,6 @@ CloudWriteStatus::Kind CloudWriteStatus::KindOf(const ServiceError& error) {
         case ErrorCode::OutOfSpace:
         case ErrorCode::RateLimited: return Kind::Refused;
         default: return Kind::Failed;
-    }
-}
-
-std::string CloudWriteStatus::ProblemOf(const ServiceError& error, bool builtInServer) {
-    switch (error.code) {
-        case ErrorCode::Unreachable: return "the server cannot be reached";
-        case ErrorCode::UntrustedCertificate: return "the server's certificate is not trusted";
-        case ErrorCode::AccountNotFound: return "this account no longer exists";
-        case ErrorCode::NotAuthenticated: return "this device is no longer logged in to the account";
-        case ErrorCode::StorageQuotaExceeded:
-        case ErrorCode::TooLarge: return "the save is larger than the server keeps";
-        // The game's own server writes to the player's disk, and its full disk is the one the save is on.
-        case ErrorCode::OutOfSpace: return builtInServer ? "the disk is full" : "the server's disk is full";
-        case ErrorCode::RateLimited: return "the server asks the game to wait";
-        default: return fmt::format("the server failed ({})", platform::ErrorCodeName(error.code));
     }
 }
 
@@ -73,16 +56,16 @@ CloudWriteStatus::Kind CloudWriteStatus::GetKind() const {
     return IsGamesSignInLost() ? Kind::Failed : KindOf(*error);
 }
 
-std::string CloudWriteStatus::Problem() const {
+std::optional<SaveProblem> CloudWriteStatus::Problem() const {
     const ServiceError* error = Error();
-    if (!error) return "";
-    return IsGamesSignInLost() ? "the games profile is no longer signed in" : ProblemOf(*error, _builtInServer);
-}
-
-std::string CloudWriteStatus::GoneAccountNews() const {
-    if (_goneAccount.empty()) return "";
-    return fmt::format("The account {} no longer exists. Your progress on this device goes on in a new account.",
-                       _goneAccount);
+    if (!error) return std::nullopt;
+    const bool gamesSignInLost = IsGamesSignInLost();
+    const std::string cause = CloudProblemOf(*error, _builtInServer, gamesSignInLost);
+    switch (GetKind()) {
+        case Kind::AccountGone: return SaveProblem{SaveProblem::Kind::CloudAccountGone, _goneAccount, cause};
+        case Kind::Refused: return SaveProblem{SaveProblem::Kind::OnlineRefused, "", cause};
+        default: return SaveProblem{SaveProblem::Kind::NotOnline, "", cause};
+    }
 }
 
 }  // namespace game

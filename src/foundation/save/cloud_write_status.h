@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "foundation/save/save_problem.h"
 #include "platform/protocol/service_error.h"
 
 namespace game {
 
-/// What became of the latest cloud copies of the save. Everything that says whether the progress is online, or why it
-/// is not, reads it here and words it through `Problem`, so that the HUD, the account window, quitting and the title
-/// screen cannot disagree.
+/// What became of the latest cloud copies of the save. The storage service holds what it tells, as a `SaveProblem`,
+/// among the save's other problems, which are put into words in one place.
 class CloudWriteStatus {
 public:
     enum class Kind {
@@ -42,14 +42,9 @@ public:
     const platform::ServiceError* Error() const;
     /// The account that the server no longer knows, found in this run or a former one; empty when there is none.
     const std::string& GoneAccount() const { return _goneAccount; }
-    /// What the title screen tells of that account; empty when there is none.
-    std::string GoneAccountNews() const;
-    /// Why the latest progress is not online, in a few words for the player, such as "the server cannot be reached";
-    /// empty while it is online.
-    std::string Problem() const;
+    /// Why the latest progress is not online; none while it is.
+    std::optional<SaveProblem> Problem() const;
 
-    /// The same words for any failure of the server.
-    static std::string ProblemOf(const platform::ServiceError& error, bool builtInServer);
     static Kind KindOf(const platform::ServiceError& error);
 
 private:

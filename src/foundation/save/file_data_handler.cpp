@@ -1,5 +1,7 @@
 #include "foundation/save/file_data_handler.h"
 
+#include <algorithm>
+
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "foundation/save/legacy/legacy_conversion.h"
@@ -74,8 +76,9 @@ engine::Task<CloudCheck> FileDataHandler::CheckCloud(std::string key) {
     _cloud.Describe(key, answer);
     const auto file = co_await answer.Result();
     if (file) {
-        if (file->size > static_cast<std::int64_t>(platform::routes::MaxBodyBytes))
-            co_return CloudCheck{SaveCheckResult::TooLarge, file->size};
+        std::int64_t most = static_cast<std::int64_t>(platform::routes::MaxBodyBytes);
+        if (file->mostBytes > 0) most = std::min(most, file->mostBytes);
+        if (file->size > most) co_return CloudCheck{SaveCheckResult::TooLarge, file->size};
         co_return CloudCheck{file->size > 0 ? SaveCheckResult::Exists : SaveCheckResult::Empty, file->size};
     }
     Log::Info(file.Error().Report());

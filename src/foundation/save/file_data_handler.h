@@ -37,8 +37,8 @@ public:
     /// none.
     const std::string& Unconverted() const { return _unconverted; }
 
-    /// `TooLarge` for a file larger than a write may carry, which no write made and no answer could bring: it is not
-    /// read.
+    /// `TooLarge` for a file larger than a write may carry back, as the store says, or larger than any answer could
+    /// bring: it is not read.
     engine::Task<CloudCheck> CheckCloud(std::string key);
     /// None when the file is missing or empty, or could not be fetched.
     engine::Task<std::optional<std::string>> LoadCloud(std::string key);

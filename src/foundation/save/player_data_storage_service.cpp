@@ -14,7 +14,6 @@
 #include "foundation/save/kept_cloud_copies.h"
 #include "foundation/save/legacy/legacy_conversion.h"
 #include "foundation/save/version_migration.h"
-#include "foundation/save/write_problem.h"
 #include "foundation/signals.h"
 #include "foundation/time/ntp_time_service.h"
 #include "foundation/util/logger.h"
@@ -66,6 +65,7 @@ PlayerDataStorageService::PlayerDataStorageService(NtpTimeService& clock, DataFi
       _model(std::make_shared<PlayerDataModel>()),
       _cloudWrites(builtInServer) {
     _cloudWrites.RememberGone(engine::ReadFile(_files.GetTotalPath(GoneAccountFile)).value_or(""));
+    HoldCloudProblems();
     // Empty once logged out, for instance when the account was deleted: a stale id would lead the next start to
     // that account and away from this save, while an empty one has it carried on by a new device account.
     SavePrepare.Subscribe(this, [this] {
@@ -355,6 +355,20 @@ bool PlayerDataStorageService::SetWriteProblem(const std::string& problem) {
     return true;
 }
 
+void PlayerDataStorageService::HoldCloudProblems() {
+    using enum SaveProblem::Kind;
+    std::vector<SaveProblem> held = _problems;
+    std::erase_if(held, [](const SaveProblem& problem) {
+        return problem.kind == NotOnline || problem.kind == OnlineRefused || problem.kind == CloudAccountGone ||
+               problem.kind == AccountGone;
+    });
+    if (const std::optional<SaveProblem> problem = _cloudWrites.Problem()) held.push_back(*problem);
+    if (!_cloudWrites.GoneAccount().empty()) held.push_back({AccountGone, _cloudWrites.GoneAccount(), ""});
+    if (held == _problems) return;
+    _problems = std::move(held);
+    ProblemsChanged.Raise();
+}
+
 void PlayerDataStorageService::PostponeUnforcedSaves() {
     _saveTimeout = TimeSoftSave;
 }
@@ -372,7 +386,7 @@ engine::Routine PlayerDataStorageService::RunCloudSteps() {
 }
 
 engine::Routine PlayerDataStorageService::WriteCloudCopies(std::string json) {
-    const std::string problemBefore = _cloudWrites.Problem();
+    const std::optional<SaveProblem> problemBefore = _cloudWrites.Problem();
     // The backend's copy does not wait on the file store: one that keeps refusing would leave it behind for good.
     if (_online) {
         engine::Task<platform::Result<>> writing = _otherStores.SaveCloud(json, CloudSaveName);
@@ -392,13 +406,14 @@ engine::Routine PlayerDataStorageService::WriteCloudCopies(std::string json) {
     NoteCloudWrites(problemBefore);
 }
 
-void PlayerDataStorageService::NoteCloudWrites(const std::string& problemBefore) {
+void PlayerDataStorageService::NoteCloudWrites(const std::optional<SaveProblem>& problemBefore) {
     // Said once for each cause, as the device's own write failures are.
-    const std::string problem = _cloudWrites.Problem();
-    if (problem != problemBefore && !problem.empty()) {
+    const std::optional<SaveProblem> problem = _cloudWrites.Problem();
+    if (problem && problem != problemBefore) {
         const platform::ServiceError& error = *_cloudWrites.Error();
-        Log::Error(fmt::format("The save is not online: {}. {}", problem, error.message));
+        Log::Error(fmt::format("The save is not online: {}. {}", problem->cause, error.message));
     }
+    HoldCloudProblems();
     const std::string path = _files.GetTotalPath(GoneAccountFile);
     const std::string& gone = _cloudWrites.GoneAccount();
     try {

@@ -49,15 +49,16 @@ public:
     const std::string& KeptCloudCopy() const { return _keptCloudCopy; }
     /// Why the last refused cloud copy could not be kept on the device, as "the disk is full"; empty when it was kept.
     const std::string& CloudCopyNotKept() const { return _cloudCopyNotKept; }
-    /// What the player must hear of the copies, in the order they were found, and why the latest save did not reach the
-    /// file; `ProblemsChanged` follows each change. `SaveProblemText` words each.
+    /// What the player must hear of the copies, in the order they were found, why the latest save did not reach the
+    /// file or the server, and the account that is gone; `ProblemsChanged` follows each change. save_problem.h words
+    /// them for every screen.
     const std::vector<SaveProblem>& Problems() const { return _problems; }
     /// Neither the backend's copy nor the device's can be loaded, and only a new game can begin.
     bool NothingToPlay() const;
     bool IsLoaded() const { return _isLoaded; }
     /// True while some save is unfinished, which holds up quitting.
     bool Saving() const { return _unfinishedSaves > 0; }
-    /// Whether the latest progress is online, and why not.
+    /// Whether the latest progress is online, and the server's answer when it is not; `Problems` holds why not.
     const CloudWriteStatus& CloudWrites() const { return _cloudWrites; }
     /// Why the latest save did not reach the file, such as "the disk is full"; empty once one does.
     const std::string& WriteProblem() const { return _writeProblem; }
@@ -110,7 +111,9 @@ private:
     engine::Routine FetchOnlineCopy();
     engine::Routine WriteCloudCopies(std::string json);
     engine::Routine RunCloudSteps();
-    void NoteCloudWrites(const std::string& problemBefore);
+    void NoteCloudWrites(const std::optional<SaveProblem>& problemBefore);
+    /// Holds among the problems what the cloud writes tell, and the account that is gone.
+    void HoldCloudProblems();
 
     DataFileHandlerService& _files;
     FileDataHandler& _otherStores;

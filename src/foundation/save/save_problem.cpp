@@ -4,6 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/core/files.h"
+#include "foundation/save/write_problem.h"
+#include "platform/protocol/service_error.h"
 
 namespace game {
 
@@ -11,9 +17,24 @@ namespace {
 
 using Kind = SaveProblem::Kind;
 
+using platform::ErrorCode;
+
 bool Has(const std::vector<SaveProblem>& problems, std::initializer_list<Kind> kinds) {
-    return std::ranges::any_of(
-        problems, [&](const SaveProblem& problem) { return std::ranges::find(kinds, problem.kind) != kinds.end(); });
+    return FindProblem(problems, kinds) != nullptr;
+}
+
+/// Those that play meets, which the HUD, the account window and quitting tell of, and the account gone, which the
+/// start tells of as it logs in.
+bool IsOfPlay(const SaveProblem& problem) {
+    switch (problem.kind) {
+        case Kind::NotWritten:
+        case Kind::NotOnline:
+        case Kind::OnlineRefused:
+        case Kind::CloudAccountGone:
+        case Kind::AccountGone:
+        case Kind::AccountUnknown: return true;
+        default: return false;
+    }
 }
 
 /// What the tap that follows does with the copies that are left.
@@ -30,6 +51,34 @@ const char* GoingOn(const std::vector<SaveProblem>& problems) {
 }
 
 }  // namespace
+
+std::string WriteProblemOf(const engine::FileError& error) {
+    if (IsDiskFull(error.Code())) return "the disk is full";
+    switch (error.Code()) {
+        case EROFS:
+        case EACCES:
+        case EPERM: return "the data folder is read-only";
+        case EISDIR: return std::filesystem::path(error.Path()).filename().string() + " is a folder";
+        default: return "the save file cannot be written";
+    }
+}
+
+std::string CloudProblemOf(const platform::ServiceError& error, bool builtInServer, bool ofGamesProfile) {
+    if (ofGamesProfile && (error.code == ErrorCode::AccountNotFound || error.code == ErrorCode::NotAuthenticated))
+        return "the games profile is no longer signed in";
+    switch (error.code) {
+        case ErrorCode::Unreachable: return "the server cannot be reached";
+        case ErrorCode::UntrustedCertificate: return "the server's certificate is not trusted";
+        case ErrorCode::AccountNotFound: return "this account no longer exists";
+        case ErrorCode::NotAuthenticated: return "this device is no longer logged in to the account";
+        case ErrorCode::StorageQuotaExceeded:
+        case ErrorCode::TooLarge: return "the save is larger than the server keeps";
+        // The game's own server writes to the player's disk, and its full disk is the one the save is on.
+        case ErrorCode::OutOfSpace: return builtInServer ? "the disk is full" : "the server's disk is full";
+        case ErrorCode::RateLimited: return "the server asks the game to wait";
+        default: return fmt::format("the server failed ({})", platform::ErrorCodeName(error.code));
+    }
+}
 
 std::string SaveProblemText(const SaveProblem& problem) {
     switch (problem.kind) {
@@ -54,6 +103,18 @@ std::string SaveProblemText(const SaveProblem& problem) {
                 cause);
         }
         case Kind::NotWritten: return "Not saved: " + problem.cause;
+        case Kind::NotOnline:
+        case Kind::OnlineRefused:
+        case Kind::CloudAccountGone:
+            return problem.cause.empty() ? "Not saved online" : "Not saved online: " + problem.cause;
+        case Kind::AccountGone:
+            return fmt::format(
+                "The account {} no longer exists. Your progress on this device goes on in a new account.",
+                problem.path);
+        case Kind::AccountUnknown:
+            return fmt::format(
+                "The account {} no longer exists, or no longer knows this device. Log in with your email to carry on.",
+                problem.path);
     }
     return {};
 }
@@ -61,11 +122,52 @@ std::string SaveProblemText(const SaveProblem& problem) {
 std::string TitleSaveText(const std::vector<SaveProblem>& problems) {
     std::string text;
     for (const SaveProblem& problem : problems) {
-        if (problem.kind == Kind::NotWritten) continue;  // Only play writes the file, and the HUD tells of it.
+        if (IsOfPlay(problem)) continue;
         if (!text.empty()) text += ' ';
         text += SaveProblemText(problem);
     }
     return text.empty() ? text : text + GoingOn(problems);
+}
+
+const SaveProblem* FindProblem(const std::vector<SaveProblem>& problems, std::initializer_list<Kind> kinds) {
+    const auto found = std::ranges::find_if(
+        problems, [&](const SaveProblem& problem) { return std::ranges::find(kinds, problem.kind) != kinds.end(); });
+    return found == problems.end() ? nullptr : &*found;
+}
+
+const SaveProblem* CloudWriteProblem(const std::vector<SaveProblem>& problems) {
+    return FindProblem(problems, {Kind::NotOnline, Kind::OnlineRefused, Kind::CloudAccountGone});
+}
+
+SaveNews AccountWindowNews(const std::vector<SaveProblem>& problems) {
+    const SaveProblem* cloud = CloudWriteProblem(problems);
+    if (!cloud) return {"Your progress is saved online", ""};
+    // Saved online only while the latest copy went through; a server that refused it still holds the account.
+    SaveNews news{cloud->kind == Kind::OnlineRefused ? "Your account is online" : "Your progress is not saved online",
+                  ""};
+    // Nor may it say that the device keeps what the device could not write.
+    const SaveProblem* unsaved = FindProblem(problems, {Kind::NotWritten});
+    if (!unsaved) {
+        news.text = fmt::format("Your latest progress is not online: {}. It is safe on this device.", cloud->cause);
+    } else if (unsaved->cause == cloud->cause) {
+        news.text = fmt::format("Your latest progress is not saved, online or on this device: {}.", cloud->cause);
+    } else {
+        news.text = fmt::format("Your latest progress is not online: {}, and this device could not save it either: {}.",
+                                cloud->cause, unsaved->cause);
+    }
+    return news;
+}
+
+SaveNews QuitNews(const SaveProblem& problem) {
+    if (problem.kind == Kind::NotWritten) {
+        return {
+            "Quit without saving?",
+            fmt::format("Not saved: {}. If you quit now, what you did since the last save is lost.", problem.cause)};
+    }
+    return {
+        "Not saved online",
+        fmt::format("Not saved online: {}. Your progress is safe on this device, but another device will not see it.",
+                    problem.cause)};
 }
 
 }  // namespace game

@@ -22,40 +22,25 @@ void AccountInfoPopup::ShowUiWindow() {
     UIControllerBase::ShowUiWindow();
     const PlayfabService& account = *PlayfabService::Instance;
     const PlayerDataStorageService& storage = *PlayerDataStorageService::Instance;
-    const CloudWriteStatus& cloud = storage.CloudWrites();
-    using Kind = CloudWriteStatus::Kind;
+    const std::vector<SaveProblem>& problems = storage.Problems();
+    const SaveProblem* cloud = CloudWriteProblem(problems);
     // An account that the server no longer knows keeps nothing online, and registering again is the way back.
-    const bool registered = !account.IsAnonymous && cloud.GetKind() != Kind::AccountGone;
+    const bool registered = !account.IsAnonymous && !(cloud && cloud->kind == SaveProblem::Kind::CloudAccountGone);
     Root->Require("no-cloud-saves")->SetDisplay(!registered);
     Root->Require("yes-cloud-saves")->SetDisplay(registered);
     Root->Require("uid-container")->SetVisible(account.HasPlayFabAuth());
     Root->Require<Label>("uid-label")->SetText(account.PlayFabId());
     Root->Require("copied")->SetDisplay(false);
 
-    const std::string problem = cloud.Problem();
-    Root->Require("cloud-refused")->SetDisplay(!problem.empty());
-    // Saved online only while the latest copy went through; a server that refused it still holds the account.
-    Root->Require<Label>("cloud-title")
-        ->SetText(problem.empty()                    ? "Your progress is saved online"
-                  : cloud.GetKind() == Kind::Refused ? "Your account is online"
-                                                     : "Your progress is not saved online");
-    // Nor may it say that the device keeps what the device could not write.
-    const std::string& unsaved = storage.WriteProblem();
-    std::string told;
-    if (unsaved.empty()) {
-        told = fmt::format("Your latest progress is not online: {}. It is safe on this device.", problem);
-    } else if (unsaved == problem) {
-        told = fmt::format("Your latest progress is not saved, online or on this device: {}.", problem);
-    } else {
-        told = fmt::format("Your latest progress is not online: {}, and this device could not save it either: {}.",
-                           problem, unsaved);
-    }
-    Root->Require<Label>("cloud-refused-text")->SetText(problem.empty() ? "" : told);
+    const SaveNews news = AccountWindowNews(problems);
+    Root->Require("cloud-refused")->SetDisplay(cloud != nullptr);
+    Root->Require<Label>("cloud-title")->SetText(news.title);
+    Root->Require<Label>("cloud-refused-text")->SetText(news.text);
     // The server's own words may say that the device keeps it, which is not so while the device cannot write.
-    const platform::ServiceError* error = cloud.Error();
-    const std::string reason = !error            ? ""
-                               : unsaved.empty() ? error->message
-                                                 : std::string(platform::ErrorCodeName(error->code));
+    const platform::ServiceError* error = storage.CloudWrites().Error();
+    const std::string reason = !error                           ? ""
+                               : storage.WriteProblem().empty() ? error->message
+                                                                : std::string(platform::ErrorCodeName(error->code));
     Root->Require<Label>("cloud-refused-reason")
         ->SetText(error ? fmt::format("{}: {}", static_cast<int>(error->code), reason) : "");
     SetRegistrationGemsReceived(PlayerDataStorageService::Instance->Model().Flags.registrationGemsReceived);

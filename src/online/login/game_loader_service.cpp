@@ -108,12 +108,8 @@ void GameLoaderService::OnPlayFabDoneCachedAuth(const platform::ServiceError* er
         LogOut("playfab_cached_id_fine");
         // Said as what it is: the save's account is deleted, or no longer knows this device.
         const std::string& account = _storage.LocalPlayerDataModel()->Meta.playFabId;
-        if (Screen() && !account.empty()) {
-            Screen()->SetError(
-                fmt::format("The account {} no longer exists, or no longer knows this device. Log in "
-                            "with your email to carry on.",
-                            account));
-        }
+        if (Screen() && !account.empty())
+            Screen()->SetError(SaveProblemText({SaveProblem::Kind::AccountUnknown, account, ""}));
     } else if (error) {
         AnalyticsEvent event("playfab_cached_id_error", 1.f);
         event.AddParameter("playfab_error", std::string(platform::ErrorCodeName(error->code)));
@@ -161,8 +157,8 @@ void GameLoaderService::OnGpgsAuthCompleted(bool manual) {
     _gpgsAuthManual = manual;
     // The save lost its account during play, which is why the sign-in was tried at all: that is the news, not a
     // sign-in that found no games profile.
-    const std::string gone = _storage.CloudWrites().GoneAccountNews();
-    if (!manual && !gone.empty() && Screen()) Screen()->SetError(gone);
+    const SaveProblem* gone = FindProblem(_storage.Problems(), {SaveProblem::Kind::AccountGone});
+    if (!manual && gone && Screen()) Screen()->SetError(SaveProblemText(*gone));
     _storage.LoadUnitySaveAsync();
 }
 

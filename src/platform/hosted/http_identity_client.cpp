@@ -57,8 +57,10 @@ void HttpIdentityClient::DeleteAccount(Reply<> reply) {
 }
 
 void HttpIdentityClient::Describe(const std::string& key, Reply<CloudFileInfo> reply) {
-    _channel.Post(routes::DescribeFile, _token, Json::Object({{"key", key}}), std::move(reply),
-                  [](const Json& answer) { return CloudFileInfo{answer["size"].AsInt64()}; });
+    _channel.Post(routes::DescribeFile, _token, Json::Object({{"key", key}}), std::move(reply), [](const Json& answer) {
+        const Json* most = answer.Find("mostBytes");
+        return CloudFileInfo{answer["size"].AsInt64(), most ? most->AsInt64() : 0};
+    });
 }
 
 void HttpIdentityClient::Read(const std::string& key, Reply<std::string> reply) {

@@ -124,10 +124,9 @@ void UIController::CheckClouded(bool force) {
     const PlayerDataStorageService& storage = *PlayerDataStorageService::Instance;
     // A save that did not go online is news at once, wherever the hero is; but a cause that the device's own pill
     // names already, as the full disk under the game's own server, is said once.
-    std::string problem = storage.CloudWrites().Problem();
-    if (problem == storage.WriteProblem()) problem.clear();
-    const bool behind = !problem.empty();
-    _noCloudReason->SetText(behind ? "Not saved online: " + problem : "Not saved online");
+    const SaveProblem* cloud = CloudWriteProblem(storage.Problems());
+    const bool behind = cloud && cloud->cause != storage.WriteProblem();
+    _noCloudReason->SetText(SaveProblemText(behind ? *cloud : SaveProblem{SaveProblem::Kind::NotOnline, "", ""}));
     if (!behind && !MainHeroHasVisited(Bog)) return _noCloud->SetDisplay(false);
     const bool clouded = !account.IsAnonymous && !behind;
     if (std::exchange(_clouded, clouded) == clouded && !force && _noCloud->IsDisplayed() != clouded) return;

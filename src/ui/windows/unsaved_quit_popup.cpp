@@ -1,7 +1,5 @@
 #include "ui/windows/unsaved_quit_popup.h"
 
-#include <fmt/core.h>
-
 #include "engine/scene/runtime.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_document.h"
@@ -27,28 +25,24 @@ void UnsavedQuitPopup::OnWantsToQuit(bool& mayQuit) {
     // There may be room again by now, and then the ordinary last save follows.
     if (!storage.WriteProblem().empty() && !std::exchange(_triedAgain, true))
         SavingService::Instance->RetryFailedSave();
-    if (!storage.WriteProblem().empty()) {
+    if (const SaveProblem* unsaved = FindProblem(storage.Problems(), {SaveProblem::Kind::NotWritten})) {
         mayQuit = false;
-        return Ask("Quit without saving?", fmt::format("Not saved: {}. If you quit now, what you did since the last "
-                                                       "save is lost.",
-                                                       storage.WriteProblem()));
+        return Ask(QuitNews(*unsaved));
     }
     // A cloud write under way may yet go through; the storage holds the quit until it has.
     if (storage.Saving()) return;
-    const std::string problem = storage.CloudWrites().Problem();
-    if (problem.empty() || _toldOfCloud) return;
+    const SaveProblem* behind = CloudWriteProblem(storage.Problems());
+    if (!behind || _toldOfCloud) return;
     mayQuit = false;
     _toldOfCloud = true;
-    Ask("Not saved online",
-        fmt::format("Not saved online: {}. Your progress is safe on this device, but another device will not see it.",
-                    problem));
+    Ask(QuitNews(*behind));
 }
 
-void UnsavedQuitPopup::Ask(const char* title, const std::string& text) {
+void UnsavedQuitPopup::Ask(const SaveNews& news) {
     if (std::exchange(_asking, true)) return;
     _requestsWhenAsked = engine::Runtime::Instance->QuitRequests();
-    RequireComponent<engine::ui::UIDocument>().Root()->Require<engine::ui::Label>("Title")->SetText(title);
-    RequireComponent<Popup>().Show(text);
+    RequireComponent<engine::ui::UIDocument>().Root()->Require<engine::ui::Label>("Title")->SetText(news.title);
+    RequireComponent<Popup>().Show(news.text);
 }
 
 void UnsavedQuitPopup::QuitAnyway() {

@@ -4,6 +4,8 @@
 
 namespace game {
 
+struct SaveNews;
+
 /// Asks, through the `Popup` on its object, before the game quits with progress that the device could not keep, and
 /// lets the player stay and play on while the game tries again. A second request to quit meanwhile quits. Progress that
 /// is on the device but not online is told once, as the game quits, so that the player does not believe it online.
@@ -13,7 +15,7 @@ private:
     void OnWantsToQuit(bool& mayQuit);
     void QuitAnyway();
     void Stay();
-    void Ask(const char* title, const std::string& text);
+    void Ask(const SaveNews& news);
 
     bool _asking = false, _quitAnyway = false, _triedAgain = false, _toldOfCloud = false;
     /// The runtime's count when the question went up.
