@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "platform/protocol/routes.h"
@@ -77,12 +78,19 @@ TEST_F(RequestLimitsTest, SlowUploadsFromManyAddressesLeaveHonestPlayersServed) 
     }
     const auto started = Clock::now();
     std::atomic<bool> dripping = true;
+    // Only the drip writes it; the test reads it while the drip goes on.
+    std::mutex held;
     std::vector<Clock::duration> heldFor(Slow, Clock::duration::max());
+    const auto stillHeld = [&] {
+        const std::scoped_lock lock(held);
+        return std::ranges::count(heldFor, Clock::duration::max());
+    };
     std::jthread drip([&] {
         while (dripping && Clock::now() - started < 20s) {
             for (int i = 0; i < Slow; ++i) {
                 if (heldFor[i] != Clock::duration::max()) continue;
                 if (!uploads[i]->Send(std::string(800, ' ')) || (uploads[i]->Read(1ms), uploads[i]->Closed())) {
+                    const std::scoped_lock lock(held);
                     heldFor[i] = Clock::now() - started;
                 }
             }
@@ -104,7 +112,7 @@ TEST_F(RequestLimitsTest, SlowUploadsFromManyAddressesLeaveHonestPlayersServed) 
         EXPECT_LT(Clock::now() - asked, 7s) << i;
     }
     // Every slow upload is dropped once the grace is over, as it keeps up less than the least rate.
-    while (Clock::now() - started < 10s && std::ranges::count(heldFor, Clock::duration::max()) > 0) {
+    while (Clock::now() - started < 10s && stillHeld() > 0) {
         std::this_thread::sleep_for(100ms);
     }
     dripping = false;

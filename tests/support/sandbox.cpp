@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/files.h"
@@ -27,6 +28,8 @@ void TemporaryFolder::Write(const std::string& name, const std::string& text) co
 
 namespace {
 CapturedLog* innermost = nullptr;
+// The server's threads log while a test looks at what was captured.
+std::mutex captured;
 }  // namespace
 
 CapturedLog::CapturedLog()
@@ -39,6 +42,7 @@ CapturedLog::~CapturedLog() {
 }
 
 void CapturedLog::Take(engine::LogLevel level, const std::string& line) {
+    const std::scoped_lock lock(captured);
     for (CapturedLog* capture = this; capture; capture = capture->_outer) {
         capture->lines.push_back(line);
         if (level == engine::LogLevel::Error) capture->errors.push_back(line);
@@ -46,6 +50,7 @@ void CapturedLog::Take(engine::LogLevel level, const std::string& line) {
 }
 
 bool CapturedLog::Contains(std::string_view text) const {
+    const std::scoped_lock lock(captured);
     return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
