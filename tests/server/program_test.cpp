@@ -172,11 +172,13 @@ TEST(ServerProgram, ItsLimitsAreTheOnesTheDocsQuoteAndTheServerKeeps) {
             EXPECT_TRUE(docs.substr(at + named.size()).starts_with(std::to_string(row.defaultValue))) << row.option;
         }
     }
-    // What a server is given without options is the table's, but for the game's own disk reserve.
+    // What a server is given without options is the table's, but for the game's own disk reserve and players, whom
+    // the game's own server takes in its own number.
     const server::Limits inGame, program = server::Limits::Program();
     for (const server::LimitRow& row : server::LimitTable()) {
         EXPECT_EQ(row.get(program), row.defaultValue) << row.option;
-        EXPECT_EQ(row.get(inGame), row.option == std::string("disk-reserve") ? 0 : row.defaultValue) << row.option;
+        const bool gamesOwn = row.option == std::string("disk-reserve") || row.option == std::string("room-players");
+        EXPECT_EQ(row.get(inGame), gamesOwn ? 0 : row.defaultValue) << row.option;
     }
 }
 

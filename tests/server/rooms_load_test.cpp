@@ -25,7 +25,7 @@ protected:
         server.emplace(server::ServerOptions{
             .dataFolder = folder.Path(),
             .port = port,
-            .rooms = rooms,
+            .limits = {.rooms = rooms},
             .clock = [this] { return now.load(); },
             .roomClock =
                 [this] { return std::chrono::steady_clock::time_point(std::chrono::seconds(roomsNow.load())); }});

@@ -34,10 +34,9 @@ struct ScratchServer {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("hearthward-" + platform::RandomHex(12));
     // Every player comes from this machine, which an operator would not let make so many accounts a minute or hold so
     // many connections from one address.
-    std::optional<server::Server> server{
-        server::ServerOptions{.dataFolder = folder,
-                              .limits = {.signUpsPerMinute = 1000},
-                              .rooms = {.connectionsPerAddress = 1024, .connectionsPerNetwork = 1024}}};
+    std::optional<server::Server> server{server::ServerOptions{
+        .dataFolder = folder,
+        .limits = {.signUpsPerMinute = 1000, .rooms = {.connectionsPerAddress = 1024, .connectionsPerNetwork = 1024}}}};
     platform::ServerAddress address = platform::ServerAddress::Parse(server->Url());
 };
 
