@@ -206,6 +206,23 @@ TEST_F(RoomLoadTest, AConnectionThatPingsFarFasterThanTheTransportNeedsIsDropped
     EXPECT_FALSE(Pump([&] { return ann.cause.has_value(); }, 1500ms));
 }
 
+TEST_F(RoomLoadTest, AConnectionThatAcknowledgesWhatItWasNeverSentIsDroppedAndAPlayersOwnAreNot) {
+    RestartWith({});
+    ASSERT_TRUE(Join(ann, "den"));
+    // A player that takes in much acknowledges much, and stays.
+    Bot& busy = Seat(1, "den");
+    const std::string text(900, 'x');
+    for (int i = 0; i < 300; ++i) ann.rooms.Call(busy.id, 1000, "Move", {text});
+    Pump([&] { return busy.received.size() >= 300 + 3; }, 5s);
+    Bot& liar = Seat(0, "den");
+    liar.AcknowledgeNothing(200);
+    ASSERT_TRUE(Pump([&] { return liar.cause.has_value(); }, 3s));
+    EXPECT_EQ(liar.cause, static_cast<enet_uint32>(DisconnectCause::ProtocolViolation));
+    EXPECT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "-" + liar.id) == 1; }));
+    EXPECT_FALSE(busy.cause);
+    EXPECT_FALSE(ann.cause);
+}
+
 TEST_F(RoomLoadTest, OneNetworkHoldsNoMoreThanItsShareOfConnections) {
     const server::RoomLimits limits;
     RestartWith(limits);
