@@ -94,6 +94,17 @@ struct Bot {
         });
     }
 
+    /// The same with the transport's own commands other than pings, which it sends once in a long while.
+    void ConfigureThrottle(int datagrams) {
+        Flood<ENetProtocolThrottleConfigure>(datagrams, [&](ENetProtocolThrottleConfigure& configure) {
+            configure.header.command = ENET_PROTOCOL_COMMAND_THROTTLE_CONFIGURE;
+            configure.header.channelID = 0xFF;
+            configure.packetThrottleInterval = htonl(ENET_PEER_PACKET_THROTTLE_INTERVAL);
+            configure.packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION);
+            configure.packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION);
+        });
+    }
+
     /// Sends datagrams of 32 commands each, as `make` writes them.
     template <typename Command>
     void Flood(int datagrams, const std::function<void(Command&)>& make) {

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <set>
 
 #include "server/room_bots.h"
 #include "server/room_server.h"
@@ -206,21 +207,49 @@ TEST_F(RoomLoadTest, AConnectionThatPingsFarFasterThanTheTransportNeedsIsDropped
     EXPECT_FALSE(Pump([&] { return ann.cause.has_value(); }, 1500ms));
 }
 
-TEST_F(RoomLoadTest, AConnectionThatAcknowledgesWhatItWasNeverSentIsDroppedAndAPlayersOwnAreNot) {
+TEST_F(RoomLoadTest, AConnectionWhoseDatagramsCarryOtherCommandsFarFasterThanTheTransportNeedsIsDropped) {
     RestartWith({});
     ASSERT_TRUE(Join(ann, "den"));
     // A player that takes in much acknowledges much, and stays.
-    Bot& busy = Seat(1, "den");
+    Bot& busy = Seat(0, "den");
     const std::string text(900, 'x');
     for (int i = 0; i < 300; ++i) ann.rooms.Call(busy.id, 1000, "Move", {text});
     Pump([&] { return busy.received.size() >= 300 + 3; }, 5s);
-    Bot& liar = Seat(0, "den");
-    liar.AcknowledgeNothing(200);
-    ASSERT_TRUE(Pump([&] { return liar.cause.has_value(); }, 3s));
-    EXPECT_EQ(liar.cause, static_cast<enet_uint32>(DisconnectCause::ProtocolViolation));
-    EXPECT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "-" + liar.id) == 1; }));
+    const std::pair<const char*, void (Bot::*)(int)> floods[] = {
+        {"acknowledgements of nothing", &Bot::AcknowledgeNothing},
+        {"throttle settings", &Bot::ConfigureThrottle},
+    };
+    for (int i = 0; const auto& [what, flood] : floods) {
+        Bot& flooder = Seat(++i, "den");
+        (flooder.*flood)(200);
+        ASSERT_TRUE(Pump([&] { return flooder.cause.has_value(); }, 3s)) << what;
+        EXPECT_EQ(flooder.cause, static_cast<enet_uint32>(DisconnectCause::ProtocolViolation)) << what;
+        EXPECT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "-" + flooder.id) == 1; })) << what;
+    }
     EXPECT_FALSE(busy.cause);
     EXPECT_FALSE(ann.cause);
+}
+
+TEST_F(RoomLoadTest, EveryKindOfMessageCountsAgainstTheAllowance) {
+    RestartWith({});
+    const std::vector<ClientMessage> kinds{
+        Authenticate{},          JoinLobby{}, JoinOrCreate{"den", {5}}, Leave{}, SetProperties{{{"x", 1}}},
+        Call{"", 1000, "M", {}},
+    };
+    std::set<std::size_t> covered;
+    for (const ClientMessage& kind : kinds) covered.insert(kind.index());
+    EXPECT_EQ(covered.size(), std::variant_size_v<ClientMessage>);
+    // The room clock stands still, so the burst is all there is.
+    const int burst = static_cast<int>(server::MessageBurst);
+    for (int i = 0; const ClientMessage& kind : kinds) {
+        Bot& sender = Seat(i++, "den");
+        for (int sent = 0; sent <= burst && !sender.cause; ++sent) {
+            sender.Send(kind);
+            if (sent % 50 == 0) sender.Pump();
+        }
+        ASSERT_TRUE(Pump([&] { return sender.cause.has_value(); }, 3s)) << kind.index();
+        EXPECT_EQ(sender.cause, static_cast<enet_uint32>(DisconnectCause::ProtocolViolation)) << kind.index();
+    }
 }
 
 TEST_F(RoomLoadTest, OneNetworkHoldsNoMoreThanItsShareOfConnections) {
