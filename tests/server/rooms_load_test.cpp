@@ -252,6 +252,38 @@ TEST_F(RoomLoadTest, EveryKindOfMessageCountsAgainstTheAllowance) {
     }
 }
 
+TEST_F(RoomLoadTest, ANewcomerOnTheEntryOfOneWhoJustLeftIsSeatedAsItself) {
+    RestartWith({});
+    ASSERT_TRUE(Join(ann, "den"));
+    int reused = 0;
+    for (int round = 0; round < 5; ++round) {
+        Bot& gone = Seat(2 * round, "den", {5}, {{"x", 7}});
+        ASSERT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "+" + gone.id) == 1; }));
+        // From the same address, at once: the server takes its leaving and the newcomer's request in one turn.
+        const std::string id = fmt::format("bot{}", 2 * round + 1);
+        const std::string token = RoomTokenOf(server->GetRecords(), id);
+        const enet_uint16 entry = gone.peer->outgoingPeerID;
+        enet_peer_disconnect_now(gone.peer, 0);
+        Bot& newcomer = *bots.emplace_back(std::make_unique<Bot>(server->Port(), AddressOf(2 * round), id, token));
+        ASSERT_TRUE(Pump([&] { return newcomer.welcomed; }));
+        reused += newcomer.peer->outgoingPeerID == entry;
+        newcomer.Send(JoinOrCreate{"den", {5}});
+        ASSERT_TRUE(Pump([&] { return newcomer.Last<Joined>() != nullptr; }));
+        std::vector<std::string> seated;
+        for (const RoomPlayer& player : newcomer.Last<Joined>()->players) {
+            seated.push_back(player.userId);
+            EXPECT_FALSE(player.userId == id && player.Property("x")) << round;
+        }
+        EXPECT_EQ(seated, (std::vector<std::string>{ann.id, id})) << round;
+        EXPECT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "+" + id) == 1; })) << round;
+        EXPECT_EQ(std::ranges::count(ann.heard, "-" + gone.id), 1) << round;
+        newcomer.Send(Leave{});
+        ASSERT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "-" + id) == 1; })) << round;
+    }
+    EXPECT_GT(reused, 0);  // The server's entry, as the peer id that a client addresses it by.
+    EXPECT_FALSE(ann.cause);
+}
+
 TEST_F(RoomLoadTest, OneNetworkHoldsNoMoreThanItsShareOfConnections) {
     const server::RoomLimits limits;
     RestartWith(limits);
