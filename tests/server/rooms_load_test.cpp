@@ -6,6 +6,7 @@
 
 #include "server/room_bots.h"
 #include "server/room_server.h"
+#include "server/room_transport.h"
 #include "server/rooms_fixture.h"
 #include "support/sandbox.h"
 
@@ -336,6 +337,38 @@ TEST_F(RoomLoadTest, AStrangersRequestIsAnsweredOnlyWhenItComesAlone) {
     };
     EXPECT_TRUE(answered(0, request(1, false)));
     EXPECT_FALSE(answered(1, request(2, true)));
+}
+
+TEST(RoomTransportOffenders, ANewcomerOnTheEntryOfAnOffenderIsNotTakenForIt) {
+    // One entry, serviced here turn by turn, so that the newcomer takes it within the turn that the offender is found.
+    const auto transport = server::RoomTransport::Open("127.0.0.1", 0, 1, {});
+    ASSERT_TRUE(transport);
+    ENetPeer* connected = nullptr;
+    const auto serviceUntil = [&](const std::vector<Bot*>& bots, const std::function<bool()>& done,
+                                  std::chrono::milliseconds limit = 3s) {
+        return PumpUntil(bots, done, limit, [&] {
+            transport->SetNow(std::chrono::steady_clock::now());
+            for (ENetEvent event; transport->Service(&event) > 0;) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT) connected = event.peer;
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            }
+        });
+    };
+    Bot offender(transport->Port(), "127.0.0.1", "", "");
+    ASSERT_TRUE(serviceUntil({&offender}, [&] { return offender.connected && connected; }));
+    offender.Ping(20);
+    serviceUntil(
+        {}, [] { return false; }, 300ms);
+    enet_peer_disconnect_now(connected, 0);  // As the server drops it for something else in the same turn.
+    connected = nullptr;
+    Bot newcomer(transport->Port(), "127.0.0.2", "", "");
+    ASSERT_TRUE(serviceUntil({&newcomer}, [&] { return newcomer.connected && connected; }));
+    EXPECT_TRUE(transport->TakeOffenders().empty());
+    // Its own pings are counted afresh.
+    newcomer.Ping(20);
+    serviceUntil(
+        {}, [] { return false; }, 300ms);
+    EXPECT_EQ(transport->TakeOffenders(), std::vector<ENetPeer*>{connected});
 }
 
 TEST(RoomServerChecks, AnAnswerForAConnectionThatHasEndedAdmitsNobody) {
