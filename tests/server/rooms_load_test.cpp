@@ -169,6 +169,41 @@ TEST_F(RoomLoadTest, AMemberInTheLobbyOnASlowLinkIsSentTheLatestListAndKeepsItsC
     EXPECT_TRUE(slow.Last<Joined>());
 }
 
+TEST_F(RoomLoadTest, AListHeldForASlowMemberIsNotLostToAnotherAnswer) {
+    RestartWith({.unacknowledgedBytes = 64 * 1024});
+    for (int i = 0; i < 60; ++i) Seat(i, fmt::format("1.3_Room{}", i));
+    Seat(60, "tiny", {1});
+    Bot& slow = AddBot(61);
+    ASSERT_TRUE(PumpUntil({&slow}, [&] { return slow.welcomed; }));
+    slow.Send(JoinLobby{});
+    ASSERT_TRUE(PumpUntil({&slow}, [&] { return slow.Last<RoomList>() != nullptr; }));
+    // It reads nothing while the list changes until it is held back, and last shows a room of its own.
+    Bot& busy = AddBot(62);
+    ASSERT_TRUE(PumpUntil({&busy}, [&] { return busy.welcomed; }));
+    for (int i = 0; i < 40; ++i) {
+        busy.Send(JoinOrCreate{fmt::format("busy{}", i), {5}});
+        ASSERT_TRUE(PumpUntil(
+            {&busy}, [&] { return busy.Last<Joined>() && busy.Last<Joined>()->name.ends_with(std::to_string(i)); }));
+        busy.Send(Leave{});
+        ASSERT_TRUE(PumpUntil({&busy}, [&] { return busy.received.back().index() == ServerMessage(Left{}).index(); }));
+    }
+    busy.Send(JoinOrCreate{"final", {5}});
+    ASSERT_TRUE(PumpUntil({&busy}, [&] { return busy.Last<Joined>()->name == "final"; }));
+    PumpUntil(
+        {&busy}, [] { return false; }, 100ms);
+    // The slow member asks for a full room, and is told so, before it reads again.
+    slow.Send(JoinOrCreate{"tiny", {1}});
+    PumpUntil(
+        {&busy}, [] { return false; }, 100ms);
+    ASSERT_TRUE(PumpUntil({&slow}, [&] { return slow.Last<JoinRefused>() != nullptr; }));
+    PumpUntil(
+        {&slow}, [] { return false; }, 300ms);
+    const auto* list = slow.Last<RoomList>();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(std::ranges::any_of(list->rooms, [](const RoomInfo& room) { return room.name == "final"; }));
+    EXPECT_FALSE(slow.cause);
+}
+
 TEST_F(RoomLoadTest, AnAddressWhoseCredentialsKeepFailingIsRefusedBeforeTheyAreOpened) {
     RestartWith({});
     const std::string wrong = "wrong" + std::string(1, TokenSeparator) + server->GetRecords().RoomKeys().publicKey;
