@@ -139,6 +139,7 @@ RoomTransport::Entry& RoomTransport::EntryOf(const ENetPeer* peer) {
                  {_limits.commandBurst, _now},
                  peer->outgoingReliableSequenceNumber,
                  peer->channelCount > 0 ? peer->channels[0].outgoingReliableSequenceNumber : enet_uint16{0},
+                 0,
                  unacknowledged};
     }
     return entry;
@@ -149,10 +150,12 @@ bool RoomTransport::TakeAcknowledgement(Entry& entry, const ENetPeer& peer) {
     const auto earned = [](std::uint16_t& last, enet_uint16 now) {
         return static_cast<std::uint16_t>(now - std::exchange(last, now));
     };
-    double credit = earned(entry.ownSequence, peer.outgoingReliableSequenceNumber);
-    if (peer.channelCount > 0) credit += earned(entry.messageSequence, peer.channels[0].outgoingReliableSequenceNumber);
+    entry.earned += earned(entry.ownSequence, peer.outgoingReliableSequenceNumber);
+    if (peer.channelCount > 0) {
+        entry.earned += earned(entry.messageSequence, peer.channels[0].outgoingReliableSequenceNumber);
+    }
+    if (entry.earned > 0) return --entry.earned, true;
     // Repeated commands are acknowledged again, which the rate of other commands allows for.
-    entry.acknowledgements.left = std::min(_limits.commandBurst, entry.acknowledgements.left + credit);
     return entry.acknowledgements.Take(_now, _limits.commandsPerSecond, _limits.commandBurst);
 }
 

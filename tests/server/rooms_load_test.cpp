@@ -244,13 +244,19 @@ TEST_F(RoomLoadTest, AConnectionThatPingsFarFasterThanTheTransportNeedsIsDropped
 }
 
 TEST_F(RoomLoadTest, AConnectionWhoseDatagramsCarryOtherCommandsFarFasterThanTheTransportNeedsIsDropped) {
-    RestartWith({});
+    // The room clock stands still, so that the burst is all there is.
+    constexpr int Burst = 300;
+    RestartWith({.commandBurst = Burst});
     ASSERT_TRUE(Join(ann, "den"));
-    // A player that takes in much acknowledges much, and stays.
+    // A player who is sent far more than the burst by others acknowledges as much, and stays.
     Bot& busy = Seat(0, "den");
-    const std::string text(900, 'x');
-    for (int i = 0; i < 300; ++i) ann.rooms.Call(busy.id, 1000, "Move", {text});
-    Pump([&] { return busy.received.size() >= 300 + 3; }, 5s);
+    Bot& other = Seat(3, "den");
+    const std::string text(200, 'x');  // Not so much that it is more than a member may leave unacknowledged.
+    for (int i = 0; i < Burst * 3 / 4; ++i) {
+        ann.rooms.Call(busy.id, 1000, "Move", {text});
+        other.Send(Call{busy.id, 1000, "Move", {text}});
+    }
+    EXPECT_TRUE(Pump([&] { return busy.received.size() >= Burst * 3 / 2; }, 5s));
     const std::pair<const char*, void (Bot::*)(int)> floods[] = {
         {"acknowledgements of nothing", &Bot::AcknowledgeNothing},
         {"throttle settings", &Bot::ConfigureThrottle},
@@ -262,7 +268,8 @@ TEST_F(RoomLoadTest, AConnectionWhoseDatagramsCarryOtherCommandsFarFasterThanThe
         EXPECT_EQ(flooder.cause, static_cast<enet_uint32>(DisconnectCause::ProtocolViolation)) << what;
         EXPECT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "-" + flooder.id) == 1; })) << what;
     }
-    EXPECT_FALSE(busy.cause);
+    EXPECT_FALSE(busy.cause) << *busy.cause;
+    EXPECT_FALSE(other.cause);
     EXPECT_FALSE(ann.cause);
 }
 
