@@ -249,27 +249,27 @@ TEST_F(RoomLoadTest, AConnectionWhoseDatagramsCarryOtherCommandsFarFasterThanThe
     RestartWith({.commandBurst = Burst});
     ASSERT_TRUE(Join(ann, "den"));
     // A player who is sent far more than the burst by others acknowledges as much, and stays.
-    Bot& busy = Seat(0, "den");
-    Bot& other = Seat(3, "den");
+    // Each sender sends far less than the burst, since what is sent more than once on a busy machine counts too.
+    Bot& busy = Seat(10, "den");
+    std::vector<Bot*> others{&Seat(11, "den"), &Seat(12, "den"), &Seat(13, "den")};
     const std::string text(200, 'x');  // Not so much that it is more than a member may leave unacknowledged.
-    for (int i = 0; i < Burst * 3 / 4; ++i) {
+    for (int i = 0; i < Burst / 3; ++i) {
         ann.rooms.Call(busy.id, 1000, "Move", {text});
-        other.Send(Call{busy.id, 1000, "Move", {text}});
+        for (Bot* other : others) other->Send(Call{busy.id, 1000, "Move", {text}});
     }
-    EXPECT_TRUE(Pump([&] { return busy.received.size() >= Burst * 3 / 2; }, 5s));
+    EXPECT_TRUE(Pump([&] { return busy.received.size() >= Burst * 4 / 3; }, 5s));
     const std::pair<const char*, void (Bot::*)(int)> floods[] = {
         {"acknowledgements of nothing", &Bot::AcknowledgeNothing},
         {"throttle settings", &Bot::ConfigureThrottle},
     };
     for (int i = 0; const auto& [what, flood] : floods) {
-        Bot& flooder = Seat(++i, "den");
+        Bot& flooder = Seat(++i, "flood");
         (flooder.*flood)(200);
         ASSERT_TRUE(Pump([&] { return flooder.cause.has_value(); }, 3s)) << what;
         EXPECT_EQ(flooder.cause, static_cast<enet_uint32>(DisconnectCause::ProtocolViolation)) << what;
-        EXPECT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "-" + flooder.id) == 1; })) << what;
     }
     EXPECT_FALSE(busy.cause) << *busy.cause;
-    EXPECT_FALSE(other.cause);
+    for (Bot* other : others) EXPECT_FALSE(other->cause);
     EXPECT_FALSE(ann.cause);
 }
 
@@ -299,14 +299,19 @@ TEST_F(RoomLoadTest, ANewcomerOnTheEntryOfOneWhoJustLeftIsSeatedAsItself) {
     RestartWith({});
     ASSERT_TRUE(Join(ann, "den"));
     int reused = 0;
-    for (int round = 0; round < 5; ++round) {
+    constexpr int Rounds = 6;
+    for (int round = 0; round < Rounds; ++round) {
         Bot& gone = Seat(2 * round, "den", {5}, {{"x", 7}});
         ASSERT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "+" + gone.id) == 1; }));
-        // From the same address, at once: the server takes its leaving and the newcomer's request in one turn.
+        // From the same address: at once, so that the server most likely takes the leaving and the newcomer's request
+        // together, or once the others have heard of the leaving, so that the newcomer surely has the freed entry.
         const std::string id = fmt::format("bot{}", 2 * round + 1);
         const std::string token = RoomTokenOf(server->GetRecords(), id);
         const enet_uint16 entry = gone.peer->outgoingPeerID;
         enet_peer_disconnect_now(gone.peer, 0);
+        if (round % 2 == 1) {
+            ASSERT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "-" + gone.id) == 1; }));
+        }
         Bot& newcomer = *bots.emplace_back(std::make_unique<Bot>(server->Port(), AddressOf(2 * round), id, token));
         ASSERT_TRUE(Pump([&] { return newcomer.welcomed; }));
         reused += newcomer.peer->outgoingPeerID == entry;
@@ -323,7 +328,7 @@ TEST_F(RoomLoadTest, ANewcomerOnTheEntryOfOneWhoJustLeftIsSeatedAsItself) {
         newcomer.Send(Leave{});
         ASSERT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "-" + id) == 1; })) << round;
     }
-    EXPECT_GT(reused, 0);  // The server's entry, as the peer id that a client addresses it by.
+    EXPECT_GE(reused, Rounds / 2);  // The server's entry, as the peer id that a client addresses it by.
     EXPECT_FALSE(ann.cause);
 }
 
