@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 
+#include "platform/protocol/scene_rooms.h"
 #include "server/room_bots.h"
 #include "server/room_server.h"
 #include "server/room_transport.h"
@@ -82,6 +83,35 @@ TEST_F(RoomLoadTest, ListsAndRoomsOfAnySizeReachEveryone) {
     Seat(101, "1.0_Room0", {10}, properties);
     ASSERT_TRUE(Join(bob, "1.0_Room0"));
     EXPECT_EQ(bob.rooms.CurrentRoom()->players.size(), 3u);
+}
+
+TEST_F(RoomLoadTest, AScenesHundredAndOneFullRoomsAreAllListedAndNoneTakesOneMore) {
+    RestartWith({});
+    std::vector<std::string> names;
+    for (int number = 0; number <= room::SceneRoomNumbers; ++number) {
+        names.push_back(
+            room::SceneRoomName("1.3", number < room::SceneRoomNumbers ? std::optional<int>(number) : std::nullopt));
+    }
+    int seated = 0;
+    for (const std::string& name : names) {
+        for (int seat = 0; seat < room::SceneSeats; ++seat) Seat(seated++, name, {room::SceneSeats});
+    }
+    Bot& newcomer = AddBot(seated);
+    ASSERT_TRUE(Pump([&] { return newcomer.welcomed; }));
+    newcomer.Send(JoinLobby{});
+    ASSERT_TRUE(Pump([&] { return newcomer.Last<RoomList>() != nullptr; }));
+    std::vector<std::string> listed;
+    for (const RoomInfo& room : newcomer.Last<RoomList>()->rooms) {
+        listed.push_back(room.name);
+        EXPECT_EQ(room.playerCount, room::SceneSeats) << room.name;
+        EXPECT_EQ(room.maxPlayers, room::SceneSeats) << room.name;
+    }
+    std::ranges::sort(listed);
+    std::ranges::sort(names);
+    EXPECT_EQ(listed, names);
+    newcomer.Send(JoinOrCreate{names.back(), {room::TownSceneSeats}});
+    ASSERT_TRUE(Pump([&] { return newcomer.Last<JoinRefused>() != nullptr; }));
+    EXPECT_EQ(newcomer.Last<JoinRefused>()->reason, JoinRefusal::Full);
 }
 
 TEST_F(RoomLoadTest, AListTooLongIsCutToWhatFitsWithTheRoomsThatHaveSeatsFirst) {
