@@ -33,6 +33,21 @@ constexpr LimitRow Fixed(const char* name, const char* unit, std::int64_t value,
     return Row<Field>(name, unit, value, value, value, meaning);
 }
 
+/// A row of the rooms' field `Field`.
+template <auto Field>
+constexpr LimitRow RoomRow(const char* option, std::int64_t value, std::int64_t least, std::int64_t most,
+                           const char* meaning) {
+    using Value = std::remove_reference_t<decltype(std::declval<RoomLimits&>().*Field)>;
+    return {option,
+            "",
+            value,
+            least,
+            most,
+            meaning,
+            [](const Limits& limits) { return static_cast<std::int64_t>(limits.rooms.*Field); },
+            [](Limits& limits, std::int64_t set) { limits.rooms.*Field = static_cast<Value>(set); }};
+}
+
 constexpr std::array Table{
     Row<&Limits::signUpsPerMinute>(
         "sign-ups-per-minute", "", 5, 1, 1'000'000,
@@ -96,6 +111,14 @@ constexpr std::array Table{
                                       "Origins, or pairs of origin and address, that each password limit remembers"),
     Fixed<&Limits::signUpOriginsRemembered>("sign-up-origins-remembered", "", 10'000,
                                             "Origins that the limits on sign-ups and sign-in codes remember"),
+    RoomRow<&RoomLimits::players>("room-players", 1024, 1, 4000,
+                                  "Players in the rooms at once (the game's own server takes 16)"),
+    RoomRow<&RoomLimits::connectionsPerAddress>(
+        "room-connections-per-address", 8, 0, 4095,
+        "Room connections from one IPv4 address, players behind it together; 0 for no limit"),
+    RoomRow<&RoomLimits::connectionsPerNetwork>(
+        "room-connections-per-network", 16, 0, 4095,
+        "Room connections from one IPv4 /24 network, players in it together; 0 for no limit"),
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "server/room_limits.h"
+
 namespace server {
 
 /// What the server grants: to one origin, a client's network address, to one request, and while its disk runs low.
@@ -27,6 +29,8 @@ struct Limits {
     std::int64_t bodyBytes = 64 * 1024;
     /// The requests served at once by the standalone server; the game's own serves two.
     std::int64_t httpThreads = 32;
+    /// What the rooms grant; the operator sets its players and the connections of an address and of a network.
+    RoomLimits rooms;
 
     /// The password policy's figures: failures that are free, for one origin at one address, for one account from all
     /// origins, and for one network at every route that hashes a password; and recovery requests, for one origin at

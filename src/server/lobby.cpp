@@ -44,7 +44,7 @@ void Lobby::On(Member&, const Authenticate&) {}
 void Lobby::On(Member& member, const JoinLobby&) {
     if (!member.room.empty()) return;
     member.inLobby = true;
-    Send(member, ListRooms());
+    _sendList(member.player.userId, Encode<ServerMessage>(ListRooms()));
 }
 
 void Lobby::On(Member& member, const JoinOrCreate& request) {

@@ -21,7 +21,7 @@ public:
 
     /// A room list longer than `maxPacketBytes` is cut to what fits, the rooms with seats first, since a newcomer
     /// looks in it for a room to join.
-    /// `sendList` delivers the changed room lists, of which only the latest matters; without it, `send` does.
+    /// `sendList` delivers the room lists, of which only the latest matters; without it, `send` does.
     explicit Lobby(Sender send, SceneRooms sceneRooms = SceneRooms(), std::size_t maxPacketBytes = SIZE_MAX,
                    Sender sendList = {});
 

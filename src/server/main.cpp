@@ -110,15 +110,6 @@ int main(int argc, char** argv) {
     std::vector<std::string> towns;
     app.add_option("--town-scene", towns, "A scene whose rooms seat 10 and not 5, such as 1.0; may be repeated")
         ->take_all();
-    app.add_option("--room-players", options.rooms.players, "Players in the rooms at once")
-        ->check(CLI::Range(std::size_t{1}, std::size_t{4000}))
-        ->default_str("1024");
-    app.add_option("--room-connections-per-address", options.rooms.connectionsPerAddress,
-                   "Room connections from one IPv4 address; 0 for no limit")
-        ->capture_default_str();
-    app.add_option("--room-connections-per-network", options.rooms.connectionsPerNetwork,
-                   "Room connections from one IPv4 /24 network; 0 for no limit")
-        ->capture_default_str();
     const CLI::Validator isAddress(
         [](const std::string& text) {
             try {

@@ -63,7 +63,8 @@ struct RoomLimits {
     double pingsPerSecond = 10;
     double pingBurst = 40;
     /// Everything that a connection's datagrams carry but acknowledgements: its messages (themselves held to 100 a
-    /// second), pings and the transport's own commands, repeated or not.
+    /// second), pings and the transport's own commands, repeated or not. Acknowledgements are held to one for each
+    /// reliable command that the connection was sent, and as many again as this allows for ones sent more than once.
     double commandsPerSecond = 1000;
     double commandBurst = 4000;
 };

@@ -170,7 +170,6 @@ private:
     void Send(ENetPeer* peer, const std::string& packet) {
         Connection& connection = _connections.at(peer);
         if (connection.overdrawn) return;
-        connection.heldList.clear();  // Anything after it is newer: a list asked for, or a room joined.
         _transport->Send(peer, packet);
         if (_transport->Unacknowledged(peer) > _options.limits.unacknowledgedBytes) {
             connection.overdrawn = true;
@@ -178,8 +177,9 @@ private:
         }
     }
 
-    /// A changed room list goes to a member in the lobby only once it has taken in most of what it was sent, so that
-    /// lists that change faster than a slow link carries them cost it only the latest, and never its connection.
+    /// A room list goes to a member in the lobby only once it has taken in most of what it was sent, so that lists that
+    /// change faster than a slow link carries them cost it only the latest, and never its connection. Other messages
+    /// go before it, and a list asked for takes its place.
     void SendList(ENetPeer* peer, const std::string& packet) {
         Connection& connection = _connections.at(peer);
         if (_transport->Unacknowledged(peer) <= ListHoldBytes()) return Send(peer, packet);

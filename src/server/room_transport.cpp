@@ -133,9 +133,30 @@ RoomTransport::Entry& RoomTransport::EntryOf(const ENetPeer* peer) {
     if (entry.connectId != peer->connectID) {
         // A new connection on the entry; what is unacknowledged went with the last one's queues.
         const std::size_t unacknowledged = entry.unacknowledged;
-        entry = {peer->connectID, {_limits.pingBurst, _now}, {_limits.commandBurst, _now}, unacknowledged};
+        entry = {peer->connectID,
+                 {_limits.pingBurst, _now},
+                 {_limits.commandBurst, _now},
+                 {_limits.commandBurst, _now},
+                 peer->outgoingReliableSequenceNumber,
+                 peer->channelCount > 0 ? peer->channels[0].outgoingReliableSequenceNumber : enet_uint16{0},
+                 0,
+                 unacknowledged};
     }
     return entry;
+}
+
+bool RoomTransport::TakeAcknowledgement(Entry& entry, const ENetPeer& peer) {
+    // The numbers wrap, but far fewer than 65536 commands are queued between two datagrams of a peer.
+    const auto earned = [](std::uint16_t& last, enet_uint16 now) {
+        return static_cast<std::uint16_t>(now - std::exchange(last, now));
+    };
+    entry.earned += earned(entry.ownSequence, peer.outgoingReliableSequenceNumber);
+    if (peer.channelCount > 0) {
+        entry.earned += earned(entry.messageSequence, peer.channels[0].outgoingReliableSequenceNumber);
+    }
+    if (entry.earned > 0) return --entry.earned, true;
+    // Repeated commands are acknowledged again, which the rate of other commands allows for.
+    return entry.acknowledgements.Take(_now, _limits.commandsPerSecond, _limits.commandBurst);
 }
 
 bool RoomTransport::Inspect() {
@@ -182,7 +203,12 @@ bool RoomTransport::Inspect() {
         std::memcpy(&command, data + offset, size);
         offset += size + PayloadOf(command);
         const int number = command.header.command & ENET_PROTOCOL_COMMAND_MASK;
-        if (number == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE) continue;
+        // Each acknowledgement makes the transport look through what it has sent the peer, so one that answers
+        // nothing costs as much as any other command.
+        if (number == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE) {
+            within = TakeAcknowledgement(entry, peer);
+            continue;
+        }
         within =
             entry.commands.Take(_now, _limits.commandsPerSecond, _limits.commandBurst) &&
             (number != ENET_PROTOCOL_COMMAND_PING || entry.pings.Take(_now, _limits.pingsPerSecond, _limits.pingBurst));

@@ -71,7 +71,12 @@ private:
     /// What is counted for one entry of the transport's table, while one connection holds it.
     struct Entry {
         std::uint32_t connectId = 0;
-        Bucket pings, commands;
+        Bucket pings, commands, acknowledgements;
+        /// The reliable commands queued for the peer, as the transport numbers them, when last counted: on its own
+        /// channel and on the one of messages. Each earns the peer an acknowledgement.
+        std::uint16_t ownSequence = 0, messageSequence = 0;
+        /// Acknowledgements earned so and not yet spent.
+        std::uint64_t earned = 0;
         std::size_t unacknowledged = 0;
         bool offending = false;
         bool sendFailed = false;
@@ -84,6 +89,8 @@ private:
     /// Whether the network has no room for another handshake, taking one for it if it has.
     bool NetworkIsFull(std::uint32_t address);
     Entry& EntryOf(const _ENetPeer* peer);
+    /// Takes one acknowledgement of the entry's, earning it those of the reliable commands queued since last asked.
+    bool TakeAcknowledgement(Entry& entry, const _ENetPeer& peer);
 
     _ENetHost* _host;
     RoomLimits _limits;

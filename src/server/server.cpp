@@ -72,7 +72,7 @@ Server::Server(const ServerOptions& options) {
             *_api, HttpServer::Options{options.address, options.port, options.certificateFile, options.keyFile, threads,
                                        options.trustedProxies, options.limits});
         const int roomPort = options.roomPort.value_or(Port());
-        RoomLimits roomLimits = options.rooms;
+        RoomLimits roomLimits = options.limits.rooms;
         if (roomLimits.players == 0) roomLimits.players = capacity.roomConnections;
         _rooms = RoomServer::Start(
             {roomAddress, roomPort, roomLimits, roomKeys, isValidToken, sceneRooms, options.roomClock});

@@ -8,7 +8,6 @@
 
 #include "server/clock.h"
 #include "server/limits.h"
-#include "server/room_limits.h"
 
 namespace server {
 
@@ -45,8 +44,6 @@ struct ServerOptions {
     bool embedded = false;
     /// What the player is told when the disk is too full to keep a change; the game names its own data folder.
     std::string outOfSpaceAdvice = "The server's disk is full. Try again later; your progress is safe on your device.";
-    /// What the rooms grant: players, connections of one address and network, and what each connection may cost.
-    RoomLimits rooms;
     Clock clock = SystemClock;
     SteadyClock roomClock = std::chrono::steady_clock::now;
 };

@@ -55,13 +55,13 @@ protected:
 
     void StartServer(const server::Limits& limits = {}) {
         // The other players of a room all come from loopback here.
-        server.emplace(
-            server::ServerOptions{.dataFolder = serverFolder.Path(),
-                                  .port = _port,
-                                  .limits = limits,
-                                  .townScenes = TownScenes(engine::BesidePrograms("content")),
-                                  .embedded = true,
-                                  .rooms = {.players = 80, .connectionsPerAddress = 0, .connectionsPerNetwork = 0}});
+        server::Limits withRooms = limits;
+        withRooms.rooms = {.players = 80, .connectionsPerAddress = 0, .connectionsPerNetwork = 0};
+        server.emplace(server::ServerOptions{.dataFolder = serverFolder.Path(),
+                                             .port = _port,
+                                             .limits = withRooms,
+                                             .townScenes = TownScenes(engine::BesidePrograms("content")),
+                                             .embedded = true});
         _port = server->Port();
         url = server->Url();
     }

@@ -192,11 +192,13 @@ TEST(ServerProgram, ItsLimitsAreTheOnesTheDocsQuoteAndTheServerKeeps) {
     }
     const std::size_t stray = limitsOnOneAddress.find_first_of("0123456789");
     EXPECT_EQ(stray, std::string::npos) << "a figure not from the table: " << limitsOnOneAddress.substr(stray, 60);
-    // What a server is given without options is the table's, but for the game's own disk reserve.
+    // What a server is given without options is the table's, but for the game's own disk reserve and players, whom
+    // the game's own server takes in its own number.
     const server::Limits inGame, program = server::Limits::Program();
     for (const server::LimitRow& row : server::LimitTable()) {
         EXPECT_EQ(row.get(program), row.defaultValue) << row.option;
-        EXPECT_EQ(row.get(inGame), row.option == std::string("disk-reserve") ? 0 : row.defaultValue) << row.option;
+        const bool gamesOwn = row.option == std::string("disk-reserve") || row.option == std::string("room-players");
+        EXPECT_EQ(row.get(inGame), gamesOwn ? 0 : row.defaultValue) << row.option;
     }
 }
 

@@ -78,19 +78,47 @@ struct Bot {
 
     /// Datagrams of nothing but transport pings, written by hand as the transport would never send them.
     void Ping(int datagrams) {
-        constexpr int PingsEach = 32;
-        std::vector<enet_uint8> datagram(2 + PingsEach * sizeof(ENetProtocolPing));
+        Flood<ENetProtocolPing>(datagrams, [&](ENetProtocolPing& ping) {
+            ping.header.command = ENET_PROTOCOL_COMMAND_PING | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE};
+            ping.header.channelID = 0xFF;
+            ping.header.reliableSequenceNumber = htons(++pingSequence);
+        });
+    }
+
+    /// The same with acknowledgements of commands that the server never sent.
+    void AcknowledgeNothing(int datagrams) {
+        Flood<ENetProtocolAcknowledge>(datagrams, [&](ENetProtocolAcknowledge& acknowledgement) {
+            acknowledgement.header.command = ENET_PROTOCOL_COMMAND_ACKNOWLEDGE;
+            acknowledgement.receivedReliableSequenceNumber = htons(++pingSequence | 0x8000);
+            acknowledgement.receivedSentTime = htons(static_cast<enet_uint16>(host->serviceTime));
+        });
+    }
+
+    /// The same with the transport's own commands other than pings, which it sends once in a long while.
+    void ConfigureThrottle(int datagrams) {
+        Flood<ENetProtocolThrottleConfigure>(datagrams, [&](ENetProtocolThrottleConfigure& configure) {
+            configure.header.command = ENET_PROTOCOL_COMMAND_THROTTLE_CONFIGURE;
+            configure.header.channelID = 0xFF;
+            configure.packetThrottleInterval = htonl(ENET_PEER_PACKET_THROTTLE_INTERVAL);
+            configure.packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION);
+            configure.packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION);
+        });
+    }
+
+    /// Sends datagrams of 32 commands each, as `make` writes them.
+    template <typename Command>
+    void Flood(int datagrams, const std::function<void(Command&)>& make) {
+        constexpr int CommandsEach = 32;
+        std::vector<enet_uint8> datagram(2 + CommandsEach * sizeof(Command));
         const auto header = static_cast<enet_uint16>(peer->outgoingPeerID |
                                                      (peer->outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
         datagram[0] = static_cast<enet_uint8>(header >> 8);
         datagram[1] = static_cast<enet_uint8>(header);
         for (int i = 0; i < datagrams; ++i) {
-            for (int j = 0; j < PingsEach; ++j) {
-                ENetProtocolPing ping{};
-                ping.header.command = ENET_PROTOCOL_COMMAND_PING | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE};
-                ping.header.channelID = 0xFF;
-                ping.header.reliableSequenceNumber = htons(++pingSequence);
-                std::memcpy(&datagram[2 + j * sizeof ping], &ping, sizeof ping);
+            for (int j = 0; j < CommandsEach; ++j) {
+                Command command{};
+                make(command);
+                std::memcpy(&datagram[2 + j * sizeof command], &command, sizeof command);
             }
             ENetBuffer buffer{datagram.data(), datagram.size()};
             enet_socket_send(host->socket, &peer->address, &buffer, 1);

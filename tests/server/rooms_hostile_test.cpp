@@ -150,8 +150,8 @@ TEST_F(RoomsTest, TheServerSeatsNoMoreThanItsPlayersThoughItsTableHoldsMore) {
     server.reset();
     server.emplace(server::ServerOptions{.dataFolder = folder.Path(),
                                          .port = port,
+                                         .limits = {.rooms = {.connectionsPerAddress = 0, .connectionsPerNetwork = 0}},
                                          .embedded = true,
-                                         .rooms = {.connectionsPerAddress = 0, .connectionsPerNetwork = 0},
                                          .roomClock = [] { return std::chrono::steady_clock::time_point(); }});
     server::Records& records = server->GetRecords();
     const auto tokenOf = [&](const std::string& id) {

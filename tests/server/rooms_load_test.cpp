@@ -2,9 +2,12 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <set>
 
+#include "platform/protocol/scene_rooms.h"
 #include "server/room_bots.h"
 #include "server/room_server.h"
+#include "server/room_transport.h"
 #include "server/rooms_fixture.h"
 #include "support/sandbox.h"
 
@@ -25,7 +28,7 @@ protected:
         server.emplace(server::ServerOptions{
             .dataFolder = folder.Path(),
             .port = port,
-            .rooms = rooms,
+            .limits = {.rooms = rooms},
             .clock = [this] { return now.load(); },
             .roomClock =
                 [this] { return std::chrono::steady_clock::time_point(std::chrono::seconds(roomsNow.load())); }});
@@ -80,6 +83,35 @@ TEST_F(RoomLoadTest, ListsAndRoomsOfAnySizeReachEveryone) {
     Seat(101, "1.0_Room0", {10}, properties);
     ASSERT_TRUE(Join(bob, "1.0_Room0"));
     EXPECT_EQ(bob.rooms.CurrentRoom()->players.size(), 3u);
+}
+
+TEST_F(RoomLoadTest, AScenesHundredAndOneFullRoomsAreAllListedAndNoneTakesOneMore) {
+    RestartWith({});
+    std::vector<std::string> names;
+    for (int number = 0; number <= room::SceneRoomNumbers; ++number) {
+        names.push_back(
+            room::SceneRoomName("1.3", number < room::SceneRoomNumbers ? std::optional<int>(number) : std::nullopt));
+    }
+    int seated = 0;
+    for (const std::string& name : names) {
+        for (int seat = 0; seat < room::SceneSeats; ++seat) Seat(seated++, name, {room::SceneSeats});
+    }
+    Bot& newcomer = AddBot(seated);
+    ASSERT_TRUE(Pump([&] { return newcomer.welcomed; }));
+    newcomer.Send(JoinLobby{});
+    ASSERT_TRUE(Pump([&] { return newcomer.Last<RoomList>() != nullptr; }));
+    std::vector<std::string> listed;
+    for (const RoomInfo& room : newcomer.Last<RoomList>()->rooms) {
+        listed.push_back(room.name);
+        EXPECT_EQ(room.playerCount, room::SceneSeats) << room.name;
+        EXPECT_EQ(room.maxPlayers, room::SceneSeats) << room.name;
+    }
+    std::ranges::sort(listed);
+    std::ranges::sort(names);
+    EXPECT_EQ(listed, names);
+    newcomer.Send(JoinOrCreate{names.back(), {room::TownSceneSeats}});
+    ASSERT_TRUE(Pump([&] { return newcomer.Last<JoinRefused>() != nullptr; }));
+    EXPECT_EQ(newcomer.Last<JoinRefused>()->reason, JoinRefusal::Full);
 }
 
 TEST_F(RoomLoadTest, AListTooLongIsCutToWhatFitsWithTheRoomsThatHaveSeatsFirst) {
@@ -167,6 +199,41 @@ TEST_F(RoomLoadTest, AMemberInTheLobbyOnASlowLinkIsSentTheLatestListAndKeepsItsC
     EXPECT_TRUE(slow.Last<Joined>());
 }
 
+TEST_F(RoomLoadTest, AListHeldForASlowMemberIsNotLostToAnotherAnswer) {
+    RestartWith({.unacknowledgedBytes = 64 * 1024});
+    for (int i = 0; i < 60; ++i) Seat(i, fmt::format("1.3_Room{}", i));
+    Seat(60, "tiny", {1});
+    Bot& slow = AddBot(61);
+    ASSERT_TRUE(PumpUntil({&slow}, [&] { return slow.welcomed; }));
+    slow.Send(JoinLobby{});
+    ASSERT_TRUE(PumpUntil({&slow}, [&] { return slow.Last<RoomList>() != nullptr; }));
+    // It reads nothing while the list changes until it is held back, and last shows a room of its own.
+    Bot& busy = AddBot(62);
+    ASSERT_TRUE(PumpUntil({&busy}, [&] { return busy.welcomed; }));
+    for (int i = 0; i < 40; ++i) {
+        busy.Send(JoinOrCreate{fmt::format("busy{}", i), {5}});
+        ASSERT_TRUE(PumpUntil(
+            {&busy}, [&] { return busy.Last<Joined>() && busy.Last<Joined>()->name.ends_with(std::to_string(i)); }));
+        busy.Send(Leave{});
+        ASSERT_TRUE(PumpUntil({&busy}, [&] { return busy.received.back().index() == ServerMessage(Left{}).index(); }));
+    }
+    busy.Send(JoinOrCreate{"final", {5}});
+    ASSERT_TRUE(PumpUntil({&busy}, [&] { return busy.Last<Joined>()->name == "final"; }));
+    PumpUntil(
+        {&busy}, [] { return false; }, 100ms);
+    // The slow member asks for a full room, and is told so, before it reads again.
+    slow.Send(JoinOrCreate{"tiny", {1}});
+    PumpUntil(
+        {&busy}, [] { return false; }, 100ms);
+    ASSERT_TRUE(PumpUntil({&slow}, [&] { return slow.Last<JoinRefused>() != nullptr; }));
+    PumpUntil(
+        {&slow}, [] { return false; }, 300ms);
+    const auto* list = slow.Last<RoomList>();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(std::ranges::any_of(list->rooms, [](const RoomInfo& room) { return room.name == "final"; }));
+    EXPECT_FALSE(slow.cause);
+}
+
 TEST_F(RoomLoadTest, AnAddressWhoseCredentialsKeepFailingIsRefusedBeforeTheyAreOpened) {
     RestartWith({});
     const std::string wrong = "wrong" + std::string(1, TokenSeparator) + server->GetRecords().RoomKeys().publicKey;
@@ -204,6 +271,95 @@ TEST_F(RoomLoadTest, AConnectionThatPingsFarFasterThanTheTransportNeedsIsDropped
     EXPECT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "-" + pinger.id) == 1; }));
     // A player's own transport pings as it must, and stays.
     EXPECT_FALSE(Pump([&] { return ann.cause.has_value(); }, 1500ms));
+}
+
+TEST_F(RoomLoadTest, AConnectionWhoseDatagramsCarryOtherCommandsFarFasterThanTheTransportNeedsIsDropped) {
+    // The room clock stands still, so that the burst is all there is.
+    constexpr int Burst = 300;
+    RestartWith({.commandBurst = Burst});
+    ASSERT_TRUE(Join(ann, "den"));
+    // A player who is sent far more than the burst by others acknowledges as much, and stays.
+    // Each sender sends far less than the burst, since what is sent more than once on a busy machine counts too.
+    Bot& busy = Seat(10, "den");
+    std::vector<Bot*> others{&Seat(11, "den"), &Seat(12, "den"), &Seat(13, "den")};
+    const std::string text(200, 'x');  // Not so much that it is more than a member may leave unacknowledged.
+    for (int i = 0; i < Burst / 3; ++i) {
+        ann.rooms.Call(busy.id, 1000, "Move", {text});
+        for (Bot* other : others) other->Send(Call{busy.id, 1000, "Move", {text}});
+    }
+    EXPECT_TRUE(Pump([&] { return busy.received.size() >= Burst * 4 / 3; }, 5s));
+    const std::pair<const char*, void (Bot::*)(int)> floods[] = {
+        {"acknowledgements of nothing", &Bot::AcknowledgeNothing},
+        {"throttle settings", &Bot::ConfigureThrottle},
+    };
+    for (int i = 0; const auto& [what, flood] : floods) {
+        Bot& flooder = Seat(++i, "flood");
+        (flooder.*flood)(200);
+        ASSERT_TRUE(Pump([&] { return flooder.cause.has_value(); }, 3s)) << what;
+        EXPECT_EQ(flooder.cause, static_cast<enet_uint32>(DisconnectCause::ProtocolViolation)) << what;
+    }
+    EXPECT_FALSE(busy.cause) << *busy.cause;
+    for (Bot* other : others) EXPECT_FALSE(other->cause);
+    EXPECT_FALSE(ann.cause);
+}
+
+TEST_F(RoomLoadTest, EveryKindOfMessageCountsAgainstTheAllowance) {
+    RestartWith({});
+    const std::vector<ClientMessage> kinds{
+        Authenticate{},          JoinLobby{}, JoinOrCreate{"den", {5}}, Leave{}, SetProperties{{{"x", 1}}},
+        Call{"", 1000, "M", {}},
+    };
+    std::set<std::size_t> covered;
+    for (const ClientMessage& kind : kinds) covered.insert(kind.index());
+    EXPECT_EQ(covered.size(), std::variant_size_v<ClientMessage>);
+    // The room clock stands still, so the burst is all there is.
+    const int burst = static_cast<int>(server::MessageBurst);
+    for (int i = 0; const ClientMessage& kind : kinds) {
+        Bot& sender = Seat(i++, "den");
+        for (int sent = 0; sent <= burst && !sender.cause; ++sent) {
+            sender.Send(kind);
+            if (sent % 50 == 0) sender.Pump();
+        }
+        ASSERT_TRUE(Pump([&] { return sender.cause.has_value(); }, 3s)) << kind.index();
+        EXPECT_EQ(sender.cause, static_cast<enet_uint32>(DisconnectCause::ProtocolViolation)) << kind.index();
+    }
+}
+
+TEST_F(RoomLoadTest, ANewcomerOnTheEntryOfOneWhoJustLeftIsSeatedAsItself) {
+    RestartWith({});
+    ASSERT_TRUE(Join(ann, "den"));
+    int reused = 0;
+    constexpr int Rounds = 6;
+    for (int round = 0; round < Rounds; ++round) {
+        Bot& gone = Seat(2 * round, "den", {5}, {{"x", 7}});
+        ASSERT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "+" + gone.id) == 1; }));
+        // From the same address: at once, so that the server most likely takes the leaving and the newcomer's request
+        // together, or once the others have heard of the leaving, so that the newcomer surely has the freed entry.
+        const std::string id = fmt::format("bot{}", 2 * round + 1);
+        const std::string token = RoomTokenOf(server->GetRecords(), id);
+        const enet_uint16 entry = gone.peer->outgoingPeerID;
+        enet_peer_disconnect_now(gone.peer, 0);
+        if (round % 2 == 1) {
+            ASSERT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "-" + gone.id) == 1; }));
+        }
+        Bot& newcomer = *bots.emplace_back(std::make_unique<Bot>(server->Port(), AddressOf(2 * round), id, token));
+        ASSERT_TRUE(Pump([&] { return newcomer.welcomed; }));
+        reused += newcomer.peer->outgoingPeerID == entry;
+        newcomer.Send(JoinOrCreate{"den", {5}});
+        ASSERT_TRUE(Pump([&] { return newcomer.Last<Joined>() != nullptr; }));
+        std::vector<std::string> seated;
+        for (const RoomPlayer& player : newcomer.Last<Joined>()->players) {
+            seated.push_back(player.userId);
+            EXPECT_FALSE(player.userId == id && player.Property("x")) << round;
+        }
+        EXPECT_EQ(seated, (std::vector<std::string>{ann.id, id})) << round;
+        EXPECT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "+" + id) == 1; })) << round;
+        EXPECT_EQ(std::ranges::count(ann.heard, "-" + gone.id), 1) << round;
+        newcomer.Send(Leave{});
+        ASSERT_TRUE(Pump([&] { return std::ranges::count(ann.heard, "-" + id) == 1; })) << round;
+    }
+    EXPECT_GE(reused, Rounds / 2);  // The server's entry, as the peer id that a client addresses it by.
+    EXPECT_FALSE(ann.cause);
 }
 
 TEST_F(RoomLoadTest, OneNetworkHoldsNoMoreThanItsShareOfConnections) {
@@ -258,6 +414,38 @@ TEST_F(RoomLoadTest, AStrangersRequestIsAnsweredOnlyWhenItComesAlone) {
     };
     EXPECT_TRUE(answered(0, request(1, false)));
     EXPECT_FALSE(answered(1, request(2, true)));
+}
+
+TEST(RoomTransportOffenders, ANewcomerOnTheEntryOfAnOffenderIsNotTakenForIt) {
+    // One entry, serviced here turn by turn, so that the newcomer takes it within the turn that the offender is found.
+    const auto transport = server::RoomTransport::Open("127.0.0.1", 0, 1, {});
+    ASSERT_TRUE(transport);
+    ENetPeer* connected = nullptr;
+    const auto serviceUntil = [&](const std::vector<Bot*>& bots, const std::function<bool()>& done,
+                                  std::chrono::milliseconds limit = 3s) {
+        return PumpUntil(bots, done, limit, [&] {
+            transport->SetNow(std::chrono::steady_clock::now());
+            for (ENetEvent event; transport->Service(&event) > 0;) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT) connected = event.peer;
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            }
+        });
+    };
+    Bot offender(transport->Port(), "127.0.0.1", "", "");
+    ASSERT_TRUE(serviceUntil({&offender}, [&] { return offender.connected && connected; }));
+    offender.Ping(20);
+    serviceUntil(
+        {}, [] { return false; }, 300ms);
+    enet_peer_disconnect_now(connected, 0);  // As the server drops it for something else in the same turn.
+    connected = nullptr;
+    Bot newcomer(transport->Port(), "127.0.0.2", "", "");
+    ASSERT_TRUE(serviceUntil({&newcomer}, [&] { return newcomer.connected && connected; }));
+    EXPECT_TRUE(transport->TakeOffenders().empty());
+    // Its own pings are counted afresh.
+    newcomer.Ping(20);
+    serviceUntil(
+        {}, [] { return false; }, 300ms);
+    EXPECT_EQ(transport->TakeOffenders(), std::vector<ENetPeer*>{connected});
 }
 
 TEST(RoomServerChecks, AnAnswerForAConnectionThatHasEndedAdmitsNobody) {

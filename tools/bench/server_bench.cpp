@@ -34,10 +34,9 @@ struct ScratchServer {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("hearthward-" + platform::RandomHex(12));
     // Every player comes from this machine, which an operator would not let make so many accounts a minute or hold so
     // many connections from one address.
-    std::optional<server::Server> server{
-        server::ServerOptions{.dataFolder = folder,
-                              .limits = {.signUpsPerMinute = 1000},
-                              .rooms = {.connectionsPerAddress = 1024, .connectionsPerNetwork = 1024}}};
+    std::optional<server::Server> server{server::ServerOptions{
+        .dataFolder = folder,
+        .limits = {.signUpsPerMinute = 1000, .rooms = {.connectionsPerAddress = 1024, .connectionsPerNetwork = 1024}}}};
     platform::ServerAddress address = platform::ServerAddress::Parse(server->Url());
 };
 
@@ -453,7 +452,7 @@ void ServerRecoveryAnswers(benchmark::State& state) {
 BENCHMARK(ServerRecoveryAnswers)->UseRealTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 
 /// What an attacker sends at the rooms while two players relay, each kind from many loopback addresses.
-enum class RoomFlood { None, SilentMembers, JunkCredentials, Pings };
+enum class RoomFlood { None, SilentMembers, JunkCredentials, Pings, AcknowledgementsOfNothing };
 
 /// Connections from 300 addresses, 8 each, that answer each challenge with well-formed credentials that fail, and come
 /// again at once when dropped.
@@ -499,7 +498,8 @@ struct JunkCredentials {
 /// Two players who call each other a hundred times a second while a flood goes on, each of its kind from many
 /// addresses: members of ten rooms of five, two of each sending 95 calls of 1 KB a second and three never
 /// acknowledging; 2,400 connections from 300 addresses answering with credentials that fail; or 60 players sending
-/// transport pings as fast as they can, and coming in again when dropped. Target: under 20 ms at the 99th percentile.
+/// transport pings, or acknowledgements of nothing, as fast as they can, and coming in again when dropped. Target:
+/// under 20 ms at the 99th percentile.
 void ServerRoomRelayDuringAFlood(benchmark::State& state) {
     const auto flood = static_cast<RoomFlood>(state.range(0));
     constexpr auto Duration = 6s;
@@ -550,7 +550,7 @@ void ServerRoomRelayDuringAFlood(benchmark::State& state) {
         }
     } else if (flood == RoomFlood::JunkCredentials) {
         junk.emplace(port, records.RoomKeys().publicKey);
-    } else if (flood == RoomFlood::Pings) {
+    } else if (flood == RoomFlood::Pings || flood == RoomFlood::AcknowledgementsOfNothing) {
         for (int i = 0; i < 60; ++i) pingers.push_back(add(i, fmt::format("p{}", i / 5)));
     }
     std::atomic<bool> flooding = true;
@@ -571,7 +571,11 @@ void ServerRoomRelayDuringAFlood(benchmark::State& state) {
                     ++drops;
                     bot->Reconnect();
                 } else if (bot->welcomed) {
-                    bot->Ping(16);
+                    if (flood == RoomFlood::Pings) {
+                        bot->Ping(16);
+                    } else {
+                        bot->AcknowledgeNothing(16);
+                    }
                     pings += 16 * 32;
                 }
             }
@@ -596,7 +600,7 @@ void ServerRoomRelayDuringAFlood(benchmark::State& state) {
     state.counters["median_ms"] = delays[delays.size() / 2] / 1000.0;
     state.counters["p99_ms"] = delays[delays.size() * 99 / 100] / 1000.0;
     state.counters["delivered"] = static_cast<double>(delays.size());
-    if (flood == RoomFlood::Pings) {
+    if (!pingers.empty()) {
         state.counters["pinger_drops"] = static_cast<double>(drops);
         state.counters["pings"] = benchmark::Counter(static_cast<double>(pings), benchmark::Counter::kIsRate);
     }
@@ -605,7 +609,7 @@ void ServerRoomRelayDuringAFlood(benchmark::State& state) {
 }
 BENCHMARK(ServerRoomRelayDuringAFlood)
     ->ArgName("flood")
-    ->DenseRange(0, 3)
+    ->DenseRange(0, 4)
     ->UseRealTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
