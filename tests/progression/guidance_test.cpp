@@ -98,6 +98,12 @@ TEST_F(Guidance, LeadsAPlayerWhoWentBackToTownToTheSlimesAgain) {
     game->GoTo("1.0");
     game->Until("the pointer", [] { return Target().has_value(); });
     EXPECT_EQ(game->TextOf("Guidance/instructions"), "To the Ash Wood");
+    // The hand points at a part of the portal, and stops over the name that the whole portal bears.
+    const engine::GameObject& portal = *DirectionFairy::Instance->Receiver()->GetObject().Parent();
+    const engine::WorldText& name = *portal.GetComponentInChildren<engine::WorldText>();
+    ASSERT_TRUE(name.plate);
+    const float nameTop = engine::ui::WorldToPanel(name.GetObject().Position() + engine::Vec2{0, name.fontSize}).y;
+    EXPECT_LE(engine::ui::FindShown("Guidance/cursor")->WorldRect().Max().y, nameTop);
     FollowUntilClaimed(QuestsNames::Q9killslime, true);
 }
 
@@ -217,8 +223,12 @@ TEST_F(Guidance, HintsOutsideAnOpenWindowOrPopUpWaitUntilItCloses) {
     game->GoTo("1.0");
     for (const Opened& opened : openers) waitsWhileOpen(opened, "Talents");
 
-    // A quest done points at its card, which a pop-up dims.
+    // The first lesson points at a fox in the world, over which each of them lies.
     Boot(offers);
+    game->Until("the hand at a fox", [] { return DirectionFairy::Instance->Receiver() != nullptr; });
+    for (const Opened& opened : openers) waitsWhileOpen(opened, "fox");
+
+    // A quest done points at its card, which a pop-up dims.
     QuestsService::Instance->UpdateQuestProgress(QuestsNames::Q0killboars, 3);
     waitsWhileOpen(openers.back(), "quest");
 }
