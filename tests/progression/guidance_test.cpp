@@ -51,6 +51,10 @@ protected:
         }
     }
 
+    /// Walks on in the first area until the portal that the hand points at comes into sight, and clicks that part of
+    /// the pointer as a mouse does, pressed and released a few frames apart, as the view scrolls.
+    void ClickWhereThePortalIsShown(const std::string& part);
+
     /// For a target beyond the screen's side, it taps where the hand is.
     void TapTowards(engine::Vec2 point) {
         point.x = engine::Clamp(point.x, 60.f, engine::ui::PanelSize().x - 60);
@@ -108,7 +112,15 @@ TEST_F(Guidance, LeadsAPlayerWhoWentBackToTownToTheSlimesAgain) {
 }
 
 TEST_F(Guidance, AClickOnTheHandAtAPortalWinsOverAutoFightAndTheHandLeavesItsNameInSight) {
-    const auto handAt = [] { return engine::ui::FindShown("Guidance/cursor")->WorldRect(); };
+    // On the hand, or on its words beside it.
+    for (const char* part : {"Guidance/cursor", "Guidance/instructions"}) {
+        SCOPED_TRACE(part);
+        ClickWhereThePortalIsShown(part);
+    }
+}
+
+void Guidance::ClickWhereThePortalIsShown(const std::string& part) {
+    const auto handAt = [&] { return engine::ui::FindShown(part)->WorldRect(); };
     Boot();
     FollowUntilClaimed(QuestsNames::Q1killboars);
     ASSERT_TRUE(HeroService::Instance->IsAutoFighting);
@@ -139,9 +151,12 @@ TEST_F(Guidance, AClickOnTheHandAtAPortalWinsOverAutoFightAndTheHandLeavesItsNam
             const engine::Vec2 point = engine::ui::PanelToScreen({x, now.Center().y});
             engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerMove, .position = point});
             engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerDown, .position = point});
-            EXPECT_LE(now.Max().y, nameTop());
+            EXPECT_LE(engine::ui::FindShown("Guidance/cursor")->WorldRect().Max().y, nameTop());
             game->Step(5);
-            ASSERT_FALSE(handAt().Contains(engine::ui::ScreenToPanel(point)));
+            // The wider words may still lie under the finger.
+            if (part == "Guidance/cursor") {
+                ASSERT_FALSE(handAt().Contains(engine::ui::ScreenToPanel(point)));
+            }
             engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerUp, .position = point});
             game->Step(2);
             clicked = true;
