@@ -166,19 +166,18 @@ TEST_F(Hud, APortalsNameIsReadWholeWhileThePortalIsInSight) {
     const auto [left, right] = columnsAt(640);
     ASSERT_LT(left, right);
     const int whole = right - left;
-    // At either side, with the portal's middle just in sight, the name stands whole at the edge.
-    for (const float x : {1270.f, 10.f}) {
+    // At either side, with the name's middle just in sight or just beyond, over a portal partly in sight, the name
+    // stands whole at the edge.
+    for (const float x : {1270.f, 10.f, 1290.f, -10.f}) {
         SCOPED_TRACE(x);
         const auto [from, to] = columnsAt(x);
         EXPECT_EQ(to - from, whole);
         EXPECT_TRUE(from == 0 || to == 1279) << from << " to " << to;
     }
-    // One whose middle is out of sight keeps its name where it stands, partly beyond the edge, and not pulled in.
-    for (const float x : {1290.f, -10.f}) {
-        SCOPED_TRACE(x);
-        const auto [from, to] = columnsAt(x);
-        EXPECT_LT(to - from, whole);
-    }
+    // One wholly beyond the side stays there, with its portal.
+    const float beyond = static_cast<float>(whole) / 2 + 2;
+    EXPECT_EQ(columnsAt(1280 + beyond).second, -1);
+    EXPECT_EQ(columnsAt(-beyond).second, -1);
 }
 
 }  // namespace
