@@ -8,7 +8,9 @@
 #include "foundation/state/game_state_context_service.h"
 #include "hero/hero_service.h"
 #include "online/login/account_info_popup.h"
+#include "ports/death_panel.h"
 #include "ports/hud.h"
+#include "progression/offline/offline_progress_service.h"
 #include "progression/progression_fixture.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quests_service.h"
@@ -20,6 +22,7 @@
 #include "ui/framework/ui_controller_base.h"
 #include "ui/framework/ui_service.h"
 #include "ui/windows/offer_view.h"
+#include "ui/windows/offline_progress_popup.h"
 #include "ui/windows/offline_progress_ui_controller.h"
 
 namespace game {
@@ -213,6 +216,10 @@ TEST_F(Guidance, HintsOutsideAnOpenWindowOrPopUpWaitUntilItCloses) {
          [] { AccountInfoPopup::Instance->HideUiWindow(); }},
         {"the inventory", [] { engine::World::FindFirst<ItemManagementUI>()->ShowUiWindow(); },
          [] { engine::World::FindFirst<ItemManagementUI>()->HideUiWindow(); }},
+        {"the offline progress", [] { engine::World::FindFirst<OfflineProgressPopup>()->Show("1h", OfflineGain{}); },
+         [this] { game->Tap("OfflineProgress/Button"); }},
+        {"the death panel", [] { IDeathPanel::Instance->ShowAtPosition(HeroService::Instance->Position()); },
+         [] { IDeathPanel::Instance->Hide(); }},
         {"the special offer", [&] { offer(); }, [&] { offer()->Hide(); }},
     };
     const auto waitsWhileOpen = [&](const Opened& opened, const std::string& target) {
