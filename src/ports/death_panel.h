@@ -11,6 +11,7 @@ public:
     virtual ~IDeathPanel() = default;
     virtual void ShowAtPosition(engine::Vec2 worldPosition) = 0;
     virtual void Hide() = 0;
+    virtual bool IsShown() = 0;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@ public:
     /// Closes every other window first.
     virtual void ShowUiWindow() = 0;
     virtual void HideUiWindow() = 0;
+    virtual bool IsOpen() const = 0;
 };
 
 }  // namespace game

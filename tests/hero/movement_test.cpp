@@ -7,7 +7,9 @@
 #include "hero/controls/joystick_controller.h"
 #include "hero/hero_fixture.h"
 #include "hero/movement/path_finder_service.h"
+#include "playtest/sight.h"
 #include "world/characters/portal.h"
+#include "world/enemies/enemy_npc_controller.h"
 
 namespace game {
 namespace {
@@ -149,6 +151,31 @@ TEST_F(Movement, AutoFightLetsTheHeroReachAChosenPortalThatIsClosed) {
     game->Until(
         "a hit", [&] { return DamageTo(enemy) > 0; }, 20);
     EXPECT_EQ(engine::World::SceneName(), Arena);
+}
+
+TEST_F(Movement, AutoFightLeavesACharacterTheHeroTappedUntilItsWindowIsClosed) {
+    // Among the rats of the library, with Fight on, the player taps the librarian, whose window opens.
+    game->GoTo("1.5");
+    Toughen();
+    Hero().StartAutoFight();
+    game->Until("a rat", [] { return engine::World::FindFirst<EnemyNpcController>() != nullptr; });
+    const auto ratsHealth = [] {
+        float sum = 0;
+        for (const auto* rat : engine::World::FindAll<EnemyNpcController>()) sum += rat->CurrentHealth;
+        return sum;
+    };
+    game->Tap(*playtest::ObjectsNamed("Librarian").at(0));
+    game->UntilShown("LibraryWindow");
+    const float health = ratsHealth();
+    // The window stays, and the hero by it, however long the player reads.
+    game->Wait(8);
+    SavePicture(*game, "librarian-with-fight-on");
+    EXPECT_TRUE(game->IsShown("LibraryWindow"));
+    EXPECT_EQ(ratsHealth(), health);
+
+    game->Tap("LibraryWindow/Close");
+    game->Until(
+        "a hit", [&] { return ratsHealth() < health; }, 20);
 }
 
 TEST_F(Movement, AnObjectThatVanishesInUseCountsAsNone) {

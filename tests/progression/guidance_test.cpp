@@ -8,7 +8,9 @@
 #include "foundation/state/game_state_context_service.h"
 #include "hero/hero_service.h"
 #include "online/login/account_info_popup.h"
+#include "ports/death_panel.h"
 #include "ports/hud.h"
+#include "progression/offline/offline_progress_service.h"
 #include "progression/progression_fixture.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quests_service.h"
@@ -20,6 +22,7 @@
 #include "ui/framework/ui_controller_base.h"
 #include "ui/framework/ui_service.h"
 #include "ui/windows/offer_view.h"
+#include "ui/windows/offline_progress_popup.h"
 #include "ui/windows/offline_progress_ui_controller.h"
 
 namespace game {
@@ -50,6 +53,10 @@ protected:
             }
         }
     }
+
+    /// Walks on in the first area until the portal that the hand points at comes into sight, and clicks that part of
+    /// the pointer as a mouse does, pressed and released a few frames apart, as the view scrolls.
+    void ClickWhereThePortalIsShown(const std::string& part);
 
     /// For a target beyond the screen's side, it taps where the hand is.
     void TapTowards(engine::Vec2 point) {
@@ -98,11 +105,25 @@ TEST_F(Guidance, LeadsAPlayerWhoWentBackToTownToTheSlimesAgain) {
     game->GoTo("1.0");
     game->Until("the pointer", [] { return Target().has_value(); });
     EXPECT_EQ(game->TextOf("Guidance/instructions"), "To the Ash Wood");
+    // The hand points at a part of the portal, and stops over the name that the whole portal bears.
+    const engine::GameObject& portal = *DirectionFairy::Instance->Receiver()->GetObject().Parent();
+    const engine::WorldText& name = *portal.GetComponentInChildren<engine::WorldText>();
+    ASSERT_TRUE(name.plate);
+    const float nameTop = engine::ui::WorldToPanel(name.GetObject().Position() + engine::Vec2{0, name.fontSize}).y;
+    EXPECT_LE(engine::ui::FindShown("Guidance/cursor")->WorldRect().Max().y, nameTop);
     FollowUntilClaimed(QuestsNames::Q9killslime, true);
 }
 
 TEST_F(Guidance, AClickOnTheHandAtAPortalWinsOverAutoFightAndTheHandLeavesItsNameInSight) {
-    const auto handAt = [] { return engine::ui::FindShown("Guidance/cursor")->WorldRect(); };
+    // On the hand, or on its words beside it.
+    for (const char* part : {"Guidance/cursor", "Guidance/instructions"}) {
+        SCOPED_TRACE(part);
+        ClickWhereThePortalIsShown(part);
+    }
+}
+
+void Guidance::ClickWhereThePortalIsShown(const std::string& part) {
+    const auto handAt = [&] { return engine::ui::FindShown(part)->WorldRect(); };
     Boot();
     FollowUntilClaimed(QuestsNames::Q1killboars);
     ASSERT_TRUE(HeroService::Instance->IsAutoFighting);
@@ -133,9 +154,12 @@ TEST_F(Guidance, AClickOnTheHandAtAPortalWinsOverAutoFightAndTheHandLeavesItsNam
             const engine::Vec2 point = engine::ui::PanelToScreen({x, now.Center().y});
             engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerMove, .position = point});
             engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerDown, .position = point});
-            EXPECT_LE(now.Max().y, nameTop());
+            EXPECT_LE(engine::ui::FindShown("Guidance/cursor")->WorldRect().Max().y, nameTop());
             game->Step(5);
-            ASSERT_FALSE(handAt().Contains(engine::ui::ScreenToPanel(point)));
+            // The wider words may still lie under the finger.
+            if (part == "Guidance/cursor") {
+                ASSERT_FALSE(handAt().Contains(engine::ui::ScreenToPanel(point)));
+            }
             engine::Input::Instance->Queue({.kind = engine::InputEvent::Kind::PointerUp, .position = point});
             game->Step(2);
             clicked = true;
@@ -192,6 +216,10 @@ TEST_F(Guidance, HintsOutsideAnOpenWindowOrPopUpWaitUntilItCloses) {
          [] { AccountInfoPopup::Instance->HideUiWindow(); }},
         {"the inventory", [] { engine::World::FindFirst<ItemManagementUI>()->ShowUiWindow(); },
          [] { engine::World::FindFirst<ItemManagementUI>()->HideUiWindow(); }},
+        {"the offline progress", [] { engine::World::FindFirst<OfflineProgressPopup>()->Show("1h", OfflineGain{}); },
+         [this] { game->Tap("OfflineProgress/Button"); }},
+        {"the death panel", [] { IDeathPanel::Instance->ShowAtPosition(HeroService::Instance->Position()); },
+         [] { IDeathPanel::Instance->Hide(); }},
         {"the special offer", [&] { offer(); }, [&] { offer()->Hide(); }},
     };
     const auto waitsWhileOpen = [&](const Opened& opened, const std::string& target) {
@@ -217,8 +245,12 @@ TEST_F(Guidance, HintsOutsideAnOpenWindowOrPopUpWaitUntilItCloses) {
     game->GoTo("1.0");
     for (const Opened& opened : openers) waitsWhileOpen(opened, "Talents");
 
-    // A quest done points at its card, which a pop-up dims.
+    // The first lesson points at a fox in the world, over which each of them lies.
     Boot(offers);
+    game->Until("the hand at a fox", [] { return DirectionFairy::Instance->Receiver() != nullptr; });
+    for (const Opened& opened : openers) waitsWhileOpen(opened, "fox");
+
+    // A quest done points at its card, which a pop-up dims.
     QuestsService::Instance->UpdateQuestProgress(QuestsNames::Q0killboars, 3);
     waitsWhileOpen(openers.back(), "quest");
 }

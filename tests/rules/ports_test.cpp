@@ -24,8 +24,17 @@ public:
 
 class StandInWindow : public engine::Component, public IWindow {
 public:
-    void ShowUiWindow() override { trace.push_back(ObjectName() + " shows"); }
-    void HideUiWindow() override { trace.push_back(ObjectName() + " hides"); }
+    void ShowUiWindow() override {
+        trace.push_back(ObjectName() + " shows");
+        open = true;
+    }
+    void HideUiWindow() override {
+        trace.push_back(ObjectName() + " hides");
+        open = false;
+    }
+    bool IsOpen() const override { return open; }
+
+    bool open = false;
 };
 
 class StandInChestWindow : public StandInWindow, public IBossChestWindow {

@@ -1,8 +1,13 @@
 #include "ports/hud.h"
 #include "economy/skills/player_skills_service.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/world_text.h"
+#include "engine/scene/runtime.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_document.h"
 #include "hero/hero_service.h"
+#include "playtest/sight.h"
 #include "ports/buff_row.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quests_service.h"
@@ -130,6 +135,49 @@ TEST_F(Hud, NeitherAnEnemysBarNorAWindowLiesOverTheHeroOrTheQuestCard) {
     inventory.HideUiWindow();
     game.Step();
     EXPECT_TRUE(game.IsShown("ActiveQuest"));
+}
+
+TEST_F(Hud, APortalsNameIsReadWholeWhileThePortalIsInSight) {
+    // The columns of the screen that the portal's name is drawn in: what changes when the name is taken away.
+    engine::WorldText& name = *playtest::ObjectsNamed("Onward").at(0)->GetComponentInChildren<engine::WorldText>();
+    ASSERT_TRUE(name.plate);
+    const auto picture = [] {
+        engine::Canvas canvas(1280, 720);
+        engine::Runtime::Instance->Draw(canvas);
+        return canvas.ReadPixels();
+    };
+    const auto columnsAt = [&](float screenX) {
+        const engine::Camera& camera = *engine::Camera::Main();
+        const engine::Vec2 at = camera.WorldToScreen(name.GetObject().Position());
+        name.GetObject().SetPosition(camera.ScreenToWorld({screenX, at.y}));
+        const engine::Bitmap with = picture();
+        const std::string text = std::exchange(name.text, "");
+        const engine::Bitmap without = picture();
+        name.text = text;
+        std::pair<int, int> columns{with.width, -1};
+        for (int y = 0; y < with.height; ++y) {
+            for (int x = 0; x < with.width; ++x) {
+                if (with.pixels[y * with.width + x] == without.pixels[y * with.width + x]) continue;
+                columns = {std::min(columns.first, x), std::max(columns.second, x)};
+            }
+        }
+        return columns;
+    };
+    const auto [left, right] = columnsAt(640);
+    ASSERT_LT(left, right);
+    const int whole = right - left;
+    // At either side, with the name's middle just in sight or just beyond, over a portal partly in sight, the name
+    // stands whole at the edge.
+    for (const float x : {1270.f, 10.f, 1290.f, -10.f}) {
+        SCOPED_TRACE(x);
+        const auto [from, to] = columnsAt(x);
+        EXPECT_EQ(to - from, whole);
+        EXPECT_TRUE(from == 0 || to == 1279) << from << " to " << to;
+    }
+    // One wholly beyond the side stays there, with its portal.
+    const float beyond = static_cast<float>(whole) / 2 + 2;
+    EXPECT_EQ(columnsAt(1280 + beyond).second, -1);
+    EXPECT_EQ(columnsAt(-beyond).second, -1);
 }
 
 }  // namespace

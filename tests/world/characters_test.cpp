@@ -7,6 +7,7 @@
 #include "foundation/quests_names.h"
 #include "foundation/save/item_detail.h"
 #include "foundation/save/player_data_model.h"
+#include "hero/movement/movement_control.h"
 #include "hero/movement/path_finder_service.h"
 #include "progression/achievements/achievement_service.h"
 #include "progression/achievements/event_manager.h"
@@ -58,6 +59,8 @@ TEST_F(Characters, AWindowOpensOnATapAndClosesBeyondSixUnits) {
     game->Tap(npc);
     game->Until(
         "the window", [&] { return window.IsOpen(); }, 5);
+    // The hero, still chosen to the character, would walk back to it: it stays where it is put.
+    HeroService::Instance->MovementControl().SetMoveSpeed(0);
     PlaceHero({16, 0});
     game->Step(2);
     EXPECT_TRUE(window.IsOpen());

@@ -50,9 +50,10 @@ void WorldText::Draw(Canvas& canvas, const View& view) {
     const Affine placement = GetObject().WorldTransform();
     Vec2 center = view.toCanvas * placement.origin;
     const Vec2 half = _texture->Size() * (placement.yAxis.Length() / 2);
-    // A name whose object is in sight is read whole, though the object stands at the screen's side.
+    // A name that comes into sight is read whole, though its object, which it is not wider than, stands at the
+    // screen's side; one wholly beyond the side stays there with its object.
     const float width = canvas.Size().x;
-    if (plate && center.x >= 0 && center.x <= width && width > 2 * half.x)
+    if (plate && center.x + half.x > 0 && center.x - half.x < width && width > 2 * half.x)
         center.x = Clamp(center.x, half.x, width - half.x);
     canvas.Draw(*_texture, Rect::Between(center - half, center + half), {.tint = Color{}.WithAlpha(color.a)});
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/pointer_router.h"
 #include "ports/crafting_screen.h"
+#include "ports/death_panel.h"
 #include "ports/hud.h"
 #include "ports/inventory_screen.h"
 #include "ports/map_window.h"
@@ -59,6 +60,8 @@ bool Covers(engine::ui::Document& document, engine::Vec2 point) {
 /// window or pop-up, lies over it but the pointer's own shade and hand. A world object has no document. A hint at
 /// what the player has covered waits.
 bool InSight(engine::Vec2 point, const engine::ui::Document* own) {
+    // A fallen hero can do nothing but rise, whose panel leaves most of the screen in sight: every hint waits.
+    if (IDeathPanel::Instance && IDeathPanel::Instance->IsShown()) return false;
     const std::vector<engine::ui::Document*>& documents = engine::ui::Documents();
     for (auto document = documents.rbegin(); document != documents.rend(); ++document) {
         if (*document == own) return true;

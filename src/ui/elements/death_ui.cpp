@@ -30,6 +30,10 @@ void DeathUI::Hide() {
     _container->SetVisible(false);
 }
 
+bool DeathUI::IsShown() {
+    return _container && _container->IsShown();
+}
+
 void DeathUI::Resurrect() {
     HeroService::Instance->Resurrect();
     Hide();

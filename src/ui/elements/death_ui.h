@@ -17,6 +17,7 @@ public:
 
     void ShowAtPosition(engine::Vec2 worldPosition) override;
     void Hide() override;
+    bool IsShown() override;
 
 private:
     void Awake() override;

@@ -31,7 +31,7 @@ public:
     void ShowUiWindow() override;
     void HideUiWindow() override;
     void ToggleUi();
-    bool IsOpen() const;
+    bool IsOpen() const override;
 
     /// Both are null until `Awake`, which a window's `CustomAwake` may call early; running it again is harmless.
     engine::ui::Element* Root = nullptr;

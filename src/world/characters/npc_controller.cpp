@@ -12,19 +12,25 @@ void NpcController::Describe(engine::Fields& fields) {
 }
 
 void NpcController::Interact() {
-    // Showing a window ends every interaction, this one included, so the mark comes second.
+    // Showing a window ends every other interaction; this one begins with it, and the hero stays chosen to it.
+    _opening = true;
     if (controller) controller->ShowUiWindow();
+    _opening = false;
     _isInteracting = true;
 }
 
 void NpcController::StopInteraction() {
+    if (_opening) return;
     _isInteracting = false;
     if (controller) controller->HideUiWindow();
     InteractionComplete.Raise();
 }
 
 void NpcController::Update() {
-    if (_isInteracting && engine::Distance(Position(), HeroService::Instance->Position()) > interactingDistance) {
+    if (!_isInteracting) return;
+    // Over once the player closes the window or the hero walks away; a character without a window is done at once.
+    const bool windowOpen = controller && controller->IsOpen();
+    if (!windowOpen || engine::Distance(Position(), HeroService::Instance->Position()) > interactingDistance) {
         StopInteraction();
     }
 }

@@ -26,6 +26,8 @@ protected:
 
 private:
     bool _isInteracting = false;
+    /// While its own window opens, which ends every interaction but this one.
+    bool _opening = false;
 };
 
 /// Opens a crafting window.
