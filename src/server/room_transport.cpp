@@ -139,6 +139,7 @@ RoomTransport::Entry& RoomTransport::EntryOf(const ENetPeer* peer) {
                  {_limits.commandBurst, _now},
                  peer->outgoingReliableSequenceNumber,
                  peer->channelCount > 0 ? peer->channels[0].outgoingReliableSequenceNumber : enet_uint16{0},
+                 peer->packetsLost,
                  0,
                  unacknowledged};
     }
@@ -154,6 +155,11 @@ bool RoomTransport::TakeAcknowledgement(Entry& entry, const ENetPeer& peer) {
     if (peer.channelCount > 0) {
         entry.earned += earned(entry.messageSequence, peer.channels[0].outgoingReliableSequenceNumber);
     }
+    // A command sent again, when the peer was slow to acknowledge it, is acknowledged again. The count starts over
+    // every few seconds.
+    const enet_uint32 resent = peer.packetsLost;
+    entry.earned += resent >= entry.resent ? resent - entry.resent : resent;
+    entry.resent = resent;
     if (entry.earned > 0) return --entry.earned, true;
     // Repeated commands are acknowledged again, which the rate of other commands allows for.
     return entry.acknowledgements.Take(_now, _limits.commandsPerSecond, _limits.commandBurst);

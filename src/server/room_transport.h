@@ -75,6 +75,8 @@ private:
         /// The reliable commands queued for the peer, as the transport numbers them, when last counted: on its own
         /// channel and on the one of messages. Each earns the peer an acknowledgement.
         std::uint16_t ownSequence = 0, messageSequence = 0;
+        /// The transport's count of commands it sent the peer again, when last counted; each earns one more.
+        std::uint32_t resent = 0;
         /// Acknowledgements earned so and not yet spent.
         std::uint64_t earned = 0;
         std::size_t unacknowledged = 0;

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <functional>
+#include <future>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -121,18 +122,21 @@ TEST_F(PasswordGuardTest, ADeviceLinkUnderWayWhenARecoveryEndsLinksNothing) {
     const httplib::Headers session{{"Authorization", "Bearer " + thief.answer["session"].AsString()}};
     // Links that check the session while the recovery waits to commit see it still open. Another writer holds the
     // database meanwhile, so that the links and the recovery all wait for it, and some links come after the recovery.
+    // A transaction is let go by the thread that took it.
     std::optional<server::Database> writer(std::in_place, folder.Path(), server::Durability::ProcessCrash);
-    std::optional<server::Database::Transaction> holding(std::in_place, *writer);
+    std::promise<void> held;
+    std::thread release([&] {
+        const server::Database::Transaction holding(*writer);
+        held.set_value();
+        std::this_thread::sleep_for(1s);
+    });
+    held.get_future().wait();
     std::atomic<bool> recovered = false;
     std::thread recovery([&] {
         server::Records command(folder.Path(), server::Durability::PowerLoss, [this] { return now.load(); });
         const std::string token = command.tokens.Issue(server::TokenKind::Recovery, owner);
         command.accounts.FinishRecovery(token, "new secret");
         recovered = true;
-    });
-    std::thread release([&] {
-        std::this_thread::sleep_for(1s);
-        holding.reset();
     });
     OnThreads(8, [&](int t) {
         Caller linker(url, Address(t));

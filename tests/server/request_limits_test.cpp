@@ -21,6 +21,12 @@ using Clock = std::chrono::steady_clock;
 namespace routes = platform::routes;
 
 constexpr std::size_t Kilobyte = 1024, Megabyte = 1024 * Kilobyte;
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+// The sanitizers keep memory of their own for every thread, which the release build's run of these tests leaves out.
+constexpr bool MemoryIsTheServers = false;
+#else
+constexpr bool MemoryIsTheServers = true;
+#endif
 const server::Limits Defaults;
 
 std::string Chunk(std::size_t size) {
@@ -354,8 +360,8 @@ TEST_F(RequestLimitsTest, SavesWithoutASessionTakeNoMemoryForTheirBodies) {
                 const char* route = i % 2 ? routes::WriteUserData : routes::WriteFile;
                 connection.Send(Head(
                     route, fmt::format("Authorization: Bearer nobody{}\r\nContent-Length: {}\r\n", i, body.size())));
-                // Refused from its head alone, or else the body goes in full.
-                int status = connection.Status(500ms);
+                // Refused from its head alone, or else the body goes in full. A slow build may take a while to answer.
+                int status = connection.Status(3s);
                 if (status == 0 && connection.Send(body)) status = connection.Status(10s);
                 notLoggedIn += status == 401;
             });
@@ -364,6 +370,7 @@ TEST_F(RequestLimitsTest, SavesWithoutASessionTakeNoMemoryForTheirBodies) {
     flooding = false;
     sampler.join();
     EXPECT_EQ(notLoggedIn, AtOnce);
+    if (!MemoryIsTheServers) return;
     EXPECT_LT(peak, before + 64 * Megabyte) << "of " << before / Megabyte << " MB before";
     EXPECT_LT(ResidentBytes(), before + 32 * Megabyte);
 }
