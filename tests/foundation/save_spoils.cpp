@@ -158,7 +158,6 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
                                  "Enhancements",
                                  "activeQuests",
                                  "completedQuests",
-                                 "visitedScenes",
                                  "killStatistics",
                                  "activeEffects",
                                  "tempStorage",
