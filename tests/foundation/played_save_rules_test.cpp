@@ -138,6 +138,10 @@ const Row Rows[] = {
          ClaimedAchievement(save).Set("claimedTiers", Json::Array({0, 0, 0}));
      },
      "claimedTiers: the tier 0 is claimed twice"},
+    {"a free pet egg before every date", [](Json& save) { save.Find("Pets")->Set("lastPetEggUtc", -1); },
+     "lastPetEggUtc: -1 is outside"},
+    {"another hero's last visit before every date", [](Json& save) { Other(save).Set("LastVisited", -1); },
+     "Heroes.Heroes.0.LastVisited: -1 is outside"},
     {"a million bought pet slots", [](Json& save) { save.Find("Pets")->Set("PetsBoughtSlots", 1'000'000); },
      "PetsBoughtSlots: 1000000 is outside"},
     // A repeated key.

@@ -114,6 +114,7 @@ void OfflineData::Describe(engine::Fields& fields) {
     OmitEmpty(fields, "_lootDropGuid", lootDropGuid);
     if (fields.IsReading() && !lootDropGuid.empty()) controller = LootDropConfig::Instance->GetItemByKey(lootDropGuid);
     fields("lastUpdated", lastUpdated);
+    Date(fields, "lastUpdated", lastUpdated);
     OmitEmpty(fields, "action", action);
     OmitEmpty(fields, "entityUniqueName", entityUniqueName);
     fields("GoldPerHour", GoldPerHour);
@@ -167,6 +168,7 @@ void HeroModel::Describe(engine::Fields& fields) {
         fields.Check(engine::Version::Parse(talentResetVersion).has_value(), "talentResetVersion: is no version");
     }
     Needed(fields, "LastVisited", LastVisited);
+    Date(fields, "LastVisited", LastVisited);
 }
 
 HeroModel& HeroesModel::CurrentHero() {
