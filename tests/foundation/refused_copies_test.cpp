@@ -94,6 +94,7 @@ TEST(RefusedCopies, WhenNeitherCanBeReadTheTitleSaysWhereEachIsAndANewGameBegins
                 device.kept.empty() ? "" : engine::ReadFile(std::filesystem::exists(path) ? path : device.kept).value();
             SetCloudCopy(folder, cloud.text);
 
+            const support::CapturedLog log;
             playtest::Driver game(InFolder(folder));
             game.UntilShown("new-game-button");
             game.Tap("new-game-button");  // Offered at once, for the device holds no save that it can play.
@@ -104,6 +105,10 @@ TEST(RefusedCopies, WhenNeitherCanBeReadTheTitleSaysWhereEachIsAndANewGameBegins
                 EXPECT_THAT(told, HasSubstr("kept as " + device.kept + "."));
             }
             EXPECT_THAT(told, HasSubstr(device.cause));
+            EXPECT_TRUE(log.Contains("The cloud's copy of the save is kept as " + path + ".cloud"));
+            if (!device.kept.empty()) {
+                EXPECT_TRUE(log.Contains(device.kept));
+            }
             EXPECT_THAT(told, Not(HasSubstr("Going on loads")));
             EXPECT_TRUE(game.IsShown("new-game-button"));
             EXPECT_FALSE(game.IsShown("tap-awaiter"));
@@ -151,9 +156,12 @@ TEST(RefusedCopies, ACloudCopyLargerThanAWriteMayCarryGivesWayToTheDevicesCopy) 
         RemoveKeptCopies(folder);
         PlayToTown(folder);
         SetCloudCopy(folder, std::string(size - 2, ' ') + "{}");
+        const support::CapturedLog log;
         playtest::Driver game(InFolder(folder));
         game.UntilShown("tap-awaiter");
         EXPECT_THAT(game.TextOf("error-msg"), HasSubstr(told));
+        EXPECT_TRUE(log.Contains(size <= most ? "The cloud's copy of the save is kept as"
+                                              : "more than a login's answer may bring"));
         game.Start();
         EXPECT_EQ(engine::World::SceneName(), "1.0");
         EXPECT_TRUE(Storage().KeptAside().empty());

@@ -461,9 +461,11 @@ TEST(SpoiledSave, AMisplacedBalanceAddsUpWhereItIsKept) {
         Json& lastUpdated = *save.Find("Meta")->Find("lastUpdated");
         lastUpdated = lastUpdated.AsInt64() + 30 * engine::TimeSpan::TicksPerSecond;
         engine::WriteFileSafely(file, DataFileHandlerService::Crypt(save.Dump()));
+        const support::CapturedLog log;
         game.Relaunch();
         game.Start();
 
+        EXPECT_TRUE(log.Contains("which is kept elsewhere; it is moved there"));
         ASSERT_EQ(Storage().Model().Heroes.LastSelectedHero, 1);
         const Balances after = BalancesNow();
         EXPECT_EQ(after.mainGold, before.mainGold + misplaced.added.mainGold);
