@@ -95,9 +95,7 @@ ProgressModel& GameService::Progress() const {
 
 void GameService::StartGame() {
     if (IBackendAccount::Instance) IBackendAccount::Instance->CheckIfAnonymous();
-    // A hero switched to begins beyond the tutorial; one still on its way there when the game closed does too.
-    const bool main = _storage.Model().Heroes.LastSelectedHero == 0;
-    ResumeHero(_config.skipTutorial || !main ? scenes::Outskirts : scenes::Tutorial);
+    ResumeHero(_config.skipTutorial ? scenes::Outskirts : scenes::Tutorial);
 }
 
 void GameService::ResumeHero(const std::string& firstScene) {

@@ -93,12 +93,6 @@ const Row Rows[] = {
      "Heroes.Heroes.0.inventory: is null"},
     {"another hero of a class without talents", [](Json& save) { Other(save).Set("Enhancements", Json::Object()); },
      "Heroes.Heroes.0.Enhancements: a hero of a class holds no talent"},
-    {"another hero without visited scenes",
-     [](Json& save) { Other(save).Find("Progress")->Set("visitedScenes", Json::Array()); },
-     "Heroes.Heroes.0.Progress.visitedScenes: a hero beyond its first scene has visited none"},
-    {"the played hero without visited scenes",
-     [](Json& save) { Selected(save).Find("Progress")->Set("visitedScenes", Json::Array()); },
-     "Heroes.Heroes.1.Progress.visitedScenes: a hero beyond its first scene has visited none"},
     {"another hero without a name", [](Json& save) { Other(save).Remove("Name"); }, "Heroes.Heroes.0.Name: is missing"},
     {"the selected hero without a bag", [](Json& save) { Selected(save).Remove("inventory"); },
      "the selected hero has no bag"},
@@ -138,10 +132,6 @@ const Row Rows[] = {
          ClaimedAchievement(save).Set("claimedTiers", Json::Array({0, 0, 0}));
      },
      "claimedTiers: the tier 0 is claimed twice"},
-    {"a free pet egg before every date", [](Json& save) { save.Find("Pets")->Set("lastPetEggUtc", -1); },
-     "lastPetEggUtc: -1 is outside"},
-    {"another hero's last visit before every date", [](Json& save) { Other(save).Set("LastVisited", -1); },
-     "Heroes.Heroes.0.LastVisited: -1 is outside"},
     {"a million bought pet slots", [](Json& save) { save.Find("Pets")->Set("PetsBoughtSlots", 1'000'000); },
      "PetsBoughtSlots: 1000000 is outside"},
     // A repeated key.

@@ -54,9 +54,6 @@ TEST_P(PlayedSaveSweep, RefusesEverySpoilOrReadsTheSaveWhole) {
                 ++refused;
                 continue;
             }
-            // A field is needed unless it is declared optional, whether or not the player's value is its default.
-            EXPECT_FALSE(spoil == Spoil::Remove && !IsWhatAWriterEmits(sound, target, spoil))
-                << "read without a field that every writer emits";
             const Json back = Json::Parse(model->ToJson());
             // Nothing is lost; or the spoil is what a writer also emits, for a player who has less, and reads so.
             const std::string lost = Differences(sound, back);

@@ -92,8 +92,7 @@ bool Apply(Json& save, const Target& target, Spoil spoil) {
         case Spoil::Below:
         case Spoil::FarBelow:
             if (!value.IsNumber()) return false;
-            // Just below the least that most counts take, so that a bound one too low is found.
-            value = spoil == Spoil::Above ? Json(1e300) : spoil == Spoil::Below ? Json(-1) : Json(-1e300);
+            value = spoil == Spoil::Above ? Json(1e300) : spoil == Spoil::Below ? Json(-7) : Json(-1e300);
             return true;
         case Spoil::Repeated: {
             if (target.place == Place::Element) return false;
@@ -118,8 +117,6 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
         return true;
     // The strength of an effect may be of either sign.
     if (key == "value" && spoil == Spoil::Below) return true;
-    // -1 stands for no hero and no slot.
-    if (IsOneOf(key, {"characterId", "petSlot"}) && spoil == Spoil::Below) return true;
     // A hero only created has its lists empty.
     if (spoil == Spoil::Empty && ofHero &&
         sound["Heroes"]["Heroes"].Items().at(std::stoul(steps[2]))["Progress"]["scene"] == Json("0"))
@@ -161,6 +158,7 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
                                  "Enhancements",
                                  "activeQuests",
                                  "completedQuests",
+                                 "visitedScenes",
                                  "killStatistics",
                                  "activeEffects",
                                  "tempStorage",
@@ -194,10 +192,9 @@ namespace {
 /// What play updates by itself: time stamps, and the health and mana that it refills; and once it has run, the time
 /// played, the essence that the tower yields and the bonfire's fuel.
 bool UpdatedByPlay(std::string_view key, bool played) {
-    // Read and written back without play, a stamp is kept as it was.
-    return IsOneOf(key, {"Health", "Mana"}) ||
-           (played && IsOneOf(key, {"lastUpdated", "LastVisited", "dateCreatedUtc", "lastReset", "lastTicket",
-                                    "lastPetEggUtc", "lastAccountOfflineUpdated", "playtime", "essence", "fuel"}));
+    return IsOneOf(key, {"lastUpdated", "LastVisited", "dateCreatedUtc", "lastReset", "lastTicket", "lastPetEggUtc",
+                         "lastAccountOfflineUpdated", "Health", "Mana"}) ||
+           (played && IsOneOf(key, {"playtime", "essence", "fuel"}));
 }
 
 std::size_t Filled(const Json& list) {

@@ -17,8 +17,8 @@ inline constexpr Spoil AllSpoils[] = {Spoil::Remove, Spoil::Null,  Spoil::Empty,
                                       Spoil::Above,  Spoil::Below, Spoil::FarBelow, Spoil::Repeated};
 
 inline const char* SpoilName(Spoil spoil) {
-    constexpr const char* Names[] = {"removed",   "null",       "empty",     "of the wrong type",
-                                     "far above", "just below", "far below", "repeated"};
+    constexpr const char* Names[] = {"removed",   "null",  "empty",     "of the wrong type",
+                                     "far above", "below", "far below", "repeated"};
     return Names[static_cast<int>(spoil)];
 }
 

@@ -183,35 +183,6 @@ TEST(Storage, SavingGoesOnWhenTheHeroPlayedIsNotTheMainOne) {
     EXPECT_EQ(SavedIn(folder.Path())->Currency.failstacks, Storage().Model().Currency.failstacks);
 }
 
-// A hero switched to is on its way to its first scene for a moment; saved then, it stands nowhere rather than in a
-// scene that it has not visited, which a played save must not hold. Resumed, it goes on beyond the tutorial.
-TEST(Storage, AHeroSavedOnItsWayToItsFirstSceneStandsNowhereUntilItArrives) {
-    support::TemporaryFolder folder;
-    {
-        playtest::Driver game(InFolder(folder));
-        game.Start();
-        game.GoTo("1.0");
-        Storage().Model().Heroes.CreateNewHero("Wren");
-        AlternativeCharactersService::Instance->ChangeHeroTo(1);
-        Storage().Save(true);
-        const auto saved = SavedIn(folder.Path());
-        ASSERT_TRUE(saved);
-        const ProgressModel& progress = saved->Heroes.Heroes.at(1)->Progress;
-        EXPECT_EQ(progress.scene, "0");
-        EXPECT_THAT(progress.visitedScenes, testing::IsEmpty());
-        EXPECT_EQ(Storage().CurrentHero().Progress.scene, "1.2") << "the hero is still sent there";
-        game.Quit();
-    }
-    playtest::Driver game(InFolder(folder));
-    game.Start();
-    game.UntilScene("1.2");
-    Storage().Save(true);
-    const auto saved = SavedIn(folder.Path());
-    const ProgressModel& progress = saved->Heroes.Heroes.at(1)->Progress;
-    EXPECT_EQ(progress.scene, "1.2");
-    EXPECT_THAT(progress.visitedScenes, testing::ElementsAre("1.2"));
-}
-
 TEST(Storage, BrokenContentStopsTheStartAndDoesNotPassForADamagedFile) {
     support::TemporaryFolder folder;
     folder.Write("data.sav", DataFileHandlerService::Crypt(R"({"InventoryProfile": {"stash": [{"itemGuid": "a"}]}})"));

@@ -34,15 +34,11 @@ void CurrencyModel::Describe(engine::Fields& fields) {
 void MetaModel::Describe(engine::Fields& fields) {
     OmitEmpty(fields, "playFabId", playFabId);
     fields("lastUpdated", lastUpdated);
-    Date(fields, "lastUpdated", lastUpdated);
     fields("dateCreatedUtc", dateCreatedUtc);
-    Date(fields, "dateCreatedUtc", dateCreatedUtc);
     fields("version", version);
     fields("timeCheater", timeCheater);
     fields("lastReset", lastReset);
-    Date(fields, "lastReset", lastReset);
     fields("lastTicket", lastTicket);
-    Date(fields, "lastTicket", lastTicket);
 }
 
 void AnniversaryEventData::Describe(engine::Fields& fields) {
@@ -140,7 +136,6 @@ void PetsModel::Describe(engine::Fields& fields) {
             engine::Log::Warning(fmt::format("petSaveData held {} pets without a name; they are left out", nameless));
     }
     fields("lastPetEggUtc", lastPetEggUtc);
-    Date(fields, "lastPetEggUtc", lastPetEggUtc);
     fields("unlockedSkinGuids", unlockedSkinGuids);
 }
 
@@ -236,7 +231,6 @@ void ProgressProfileModel::Describe(engine::Fields& fields) {
     fields("thisDayClaimedRewards", thisDayClaimedRewards);
     NotBelowZero(fields, "thisDayClaimedRewards", thisDayClaimedRewards);
     fields("lastAccountOfflineUpdated", lastAccountOfflineUpdated);
-    Date(fields, "lastAccountOfflineUpdated", lastAccountOfflineUpdated);
     Needed(fields, "Enhancements", Enhancements);
     for (auto& [enhancement, level] : Enhancements) NotBelowZero(fields, "Enhancements." + enhancement, level);
 }

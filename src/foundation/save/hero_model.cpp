@@ -9,7 +9,6 @@
 #include "economy/loot/loot_drop.h"
 #include "engine/core/version.h"
 #include "foundation/save/record_fields.h"
-#include "foundation/scene_names.h"
 
 namespace game {
 namespace {
@@ -96,11 +95,7 @@ bool ProgressModel::HasVisited(std::string_view sceneName) const {
 }
 
 void ProgressModel::Describe(engine::Fields& fields) {
-    // A hero is sent to its first scene before that scene has loaded and been counted as visited. Written so, it would
-    // pass for a hero whose visits are lost; it stands nowhere until it arrives, and is sent there again when resumed.
-    std::string standsIn = fields.IsReading() || !visitedScenes.empty() ? scene : scenes::Nowhere;
-    fields("scene", standsIn);
-    if (fields.IsReading()) scene = std::move(standsIn);
+    fields("scene", scene);
     if (IsComplete(fields)) fields.Check(!scene.empty(), "scene: is empty");
     Needed(fields, "visitedScenes", visitedScenes);
     Needed(fields, "activeQuests", activeQuests);
@@ -114,7 +109,6 @@ void OfflineData::Describe(engine::Fields& fields) {
     OmitEmpty(fields, "_lootDropGuid", lootDropGuid);
     if (fields.IsReading() && !lootDropGuid.empty()) controller = LootDropConfig::Instance->GetItemByKey(lootDropGuid);
     fields("lastUpdated", lastUpdated);
-    Date(fields, "lastUpdated", lastUpdated);
     OmitEmpty(fields, "action", action);
     OmitEmpty(fields, "entityUniqueName", entityUniqueName);
     fields("GoldPerHour", GoldPerHour);
@@ -168,7 +162,6 @@ void HeroModel::Describe(engine::Fields& fields) {
         fields.Check(engine::Version::Parse(talentResetVersion).has_value(), "talentResetVersion: is no version");
     }
     Needed(fields, "LastVisited", LastVisited);
-    Date(fields, "LastVisited", LastVisited);
 }
 
 HeroModel& HeroesModel::CurrentHero() {

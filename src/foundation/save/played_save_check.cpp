@@ -4,14 +4,9 @@
 
 #include "engine/core/enum_names.h"
 #include "foundation/save/player_data_model.h"
-#include "foundation/scene_names.h"
 
 namespace game {
 namespace {
-
-bool IsOneOf(std::string_view scene, std::initializer_list<std::string_view> scenes) {
-    return std::ranges::find(scenes, scene) != scenes.end();
-}
 
 void Require(bool condition, std::string_view where, std::string_view problem) {
     if (!condition) throw engine::JsonError(fmt::format("{}: {}", where, problem));
@@ -51,12 +46,6 @@ void EveryPlayedHeroIsWhole(const engine::Json& save, const PlayerDataModel& mod
         const engine::Json& bag = save["Heroes"]["Heroes"].Items().at(index)["inventory"];
         if (static_cast<int>(index) == model.Heroes.LastSelectedHero)
             Require(bag.IsArray() && !bag.Items().empty(), where + ".inventory", "the selected hero has no bag");
-        // The first scene that a hero reaches is counted as visited. Only a hero on its way to that scene has visited
-        // none: earlier releases wrote it standing where it was sent.
-        const ProgressModel& progress = hero.Progress;
-        Require(!progress.visitedScenes.empty() ||
-                    IsOneOf(progress.scene, {scenes::Nowhere, scenes::Tutorial, scenes::Outskirts}),
-                where + ".Progress.visitedScenes", "a hero beyond its first scene has visited none");
         // A class is taken by learning its talent, and left only by a reset that takes every talent back.
         Require(hero.HeroClass == PlayerClass::Novice || !hero.Enhancements.empty(), where + ".Enhancements",
                 "a hero of a class holds no talent");

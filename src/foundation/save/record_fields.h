@@ -6,7 +6,6 @@
 #include <functional>
 #include <limits>
 #include <map>
-#include <optional>
 #include <unordered_map>
 
 #include "engine/core/fields.h"
@@ -39,15 +38,6 @@ void Within(engine::Fields& fields, std::string_view key, T& value, T lowest,
         throw error;
     }
     value = std::clamp(value, lowest, highest);
-}
-
-/// A date: writers stamp it in UTC, so it is never below 0, the moment that never happened. Only a played save is held
-/// to that; an older one keeps what it says.
-inline void Date(engine::Fields& fields, std::string_view key, std::int64_t& ticks) {
-    if (IsComplete(fields) && ticks < 0) Within(fields, key, ticks, std::int64_t{0});
-}
-inline void Date(engine::Fields& fields, std::string_view key, std::optional<std::int64_t>& ticks) {
-    if (ticks) Date(fields, key, *ticks);
 }
 
 /// A text or list that the file leaves out when it is empty.
