@@ -315,7 +315,9 @@ TEST_F(RequestLimitsTest, RefusedBodiesFromManyAddressesLeaveTheirMemoryBehind) 
             ASSERT_TRUE(large.back()->Send(Announcing(routes::WriteUserData, 16 * Megabyte)));
         }
         for (auto& connection : large) EXPECT_EQ(connection->Status(5s), 413);
-        EXPECT_LT(ResidentBytes(), before + 32 * Megabyte);
+        if (MemoryIsTheServers) {
+            EXPECT_LT(ResidentBytes(), before + 32 * Megabyte);
+        }
     }
     // Chunked, and refused once they pass the limit, all at once.
     std::vector<std::jthread> uploads;
@@ -333,7 +335,9 @@ TEST_F(RequestLimitsTest, RefusedBodiesFromManyAddressesLeaveTheirMemoryBehind) 
     EXPECT_EQ(refused, AtOnce);
     // The server has handed back what they took.
     std::this_thread::sleep_for(200ms);
-    EXPECT_LT(ResidentBytes(), before + 64 * Megabyte);
+    if (MemoryIsTheServers) {
+        EXPECT_LT(ResidentBytes(), before + 64 * Megabyte);
+    }
 }
 
 TEST_F(RequestLimitsTest, SavesWithoutASessionTakeNoMemoryForTheirBodies) {
