@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "bench/percentile.h"
 #include "engine/core/json.h"
 #include "platform/hosted/http_backend_client.h"
 #include "platform/hosted/udp_room_client.h"
@@ -136,14 +137,10 @@ void ServerDuringAPasswordFlood(benchmark::State& state) {
     flooding = false;
     for (std::thread& thread : flood) thread.join();
 
-    const auto percentile = [](std::vector<double> times, double share) {
-        std::ranges::sort(times);
-        return times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
-    };
     for (const auto& [name, times] :
          {std::pair{"save", &saves}, {"device_login", &deviceLogins}, {"email_login", &emailLogins}}) {
-        state.counters[std::string(name) + "_p50_ms"] = percentile(*times, 0.5);
-        state.counters[std::string(name) + "_p99_ms"] = percentile(*times, 0.99);
+        state.counters[std::string(name) + "_p50_ms"] = bench::Percentile(*times, 0.5);
+        state.counters[std::string(name) + "_p99_ms"] = bench::Percentile(*times, 0.99);
     }
     state.counters["refused"] = refused;
 }
@@ -403,16 +400,12 @@ void ServerOwnersLoginDuringAFlood(benchmark::State& state) {
     flooding = false;
     for (std::thread& thread : flood) thread.join();
 
-    const auto percentile = [](std::vector<double> times, double share) {
-        std::ranges::sort(times);
-        return times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
-    };
-    state.counters["login_p50_ms"] = percentile(times, 0.5);
-    state.counters["login_p99_ms"] = percentile(times, 0.99);
+    state.counters["login_p50_ms"] = bench::Percentile(times, 0.5);
+    state.counters["login_p99_ms"] = bench::Percentile(times, 0.99);
     state.counters["refused"] = refused;
     if (kind == 4) {
-        state.counters["recover_existing_p50_ms"] = percentile(existing, 0.5);
-        state.counters["recover_missing_p50_ms"] = percentile(missing, 0.5);
+        state.counters["recover_existing_p50_ms"] = bench::Percentile(existing, 0.5);
+        state.counters["recover_missing_p50_ms"] = bench::Percentile(missing, 0.5);
     }
 }
 BENCHMARK(ServerOwnersLoginDuringAFlood)->DenseRange(0, 4)->UseRealTime()->MinTime(3)->Unit(benchmark::kMillisecond);
@@ -442,12 +435,8 @@ void ServerRecoveryAnswers(benchmark::State& state) {
         (has ? existing : missing)
             .push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - started).count());
     }
-    const auto median = [](std::vector<double> times) {
-        std::ranges::sort(times);
-        return times.empty() ? 0.0 : times[times.size() / 2];
-    };
-    state.counters["existing_p50_ms"] = median(existing);
-    state.counters["missing_p50_ms"] = median(missing);
+    state.counters["existing_p50_ms"] = bench::Percentile(existing, 0.5);
+    state.counters["missing_p50_ms"] = bench::Percentile(missing, 0.5);
 }
 BENCHMARK(ServerRecoveryAnswers)->UseRealTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 

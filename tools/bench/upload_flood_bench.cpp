@@ -14,6 +14,7 @@
 #include <fstream>
 #include <thread>
 
+#include "bench/percentile.h"
 #include "engine/core/json.h"
 #include "platform/protocol/routes.h"
 #include "platform/protocol/secrets.h"
@@ -157,14 +158,10 @@ void ServerDuringAnUploadFlood(benchmark::State& state) {
     server.reset();
     std::filesystem::remove_all(folder);
 
-    const auto percentile = [](std::vector<double> times, double share) {
-        std::ranges::sort(times);
-        return times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
-    };
     for (const auto& [name, times] :
          {std::pair{"save", &saves}, {"device_login", &deviceLogins}, {"email_login", &emailLogins}}) {
-        state.counters[std::string(name) + "_p50_ms"] = percentile(*times, 0.5);
-        state.counters[std::string(name) + "_p99_ms"] = percentile(*times, 0.99);
+        state.counters[std::string(name) + "_p50_ms"] = bench::Percentile(*times, 0.5);
+        state.counters[std::string(name) + "_p99_ms"] = bench::Percentile(*times, 0.99);
     }
     state.counters["failed"] = failed;
 }
