@@ -9,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "online/login/account_info_popup.h"
 #include "online/online_fixture.h"
+#include "support/wait.h"
 #include "ui/windows/offline_progress_ui_controller.h"
 
 namespace game {
@@ -36,7 +37,8 @@ public:
         });
         _port = _http.bind_to_any_port("127.0.0.1");
         _listening = std::jthread([this] { _http.listen_after_bind(); });
-        while (!_http.is_running()) std::this_thread::yield();
+        if (!support::WaitUntil([this] { return _http.is_running(); }))
+            throw std::runtime_error("The gateway did not start");
     }
     ~Gateway() { _http.stop(); }
 

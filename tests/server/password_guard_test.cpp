@@ -12,6 +12,7 @@
 #include "server/records.h"
 #include "server/server_fixture.h"
 #include "support/sandbox.h"
+#include "support/wait.h"
 
 namespace server_tests {
 namespace {
@@ -67,6 +68,19 @@ protected:
 
     static int Recover(Caller& caller, const std::string& email) {
         return caller.Post(routes::Recover, Json::Object({{"email", email}, {"titleId", "title"}}));
+    }
+
+    /// Twenty logins of the owner with the right password: how many opened a session, and the last refusal's words.
+    static std::pair<int, std::string> TwentyLogins(Caller& owner) {
+        std::pair<int, std::string> outcome;
+        for (int i = 0; i < 20; ++i) {
+            if (owner.LogIn(Owner, Secret) == 200) {
+                ++outcome.first;
+            } else {
+                outcome.second = owner.message;
+            }
+        }
+        return outcome;
     }
 
     std::int64_t Mails() {
@@ -220,16 +234,8 @@ TEST_F(PasswordGuardTest, OneNetworksOwnAccountsTakeOnlyASmallShareOfTheOwnersLa
             }
         });
     });
-    while (attempts < 200) std::this_thread::yield();
-    int loggedIn = 0;
-    std::string refusal;
-    for (int i = 0; i < 20; ++i) {
-        if (owner.LogIn(Owner, Secret) == 200) {
-            ++loggedIn;
-        } else {
-            refusal = owner.message;
-        }
-    }
+    ASSERT_TRUE(support::WaitUntil([&] { return attempts >= 200; })) << "the flood did not begin";
+    const auto [loggedIn, refusal] = TwentyLogins(owner);
     flooding = false;
     owners.join();
     guessing.join();
@@ -261,16 +267,8 @@ TEST_F(PasswordGuardTest, ManyNetworksEachWithAnAccountOfItsOwnLeaveTheOwnersThe
             }
         });
     });
-    while (attempts < 200) std::this_thread::yield();
-    int loggedIn = 0;
-    std::string refusal;
-    for (int i = 0; i < 20; ++i) {
-        if (owner.LogIn(Owner, Secret) == 200) {
-            ++loggedIn;
-        } else {
-            refusal = owner.message;
-        }
-    }
+    ASSERT_TRUE(support::WaitUntil([&] { return attempts >= 200; })) << "the flood did not begin";
+    const auto [loggedIn, refusal] = TwentyLogins(owner);
     flooding = false;
     owners.join();
     EXPECT_EQ(loggedIn, 20) << refusal;

@@ -206,6 +206,40 @@ BENCHMARK(ServerRoomRelay)->UseRealTime()->Iterations(1)->Unit(benchmark::kMilli
 /// Two players who call each other a hundred times a second, while 24 others write saves of 1 MB as fast as the server
 /// keeps them and one more comes into the rooms again and again, each time with a token to check. Target: under 20 ms
 /// at the 99th percentile.
+/// Two players in a room of their own, the caller stamping each call with its time and the listener noting how long it
+/// took to come.
+struct RelayPair {
+    RelayPair(const platform::ServerAddress& address, server::Records& records)
+        : caller(platform::MakeUdpRoomClient(address)), listener(platform::MakeUdpRoomClient(address)) {
+        for (platform::RoomClient* client : {caller.get(), listener.get()}) {
+            client->OnConnectedToMaster.Subscribe(&owner, [client] { client->JoinOrCreateRoom("pair", {2}); });
+        }
+        listener->OnRemoteCall.Subscribe(&owner, [this](const platform::RemoteCall& call) {
+            delays.push_back(Microseconds() - std::get<std::int32_t>(call.arguments.at(0)));
+        });
+        caller->Connect("caller", server_tests::RoomTokenOf(records, "caller"));
+        listener->Connect("listener", server_tests::RoomTokenOf(records, "listener"));
+    }
+
+    std::int32_t Microseconds() const { return static_cast<std::int32_t>((Stopwatch::now() - start) / 1us); }
+    void Call() { caller->Call("", 1000, "Move", {Microseconds()}); }
+    void Update() {
+        for (platform::RoomClient* client : {caller.get(), listener.get()}) client->Update();
+    }
+    bool Met() const { return caller->InRoom() && listener->InRoom(); }
+    /// The median and the 99th percentile of the calls' delays, in milliseconds.
+    void Report(benchmark::State& state) {
+        std::ranges::sort(delays);
+        state.counters["median_ms"] = delays[delays.size() / 2] / 1000.0;
+        state.counters["p99_ms"] = delays[delays.size() * 99 / 100] / 1000.0;
+    }
+
+    const engine::Object owner;
+    const Stopwatch::time_point start = Stopwatch::now();
+    std::unique_ptr<platform::RoomClient> caller, listener;
+    std::vector<std::int32_t> delays;
+};
+
 void ServerRoomRelayWhileSavesFlood(benchmark::State& state) {
     constexpr int Writers = 24;
     constexpr auto Duration = 6s;
@@ -218,39 +252,21 @@ void ServerRoomRelayWhileSavesFlood(benchmark::State& state) {
 
     ScratchServer scratch;
     server::Records& records = scratch.server->GetRecords();
-    const engine::Object owner;
     // Issued before the flood, since this thread must not wait for the database while it measures.
-    const auto tokenOf = [&](const std::string& id) {
-        records.database.Run("INSERT INTO accounts(id, username) VALUES(?1, ?1)", {id});
-        const std::string session = records.tokens.Issue(server::TokenKind::Session, id);
-        return records.accounts.IssueRoomToken(id, session) + platform::room::TokenSeparator +
-               records.RoomKeys().publicKey;
-    };
-    const auto caller = platform::MakeUdpRoomClient(scratch.address);
-    const auto listener = platform::MakeUdpRoomClient(scratch.address);
+    RelayPair pair(scratch.address, records);
     const auto comer = platform::MakeUdpRoomClient(scratch.address);
-    for (platform::RoomClient* client : {caller.get(), listener.get()}) {
-        client->OnConnectedToMaster.Subscribe(&owner, [client] { client->JoinOrCreateRoom("pair", {2}); });
-    }
-    const Stopwatch::time_point start = Stopwatch::now();
-    const auto microseconds = [start] { return static_cast<std::int32_t>((Stopwatch::now() - start) / 1us); };
-    std::vector<std::int32_t> delays;
-    listener->OnRemoteCall.Subscribe(&owner, [&](const platform::RemoteCall& call) {
-        delays.push_back(microseconds() - std::get<std::int32_t>(call.arguments.at(0)));
-    });
-    caller->Connect("caller", tokenOf("caller"));
-    listener->Connect("listener", tokenOf("listener"));
-    const std::string comerToken = tokenOf("comer");
+    const std::string comerToken = server_tests::RoomTokenOf(records, "comer");
     const auto pump = [&] {
-        for (platform::RoomClient* client : {caller.get(), listener.get(), comer.get()}) client->Update();
+        pair.Update();
+        comer->Update();
         engine::Worker::DeliverResults();
         std::this_thread::sleep_for(200us);
     };
     for (const auto deadline = Stopwatch::now() + 10s; Stopwatch::now() < deadline;) {
-        if (caller->InRoom() && listener->InRoom()) break;
+        if (pair.Met()) break;
         pump();
     }
-    if (!caller->InRoom() || !listener->InRoom()) return state.SkipWithError("The pair did not meet");
+    if (!pair.Met()) return state.SkipWithError("The pair did not meet");
 
     std::string save(1'000'000, 'x');
     std::list<Writer> writers;
@@ -272,7 +288,7 @@ void ServerRoomRelayWhileSavesFlood(benchmark::State& state) {
         Stopwatch::time_point nextCall = begun;
         while (Stopwatch::now() < begun + Duration) {
             if (Stopwatch::now() >= nextCall) {
-                caller->Call("", 1000, "Move", {microseconds()});
+                pair.Call();
                 nextCall += CallInterval;
             }
             if (comer->IsConnectedAndReady()) {
@@ -287,10 +303,8 @@ void ServerRoomRelayWhileSavesFlood(benchmark::State& state) {
     flooding = false;
     engine::Worker::WaitUntilAllIdle();
     engine::Worker::DeliverResults();
-    if (delays.empty() || stored == 0 || comings == 0) return state.SkipWithError("Nothing was measured");
-    std::ranges::sort(delays);
-    state.counters["median_ms"] = delays[delays.size() / 2] / 1000.0;
-    state.counters["p99_ms"] = delays[delays.size() * 99 / 100] / 1000.0;
+    if (pair.delays.empty() || stored == 0 || comings == 0) return state.SkipWithError("Nothing was measured");
+    pair.Report(state);
     state.counters["saves_of_1MB"] = benchmark::Counter(stored, benchmark::Counter::kIsRate);
     state.counters["comings"] = comings;
     state.SetLabel("budget: 20 ms p99");
@@ -496,29 +510,16 @@ void ServerRoomRelayDuringAFlood(benchmark::State& state) {
     ScratchServer scratch;
     server::Records& records = scratch.server->GetRecords();
     const int port = scratch.address.port;
-    const engine::Object owner;
-    const auto caller = platform::MakeUdpRoomClient(scratch.address);
-    const auto listener = platform::MakeUdpRoomClient(scratch.address);
-    for (platform::RoomClient* client : {caller.get(), listener.get()}) {
-        client->OnConnectedToMaster.Subscribe(&owner, [client] { client->JoinOrCreateRoom("pair", {2}); });
-    }
-    const Stopwatch::time_point start = Stopwatch::now();
-    const auto microseconds = [start] { return static_cast<std::int32_t>((Stopwatch::now() - start) / 1us); };
-    std::vector<std::int32_t> delays;
-    listener->OnRemoteCall.Subscribe(&owner, [&](const platform::RemoteCall& call) {
-        delays.push_back(microseconds() - std::get<std::int32_t>(call.arguments.at(0)));
-    });
-    caller->Connect("caller", server_tests::RoomTokenOf(records, "caller"));
-    listener->Connect("listener", server_tests::RoomTokenOf(records, "listener"));
+    RelayPair pair(scratch.address, records);
     const auto pump = [&] {
-        for (platform::RoomClient* client : {caller.get(), listener.get()}) client->Update();
+        pair.Update();
         std::this_thread::sleep_for(200us);
     };
     for (const auto deadline = Stopwatch::now() + 10s; Stopwatch::now() < deadline;) {
-        if (caller->InRoom() && listener->InRoom()) break;
+        if (pair.Met()) break;
         pump();
     }
-    if (!caller->InRoom() || !listener->InRoom()) return state.SkipWithError("The pair did not meet");
+    if (!pair.Met()) return state.SkipWithError("The pair did not meet");
 
     // The flood's bots are made here, and pumped on a thread of their own.
     std::vector<std::unique_ptr<server_tests::Bot>> bots;
@@ -576,7 +577,7 @@ void ServerRoomRelayDuringAFlood(benchmark::State& state) {
         Stopwatch::time_point nextCall = begun;
         while (Stopwatch::now() < begun + Duration) {
             if (Stopwatch::now() >= nextCall) {
-                caller->Call("", 1000, "Move", {microseconds()});
+                pair.Call();
                 nextCall += CallInterval;
             }
             pump();
@@ -584,11 +585,9 @@ void ServerRoomRelayDuringAFlood(benchmark::State& state) {
     }
     flooding = false;
     flooder.join();
-    if (delays.empty()) return state.SkipWithError("Nothing was measured");
-    std::ranges::sort(delays);
-    state.counters["median_ms"] = delays[delays.size() / 2] / 1000.0;
-    state.counters["p99_ms"] = delays[delays.size() * 99 / 100] / 1000.0;
-    state.counters["delivered"] = static_cast<double>(delays.size());
+    if (pair.delays.empty()) return state.SkipWithError("Nothing was measured");
+    pair.Report(state);
+    state.counters["delivered"] = static_cast<double>(pair.delays.size());
     if (!pingers.empty()) {
         state.counters["pinger_drops"] = static_cast<double>(drops);
         state.counters["pings"] = benchmark::Counter(static_cast<double>(pings), benchmark::Counter::kIsRate);
