@@ -96,6 +96,27 @@ const Row Rows[] = {
     {"another hero without a name", [](Json& save) { Other(save).Remove("Name"); }, "Heroes.Heroes.0.Name: is missing"},
     {"the selected hero without a bag", [](Json& save) { Selected(save).Remove("inventory"); },
      "the selected hero has no bag"},
+    // The account's records, which every load fills before any save.
+    {"the account with no currency", [](Json& save) { save.Find("Currency")->Set("Currencies", Json::Array()); },
+     "Currency.Currencies: the account lacks the record of EventTicket"},
+    {"the account without its event tickets",
+     [](Json& save) {
+         auto& records = save.Find("Currency")->Find("Currencies")->Items();
+         std::erase_if(records, [](const Json& record) {
+             return record["name"].AsInt64() == static_cast<int>(CurrencyType::EventTicket);
+         });
+         ASSERT_FALSE(records.empty()) << "the account keeps its other currencies";
+     },
+     "Currency.Currencies: the account lacks the record of EventTicket"},
+    {"no mark of the first event tickets", [](Json& save) { save.Find("Events")->Remove("harvestEventData"); },
+     "Events.harvestEventData: is missing"},
+    {"the first event tickets still to come",
+     [](Json& save) { save.Find("Events")->Find("harvestEventData")->Set("isFirstDay", true); },
+     "Events.harvestEventData.isFirstDay: the first event tickets are marked as still to be given"},
+    {"no days of the gem card", [](Json& save) { save.Find("Currency")->Remove("dailyGemCardDuration"); },
+     "Currency.dailyGemCardDuration: is missing"},
+    {"a stash without slots", [](Json& save) { save.Find("InventoryProfile")->Set("stash", Json::Array()); },
+     "InventoryProfile.stash: the stash has no slots"},
     // A null in a list of records.
     {"the played hero's gold as null", [](Json& save) { Gold(Selected(save)) = Json(); },
      "Heroes.Heroes.1.Currencies.3: is null"},
