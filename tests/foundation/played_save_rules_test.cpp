@@ -117,6 +117,8 @@ const Row Rows[] = {
      "Currency.dailyGemCardDuration: is missing"},
     {"a stash without slots", [](Json& save) { save.Find("InventoryProfile")->Set("stash", Json::Array()); },
      "InventoryProfile.stash: the stash has no slots"},
+    {"a worn cosmetic that the account lacks", [](Json& save) { save.Find("Purchases")->Set("MtxIds", Json::Array()); },
+     "Purchases.MtxIds: the account lacks the cosmetic \"icy-wings\" that a hero wears"},
     // A null in a list of records.
     {"the played hero's gold as null", [](Json& save) { Gold(Selected(save)) = Json(); },
      "Heroes.Heroes.1.Currencies.3: is null"},

@@ -48,7 +48,8 @@ void FinishQuests(int count) {
     }
 }
 
-/// The first hero: a Warrior with talents, worn gear, a bag of goods, finished quests, and what the account shares.
+/// The first hero: a Warrior with talents, a cosmetic, worn gear, a bag of goods, finished quests, and what the account
+/// shares.
 void PlayTheFirstHero(playtest::Driver& game) {
     game.Start();
     game.GoTo("1.0");
@@ -62,6 +63,8 @@ void PlayTheFirstHero(playtest::Driver& game) {
         if (name == "class_1_warrior" || (name.starts_with("warrior") && learned++ < 2))
             Trader::Add(Grant{{talent, 1.f}}, false);
     }
+    // A cosmetic bought and worn.
+    Trader::Add(Grant{{&Resources::Require<TradableBase>("Cosmetics/IcyWings"), 1.f}}, false);
     std::map<EquipmentType, UpgradableItem*> gear;
     for (UpgradableItem* item : Resources::LoadAll<UpgradableItem>("Items"))
         gear.try_emplace(item->equipmentType, item);

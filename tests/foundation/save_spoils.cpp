@@ -148,7 +148,6 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
                                  "activeEffects",
                                  "tempStorage",
                                  "EquippedMtx",
-                                 "MtxIds",
                                  "purchasedBundles",
                                  "offersReceived",
                                  "sentEvents",

@@ -68,11 +68,24 @@ void TheAccountIsWhole(const engine::Json& save, const PlayerDataModel& model) {
     Require(stash.IsArray() && !stash.Items().empty(), "InventoryProfile.stash", "the stash has no slots");
 }
 
+/// A hero puts on only a cosmetic that the account owns, and the account never gives one up: without the record the
+/// cosmetic bought would be lost.
+void EveryWornCosmeticIsOwned(const PlayerDataModel& model) {
+    const auto& owned = model.Purchases.MtxIds;
+    for (const auto& hero : model.Heroes.Heroes) {
+        for (const std::string& worn : hero->EquippedMtx) {
+            Require(std::ranges::find(owned, worn) != owned.end(), "Purchases.MtxIds",
+                    fmt::format("the account lacks the cosmetic \"{}\" that a hero wears", worn));
+        }
+    }
+}
+
 }  // namespace
 
 void CheckPlayedSave(const engine::Json& save, const PlayerDataModel& model) {
     EveryPlayedHeroIsWhole(save, model);
     TheAccountIsWhole(save, model);
+    EveryWornCosmeticIsOwned(model);
 }
 
 }  // namespace game
