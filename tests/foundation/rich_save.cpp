@@ -7,6 +7,7 @@
 #include "economy/production/production_service.h"
 #include "economy/production/recipe.h"
 #include "economy/production/smeltery_service.h"
+#include "economy/shops/daily_gem_card_service.h"
 #include "economy/skills/player_skills_service.h"
 #include "economy/storages/player_equipment_service.h"
 #include "economy/storages/player_inventory_service.h"
@@ -55,6 +56,9 @@ void PlayTheFirstHero(playtest::Driver& game) {
     game.GoTo("1.0");
     CurrencyService::Instance->Add(CurrencyType::Gold, 3854, true);
     CurrencyService::Instance->Add(CurrencyType::Gem, 30, true);
+    // Other than what a first load gives: two event tickets, and no days of the gem card.
+    CurrencyService::Instance->Add(CurrencyType::EventTicket, 3, true);
+    DailyGemCardService::Instance->Add(6);
     RaiseSkills(12);
     game.GoTo("1.0");  // Where the levels' talent reset takes place, before any talent is learned.
     int learned = 0;
