@@ -222,6 +222,32 @@ TEST(PlayedSaveRules, ASlotNamedTwiceInAnOldSaveKeepsEachOfItsItemsOnce) {
     EXPECT_THAT(levels, testing::ElementsAre(1)) << "the earlier helmet waits once, and the worn one is not copied";
 }
 
+/// A save from before the first release is read leniently, and may lack a record that every load now gives the account
+/// before any save: the event tickets' beside their mark, the gem card's days, the stash's slots, or that of a cosmetic
+/// that a hero wears. The load fills them
+/// in, so that the save it writes is read as strictly as any played save.
+TEST(PlayedSaveRules, AnOldSaveWithoutTheAccountsRecordsIsWrittenWhole) {
+    const support::TemporaryFolder folder;
+    Json save = Json::Parse(AsPlayed(R"({
+        "Heroes": {"Heroes": [{"Name": "Wren", "EquippedMtx": ["icy-wings"],
+                               "Progress": {"scene": "1.0", "visitedScenes": ["1.0"]}}]},
+        "Meta": {"version": "0.150", "lastUpdated": 5250765618427387905}})"));
+    save.Find("Currency")->Set("Currencies", Json::Array());
+    save.Find("Currency")->Remove("dailyGemCardDuration");
+    save.Find("InventoryProfile")->Set("stash", Json::Array());
+    folder.Write("data.sav", DataFileHandlerService::Crypt(save.Dump()));
+    playtest::Driver game(InFolder(folder));
+    game.Start();
+    Storage().Save(true);
+    const auto written = SavedIn(folder.Path());
+    ASSERT_TRUE(written);
+    EXPECT_THAT(written->Purchases.MtxIds, testing::ElementsAre("icy-wings"));
+    const auto& records = written->Currency.Currencies;
+    const auto tickets = std::ranges::find(records, CurrencyType::EventTicket, &CurrencyData::name);
+    ASSERT_NE(tickets, records.end());
+    EXPECT_EQ((*tickets)->current, 0.f) << "the record holds what the save held: none";
+}
+
 }  // namespace
 }  // namespace game
 
