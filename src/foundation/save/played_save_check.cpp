@@ -52,18 +52,25 @@ void EveryPlayedHeroIsWhole(const engine::Json& save, const PlayerDataModel& mod
     }
 }
 
-/// Every load fills these records of the account before any save, and nothing takes them out again. Without them the
-/// next load would begin them anew over what the account had.
-void TheAccountIsWhole(const engine::Json& save, const PlayerDataModel& model) {
-    // The first load gives the account its event tickets, and later loads keep the record even when none are left.
-    Require(std::ranges::find(model.Currency.Currencies, CurrencyType::EventTicket, &CurrencyData::name) !=
-                model.Currency.Currencies.end(),
+// The account's records that every load fills before any save, and that nothing takes out again: without them the
+// next load would begin them anew over what the account had.
+
+/// The first load gives the account its event tickets, and later loads keep the record even when none are left.
+void TheAccountHoldsItsEventTickets(const PlayerDataModel& model) {
+    const auto& records = model.Currency.Currencies;
+    Require(std::ranges::find(records, CurrencyType::EventTicket, &CurrencyData::name) != records.end(),
             "Currency.Currencies", "the account lacks the record of EventTicket");
-    // The first load marks that it gave those tickets; a mark of a day still to come would have the next give them
-    // again, in place of what the player holds.
+}
+
+/// The first load marks that it gave those tickets; a mark that the first day is still to come would have the next load
+/// give them again, in place of what the player holds.
+void TheFirstEventTicketsAreGiven(const PlayerDataModel& model) {
     Require(!model.Events.harvestEventData || !model.Events.harvestEventData->isFirstDay,
             "Events.harvestEventData.isFirstDay", "the first event tickets are marked as still to be given");
-    // A load gives the stash all its slots, and the file holds each, even empty.
+}
+
+/// A load gives the stash all its slots, and the file holds each, even empty.
+void TheStashHoldsItsSlots(const engine::Json& save) {
     const engine::Json& stash = save["InventoryProfile"]["stash"];
     Require(stash.IsArray() && !stash.Items().empty(), "InventoryProfile.stash", "the stash has no slots");
 }
@@ -84,7 +91,9 @@ void EveryWornCosmeticIsOwned(const PlayerDataModel& model) {
 
 void CheckPlayedSave(const engine::Json& save, const PlayerDataModel& model) {
     EveryPlayedHeroIsWhole(save, model);
-    TheAccountIsWhole(save, model);
+    TheAccountHoldsItsEventTickets(model);
+    TheFirstEventTicketsAreGiven(model);
+    TheStashHoldsItsSlots(save);
     EveryWornCosmeticIsOwned(model);
 }
 
