@@ -159,7 +159,11 @@ RichSave Write() {
         game.Start();
         game.Quit();
     }
-    save.local = *engine::ReadFile(folder.Path() + "/data.sav");
+    // A rule that refused what the game wrote would leave the sweeps nothing sound to spoil.
+    const std::optional<std::string> local = engine::ReadFile(folder.Path() + "/data.sav");
+    if (!local || engine::FileExists(folder.Path() + "/data.sav.damaged"))
+        throw std::logic_error("the game refused the rich save that it wrote");
+    save.local = *local;
     save.cloud = CloudOf(folder.Path());
     save.model = engine::Json::Parse(DataFileHandlerService::UnCrypt(save.local));
     return save;
