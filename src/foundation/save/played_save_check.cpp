@@ -18,11 +18,20 @@ void Require(bool condition, std::string_view where, std::string_view problem) {
     if (!condition) throw engine::JsonError(fmt::format("{}: {}", where, problem));
 }
 
-/// A hero that has been played: one that stands beyond the first scene, or the one selected, which was loaded before
-/// every save. A hero only created stands in scene "0" with its lists empty.
+/// Whether the hero holds what only play in a scene gives: a class, a scene visited, a quest, a kill. A hero is created
+/// with none of them (though a look at it may give it a skill record).
+bool HoldsWhatPlayGives(const HeroModel& hero) {
+    const ProgressModel& progress = hero.Progress;
+    return hero.HeroClass != PlayerClass::Novice || !progress.visitedScenes.empty() || !progress.activeQuests.empty() ||
+           !progress.completedQuests.empty() || !progress.killStatistics.empty();
+}
+
+/// A hero that has been played: the one selected, which was loaded before every save, one that stands beyond the first
+/// scene, or one that holds what play gives. A hero only created stands in scene "0" with its lists empty.
 bool HasBeenPlayed(const PlayerDataModel& model, std::size_t index) {
-    return static_cast<int>(index) == model.Heroes.LastSelectedHero ||
-           model.Heroes.Heroes[index]->Progress.scene != "0";
+    const HeroModel& hero = *model.Heroes.Heroes[index];
+    return static_cast<int>(index) == model.Heroes.LastSelectedHero || hero.Progress.scene != "0" ||
+           HoldsWhatPlayGives(hero);
 }
 
 /// The story as chains of quests, each handed out when one before it is completed. The chains have been lengthened,
