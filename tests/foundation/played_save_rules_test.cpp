@@ -99,6 +99,13 @@ const Row Rows[] = {
     {"another hero put back in scene 0 without currencies",
      [](Json& save) { Other(save).Find("Progress")->Set("scene", "0"), Other(save).Set("Currencies", Json::Array()); },
      "Heroes.Heroes.0.Currencies: a played hero lacks the record of TalentPoint"},
+    {"a fourth hero without visited scenes",
+     [](Json& save) {
+         Json fourth = Other(save);
+         fourth.Find("Progress")->Set("visitedScenes", Json::Array());
+         save.Find("Heroes")->Find("Heroes")->Items().push_back(std::move(fourth));
+     },
+     "Heroes.Heroes.3.Progress.visitedScenes: a hero who has played has visited no scene"},
     {"another hero without visited scenes",
      [](Json& save) { Other(save).Find("Progress")->Set("visitedScenes", Json::Array()); },
      "Heroes.Heroes.0.Progress.visitedScenes: a hero who has played has visited no scene"},
