@@ -152,7 +152,11 @@ RichSave Write() {
         game.Start();
         game.Quit();
     }
-    save.local = *engine::ReadFile(folder.Path() + "/data.sav");
+    // A rule that refuses what the game itself wrote shows here first, as the copy set aside at the restart.
+    const auto local = engine::ReadFile(folder.Path() + "/data.sav");
+    if (!local || engine::ReadFile(folder.Path() + "/data.sav.damaged"))
+        throw std::logic_error("the game refused, at its restart, the rich save that it had written");
+    save.local = *local;
     save.cloud = CloudOf(folder.Path());
     save.model = engine::Json::Parse(DataFileHandlerService::UnCrypt(save.local));
     return save;
