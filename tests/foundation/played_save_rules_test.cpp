@@ -1,6 +1,9 @@
 #include "engine/core/fields.h"
+#include "foundation/config/database_registry.h"
 #include "foundation/fixtures.h"
 #include "foundation/rich_save.h"
+#include "progression/quests/quest_config.h"
+#include "progression/quests/quest_database.h"
 
 // Each way in which a played save was once read as less than it held, on the rich save that the game wrote: the copy
 // is refused, and the log says why. Of the rich save, the second hero is the one selected and the first is another.
@@ -93,6 +96,31 @@ const Row Rows[] = {
      "Heroes.Heroes.0.inventory: is null"},
     {"another hero of a class without talents", [](Json& save) { Other(save).Set("Enhancements", Json::Object()); },
      "Heroes.Heroes.0.Enhancements: a hero of a class holds no talent"},
+    {"another hero put back in scene 0 without currencies",
+     [](Json& save) { Other(save).Find("Progress")->Set("scene", "0"), Other(save).Set("Currencies", Json::Array()); },
+     "Heroes.Heroes.0.Currencies: a played hero lacks the record of TalentPoint"},
+    {"a fourth hero without visited scenes",
+     [](Json& save) {
+         Json fourth = Other(save);
+         fourth.Find("Progress")->Set("visitedScenes", Json::Array());
+         save.Find("Heroes")->Find("Heroes")->Items().push_back(std::move(fourth));
+     },
+     "Heroes.Heroes.3.Progress.visitedScenes: a hero who has played has visited no scene"},
+    {"another hero without visited scenes",
+     [](Json& save) { Other(save).Find("Progress")->Set("visitedScenes", Json::Array()); },
+     "Heroes.Heroes.0.Progress.visitedScenes: a hero who has played has visited no scene"},
+    {"another hero without quests",
+     [](Json& save) {
+         Json& progress = *Other(save).Find("Progress");
+         progress.Set("activeQuests", Json::Object()), progress.Set("completedQuests", Json::Array());
+     },
+     "Heroes.Heroes.0.Progress.activeQuests: a hero who has played holds no quest"},
+    {"another hero without completed quests",
+     [](Json& save) { Other(save).Find("Progress")->Set("completedQuests", Json::Array()); },
+     "Heroes.Heroes.0.Progress.completedQuests: the hero holds"},
+    {"the played hero without completed quests",
+     [](Json& save) { Selected(save).Find("Progress")->Set("completedQuests", Json::Array()); },
+     "Heroes.Heroes.1.Progress.completedQuests: the hero holds"},
     {"another hero without a name", [](Json& save) { Other(save).Remove("Name"); }, "Heroes.Heroes.0.Name: is missing"},
     {"the selected hero without a bag", [](Json& save) { Selected(save).Remove("inventory"); },
      "the selected hero has no bag"},
@@ -284,6 +312,56 @@ TEST(PlayedSaveRules, AFieldIsNeededFromTheVersionThatBringsIt) {
     EXPECT_THROW(read(R"({"old": 3, "old": 3})", first), engine::JsonError);
     EXPECT_NO_THROW(read(R"({"old": null, "old": 5})", std::nullopt));
     EXPECT_EQ(read(R"({})", std::nullopt).old, 0);
+}
+
+/// "read", or why the save is refused.
+std::string Reading(const Json& save) {
+    try {
+        PlayerDataModel::FromJson(save.Dump());
+        return "read";
+    } catch (const engine::JsonError& error) {
+        return error.what();
+    }
+}
+
+/// The story's chains were reordered between releases, so a hero may hold a quest whose forerunner of today it has not
+/// completed; one before it is enough. Holding the first quest, a hero has completed none.
+TEST(PlayedSaveRules, AHeroHoldsAQuestOnlyWithOneBeforeItCompleted) {
+    Json save = TheRichSave().model;
+    playtest::Driver reading;
+    const auto* quests = DatabaseRegistry::Get<QuestDatabase>();
+    const QuestConfig* first = quests->GetByQuestName("Q0killboars");
+    ASSERT_TRUE(first && first->nextQuest && first->nextQuest->nextQuest);
+    const auto holding = [&](const QuestConfig& active, Json completed) {
+        Json& progress = *Other(save).Find("Progress");
+        progress.Set("activeQuests", Json::Object({{active.Guid, "0"}}));
+        progress.Set("completedQuests", std::move(completed));
+        return Reading(save);
+    };
+    EXPECT_EQ(holding(*first->nextQuest->nextQuest, Json::Array({first->Guid})), "read");
+    EXPECT_EQ(holding(*first, Json::Array()), "read");
+    EXPECT_THAT(holding(*first->nextQuest, Json::Array()),
+                testing::HasSubstr("Heroes.Heroes.0.Progress.completedQuests: the hero holds \"" +
+                                   first->nextQuest->Guid + "\" but has completed no quest before it"));
+    EXPECT_THAT(holding(*first, Json::Array({first->nextQuest->Guid})),
+                testing::HasSubstr("holds \"" + first->nextQuest->Guid + "\""))
+        << "a completed quest too was handed out after one before it";
+}
+
+/// Sent to its first scene, the selected hero stands there before the scene has loaded and been counted; an earlier
+/// release wrote it so, as a save converted from the old format may be. Another hero was selected and has arrived.
+TEST(PlayedSaveRules, OnlyTheSelectedHeroMayStandWhereItHasNotArrived) {
+    Json save = TheRichSave().model;
+    playtest::Driver reading;
+    for (Json* hero : {&Selected(save), &Other(save)}) {
+        hero->Find("Progress")->Set("scene", "1.2");
+        hero->Find("Progress")->Set("visitedScenes", Json::Array());
+    }
+    Other(save).Find("Progress")->Set("visitedScenes", Json::Array({"1.2"}));
+    EXPECT_EQ(Reading(save), "read");
+    Other(save).Set("inventory", Selected(save)["inventory"]);
+    save.Find("Heroes")->Set("LastSelectedHero", 0);
+    EXPECT_THAT(Reading(save), testing::HasSubstr("Heroes.Heroes.1.Progress.visitedScenes: a hero who has played"));
 }
 
 }  // namespace

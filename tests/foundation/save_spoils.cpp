@@ -117,6 +117,10 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
         return true;
     // The strength of an effect may be of either sign.
     if (key == "value" && spoil == Spoil::Below) return true;
+    // The selected hero may stand where it was sent before that scene has loaded and been counted.
+    if (ofHero && steps.size() == 5 && key == "visitedScenes" && spoil == Spoil::Empty &&
+        sound["Heroes"]["LastSelectedHero"].AsInt64() == std::stoll(steps[2]))
+        return true;
     // A hero only created has its lists empty.
     if (spoil == Spoil::Empty && ofHero &&
         sound["Heroes"]["Heroes"].Items().at(std::stoul(steps[2]))["Progress"]["scene"] == Json("0"))
@@ -142,8 +146,6 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
                                  "vendorBoughtItemsList",
                                  "Enhancements",
                                  "activeQuests",
-                                 "completedQuests",
-                                 "visitedScenes",
                                  "killStatistics",
                                  "activeEffects",
                                  "tempStorage",

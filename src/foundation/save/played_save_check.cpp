@@ -2,8 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "engine/core/enum_names.h"
+#include "foundation/config/database_registry.h"
 #include "foundation/save/player_data_model.h"
+#include "progression/quests/quest_config.h"
+#include "progression/quests/quest_database.h"
 
 namespace game {
 namespace {
@@ -12,43 +18,157 @@ void Require(bool condition, std::string_view where, std::string_view problem) {
     if (!condition) throw engine::JsonError(fmt::format("{}: {}", where, problem));
 }
 
-/// A hero that has been played: one that stands beyond the first scene, or the one selected, which was loaded before
-/// every save. A hero only created stands in scene "0" with its lists empty.
-bool HasBeenPlayed(const PlayerDataModel& model, std::size_t index) {
-    return static_cast<int>(index) == model.Heroes.LastSelectedHero ||
-           model.Heroes.Heroes[index]->Progress.scene != "0";
+/// Whether the hero holds what only play in a scene gives: a class, a scene visited, a quest, a kill. A hero is created
+/// with none of them (though a look at it may give it a skill record).
+bool HoldsWhatPlayGives(const HeroModel& hero) {
+    const ProgressModel& progress = hero.Progress;
+    return hero.HeroClass != PlayerClass::Novice || !progress.visitedScenes.empty() || !progress.activeQuests.empty() ||
+           !progress.completedQuests.empty() || !progress.killStatistics.empty();
 }
 
-/// The load of a hero gave them each skill, the points of each skill, each equipment slot and their bag; every save
-/// since has written them. Without them the hero would begin anew over what they had.
+/// A hero that has been played: the one selected, which was loaded before every save, one that stands beyond the first
+/// scene, or one that holds what play gives. A hero only created stands in scene "0" with its lists empty.
+bool HasBeenPlayed(const PlayerDataModel& model, std::size_t index) {
+    const HeroModel& hero = *model.Heroes.Heroes[index];
+    return static_cast<int>(index) == model.Heroes.LastSelectedHero || hero.Progress.scene != "0" ||
+           HoldsWhatPlayGives(hero);
+}
+
+/// The story as chains of quests, each handed out when one before it is completed. The chains have been lengthened,
+/// and their middles reordered, between releases: what a hero completed need not be the quest right before the one
+/// it holds today, but some quest before it is, unless it holds the first of a chain.
+class QuestChains {
+public:
+    explicit QuestChains(const QuestDatabase* quests) : _quests(quests) {
+        if (!quests) return;
+        for (const QuestConfig* quest : quests->GetAll()) {
+            if (quest->nextQuest) _before[quest->nextQuest].push_back(quest);
+        }
+    }
+
+    /// The first quest held (active or completed) with no completed quest before it in its chain; null when there is
+    /// none. Quests that the game no longer knows are passed over.
+    const QuestConfig* HeldWithNoneBefore(const ProgressModel& progress) const {
+        if (!_quests) return nullptr;
+        const std::unordered_set<std::string_view> completed(progress.completedQuests.begin(),
+                                                             progress.completedQuests.end());
+        const auto held = [&](std::string_view guid) -> const QuestConfig* {
+            const QuestConfig* quest = _quests->GetByGuid(guid);
+            return quest && !HasOneBefore(*quest, completed) ? quest : nullptr;
+        };
+        for (const auto& [guid, text] : progress.activeQuests) {
+            if (const QuestConfig* quest = held(guid)) return quest;
+        }
+        for (const std::string& guid : progress.completedQuests) {
+            if (const QuestConfig* quest = held(guid)) return quest;
+        }
+        return nullptr;
+    }
+
+private:
+    bool HasOneBefore(const QuestConfig& quest, const std::unordered_set<std::string_view>& completed) const {
+        if (!_before.contains(&quest)) return true;  // The first of its chain is handed out on its own.
+        // Broken content may close a chain into a loop, so each quest is looked at once.
+        std::vector<const QuestConfig*> behind{&quest};
+        std::unordered_set<const QuestConfig*> seen{&quest};
+        while (!behind.empty()) {
+            const auto before = _before.find(behind.back());
+            behind.pop_back();
+            if (before == _before.end()) continue;
+            for (const QuestConfig* forerunner : before->second) {
+                if (completed.contains(forerunner->Guid)) return true;
+                if (seen.insert(forerunner).second) behind.push_back(forerunner);
+            }
+        }
+        return false;
+    }
+
+    const QuestDatabase* _quests;
+    std::unordered_map<const QuestConfig*, std::vector<const QuestConfig*>> _before;
+};
+
+/// A hero of the save that has been played, and where the save holds them.
+struct PlayedHero {
+    const HeroModel& hero;
+    const engine::Json& json;
+    std::string where;
+    bool selected;
+};
+
+// The load of a hero gave them each skill, the points of each skill, each equipment slot and their bag; every save
+// since has written them. Without them the hero would begin anew over what they had.
+
+void HoldsEverySkill(const PlayedHero& played) {
+    for (const SkillName skill : engine::EnumValues<SkillName>()) {
+        const auto& skills = played.hero.skillModels;
+        Require(std::ranges::find(skills, skill, &SkillModel::ESkill) != skills.end(), played.where + ".skillModels",
+                fmt::format("a played hero lacks the record of {}", engine::EnumName(skill)));
+    }
+}
+
+void HoldsThePointsOfEverySkill(const PlayedHero& played) {
+    using enum CurrencyType;
+    for (const CurrencyType points : {TalentPoint, MiningPoint, WoodcuttingPoint}) {
+        const auto& currencies = played.hero.Currencies;
+        Require(std::ranges::find(currencies, points, &CurrencyData::name) != currencies.end(),
+                played.where + ".Currencies",
+                fmt::format("a played hero lacks the record of {}", engine::EnumName(points)));
+    }
+}
+
+void HoldsEverySlot(const PlayedHero& played) {
+    for (const EquipmentType slot : engine::EnumValues<EquipmentType>()) {
+        Require(played.hero.equipment.Contains(slot), played.where + ".equipment",
+                fmt::format("a played hero's equipment lacks the slot {}", engine::EnumName(slot)));
+    }
+}
+
+/// Only the selected hero's bag is filled with its slots at the load; another's is left out when it is empty.
+void TheSelectedHoldsABag(const PlayedHero& played) {
+    const engine::Json& bag = played.json["inventory"];
+    Require(!played.selected || (bag.IsArray() && !bag.Items().empty()), played.where + ".inventory",
+            "the selected hero has no bag");
+}
+
+/// A class is taken by learning its talent, and left only by a reset that takes every talent back.
+void AClassHoldsATalent(const PlayedHero& played) {
+    Require(played.hero.HeroClass == PlayerClass::Novice || !played.hero.Enhancements.empty(),
+            played.where + ".Enhancements", "a hero of a class holds no talent");
+}
+
+void QuestsFollowTheStory(const PlayedHero& played, const QuestChains& story) {
+    const QuestConfig* quest = story.HeldWithNoneBefore(played.hero.Progress);
+    Require(!quest, played.where + ".Progress.completedQuests",
+            fmt::format("the hero holds \"{}\" but has completed no quest before it", quest ? quest->Guid : ""));
+}
+
+// Another hero than the selected one has stood in its scene: it was selected, its scene loaded and was counted, and
+// the first quest was handed out there. The selected hero may still be on its way, as a save converted from the old
+// format, or one written by an earlier release before the scene had loaded, shows.
+
+void AnotherHasVisitedAScene(const PlayedHero& played) {
+    Require(played.selected || !played.hero.Progress.visitedScenes.empty(), played.where + ".Progress.visitedScenes",
+            "a hero who has played has visited no scene");
+}
+
+void AnotherHoldsAQuest(const PlayedHero& played) {
+    const ProgressModel& progress = played.hero.Progress;
+    Require(played.selected || !progress.activeQuests.empty() || !progress.completedQuests.empty(),
+            played.where + ".Progress.activeQuests", "a hero who has played holds no quest");
+}
+
 void EveryPlayedHeroIsWhole(const engine::Json& save, const PlayerDataModel& model) {
+    const QuestChains story(DatabaseRegistry::Get<QuestDatabase>());
     const auto& heroes = model.Heroes.Heroes;
     for (std::size_t index = 0; index < heroes.size(); ++index) {
         if (!HasBeenPlayed(model, index)) continue;
-        const HeroModel& hero = *heroes[index];
-        const std::string where = fmt::format("Heroes.Heroes.{}", index);
-        for (const SkillName skill : engine::EnumValues<SkillName>()) {
-            Require(std::ranges::find(hero.skillModels, skill, &SkillModel::ESkill) != hero.skillModels.end(),
-                    where + ".skillModels",
-                    fmt::format("a played hero lacks the record of {}", engine::EnumName(skill)));
-        }
-        using enum CurrencyType;
-        for (const CurrencyType points : {TalentPoint, MiningPoint, WoodcuttingPoint}) {
-            Require(std::ranges::find(hero.Currencies, points, &CurrencyData::name) != hero.Currencies.end(),
-                    where + ".Currencies",
-                    fmt::format("a played hero lacks the record of {}", engine::EnumName(points)));
-        }
-        for (const EquipmentType slot : engine::EnumValues<EquipmentType>()) {
-            Require(hero.equipment.Contains(slot), where + ".equipment",
-                    fmt::format("a played hero's equipment lacks the slot {}", engine::EnumName(slot)));
-        }
-        // Only the selected hero's bag is filled with its slots at the load; another's is left out when it is empty.
-        const engine::Json& bag = save["Heroes"]["Heroes"].Items().at(index)["inventory"];
-        if (static_cast<int>(index) == model.Heroes.LastSelectedHero)
-            Require(bag.IsArray() && !bag.Items().empty(), where + ".inventory", "the selected hero has no bag");
-        // A class is taken by learning its talent, and left only by a reset that takes every talent back.
-        Require(hero.HeroClass == PlayerClass::Novice || !hero.Enhancements.empty(), where + ".Enhancements",
-                "a hero of a class holds no talent");
+        const PlayedHero played{*heroes[index], save["Heroes"]["Heroes"].Items().at(index),
+                                fmt::format("Heroes.Heroes.{}", index),
+                                static_cast<int>(index) == model.Heroes.LastSelectedHero};
+        for (const auto rule : {HoldsEverySkill, HoldsThePointsOfEverySkill, HoldsEverySlot, TheSelectedHoldsABag,
+                                AClassHoldsATalent, AnotherHasVisitedAScene, AnotherHoldsAQuest})
+            rule(played);
+        QuestsFollowTheStory(played, story);
     }
 }
 
