@@ -124,6 +124,29 @@ const Row Rows[] = {
     {"another hero without a name", [](Json& save) { Other(save).Remove("Name"); }, "Heroes.Heroes.0.Name: is missing"},
     {"the selected hero without a bag", [](Json& save) { Selected(save).Remove("inventory"); },
      "the selected hero has no bag"},
+    // The account's records, which every load fills before any save.
+    {"the account with no currency", [](Json& save) { save.Find("Currency")->Set("Currencies", Json::Array()); },
+     "Currency.Currencies: the account lacks the record of EventTicket"},
+    {"the account without its event tickets",
+     [](Json& save) {
+         auto& records = save.Find("Currency")->Find("Currencies")->Items();
+         std::erase_if(records, [](const Json& record) {
+             return record["name"].AsInt64() == static_cast<int>(CurrencyType::EventTicket);
+         });
+         ASSERT_FALSE(records.empty()) << "the account keeps its other currencies";
+     },
+     "Currency.Currencies: the account lacks the record of EventTicket"},
+    {"no mark of the first event tickets", [](Json& save) { save.Find("Events")->Remove("harvestEventData"); },
+     "Events.harvestEventData: is missing"},
+    {"the first event tickets still to come",
+     [](Json& save) { save.Find("Events")->Find("harvestEventData")->Set("isFirstDay", true); },
+     "Events.harvestEventData.isFirstDay: the first event tickets are marked as still to be given"},
+    {"no days of the gem card", [](Json& save) { save.Find("Currency")->Remove("dailyGemCardDuration"); },
+     "Currency.dailyGemCardDuration: is missing"},
+    {"a stash without slots", [](Json& save) { save.Find("InventoryProfile")->Set("stash", Json::Array()); },
+     "InventoryProfile.stash: the stash has no slots"},
+    {"a worn cosmetic that the account lacks", [](Json& save) { save.Find("Purchases")->Set("MtxIds", Json::Array()); },
+     "Purchases.MtxIds: the account lacks the cosmetic \"icy-wings\" that a hero wears"},
     // A null in a list of records.
     {"the played hero's gold as null", [](Json& save) { Gold(Selected(save)) = Json(); },
      "Heroes.Heroes.1.Currencies.3: is null"},
@@ -225,6 +248,32 @@ TEST(PlayedSaveRules, ASlotNamedTwiceInAnOldSaveKeepsEachOfItsItemsOnce) {
     ASSERT_TRUE(hero.equipment.At(EquipmentType::Helmet));
     EXPECT_EQ(hero.equipment.At(EquipmentType::Helmet)->EnhancementLevel, 7);
     EXPECT_THAT(levels, testing::ElementsAre(1)) << "the earlier helmet waits once, and the worn one is not copied";
+}
+
+/// A save from before the first release is read leniently, and may lack a record that every load now gives the account
+/// before any save: the event tickets' beside their mark, the gem card's days, the stash's slots, or that of a cosmetic
+/// that a hero wears. The load fills them
+/// in, so that the save it writes is read as strictly as any played save.
+TEST(PlayedSaveRules, AnOldSaveWithoutTheAccountsRecordsIsWrittenWhole) {
+    const support::TemporaryFolder folder;
+    Json save = Json::Parse(AsPlayed(R"({
+        "Heroes": {"Heroes": [{"Name": "Wren", "EquippedMtx": ["icy-wings"],
+                               "Progress": {"scene": "1.0", "visitedScenes": ["1.0"]}}]},
+        "Meta": {"version": "0.150", "lastUpdated": 5250765618427387905}})"));
+    save.Find("Currency")->Set("Currencies", Json::Array());
+    save.Find("Currency")->Remove("dailyGemCardDuration");
+    save.Find("InventoryProfile")->Set("stash", Json::Array());
+    folder.Write("data.sav", DataFileHandlerService::Crypt(save.Dump()));
+    playtest::Driver game(InFolder(folder));
+    game.Start();
+    Storage().Save(true);
+    const auto written = SavedIn(folder.Path());
+    ASSERT_TRUE(written);
+    EXPECT_THAT(written->Purchases.MtxIds, testing::ElementsAre("icy-wings"));
+    const auto& records = written->Currency.Currencies;
+    const auto tickets = std::ranges::find(records, CurrencyType::EventTicket, &CurrencyData::name);
+    ASSERT_NE(tickets, records.end());
+    EXPECT_EQ((*tickets)->current, 0.f) << "the record holds what the save held: none";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "economy/production/production_service.h"
 #include "economy/production/recipe.h"
 #include "economy/production/smeltery_service.h"
+#include "economy/shops/daily_gem_card_service.h"
 #include "economy/skills/player_skills_service.h"
 #include "economy/storages/player_equipment_service.h"
 #include "economy/storages/player_inventory_service.h"
@@ -48,12 +49,16 @@ void FinishQuests(int count) {
     }
 }
 
-/// The first hero: a Warrior with talents, worn gear, a bag of goods, finished quests, and what the account shares.
+/// The first hero: a Warrior with talents, a cosmetic, worn gear, a bag of goods, finished quests, and what the account
+/// shares.
 void PlayTheFirstHero(playtest::Driver& game) {
     game.Start();
     game.GoTo("1.0");
     CurrencyService::Instance->Add(CurrencyType::Gold, 3854, true);
     CurrencyService::Instance->Add(CurrencyType::Gem, 30, true);
+    // Other than what a first load gives: two event tickets, and no days of the gem card.
+    CurrencyService::Instance->Add(CurrencyType::EventTicket, 3, true);
+    DailyGemCardService::Instance->Add(6);
     RaiseSkills(12);
     game.GoTo("1.0");  // Where the levels' talent reset takes place, before any talent is learned.
     int learned = 0;
@@ -62,6 +67,8 @@ void PlayTheFirstHero(playtest::Driver& game) {
         if (name == "class_1_warrior" || (name.starts_with("warrior") && learned++ < 2))
             Trader::Add(Grant{{talent, 1.f}}, false);
     }
+    // A cosmetic bought and worn.
+    Trader::Add(Grant{{&Resources::Require<TradableBase>("Cosmetics/IcyWings"), 1.f}}, false);
     std::map<EquipmentType, UpgradableItem*> gear;
     for (UpgradableItem* item : Resources::LoadAll<UpgradableItem>("Items"))
         gear.try_emplace(item->equipmentType, item);
@@ -152,10 +159,10 @@ RichSave Write() {
         game.Start();
         game.Quit();
     }
-    // A rule that refuses what the game itself wrote shows here first, as the copy set aside at the restart.
-    const auto local = engine::ReadFile(folder.Path() + "/data.sav");
-    if (!local || engine::ReadFile(folder.Path() + "/data.sav.damaged"))
-        throw std::logic_error("the game refused, at its restart, the rich save that it had written");
+    // A rule that refused what the game wrote would leave the sweeps nothing sound to spoil.
+    const std::optional<std::string> local = engine::ReadFile(folder.Path() + "/data.sav");
+    if (!local || engine::FileExists(folder.Path() + "/data.sav.damaged"))
+        throw std::logic_error("the game refused the rich save that it wrote");
     save.local = *local;
     save.cloud = CloudOf(folder.Path());
     save.model = engine::Json::Parse(DataFileHandlerService::UnCrypt(save.local));

@@ -133,28 +133,13 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
             return target.place == Place::Entry && parent == "equipment";
         case Spoil::Remove:
             // A choice that is absent, an account not yet named, texts left out when empty.
-            return IsOneOf(key, {"tpTickets",
-                                 "dailyGemCardDuration",
-                                 "dateCreatedUtc",
-                                 "lastReset",
-                                 "lastTicket",
-                                 "rewards7duration",
-                                 "anniversaryEventData",
-                                 "easterEventData",
-                                 "octoberEventData",
-                                 "harvestEventData",
-                                 "summerEventData",
-                                 "Durability",
-                                 "RerolledStat",
-                                 "activeProcess",
-                                 "GoldPerHour",
-                                 "KillsPerHour",
-                                 "XpPerHour",
-                                 "playFabId",
-                                 "skinGuid",
-                                 "action",
-                                 "entityUniqueName",
-                                 "_lootDropGuid"});
+            return IsOneOf(key, {"tpTickets",        "dateCreatedUtc",   "lastReset",
+                                 "lastTicket",       "rewards7duration", "anniversaryEventData",
+                                 "easterEventData",  "octoberEventData", "summerEventData",
+                                 "Durability",       "RerolledStat",     "activeProcess",
+                                 "GoldPerHour",      "KillsPerHour",     "XpPerHour",
+                                 "playFabId",        "skinGuid",         "action",
+                                 "entityUniqueName", "_lootDropGuid"});
         case Spoil::Empty:
             // What a player may have none of.
             return IsOneOf(key, {"cards",
@@ -164,9 +149,7 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
                                  "killStatistics",
                                  "activeEffects",
                                  "tempStorage",
-                                 "stash",
                                  "EquippedMtx",
-                                 "MtxIds",
                                  "purchasedBundles",
                                  "offersReceived",
                                  "sentEvents",
@@ -184,7 +167,7 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
                                  "skinGuid",
                                  "action",
                                  "entityUniqueName"}) ||
-                   (target.path == "Currency.Currencies") || target.place == Place::Entry;
+                   target.place == Place::Entry;
         default: return false;
     }
 }

@@ -135,6 +135,27 @@ INSTANTIATE_TEST_SUITE_P(ThroughTheStart, SaveSweep, testing::ValuesIn(AllShards
                                                 shard.param.index);
                          });
 
+/// What every load gives the account before any save, lost from either copy: each is refused through the real start,
+/// and the other copy plays whole. Read as saved, the account would lose its event tickets, its gem card's days, its
+/// stash or the cosmetic that a hero wears.
+TEST(SaveSweepOfTheAccount, WhatEveryLoadGivesTheAccountIsMissedWhenLost) {
+    const RichSave& rich = TheRichSave();
+    const std::pair<const char*, Spoil> lost[] = {{"Currency.Currencies", Spoil::Empty},
+                                                  {"Events.harvestEventData", Spoil::Remove},
+                                                  {"Currency.dailyGemCardDuration", Spoil::Remove},
+                                                  {"InventoryProfile.stash", Spoil::Empty},
+                                                  {"Purchases.MtxIds", Spoil::Empty}};
+    for (const Copy copy : {Copy::Local, Copy::Cloud}) {
+        const std::vector<Target> targets = TargetsOf(copy == Copy::Local ? rich.model : Json::Parse(rich.cloud));
+        for (const auto& [path, spoil] : lost) {
+            const auto target = std::ranges::find(targets, std::string(path), &Target::path);
+            ASSERT_NE(target, targets.end()) << path;
+            PlaySpoiled(copy, {*target, spoil});
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
 /// The sound copies, through the same start: the baseline of the sweep.
 TEST(SaveSweepBaseline, TheRichSavePlaysWhole) {
     const RichSave& rich = TheRichSave();

@@ -27,7 +27,8 @@ void CurrencyModel::Describe(engine::Fields& fields) {
         for (auto& [item, count] : items)
             NotBelowZero(fields, fmt::format("vendorBoughtItemsList.{}.{}", vendor, item), count);
     }
-    fields("dailyGemCardDuration", dailyGemCardDuration);
+    // Every load sets the days left of the daily gem card, which a player pays for; without them the card would end.
+    Needed(fields, "dailyGemCardDuration", dailyGemCardDuration);
     if (dailyGemCardDuration) NotBelowZero(fields, "dailyGemCardDuration", *dailyGemCardDuration);
 }
 
@@ -70,7 +71,9 @@ void EventsModel::Describe(engine::Fields& fields) {
     fields("anniversaryEventData", anniversaryEventData);
     fields("easterEventData", easterEventData);
     fields("octoberEventData", octoberEventData);
-    fields("harvestEventData", harvestEventData);
+    // Every load marks here that the first event tickets were given; without it the next would give them anew, over
+    // the tickets that the player holds.
+    Needed(fields, "harvestEventData", harvestEventData);
     fields("summerEventData", summerEventData);
 }
 

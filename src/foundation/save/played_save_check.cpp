@@ -172,10 +172,49 @@ void EveryPlayedHeroIsWhole(const engine::Json& save, const PlayerDataModel& mod
     }
 }
 
+// The account's records that every load fills before any save, and that nothing takes out again: without them the
+// next load would begin them anew over what the account had.
+
+/// The first load gives the account its event tickets, and later loads keep the record even when none are left.
+void TheAccountHoldsItsEventTickets(const PlayerDataModel& model) {
+    const auto& records = model.Currency.Currencies;
+    Require(std::ranges::find(records, CurrencyType::EventTicket, &CurrencyData::name) != records.end(),
+            "Currency.Currencies", "the account lacks the record of EventTicket");
+}
+
+/// The first load marks that it gave those tickets; a mark that the first day is still to come would have the next load
+/// give them again, in place of what the player holds.
+void TheFirstEventTicketsAreGiven(const PlayerDataModel& model) {
+    Require(!model.Events.harvestEventData || !model.Events.harvestEventData->isFirstDay,
+            "Events.harvestEventData.isFirstDay", "the first event tickets are marked as still to be given");
+}
+
+/// A load gives the stash all its slots, and the file holds each, even empty.
+void TheStashHoldsItsSlots(const engine::Json& save) {
+    const engine::Json& stash = save["InventoryProfile"]["stash"];
+    Require(stash.IsArray() && !stash.Items().empty(), "InventoryProfile.stash", "the stash has no slots");
+}
+
+/// A hero puts on only a cosmetic that the account owns, and the account never gives one up: without the record the
+/// cosmetic bought would be lost.
+void EveryWornCosmeticIsOwned(const PlayerDataModel& model) {
+    const auto& owned = model.Purchases.MtxIds;
+    for (const auto& hero : model.Heroes.Heroes) {
+        for (const std::string& worn : hero->EquippedMtx) {
+            Require(std::ranges::find(owned, worn) != owned.end(), "Purchases.MtxIds",
+                    fmt::format("the account lacks the cosmetic \"{}\" that a hero wears", worn));
+        }
+    }
+}
+
 }  // namespace
 
 void CheckPlayedSave(const engine::Json& save, const PlayerDataModel& model) {
     EveryPlayedHeroIsWhole(save, model);
+    TheAccountHoldsItsEventTickets(model);
+    TheFirstEventTicketsAreGiven(model);
+    TheStashHoldsItsSlots(save);
+    EveryWornCosmeticIsOwned(model);
 }
 
 }  // namespace game

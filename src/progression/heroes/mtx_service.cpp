@@ -36,6 +36,13 @@ void MtxService::CheckingData() {
         if (!Contains(distinct, id)) distinct.push_back(id);
     }
     Equipped() = std::move(distinct);
+    // A hero wears only what the account owns. A save from before the first release may have lost the record of a
+    // cosmetic that a hero still wears; it is owned again, as every played save since must show.
+    for (const auto& hero : _storage.Model().Heroes.Heroes) {
+        for (const std::string& id : hero->EquippedMtx) {
+            if (!Contains(Unlocked(), id)) Unlocked().push_back(id);
+        }
+    }
 }
 
 const std::vector<BaseMtx*>& MtxService::MtxList() const {

@@ -24,7 +24,12 @@ void EasterEventService::SetTicketsBoughtToday(int count) {
 void EasterEventService::Load() {
     constexpr float FirstTickets = 2;
     auto& record = _storage.Model().Events.harvestEventData;
-    if (record && !record->isFirstDay) return;
+    if (record && !record->isFirstDay) {
+        // A save from before the first release may hold the mark without the record, which every played save holds
+        // since; adding nothing makes it.
+        _currencyService.Add(CurrencyType::EventTicket, 0, false);
+        return;
+    }
     record.emplace().isFirstDay = false;
     _currencyService.Set(CurrencyType::EventTicket, FirstTickets);
     _ignoreDailyReset = true;
