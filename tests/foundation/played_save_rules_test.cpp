@@ -48,6 +48,20 @@ void Repeat(Json& record, const std::string& key, Json first) {
     members.insert(std::ranges::find(members, key, &Json::Member::key), {key, std::move(first)});
 }
 
+/// The hero without any mark of play, in scene "0" and without a currency: one mark given back makes it played.
+Json& Stripped(Json& hero) {
+    Json& progress = *hero.Find("Progress");
+    progress.Set("scene", "0");
+    progress.Set("visitedScenes", Json::Array());
+    progress.Set("activeQuests", Json::Object());
+    progress.Set("completedQuests", Json::Array());
+    progress.Set("killStatistics", Json::Object());
+    hero.Set("HeroClass", static_cast<int>(PlayerClass::Novice));
+    hero.Set("Currencies", Json::Array());
+    return hero;
+}
+constexpr char PlayedWithoutCurrency[] = "Heroes.Heroes.0.Currencies: a played hero lacks the record of TalentPoint";
+
 struct Row {
     const char* what;
     std::function<void(Json& save)> spoil;
@@ -69,6 +83,9 @@ const Row Rows[] = {
      "Meta: holds no version or stamp"},
     // Records that every writer emits.
     {"no endless tower", [](Json& save) { save.Remove("InfinityTower"); }, "InfinityTower: is missing"},
+    {"no endless tower in a save of the first release, named by two numbers",
+     [](Json& save) { save.Find("Meta")->Set("version", "1.0"), save.Remove("InfinityTower"); },
+     "InfinityTower: is missing"},
     {"no endless tower level", [](Json& save) { save.Find("InfinityTower")->Remove("currentLevel"); },
      "InfinityTower.currentLevel: is missing"},
     {"a pet without its level", [](Json& save) { Pet(save).Remove("level"); }, "petSaveData.0.level: is missing"},
@@ -99,6 +116,36 @@ const Row Rows[] = {
     {"another hero put back in scene 0 without currencies",
      [](Json& save) { Other(save).Find("Progress")->Set("scene", "0"), Other(save).Set("Currencies", Json::Array()); },
      "Heroes.Heroes.0.Currencies: a played hero lacks the record of TalentPoint"},
+    // Any one mark of play makes a hero played, wherever it stands; a hero only created stands in scene "0" with none.
+    {"another hero beyond the first scene with nothing else and no currency",
+     [](Json& save) { Stripped(Other(save)).Find("Progress")->Set("scene", "1.0"); }, PlayedWithoutCurrency},
+    {"the selected hero in scene 0 with nothing else and no currency", [](Json& save) { Stripped(Selected(save)); },
+     "Heroes.Heroes.1.Currencies: a played hero lacks the record of TalentPoint"},
+    {"another hero in scene 0 with only its class and no currency",
+     [](Json& save) { Stripped(Other(save)).Set("HeroClass", static_cast<int>(PlayerClass::Warrior)); },
+     PlayedWithoutCurrency},
+    {"another hero in scene 0 with only a visit and no currency",
+     [](Json& save) { Stripped(Other(save)).Find("Progress")->Set("visitedScenes", Json::Array({"1.0"})); },
+     PlayedWithoutCurrency},
+    {"another hero in scene 0 with only an active quest and no currency",
+     [](Json& save) {
+         const Json active = Other(save)["Progress"]["activeQuests"];
+         ASSERT_FALSE(active.Members().empty());
+         Stripped(Other(save)).Find("Progress")->Set("activeQuests", active);
+     },
+     PlayedWithoutCurrency},
+    {"another hero in scene 0 with only a completed quest and no currency",
+     [](Json& save) {
+         const Json completed = Other(save)["Progress"]["completedQuests"];
+         ASSERT_FALSE(completed.Items().empty());
+         Stripped(Other(save)).Find("Progress")->Set("completedQuests", completed);
+     },
+     PlayedWithoutCurrency},
+    {"another hero in scene 0 with only a kill and no currency",
+     [](Json& save) {
+         Stripped(Other(save)).Find("Progress")->Set("killStatistics", Json::Object({{"boar", 3}}));
+     },
+     PlayedWithoutCurrency},
     {"a fourth hero without visited scenes",
      [](Json& save) {
          Json fourth = Other(save);
@@ -147,6 +194,8 @@ const Row Rows[] = {
      "InventoryProfile.stash: the stash has no slots"},
     {"a worn cosmetic that the account lacks", [](Json& save) { save.Find("Purchases")->Set("MtxIds", Json::Array()); },
      "Purchases.MtxIds: the account lacks the cosmetic \"icy-wings\" that a hero wears"},
+    {"no achievement's record", [](Json& save) { save.Find("Achievement")->Set("AchievementStates", Json::Object()); },
+     "Achievement.AchievementStates: the account holds the record of no achievement"},
     // A null in a list of records.
     {"the played hero's gold as null", [](Json& save) { Gold(Selected(save)) = Json(); },
      "Heroes.Heroes.1.Currencies.3: is null"},
@@ -178,6 +227,9 @@ const Row Rows[] = {
     {"achievement progress -5",
      [](Json& save) { ClaimedAchievement(save).Find("ConditionProgress")->Members().at(0).value = -5; },
      "is outside what a writer emits"},
+    {"an achievement that lost its claimed tier",
+     [](Json& save) { ClaimedAchievement(save).Set("claimedTiers", Json::Array()); },
+     "claimedTiers: the tier 0 is passed but not claimed"},
     {"a tier claimed thrice",
      [](Json& save) {
          ClaimedAchievement(save).Set("claimedTiers", Json::Array({0, 0, 0}));
@@ -346,6 +398,22 @@ TEST(PlayedSaveRules, AHeroHoldsAQuestOnlyWithOneBeforeItCompleted) {
     EXPECT_THAT(holding(*first, Json::Array({first->nextQuest->Guid})),
                 testing::HasSubstr("holds \"" + first->nextQuest->Guid + "\""))
         << "a completed quest too was handed out after one before it";
+}
+
+/// Every load sets an achievement that the game knows at its first tier not claimed, so a tier is passed only once it
+/// is claimed. A record that the game no longer knows (a release may have renamed it) is kept as it was left.
+TEST(PlayedSaveRules, AnAchievementHasPassedOnlyTheTiersThatItClaimed) {
+    Json save = TheRichSave().model;
+    playtest::Driver reading;
+    Json& states = *save.Find("Achievement")->Find("AchievementStates");
+    states.Set(
+        "renamed-long-ago",
+        Json::Object({{"currentTier", 2}, {"claimedTiers", Json::Array()}, {"ConditionProgress", Json::Object()}}));
+    EXPECT_EQ(Reading(save), "read");
+    ClaimedAchievement(save).Set("currentTier", 2);
+    EXPECT_THAT(Reading(save), testing::HasSubstr("claimedTiers: the tier 1 is passed but not claimed"));
+    ClaimedAchievement(save).Set("currentTier", 1'000'000'000);
+    EXPECT_THAT(Reading(save), testing::HasSubstr("the tier 1 is passed")) << "and soon, however far the tier";
 }
 
 /// Sent to its first scene, the selected hero stands there before the scene has loaded and been counted; an earlier
