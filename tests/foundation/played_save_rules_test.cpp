@@ -81,6 +81,9 @@ const Row Rows[] = {
      "Meta.version: is missing from a save that is stamped"},
     {"neither, with heroes that have played", [](Json& save) { save.Set("Meta", Json::Object()); },
      "Meta: holds no version or stamp"},
+    {"a hero without its progress in a save from before the first release",
+     [](Json& save) { save.Find("Meta")->Set("version", "0.150"), Other(save).Remove("Progress"); },
+     "a hero's record holds no Progress with its scene"},
     // Records that every writer emits.
     {"no endless tower", [](Json& save) { save.Remove("InfinityTower"); }, "InfinityTower: is missing"},
     {"no endless tower in a save of the first release, named by two numbers",
@@ -192,6 +195,8 @@ const Row Rows[] = {
      "Currency.dailyGemCardDuration: is missing"},
     {"a stash without slots", [](Json& save) { save.Find("InventoryProfile")->Set("stash", Json::Array()); },
      "InventoryProfile.stash: the stash has no slots"},
+    {"no record of the cosmetics owned", [](Json& save) { save.Find("Purchases")->Remove("MtxIds"); },
+     "Purchases.MtxIds: is missing"},
     {"a worn cosmetic that the account lacks", [](Json& save) { save.Find("Purchases")->Set("MtxIds", Json::Array()); },
      "Purchases.MtxIds: the account lacks the cosmetic \"icy-wings\" that a hero wears"},
     {"no achievement's record", [](Json& save) { save.Find("Achievement")->Set("AchievementStates", Json::Object()); },
@@ -203,6 +208,8 @@ const Row Rows[] = {
     {"another hero's skill as null", [](Json& save) { Skill(Other(save), SkillName::Mining) = Json(); },
      "Heroes.Heroes.0.skillModels.1: is null"},
     // Numbers that no writer emits, where bounding them would lose what they stood for.
+    {"the played hero's gold at -1", [](Json& save) { Gold(Selected(save)).Set("current", -1); },
+     "current: -1 is below what paying leaves"},
     {"combat at level 0", [](Json& save) { Skill(Selected(save), SkillName::Combat).Set("currentLevel", 0); },
      "currentLevel: 0 is outside what a writer emits"},
     {"combat at level -3", [](Json& save) { Skill(Other(save), SkillName::Combat).Set("currentLevel", -3); },
@@ -235,6 +242,11 @@ const Row Rows[] = {
          ClaimedAchievement(save).Set("claimedTiers", Json::Array({0, 0, 0}));
      },
      "claimedTiers: the tier 0 is claimed twice"},
+    {"a claimed tier of -1",
+     [](Json& save) {
+         ClaimedAchievement(save).Set("claimedTiers", Json::Array({0, -1}));
+     },
+     "claimedTiers.1: -1 is outside"},
     {"a million bought pet slots", [](Json& save) { save.Find("Pets")->Set("PetsBoughtSlots", 1'000'000); },
      "PetsBoughtSlots: 1000000 is outside"},
     // A repeated key.
