@@ -106,18 +106,55 @@ protected:
         return lines;
     }
 
-    /// Where the guiding hand points into the world. It is known by the shade on its glove, from Art/Icons/Hand.
-    std::optional<int> HandColumn() const {
-        const engine::Bitmap picture = screen.Picture();
-        int sum = 0, count = 0;
-        for (int y = picture.height / 3; y < picture.height * 3 / 4; ++y) {
-            for (int x = 0; x < picture.width; ++x) {
-                if (picture.At(x, y) != 0xc5b9c7) continue;
-                sum += x;
+    /// How many pixels of a shade lie in a part of the screen.
+    static int Count(const engine::Bitmap& picture, std::uint32_t shade, engine::Rect part) {
+        int count = 0;
+        for (int y = static_cast<int>(part.y); y < static_cast<int>(part.y + part.height); ++y) {
+            for (int x = static_cast<int>(part.x); x < static_cast<int>(part.x + part.width); ++x) {
+                count += picture.At(x, y) == shade;
+            }
+        }
+        return count;
+    }
+
+    /// Where the guiding hand is. It is known by the shade on its glove, from Art/Icons/Hand; what covers it dims it.
+    static std::optional<std::pair<int, int>> Hand(const engine::Bitmap& picture) {
+        int x = 0, y = 0, count = 0;
+        for (int row = 0; row < picture.height; ++row) {
+            for (int column = 0; column < picture.width; ++column) {
+                if (picture.At(column, row) != 0xc5b9c7) continue;
+                x += column;
+                y += row;
                 ++count;
             }
         }
-        return count > 100 ? std::optional(sum / count) : std::nullopt;
+        return count > 100 ? std::optional(std::pair(x / count, y / count)) : std::nullopt;
+    }
+    /// Where the guiding hand points into the world.
+    std::optional<int> HandColumn() const {
+        const auto hand = Hand(screen.Picture());
+        if (!hand || hand->second < VirtualScreen::Height / 3 || hand->second > VirtualScreen::Height * 3 / 4) {
+            return std::nullopt;
+        }
+        return hand->first;
+    }
+
+    /// One move of a newcomer who does what the screen asks, as soon as it asks: the hand's and the words' pace is
+    /// the game's, but nobody waits before doing what they say.
+    void FollowTheGuidance() const {
+        const engine::Bitmap picture = screen.Picture();
+        // The rewards are shown under a title in the gold of the theme.
+        if (Count(picture, 0xffd75e, {440, 200, 400, 80}) > 1000) return screen.Click(640, 495);  // Tap to continue.
+        if (const auto hand = Hand(picture)) {
+            // Over the world it points at a fox or a portal below it; over the quest, at the quest.
+            const auto [x, y] = *hand;
+            if (y < VirtualScreen::Height / 3) return screen.Click(x, y);
+            screen.Click(x, 530);
+            // The hero walks there before the hand moves on.
+            return std::this_thread::sleep_for(600ms);
+        }
+        // The hint above the Fight button, in cream, asks for auto-fight.
+        if (Count(picture, 0xf6ead2, {180, 590, 235, 38}) > 1500) screen.Click(296, 680);
     }
 
     support::TemporaryFolder folder;
@@ -144,18 +181,7 @@ protected:
 TEST_F(FirstLaunch, TheOpeningIsPlayedByMouseWithoutSoundAndClosingKeepsTheSave) {
     support::Process program = Launch({"SDL_AUDIODRIVER=none"});
     ASSERT_TRUE(RepeatUntil([&] { return HandColumn().has_value(); }, [&] { screen.Click(640, 560); }));  // New Game
-    const auto followTheGuidance = [&] {
-        if (const auto column = HandColumn()) {
-            screen.Click(*column, 530);
-            return std::this_thread::sleep_for(800ms);
-        }
-        screen.Click(1100, 50);  // The quest's reward.
-        std::this_thread::sleep_for(300ms);
-        screen.Click(640, 520);  // Puts the reward away, or else stops the fighting, which the next click starts.
-        screen.Click(296, 680);
-        std::this_thread::sleep_for(3s);
-    };
-    ASSERT_TRUE(RepeatUntil([&] { return !File().empty(); }, followTheGuidance));
+    ASSERT_TRUE(RepeatUntil([&] { return !File().empty(); }, [&] { FollowTheGuidance(); }));
     const std::string onArrival = File();
     screen.Close();
     EXPECT_EQ(program.End(), 0);
