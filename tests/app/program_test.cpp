@@ -154,7 +154,16 @@ protected:
             return std::this_thread::sleep_for(600ms);
         }
         // The hint above the Fight button, in cream, asks for auto-fight.
-        if (Count(picture, 0xf6ead2, {180, 590, 235, 38}) > 1500) screen.Click(296, 680);
+        const auto asksToFight = [](const engine::Bitmap& shown) {
+            return Count(shown, 0xf6ead2, {180, 590, 235, 38}) > 1500;
+        };
+        if (!asksToFight(picture)) return;
+        screen.Click(296, 680);
+        // It goes once the fighting has begun. Tapped again before a busy game has drawn that, the fighting would stop.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (asksToFight(screen.Picture()) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(100ms);
+        }
     }
 
     support::TemporaryFolder folder;
