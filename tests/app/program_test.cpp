@@ -73,7 +73,10 @@ protected:
         }
     };
     Title TitleScreen(const std::string& renderer, int count) const {
-        const std::vector<std::string> settings{"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=" + renderer};
+        std::vector<std::string> settings{"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=" + renderer};
+        // Under the sanitizers, the OpenGL driver leaks a little at exit from a library that it has unloaded by then,
+        // which no suppression can name. The game's own leaks are looked for in its other runs.
+        if (renderer == "opengl") settings.emplace_back("LSAN_OPTIONS=detect_leaks=0");
         support::Process program = Launch(settings);
         // What the bare screen shows is black. Black boxes fill less than half of it.
         const auto shows = [&] {
