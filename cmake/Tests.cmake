@@ -3,7 +3,7 @@
 enable_testing()
 include(GoogleTest)
 
-# The longest case takes about a minute; under the sanitizers, a playthrough takes several.
+# The longest case, a playthrough, takes under a minute; under the sanitizers, several.
 set(case_seconds 180)
 # Under the sanitizers, the window's system libraries leak a little at exit; that is not ours to mend.
 if(CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize")

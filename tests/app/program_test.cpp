@@ -73,7 +73,10 @@ protected:
         }
     };
     Title TitleScreen(const std::string& renderer, int count) const {
-        const std::vector<std::string> settings{"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=" + renderer};
+        std::vector<std::string> settings{"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=" + renderer};
+        // Under the sanitizers, the OpenGL driver leaks a little at exit from a library that it has unloaded by then,
+        // which no suppression can name. The game's own leaks are looked for in its other runs.
+        if (renderer == "opengl") settings.emplace_back("LSAN_OPTIONS=detect_leaks=0");
         support::Process program = Launch(settings);
         // What the bare screen shows is black. Black boxes fill less than half of it.
         const auto shows = [&] {
@@ -106,18 +109,64 @@ protected:
         return lines;
     }
 
-    /// Where the guiding hand points into the world. It is known by the shade on its glove, from Art/Icons/Hand.
-    std::optional<int> HandColumn() const {
-        const engine::Bitmap picture = screen.Picture();
-        int sum = 0, count = 0;
-        for (int y = picture.height / 3; y < picture.height * 3 / 4; ++y) {
-            for (int x = 0; x < picture.width; ++x) {
-                if (picture.At(x, y) != 0xc5b9c7) continue;
-                sum += x;
+    /// How many pixels of a shade lie in a part of the screen.
+    static int Count(const engine::Bitmap& picture, std::uint32_t shade, engine::Rect part) {
+        int count = 0;
+        for (int y = static_cast<int>(part.y); y < static_cast<int>(part.y + part.height); ++y) {
+            for (int x = static_cast<int>(part.x); x < static_cast<int>(part.x + part.width); ++x) {
+                count += picture.At(x, y) == shade;
+            }
+        }
+        return count;
+    }
+
+    /// Where the guiding hand is. It is known by the shade on its glove, from Art/Icons/Hand; what covers it dims it.
+    static std::optional<std::pair<int, int>> Hand(const engine::Bitmap& picture) {
+        int x = 0, y = 0, count = 0;
+        for (int row = 0; row < picture.height; ++row) {
+            for (int column = 0; column < picture.width; ++column) {
+                if (picture.At(column, row) != 0xc5b9c7) continue;
+                x += column;
+                y += row;
                 ++count;
             }
         }
-        return count > 100 ? std::optional(sum / count) : std::nullopt;
+        return count > 100 ? std::optional(std::pair(x / count, y / count)) : std::nullopt;
+    }
+    /// Where the guiding hand points into the world.
+    std::optional<int> HandColumn() const {
+        const auto hand = Hand(screen.Picture());
+        if (!hand || hand->second < VirtualScreen::Height / 3 || hand->second > VirtualScreen::Height * 3 / 4) {
+            return std::nullopt;
+        }
+        return hand->first;
+    }
+
+    /// One move of a newcomer who does what the screen asks, as soon as it asks: the hand's and the words' pace is
+    /// the game's, but nobody waits before doing what they say.
+    void FollowTheGuidance() const {
+        const engine::Bitmap picture = screen.Picture();
+        // The rewards are shown under a title in the gold of the theme.
+        if (Count(picture, 0xffd75e, {440, 200, 400, 80}) > 1000) return screen.Click(640, 495);  // Tap to continue.
+        if (const auto hand = Hand(picture)) {
+            // Over the world it points at a fox or a portal below it; over the quest, at the quest.
+            const auto [x, y] = *hand;
+            if (y < VirtualScreen::Height / 3) return screen.Click(x, y);
+            screen.Click(x, 530);
+            // The hero walks there before the hand moves on.
+            return std::this_thread::sleep_for(600ms);
+        }
+        // The hint above the Fight button, in cream, asks for auto-fight.
+        const auto asksToFight = [](const engine::Bitmap& shown) {
+            return Count(shown, 0xf6ead2, {180, 590, 235, 38}) > 1500;
+        };
+        if (!asksToFight(picture)) return;
+        screen.Click(296, 680);
+        // It goes once the fighting has begun. Tapped again before a busy game has drawn that, the fighting would stop.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (asksToFight(screen.Picture()) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(100ms);
+        }
     }
 
     support::TemporaryFolder folder;
@@ -144,18 +193,7 @@ protected:
 TEST_F(FirstLaunch, TheOpeningIsPlayedByMouseWithoutSoundAndClosingKeepsTheSave) {
     support::Process program = Launch({"SDL_AUDIODRIVER=none"});
     ASSERT_TRUE(RepeatUntil([&] { return HandColumn().has_value(); }, [&] { screen.Click(640, 560); }));  // New Game
-    const auto followTheGuidance = [&] {
-        if (const auto column = HandColumn()) {
-            screen.Click(*column, 530);
-            return std::this_thread::sleep_for(800ms);
-        }
-        screen.Click(1100, 50);  // The quest's reward.
-        std::this_thread::sleep_for(300ms);
-        screen.Click(640, 520);  // Puts the reward away, or else stops the fighting, which the next click starts.
-        screen.Click(296, 680);
-        std::this_thread::sleep_for(3s);
-    };
-    ASSERT_TRUE(RepeatUntil([&] { return !File().empty(); }, followTheGuidance));
+    ASSERT_TRUE(RepeatUntil([&] { return !File().empty(); }, [&] { FollowTheGuidance(); }));
     const std::string onArrival = File();
     screen.Close();
     EXPECT_EQ(program.End(), 0);

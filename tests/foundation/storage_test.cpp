@@ -170,14 +170,16 @@ TEST(Storage, SavingGoesOnWhenTheHeroPlayedIsNotTheMainOne) {
     auto save = engine::Json::Parse(DataFileHandlerService::UnCrypt(*engine::ReadFile(folder.Path() + "/data.sav")));
     engine::Json& heroes = *save.Find("Heroes")->Find("Heroes");
     heroes.Items().at(0) = heroes.Items().at(1);
-    heroes.Items().at(0).Find("Progress")->Set("visitedScenes", engine::Json::Array());
-    heroes.Items().at(0).Find("Progress")->Set("scene", "0");
+    // The main hero has played the tutorial only.
+    heroes.Items().at(0).Find("Progress")->Set("visitedScenes", engine::Json::Array({"0.1"}));
+    heroes.Items().at(0).Find("Progress")->Set("scene", "0.1");
     engine::Json& lastUpdated = *save.Find("Meta")->Find("lastUpdated");
     lastUpdated = lastUpdated.AsInt64() + 30 * engine::TimeSpan::TicksPerSecond;  // Ahead of the cloud's copy.
     folder.Write("data.sav", DataFileHandlerService::Crypt(save.Dump()));
 
     playtest::Driver game(InFolder(folder));
     game.Start();
+    ASSERT_FALSE(engine::FileExists(folder.Path() + "/data.sav.damaged")) << "the device's save is the one played";
     ++Storage().Model().Currency.failstacks;
     game.Pause();
     EXPECT_EQ(SavedIn(folder.Path())->Currency.failstacks, Storage().Model().Currency.failstacks);

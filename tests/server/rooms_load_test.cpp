@@ -22,16 +22,23 @@ constexpr auto Failed = static_cast<enet_uint32>(DisconnectCause::Authentication
 /// The server as it runs on its own, with the room limits that a test sets, and a crowd of bots from many networks.
 class RoomLoadTest : public RoomsTest {
 protected:
-    void RestartWith(server::RoomLimits rooms) {
+    /// The rooms' clock runs as it does for the server on its own. A test of what a burst may hold stops it, so that
+    /// the burst is all there is; but a stopped clock gives back none of the pings that keep a connection alive
+    /// either, so that a crowd that stays longer than their burst lasts, as it may on a busy machine, loses them all.
+    enum class RoomClock { Running, Still };
+
+    void RestartWith(server::RoomLimits rooms, RoomClock clock = RoomClock::Running) {
         const int port = server->Port();
         server.reset();
-        server.emplace(server::ServerOptions{
-            .dataFolder = folder.Path(),
-            .port = port,
-            .limits = {.rooms = rooms},
-            .clock = [this] { return now.load(); },
-            .roomClock =
-                [this] { return std::chrono::steady_clock::time_point(std::chrono::seconds(roomsNow.load())); }});
+        server::SteadyClock roomClock = std::chrono::steady_clock::now;
+        if (clock == RoomClock::Still) {
+            roomClock = [this] { return std::chrono::steady_clock::time_point(std::chrono::seconds(roomsNow.load())); };
+        }
+        server.emplace(server::ServerOptions{.dataFolder = folder.Path(),
+                                             .port = port,
+                                             .limits = {.rooms = rooms},
+                                             .clock = [this] { return now.load(); },
+                                             .roomClock = std::move(roomClock)});
     }
 
     Bot& AddBot(int number, const std::string& token = {}) {
@@ -235,7 +242,7 @@ TEST_F(RoomLoadTest, AListHeldForASlowMemberIsNotLostToAnotherAnswer) {
 }
 
 TEST_F(RoomLoadTest, AnAddressWhoseCredentialsKeepFailingIsRefusedBeforeTheyAreOpened) {
-    RestartWith({});
+    RestartWith({}, RoomClock::Still);
     const std::string wrong = "wrong" + std::string(1, TokenSeparator) + server->GetRecords().RoomKeys().publicKey;
     Bot& guesser = AddBot(0, wrong);
     // Whether the attempt was answered with a challenge; a refused address is not answered at all.
@@ -262,7 +269,7 @@ TEST_F(RoomLoadTest, AnAddressWhoseCredentialsKeepFailingIsRefusedBeforeTheyAreO
 }
 
 TEST_F(RoomLoadTest, AConnectionThatPingsFarFasterThanTheTransportNeedsIsDropped) {
-    RestartWith({});
+    RestartWith({}, RoomClock::Still);
     ASSERT_TRUE(Join(ann, "den"));
     Bot& pinger = Seat(0, "den");
     pinger.Ping(20);
@@ -276,7 +283,7 @@ TEST_F(RoomLoadTest, AConnectionThatPingsFarFasterThanTheTransportNeedsIsDropped
 TEST_F(RoomLoadTest, AConnectionWhoseDatagramsCarryOtherCommandsFarFasterThanTheTransportNeedsIsDropped) {
     // The room clock stands still, so that the burst is all there is.
     constexpr int Burst = 300;
-    RestartWith({.commandBurst = Burst});
+    RestartWith({.commandBurst = Burst}, RoomClock::Still);
     ASSERT_TRUE(Join(ann, "den"));
     // A player who is sent far more than the burst by others acknowledges as much, and stays.
     // Each sender sends far less than the burst, since what is sent more than once on a busy machine counts too.
@@ -304,7 +311,7 @@ TEST_F(RoomLoadTest, AConnectionWhoseDatagramsCarryOtherCommandsFarFasterThanThe
 }
 
 TEST_F(RoomLoadTest, EveryKindOfMessageCountsAgainstTheAllowance) {
-    RestartWith({});
+    RestartWith({}, RoomClock::Still);
     const std::vector<ClientMessage> kinds{
         Authenticate{},          JoinLobby{}, JoinOrCreate{"den", {5}}, Leave{}, SetProperties{{{"x", 1}}},
         Call{"", 1000, "M", {}},
