@@ -23,8 +23,7 @@ inline std::shared_ptr<PlayerDataModel> SavedIn(const std::string& folder) {
 
 /// Lays a save written by hand over one that holds every record that the game always writes, as a played save must:
 /// each hero has every record, and the selected one also each skill with its points, each slot and a bag; the stash has
-/// its slots; the account has its event tickets with the mark that they were given, the days of its gem card, and the
-/// record of an achievement.
+/// its slots; the account has its event tickets with the mark that they were given, and the days of its gem card.
 inline std::string AsPlayed(std::string_view save) {
     const auto overlay = [](const auto& self, engine::Json& under, const engine::Json& over) -> void {
         if (!under.IsObject() || !over.IsObject()) {
@@ -64,7 +63,6 @@ inline std::string AsPlayed(std::string_view save) {
         std::make_shared<CurrencyData>(CurrencyData{.name = CurrencyType::EventTicket}));
     complete.Events.harvestEventData = EasterEventData{.isFirstDay = false};
     complete.Currency.dailyGemCardDuration = 0;
-    complete.Achievement.AchievementStates["slayer"];
     engine::Json played = engine::Json::Parse(complete.ToJson());
     overlay(overlay, played, engine::Json::Parse(save));
     return played.Dump();

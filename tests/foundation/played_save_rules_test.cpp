@@ -199,8 +199,6 @@ const Row Rows[] = {
      "Purchases.MtxIds: is missing"},
     {"a worn cosmetic that the account lacks", [](Json& save) { save.Find("Purchases")->Set("MtxIds", Json::Array()); },
      "Purchases.MtxIds: the account lacks the cosmetic \"icy-wings\" that a hero wears"},
-    {"no achievement's record", [](Json& save) { save.Find("Achievement")->Set("AchievementStates", Json::Object()); },
-     "Achievement.AchievementStates: the account holds the record of no achievement"},
     // A null in a list of records.
     {"the played hero's gold as null", [](Json& save) { Gold(Selected(save)) = Json(); },
      "Heroes.Heroes.1.Currencies.3: is null"},

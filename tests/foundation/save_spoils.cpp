@@ -161,6 +161,7 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
                                  "petSaveData",
                                  "unlockedSkinGuids",
                                  "timedPerks",
+                                 "AchievementStates",
                                  "playFabId",
                                  "skinGuid",
                                  "action",

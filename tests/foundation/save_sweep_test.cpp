@@ -137,15 +137,14 @@ INSTANTIATE_TEST_SUITE_P(ThroughTheStart, SaveSweep, testing::ValuesIn(AllShards
 
 /// What every load gives the account before any save, lost from either copy: each is refused through the real start,
 /// and the other copy plays whole. Read as saved, the account would lose its event tickets, its gem card's days, its
-/// stash, the cosmetic that a hero wears or its achievements.
+/// stash or the cosmetic that a hero wears.
 TEST(SaveSweepOfTheAccount, WhatEveryLoadGivesTheAccountIsMissedWhenLost) {
     const RichSave& rich = TheRichSave();
     const std::pair<const char*, Spoil> lost[] = {{"Currency.Currencies", Spoil::Empty},
                                                   {"Events.harvestEventData", Spoil::Remove},
                                                   {"Currency.dailyGemCardDuration", Spoil::Remove},
                                                   {"InventoryProfile.stash", Spoil::Empty},
-                                                  {"Purchases.MtxIds", Spoil::Empty},
-                                                  {"Achievement.AchievementStates", Spoil::Empty}};
+                                                  {"Purchases.MtxIds", Spoil::Empty}};
     for (const Copy copy : {Copy::Local, Copy::Cloud}) {
         const std::vector<Target> targets = TargetsOf(copy == Copy::Local ? rich.model : Json::Parse(rich.cloud));
         for (const auto& [path, spoil] : lost) {

@@ -215,13 +215,6 @@ const AchievementConfig* Achievements() {
     return achievements && !achievements->allAchievements.empty() ? achievements : nullptr;
 }
 
-/// Every load gives each achievement of the game its record, and none is taken out again: without any, the next load
-/// would begin every achievement anew, over the tiers claimed and the progress made.
-void TheAccountHoldsItsAchievements(const PlayerDataModel& model, const AchievementConfig* achievements) {
-    Require(!achievements || !model.Achievement.AchievementStates.empty(), "Achievement.AchievementStates",
-            "the account holds the record of no achievement");
-}
-
 /// A tier is passed only by claiming it, and every load sets an achievement at the first tier not claimed: a tier below
 /// the current one that is not claimed has lost its claim. A record that the game no longer knows is kept as the
 /// release that knew it left it, and is not judged.
@@ -246,9 +239,7 @@ void CheckPlayedSave(const engine::Json& save, const PlayerDataModel& model) {
     TheFirstEventTicketsAreGiven(model);
     TheStashHoldsItsSlots(save);
     EveryWornCosmeticIsOwned(model);
-    const AchievementConfig* achievements = Achievements();
-    TheAccountHoldsItsAchievements(model, achievements);
-    EveryTierPassedIsClaimed(model, achievements);
+    EveryTierPassedIsClaimed(model, Achievements());
 }
 
 }  // namespace game
