@@ -48,6 +48,20 @@ void Repeat(Json& record, const std::string& key, Json first) {
     members.insert(std::ranges::find(members, key, &Json::Member::key), {key, std::move(first)});
 }
 
+/// The hero without any mark of play, in scene "0" and without a currency: one mark given back makes it played.
+Json& Stripped(Json& hero) {
+    Json& progress = *hero.Find("Progress");
+    progress.Set("scene", "0");
+    progress.Set("visitedScenes", Json::Array());
+    progress.Set("activeQuests", Json::Object());
+    progress.Set("completedQuests", Json::Array());
+    progress.Set("killStatistics", Json::Object());
+    hero.Set("HeroClass", static_cast<int>(PlayerClass::Novice));
+    hero.Set("Currencies", Json::Array());
+    return hero;
+}
+constexpr char PlayedWithoutCurrency[] = "Heroes.Heroes.0.Currencies: a played hero lacks the record of TalentPoint";
+
 struct Row {
     const char* what;
     std::function<void(Json& save)> spoil;
@@ -67,8 +81,14 @@ const Row Rows[] = {
      "Meta.version: is missing from a save that is stamped"},
     {"neither, with heroes that have played", [](Json& save) { save.Set("Meta", Json::Object()); },
      "Meta: holds no version or stamp"},
+    {"a hero without its progress in a save from before the first release",
+     [](Json& save) { save.Find("Meta")->Set("version", "0.150"), Other(save).Remove("Progress"); },
+     "a hero's record holds no Progress with its scene"},
     // Records that every writer emits.
     {"no endless tower", [](Json& save) { save.Remove("InfinityTower"); }, "InfinityTower: is missing"},
+    {"no endless tower in a save of the first release, named by two numbers",
+     [](Json& save) { save.Find("Meta")->Set("version", "1.0"), save.Remove("InfinityTower"); },
+     "InfinityTower: is missing"},
     {"no endless tower level", [](Json& save) { save.Find("InfinityTower")->Remove("currentLevel"); },
      "InfinityTower.currentLevel: is missing"},
     {"a pet without its level", [](Json& save) { Pet(save).Remove("level"); }, "petSaveData.0.level: is missing"},
@@ -99,6 +119,36 @@ const Row Rows[] = {
     {"another hero put back in scene 0 without currencies",
      [](Json& save) { Other(save).Find("Progress")->Set("scene", "0"), Other(save).Set("Currencies", Json::Array()); },
      "Heroes.Heroes.0.Currencies: a played hero lacks the record of TalentPoint"},
+    // Any one mark of play makes a hero played, wherever it stands; a hero only created stands in scene "0" with none.
+    {"another hero beyond the first scene with nothing else and no currency",
+     [](Json& save) { Stripped(Other(save)).Find("Progress")->Set("scene", "1.0"); }, PlayedWithoutCurrency},
+    {"the selected hero in scene 0 with nothing else and no currency", [](Json& save) { Stripped(Selected(save)); },
+     "Heroes.Heroes.1.Currencies: a played hero lacks the record of TalentPoint"},
+    {"another hero in scene 0 with only its class and no currency",
+     [](Json& save) { Stripped(Other(save)).Set("HeroClass", static_cast<int>(PlayerClass::Warrior)); },
+     PlayedWithoutCurrency},
+    {"another hero in scene 0 with only a visit and no currency",
+     [](Json& save) { Stripped(Other(save)).Find("Progress")->Set("visitedScenes", Json::Array({"1.0"})); },
+     PlayedWithoutCurrency},
+    {"another hero in scene 0 with only an active quest and no currency",
+     [](Json& save) {
+         const Json active = Other(save)["Progress"]["activeQuests"];
+         ASSERT_FALSE(active.Members().empty());
+         Stripped(Other(save)).Find("Progress")->Set("activeQuests", active);
+     },
+     PlayedWithoutCurrency},
+    {"another hero in scene 0 with only a completed quest and no currency",
+     [](Json& save) {
+         const Json completed = Other(save)["Progress"]["completedQuests"];
+         ASSERT_FALSE(completed.Items().empty());
+         Stripped(Other(save)).Find("Progress")->Set("completedQuests", completed);
+     },
+     PlayedWithoutCurrency},
+    {"another hero in scene 0 with only a kill and no currency",
+     [](Json& save) {
+         Stripped(Other(save)).Find("Progress")->Set("killStatistics", Json::Object({{"boar", 3}}));
+     },
+     PlayedWithoutCurrency},
     {"a fourth hero without visited scenes",
      [](Json& save) {
          Json fourth = Other(save);
@@ -145,6 +195,8 @@ const Row Rows[] = {
      "Currency.dailyGemCardDuration: is missing"},
     {"a stash without slots", [](Json& save) { save.Find("InventoryProfile")->Set("stash", Json::Array()); },
      "InventoryProfile.stash: the stash has no slots"},
+    {"no record of the cosmetics owned", [](Json& save) { save.Find("Purchases")->Remove("MtxIds"); },
+     "Purchases.MtxIds: is missing"},
     {"a worn cosmetic that the account lacks", [](Json& save) { save.Find("Purchases")->Set("MtxIds", Json::Array()); },
      "Purchases.MtxIds: the account lacks the cosmetic \"icy-wings\" that a hero wears"},
     // A null in a list of records.
@@ -154,6 +206,8 @@ const Row Rows[] = {
     {"another hero's skill as null", [](Json& save) { Skill(Other(save), SkillName::Mining) = Json(); },
      "Heroes.Heroes.0.skillModels.1: is null"},
     // Numbers that no writer emits, where bounding them would lose what they stood for.
+    {"the played hero's gold at -1", [](Json& save) { Gold(Selected(save)).Set("current", -1); },
+     "current: -1 is below what paying leaves"},
     {"combat at level 0", [](Json& save) { Skill(Selected(save), SkillName::Combat).Set("currentLevel", 0); },
      "currentLevel: 0 is outside what a writer emits"},
     {"combat at level -3", [](Json& save) { Skill(Other(save), SkillName::Combat).Set("currentLevel", -3); },
@@ -178,11 +232,19 @@ const Row Rows[] = {
     {"achievement progress -5",
      [](Json& save) { ClaimedAchievement(save).Find("ConditionProgress")->Members().at(0).value = -5; },
      "is outside what a writer emits"},
+    {"an achievement that lost its claimed tier",
+     [](Json& save) { ClaimedAchievement(save).Set("claimedTiers", Json::Array()); },
+     "claimedTiers: the tier 0 is passed but not claimed"},
     {"a tier claimed thrice",
      [](Json& save) {
          ClaimedAchievement(save).Set("claimedTiers", Json::Array({0, 0, 0}));
      },
      "claimedTiers: the tier 0 is claimed twice"},
+    {"a claimed tier of -1",
+     [](Json& save) {
+         ClaimedAchievement(save).Set("claimedTiers", Json::Array({0, -1}));
+     },
+     "claimedTiers.1: -1 is outside"},
     {"a million bought pet slots", [](Json& save) { save.Find("Pets")->Set("PetsBoughtSlots", 1'000'000); },
      "PetsBoughtSlots: 1000000 is outside"},
     // A repeated key.
@@ -346,6 +408,22 @@ TEST(PlayedSaveRules, AHeroHoldsAQuestOnlyWithOneBeforeItCompleted) {
     EXPECT_THAT(holding(*first, Json::Array({first->nextQuest->Guid})),
                 testing::HasSubstr("holds \"" + first->nextQuest->Guid + "\""))
         << "a completed quest too was handed out after one before it";
+}
+
+/// Every load sets an achievement that the game knows at its first tier not claimed, so a tier is passed only once it
+/// is claimed. A record that the game no longer knows (a release may have renamed it) is kept as it was left.
+TEST(PlayedSaveRules, AnAchievementHasPassedOnlyTheTiersThatItClaimed) {
+    Json save = TheRichSave().model;
+    playtest::Driver reading;
+    Json& states = *save.Find("Achievement")->Find("AchievementStates");
+    states.Set(
+        "renamed-long-ago",
+        Json::Object({{"currentTier", 2}, {"claimedTiers", Json::Array()}, {"ConditionProgress", Json::Object()}}));
+    EXPECT_EQ(Reading(save), "read");
+    ClaimedAchievement(save).Set("currentTier", 2);
+    EXPECT_THAT(Reading(save), testing::HasSubstr("claimedTiers: the tier 1 is passed but not claimed"));
+    ClaimedAchievement(save).Set("currentTier", 1'000'000'000);
+    EXPECT_THAT(Reading(save), testing::HasSubstr("the tier 1 is passed")) << "and soon, however far the tier";
 }
 
 /// Sent to its first scene, the selected hero stands there before the scene has loaded and been counted; an earlier

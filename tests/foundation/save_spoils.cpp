@@ -157,7 +157,6 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
                                  "outputCount",
                                  "ActiveDailyQuests",
                                  "CompletedDailyQuests",
-                                 "claimedTiers",
                                  "ConditionProgress",
                                  "petSaveData",
                                  "unlockedSkinGuids",

@@ -5,9 +5,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/assets/resources.h"
 #include "engine/core/enum_names.h"
 #include "foundation/config/database_registry.h"
 #include "foundation/save/player_data_model.h"
+#include "progression/achievements/achievement.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quest_database.h"
 
@@ -207,6 +209,28 @@ void EveryWornCosmeticIsOwned(const PlayerDataModel& model) {
     }
 }
 
+/// The game's achievements; null where it has none, since content without achievements is no judge of their records.
+const AchievementConfig* Achievements() {
+    const auto* achievements = engine::Resources::Load<AchievementConfig>("Configs/AchievementConfig");
+    return achievements && !achievements->allAchievements.empty() ? achievements : nullptr;
+}
+
+/// A tier is passed only by claiming it, and every load sets an achievement at the first tier not claimed: a tier below
+/// the current one that is not claimed has lost its claim. A record that the game no longer knows is kept as the
+/// release that knew it left it, and is not judged.
+void EveryTierPassedIsClaimed(const PlayerDataModel& model, const AchievementConfig* achievements) {
+    if (!achievements) return;
+    for (const auto& [id, state] : model.Achievement.AchievementStates) {
+        if (!achievements->GetAchievementsById(id)) continue;
+        // The first tier not claimed comes within one past the claims, however far the current tier is.
+        for (int tier = 0; tier < state.currentTier; ++tier) {
+            Require(std::ranges::find(state.claimedTiers, tier) != state.claimedTiers.end(),
+                    fmt::format("Achievement.AchievementStates.{}.claimedTiers", id),
+                    fmt::format("the tier {} is passed but not claimed", tier));
+        }
+    }
+}
+
 }  // namespace
 
 void CheckPlayedSave(const engine::Json& save, const PlayerDataModel& model) {
@@ -215,6 +239,7 @@ void CheckPlayedSave(const engine::Json& save, const PlayerDataModel& model) {
     TheFirstEventTicketsAreGiven(model);
     TheStashHoldsItsSlots(save);
     EveryWornCosmeticIsOwned(model);
+    EveryTierPassedIsClaimed(model, Achievements());
 }
 
 }  // namespace game
