@@ -1,3 +1,5 @@
+#include "economy/production/recipe.h"
+#include "engine/assets/resources.h"
 #include "engine/core/fields.h"
 #include "foundation/config/database_registry.h"
 #include "foundation/fixtures.h"
@@ -42,6 +44,16 @@ Json& Gold(Json& hero) {
 }
 Json& Skill(Json& hero, SkillName skill) {
     return RecordOf(hero, "skillModels", "ESkill", static_cast<int>(skill));
+}
+/// A queue of the smeltery at work, as the game saves one while it runs; the rich save has finished its own.
+Json& RunningQueue(Json& save) {
+    Json& collection = save.Find("ProcessingData")->Find("queuesCollections")->Items().at(0);
+    const Json queue = Json::Object({{"recipeGuid", engine::Resources::Require<Recipe>("Craft/CopperBar").guid},
+                                     {"activeProcess", Json::Object({{"startTime", save["Meta"]["lastUpdated"]}})},
+                                     {"queuedProcessesCount", 3}});
+    Json& queues = *collection.Find("productionQueues");
+    queues.Push(queue);
+    return queues.Items().back();
 }
 void Repeat(Json& record, const std::string& key, Json first) {
     auto& members = record.Members();
@@ -245,6 +257,8 @@ const Row Rows[] = {
          ClaimedAchievement(save).Set("claimedTiers", Json::Array({0, -1}));
      },
      "claimedTiers.1: -1 is outside"},
+    {"a running smeltery queue of no bars", [](Json& save) { RunningQueue(save).Set("queuedProcessesCount", 0); },
+     "queuedProcessesCount: 0 is outside"},
     {"a million bought pet slots", [](Json& save) { save.Find("Pets")->Set("PetsBoughtSlots", 1'000'000); },
      "PetsBoughtSlots: 1000000 is outside"},
     // A repeated key.
