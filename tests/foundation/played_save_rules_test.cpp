@@ -209,6 +209,9 @@ const Row Rows[] = {
      "InventoryProfile.stash: the stash has no slots"},
     {"no record of the cosmetics owned", [](Json& save) { save.Find("Purchases")->Remove("MtxIds"); },
      "Purchases.MtxIds: is missing"},
+    {"the skins that the pets wear lost",
+     [](Json& save) { save.Find("Pets")->Set("unlockedSkinGuids", Json::Array()); },
+     "Pets.unlockedSkinGuids: the account lacks the skin"},
     {"a worn cosmetic that the account lacks", [](Json& save) { save.Find("Purchases")->Set("MtxIds", Json::Array()); },
      "Purchases.MtxIds: the account lacks the cosmetic \"icy-wings\" that a hero wears"},
     // A null in a list of records.
@@ -328,9 +331,13 @@ TEST(PlayedSaveRules, ASlotNamedTwiceInAnOldSaveKeepsEachOfItsItemsOnce) {
 
 /// A save from before the first release is read leniently, and may lack a record that every load now gives the account
 /// before any save: the event tickets' beside their mark, the gem card's days, the stash's slots, or that of a cosmetic
-/// that a hero wears. The load fills them
+/// that a hero wears or of a skin that a pet wears. The load fills them
 /// in, so that the save it writes is read as strictly as any played save.
 TEST(PlayedSaveRules, AnOldSaveWithoutTheAccountsRecordsIsWrittenWhole) {
+    Json pets = TheRichSave().model["Pets"];
+    std::vector<std::string> worn;
+    for (const Json& pet : pets["petSaveData"].Items()) worn.push_back(pet["skinGuid"].AsString());
+    pets.Set("unlockedSkinGuids", Json::Array());
     const support::TemporaryFolder folder;
     Json save = Json::Parse(AsPlayed(R"({
         "Heroes": {"Heroes": [{"Name": "Wren", "EquippedMtx": ["icy-wings"],
@@ -339,6 +346,7 @@ TEST(PlayedSaveRules, AnOldSaveWithoutTheAccountsRecordsIsWrittenWhole) {
     save.Find("Currency")->Set("Currencies", Json::Array());
     save.Find("Currency")->Remove("dailyGemCardDuration");
     save.Find("InventoryProfile")->Set("stash", Json::Array());
+    save.Set("Pets", pets);
     folder.Write("data.sav", DataFileHandlerService::Crypt(save.Dump()));
     playtest::Driver game(InFolder(folder));
     game.Start();
@@ -346,6 +354,7 @@ TEST(PlayedSaveRules, AnOldSaveWithoutTheAccountsRecordsIsWrittenWhole) {
     const auto written = SavedIn(folder.Path());
     ASSERT_TRUE(written);
     EXPECT_THAT(written->Purchases.MtxIds, testing::ElementsAre("icy-wings"));
+    EXPECT_THAT(written->Pets.unlockedSkinGuids, testing::UnorderedElementsAreArray(worn));
     const auto& records = written->Currency.Currencies;
     const auto tickets = std::ranges::find(records, CurrencyType::EventTicket, &CurrencyData::name);
     ASSERT_NE(tickets, records.end());
