@@ -214,6 +214,9 @@ const Row Rows[] = {
      "Pets.unlockedSkinGuids: the account lacks the skin"},
     {"a worn cosmetic that the account lacks", [](Json& save) { save.Find("Purchases")->Set("MtxIds", Json::Array()); },
      "Purchases.MtxIds: the account lacks the cosmetic \"icy-wings\" that a hero wears"},
+    {"a cosmetic that the account lacks, worn by the selected hero",
+     [](Json& save) { Selected(save).Set("EquippedMtx", Json::Array({"luna-skin"})); },
+     "Purchases.MtxIds: the account lacks the cosmetic \"luna-skin\" that a hero wears"},
     // A null in a list of records.
     {"the played hero's gold as null", [](Json& save) { Gold(Selected(save)) = Json(); },
      "Heroes.Heroes.1.Currencies.3: is null"},
