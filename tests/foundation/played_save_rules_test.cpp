@@ -1,3 +1,5 @@
+#include "economy/production/recipe.h"
+#include "engine/assets/resources.h"
 #include "engine/core/fields.h"
 #include "foundation/config/database_registry.h"
 #include "foundation/fixtures.h"
@@ -42,6 +44,16 @@ Json& Gold(Json& hero) {
 }
 Json& Skill(Json& hero, SkillName skill) {
     return RecordOf(hero, "skillModels", "ESkill", static_cast<int>(skill));
+}
+/// A queue of the smeltery at work, as the game saves one while it runs; the rich save has finished its own.
+Json& RunningQueue(Json& save) {
+    Json& collection = save.Find("ProcessingData")->Find("queuesCollections")->Items().at(0);
+    const Json queue = Json::Object({{"recipeGuid", engine::Resources::Require<Recipe>("Craft/CopperBar").guid},
+                                     {"activeProcess", Json::Object({{"startTime", save["Meta"]["lastUpdated"]}})},
+                                     {"queuedProcessesCount", 3}});
+    Json& queues = *collection.Find("productionQueues");
+    queues.Push(queue);
+    return queues.Items().back();
 }
 void Repeat(Json& record, const std::string& key, Json first) {
     auto& members = record.Members();
@@ -197,8 +209,14 @@ const Row Rows[] = {
      "InventoryProfile.stash: the stash has no slots"},
     {"no record of the cosmetics owned", [](Json& save) { save.Find("Purchases")->Remove("MtxIds"); },
      "Purchases.MtxIds: is missing"},
+    {"the skins that the pets wear lost",
+     [](Json& save) { save.Find("Pets")->Set("unlockedSkinGuids", Json::Array()); },
+     "Pets.unlockedSkinGuids: the account lacks the skin"},
     {"a worn cosmetic that the account lacks", [](Json& save) { save.Find("Purchases")->Set("MtxIds", Json::Array()); },
      "Purchases.MtxIds: the account lacks the cosmetic \"icy-wings\" that a hero wears"},
+    {"a cosmetic that the account lacks, worn by the selected hero",
+     [](Json& save) { Selected(save).Set("EquippedMtx", Json::Array({"luna-skin"})); },
+     "Purchases.MtxIds: the account lacks the cosmetic \"luna-skin\" that a hero wears"},
     // A null in a list of records.
     {"the played hero's gold as null", [](Json& save) { Gold(Selected(save)) = Json(); },
      "Heroes.Heroes.1.Currencies.3: is null"},
@@ -245,6 +263,8 @@ const Row Rows[] = {
          ClaimedAchievement(save).Set("claimedTiers", Json::Array({0, -1}));
      },
      "claimedTiers.1: -1 is outside"},
+    {"a running smeltery queue of no bars", [](Json& save) { RunningQueue(save).Set("queuedProcessesCount", 0); },
+     "queuedProcessesCount: 0 is outside"},
     {"a million bought pet slots", [](Json& save) { save.Find("Pets")->Set("PetsBoughtSlots", 1'000'000); },
      "PetsBoughtSlots: 1000000 is outside"},
     // A repeated key.
@@ -314,9 +334,13 @@ TEST(PlayedSaveRules, ASlotNamedTwiceInAnOldSaveKeepsEachOfItsItemsOnce) {
 
 /// A save from before the first release is read leniently, and may lack a record that every load now gives the account
 /// before any save: the event tickets' beside their mark, the gem card's days, the stash's slots, or that of a cosmetic
-/// that a hero wears. The load fills them
+/// that a hero wears or of a skin that a pet wears. The load fills them
 /// in, so that the save it writes is read as strictly as any played save.
 TEST(PlayedSaveRules, AnOldSaveWithoutTheAccountsRecordsIsWrittenWhole) {
+    Json pets = TheRichSave().model["Pets"];
+    std::vector<std::string> worn;
+    for (const Json& pet : pets["petSaveData"].Items()) worn.push_back(pet["skinGuid"].AsString());
+    pets.Set("unlockedSkinGuids", Json::Array());
     const support::TemporaryFolder folder;
     Json save = Json::Parse(AsPlayed(R"({
         "Heroes": {"Heroes": [{"Name": "Wren", "EquippedMtx": ["icy-wings"],
@@ -325,6 +349,7 @@ TEST(PlayedSaveRules, AnOldSaveWithoutTheAccountsRecordsIsWrittenWhole) {
     save.Find("Currency")->Set("Currencies", Json::Array());
     save.Find("Currency")->Remove("dailyGemCardDuration");
     save.Find("InventoryProfile")->Set("stash", Json::Array());
+    save.Set("Pets", pets);
     folder.Write("data.sav", DataFileHandlerService::Crypt(save.Dump()));
     playtest::Driver game(InFolder(folder));
     game.Start();
@@ -332,6 +357,7 @@ TEST(PlayedSaveRules, AnOldSaveWithoutTheAccountsRecordsIsWrittenWhole) {
     const auto written = SavedIn(folder.Path());
     ASSERT_TRUE(written);
     EXPECT_THAT(written->Purchases.MtxIds, testing::ElementsAre("icy-wings"));
+    EXPECT_THAT(written->Pets.unlockedSkinGuids, testing::UnorderedElementsAreArray(worn));
     const auto& records = written->Currency.Currencies;
     const auto tickets = std::ranges::find(records, CurrencyType::EventTicket, &CurrencyData::name);
     ASSERT_NE(tickets, records.end());

@@ -159,7 +159,6 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
                                  "CompletedDailyQuests",
                                  "ConditionProgress",
                                  "petSaveData",
-                                 "unlockedSkinGuids",
                                  "timedPerks",
                                  "AchievementStates",
                                  "playFabId",

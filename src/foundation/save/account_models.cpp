@@ -211,6 +211,11 @@ void SavedQueue::Describe(engine::Fields& fields) {
     Needed(fields, "activeProcess", activeProcess);
     fields("queuedProcessesCount", queuedProcessesCount);
     NotBelowZero(fields, "queuedProcessesCount", queuedProcessesCount);
+    // A queue is saved only while it runs a process, and one of none would be dropped with the ore paid for it.
+    if (IsComplete(fields))
+        fields.Check(
+            queuedProcessesCount > 0,
+            fmt::format("queuedProcessesCount: {} is outside what a writer emits, 1 and more", queuedProcessesCount));
 }
 
 void SavedQueueCollection::Describe(engine::Fields& fields) {

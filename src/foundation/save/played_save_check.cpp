@@ -10,6 +10,7 @@
 #include "foundation/config/database_registry.h"
 #include "foundation/save/player_data_model.h"
 #include "progression/achievements/achievement.h"
+#include "progression/pets/pet_scriptable.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quest_database.h"
 
@@ -209,6 +210,21 @@ void EveryWornCosmeticIsOwned(const PlayerDataModel& model) {
     }
 }
 
+/// A pet wears only a skin that the account has, and the account never gives one up, even with the pet: without the
+/// record the skins that its pets brought would be lost. A skin that the game no longer knows is not judged.
+void EveryWornPetSkinIsOwned(const PlayerDataModel& model) {
+    const auto* skins = DatabaseRegistry::Get<PetSkinDatabase>();
+    if (!skins) return;
+    // A damaged file may hold thousands of each, so the skins are not looked through for every pet.
+    const std::unordered_set<std::string_view> owned(model.Pets.unlockedSkinGuids.begin(),
+                                                     model.Pets.unlockedSkinGuids.end());
+    for (const auto& pet : model.Pets.petSaveData) {
+        if (!skins->GetByGuid(pet->skinGuid)) continue;
+        Require(owned.contains(pet->skinGuid), "Pets.unlockedSkinGuids",
+                fmt::format("the account lacks the skin \"{}\" that its pet {} wears", pet->skinGuid, pet->petName));
+    }
+}
+
 /// The game's achievements; null where it has none, since content without achievements is no judge of their records.
 const AchievementConfig* Achievements() {
     const auto* achievements = engine::Resources::Load<AchievementConfig>("Configs/AchievementConfig");
@@ -239,6 +255,7 @@ void CheckPlayedSave(const engine::Json& save, const PlayerDataModel& model) {
     TheFirstEventTicketsAreGiven(model);
     TheStashHoldsItsSlots(save);
     EveryWornCosmeticIsOwned(model);
+    EveryWornPetSkinIsOwned(model);
     EveryTierPassedIsClaimed(model, Achievements());
 }
 

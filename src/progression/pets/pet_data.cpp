@@ -22,6 +22,9 @@ void PetData::Load(PetsModel& model) {
     for (const std::string& guid : model.unlockedSkinGuids) {
         if (auto* skin = DatabaseRegistry::Get<PetSkinDatabase>()->GetByGuid(guid)) _unlockedSkins.push_back(skin);
     }
+    // A pet wears only a skin that the account has. A save from before the first release may have lost the record of
+    // one that a pet still wears; it is had again, as every played save since must show.
+    for (const auto& pet : _runtimePets) UnlockSkin(pet->Skin());
 }
 
 Pet& PetData::AddPet(const PetScriptable& definition, bool locked) {
