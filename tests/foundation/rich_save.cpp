@@ -80,10 +80,10 @@ void PlayTheFirstHero(playtest::Driver& game) {
     for (std::size_t i = 1; i < 12; i += 4)
         StashService::Instance->Add(std::make_shared<ItemDetail>(items[i], items[i]->stackable ? 3 : 1));
     FinishQuests(2);
-    // The smeltery at work on one recipe, with the output of another waiting.
-    const std::vector<Recipe*> recipes = Resources::LoadAll<Recipe>("Craft");
-    ProductionService::Instance->StartProduction(*SmelteryService::Instance, *recipes.at(0), 3);
-    SmelteryService::Instance->ProduceOutput(*recipes.at(1));
+    // The smeltery at work on its slowest bar, which no sweep plays long enough to finish, with copper bars waiting.
+    ProductionService::Instance->StartProduction(*SmelteryService::Instance,
+                                                 Resources::Require<Recipe>("Craft/FrostBar"), 3);
+    SmelteryService::Instance->ProduceOutput(Resources::Require<Recipe>("Craft/CopperBar"));
 
     PlayerDataModel& model = Storage().Model();
     int tier = 2;

@@ -115,8 +115,9 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
     if (ofHero && steps.size() == 4 && key == "inventory" && (spoil == Spoil::Remove || spoil == Spoil::Empty) &&
         sound["Heroes"]["LastSelectedHero"].AsInt64() != std::stoll(steps[2]))
         return true;
-    // The strength of an effect may be of either sign.
-    if (key == "value" && spoil == Spoil::Below) return true;
+    // The strength of an effect may be of either sign. A smelting that began long ago, as dates that old conversions
+    // left, finishes at its load: the bars come early, and nothing is lost.
+    if ((key == "value" || key == "startTime") && spoil == Spoil::Below) return true;
     // The selected hero may stand where it was sent before that scene has loaded and been counted.
     if (ofHero && steps.size() == 5 && key == "visitedScenes" && spoil == Spoil::Empty &&
         sound["Heroes"]["LastSelectedHero"].AsInt64() == std::stoll(steps[2]))
@@ -154,6 +155,7 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
                                  "offersReceived",
                                  "sentEvents",
                                  "queuesCollections",
+                                 "productionQueues",
                                  "outputCount",
                                  "ActiveDailyQuests",
                                  "CompletedDailyQuests",

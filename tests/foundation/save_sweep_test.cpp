@@ -159,6 +159,11 @@ TEST(SaveSweepOfTheAccount, WhatEveryLoadGivesTheAccountIsMissedWhenLost) {
 /// The sound copies, through the same start: the baseline of the sweep.
 TEST(SaveSweepBaseline, TheRichSavePlaysWhole) {
     const RichSave& rich = TheRichSave();
+    // A smelting that runs on, so that the sweep spoils a saved queue, and bars that wait.
+    const Json& smeltery = rich.model["ProcessingData"]["queuesCollections"].Items().at(0);
+    ASSERT_EQ(smeltery["productionQueues"].Items().size(), 1u);
+    EXPECT_EQ(smeltery["productionQueues"].Items()[0]["queuedProcessesCount"], Json(3));
+    EXPECT_FALSE(rich.model["ProcessingData"]["savedSmeltery"]["outputCount"].Members().empty());
     const support::TemporaryFolder folder;
     std::filesystem::copy(rich.folder, folder.Path(), std::filesystem::copy_options::recursive);
     support::CapturedLog log;
