@@ -230,7 +230,11 @@ TEST(LegacySave, ConvertsAndMigratesFromEveryVersion) {
 
 TEST(LegacySave, IsRepairedAndPlayable) {
     support::TemporaryFolder folder;
-    folder.Write("save.quelt", LegacySave(R"("0.140")"));
+    Json legacy = Json::Parse(LegacySave(R"("0.140")"));
+    // Progress that the old format kept in words is written as the count that it is read as.
+    constexpr char FirstQuest[] = "6f29203d-d018-5091-a77d-8c33b80ce3e7";
+    legacy.Set("activeQuests", Json::Object({{FirstQuest, "seven"}}));
+    folder.Write("save.quelt", legacy.Dump());
     const support::CapturedLog log;
     playtest::Driver game(WithTestGear(InFolder(folder)));
     game.Start();
@@ -244,6 +248,7 @@ TEST(LegacySave, IsRepairedAndPlayable) {
     EXPECT_GE(written["Heroes"]["Heroes"].Items().at(0)["inventory"].Items().size(), 100u);
     EXPECT_GE(written["InventoryProfile"]["stash"].Items().size(), 125u);
     EXPECT_EQ(hero.equipment.At(EquipmentType::Helmet)->itemGuid, "Helmet");
+    EXPECT_EQ(hero.Progress.activeQuests.GetOr(FirstQuest), "0");
     EXPECT_FALSE(saved->ProgressProfile.Enhancements.Contains("retired"));
     EXPECT_THAT(saved->Purchases.MtxIds, ElementsAre("icy-wings"));
     ASSERT_EQ(saved->Pets.petSaveData.size(), 1u);

@@ -143,16 +143,16 @@ TEST_F(Quests, ActivityIsCappedAndEarnedChaptersAreGrantedTogetherOnce) {
     EXPECT_EQ(counted, 500);
 }
 
-TEST_F(Quests, ADailyFollowUpKeepsItsProgressAndABrokenTextCountsAsNone) {
+TEST_F(Quests, ADailyFollowUpKeepsItsProgressAndAnotherCountsItsOwn) {
     BootInTown({{"Configs/ListDailyQuestsConfig", R"({"type": "ListDailyQuestsConfig",
                   "dailyQuests": ["Configs/Quests/D0killanymob", "Configs/Quests/D2login"]})"}});
     Quest(D2login).nextQuest = &Quest(D1minecopper);
     Daily().RemoveQuest(D2login, true);
     Daily().UpdateQuestProgress(D1minecopper, 7);
-    Save().Achievement.ActiveDailyQuests[Quest(D0killanymob).Guid] = "many";
+    Daily().UpdateQuestProgress(D0killanymob, 2);
     Restart();
     EXPECT_EQ(Quest(D1minecopper).ProgressValue(), 7);
-    EXPECT_EQ(Quest(D0killanymob).ProgressValue(), 0);
+    EXPECT_EQ(Quest(D0killanymob).ProgressValue(), 2);
     EXPECT_TRUE(Quest(D2login).IsDailyFinished());
 }
 

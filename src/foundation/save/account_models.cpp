@@ -160,7 +160,7 @@ void AchievementSaveData::Describe(engine::Fields& fields) {
 
 void AchievementsModel::Describe(engine::Fields& fields) {
     Needed(fields, "AchievementStates", AchievementStates);
-    fields("ActiveDailyQuests", ActiveDailyQuests);
+    QuestProgress(fields, "ActiveDailyQuests", ActiveDailyQuests);
     fields("CompletedDailyQuests", CompletedDailyQuests);
 }
 

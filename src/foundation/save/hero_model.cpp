@@ -98,7 +98,7 @@ void ProgressModel::Describe(engine::Fields& fields) {
     fields("scene", scene);
     if (IsComplete(fields)) fields.Check(!scene.empty(), "scene: is empty");
     Needed(fields, "visitedScenes", visitedScenes);
-    Needed(fields, "activeQuests", activeQuests);
+    QuestProgress(fields, "activeQuests", activeQuests);
     Needed(fields, "completedQuests", completedQuests);
     Needed(fields, "killStatistics", killStatistics);
     for (auto& [enemy, kills] : killStatistics) NotBelowZero(fields, "killStatistics." + enemy, kills);

@@ -10,6 +10,8 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
+#include "engine/core/ordered_map.h"
+#include "engine/core/text.h"
 
 namespace game {
 
@@ -126,6 +128,22 @@ inline void NotBelowZero(engine::Fields& fields, std::string_view key, int& coun
 }
 inline void NotBelowZero(engine::Fields& fields, std::string_view key, float& amount) {
     Within(fields, key, amount, 0.f);
+}
+
+/// The progress of each quest held, by its guid: the count that its script keeps, or nothing for a quest without one.
+/// Read as 0, a count lost to a text that is no count would send the hero back to the quest's start.
+inline void QuestProgress(engine::Fields& fields, std::string_view key,
+                          engine::OrderedMap<std::string, std::string>& quests) {
+    Needed(fields, key, quests);
+    if (!IsComplete(fields)) return;
+    for (const auto& [guid, text] : quests) {
+        const auto count = engine::TryParse<std::int64_t>(text);
+        if (text.empty() || (count && *count >= 0)) continue;
+        engine::JsonError error(fmt::format("\"{}\" is no count that a writer emits", text));
+        error.PrependPath(guid);
+        error.PrependPath(key);
+        throw error;
+    }
 }
 
 }  // namespace game
