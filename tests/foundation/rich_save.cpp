@@ -24,6 +24,7 @@
 #include "progression/pets/pet.h"
 #include "progression/pets/pet_scriptable.h"
 #include "progression/pets/pet_service.h"
+#include "progression/quests/daily_quests_service.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quests_service.h"
 #include "server/database.h"
@@ -80,6 +81,9 @@ void PlayTheFirstHero(playtest::Driver& game) {
     for (std::size_t i = 1; i < 12; i += 4)
         StashService::Instance->Add(std::make_shared<ItemDetail>(items[i], items[i]->stackable ? 3 : 1));
     FinishQuests(2);
+    // Under way: the story's quest at hand, and a daily one.
+    QuestsService::Instance->UpdateQuestProgress(*QuestsService::Instance->ActiveQuests().at(0)->Name(), 2);
+    DailyQuestsService::Instance->UpdateQuestProgress(QuestsNames::D0killanymob, 3);
     // The smeltery at work on its slowest bar, which no sweep plays long enough to finish, with copper bars waiting.
     ProductionService::Instance->StartProduction(*SmelteryService::Instance,
                                                  Resources::Require<Recipe>("Craft/FrostBar"), 3);

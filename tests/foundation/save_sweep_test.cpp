@@ -164,6 +164,10 @@ TEST(SaveSweepBaseline, TheRichSavePlaysWhole) {
     ASSERT_EQ(smeltery["productionQueues"].Items().size(), 1u);
     EXPECT_EQ(smeltery["productionQueues"].Items()[0]["queuedProcessesCount"], Json(3));
     EXPECT_FALSE(rich.model["ProcessingData"]["savedSmeltery"]["outputCount"].Members().empty());
+    // Quests under way, so that the sweep spoils their progress.
+    EXPECT_EQ(rich.model["Heroes"]["Heroes"].Items().at(0)["Progress"]["activeQuests"].Members().at(0).value,
+              Json("2"));
+    EXPECT_THAT(rich.model["Achievement"]["ActiveDailyQuests"].Dump(), testing::HasSubstr("\"3\""));
     const support::TemporaryFolder folder;
     std::filesystem::copy(rich.folder, folder.Path(), std::filesystem::copy_options::recursive);
     support::CapturedLog log;
