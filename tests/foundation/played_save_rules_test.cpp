@@ -494,6 +494,18 @@ TEST(PlayedSaveRules, AnAchievementHasPassedOnlyTheTiersThatItClaimed) {
     EXPECT_THAT(Reading(save), testing::HasSubstr("the tier 1 is passed")) << "and soon, however far the tier";
 }
 
+/// The least of what the game writes is read: a queue smelting its last bar, a quest just accepted, and a quest's
+/// progress left empty, as a quest without a script has it and as an earlier release wrote on what an older save held.
+TEST(PlayedSaveRules, TheLeastThatAWriterEmitsIsRead) {
+    Json save = TheRichSave().model;
+    playtest::Driver reading;
+    RunningQueue(save).Set("queuedProcessesCount", 1);
+    Other(save).Find("Progress")->Find("activeQuests")->Members().at(0).value = "0";
+    Selected(save).Find("Progress")->Find("activeQuests")->Members().at(0).value = "";
+    save.Find("Achievement")->Find("ActiveDailyQuests")->Members().at(0).value = "";
+    EXPECT_EQ(Reading(save), "read");
+}
+
 /// Sent to its first scene, the selected hero stands there before the scene has loaded and been counted; an earlier
 /// release wrote it so, as a save converted from the old format may be. Another hero was selected and has arrived.
 TEST(PlayedSaveRules, OnlyTheSelectedHeroMayStandWhereItHasNotArrived) {
