@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "economy/production/recipe.h"
 #include "engine/assets/resources.h"
 #include "engine/core/fields.h"
@@ -373,6 +375,37 @@ TEST(PlayedSaveRules, AnOldSaveWithoutTheAccountsRecordsIsWrittenWhole) {
     EXPECT_EQ((*tickets)->current, 0.f) << "the record holds what the save held: none";
 }
 
+/// A save from before the first release is read leniently, and a quest's progress there may be no count: the hero not
+/// played, and a quest that the game no longer knows, must be written as counts as well, since the next start reads
+/// the save as strictly as any played one.
+TEST(PlayedSaveRules, AnOldSavesQuestProgressIsWrittenAsCountsForEveryHero) {
+    const RichSave& rich = TheRichSave();
+    Json save = rich.model;
+    save.Find("Meta")->Set("version", "0.150");
+    Json& lastUpdated = *save.Find("Meta")->Find("lastUpdated");
+    lastUpdated = lastUpdated.AsInt64() + 30 * engine::TimeSpan::TicksPerSecond;  // Newer than the cloud's.
+    Json::Member& other = Other(save).Find("Progress")->Find("activeQuests")->Members().at(0);
+    Json::Member& daily = save.Find("Achievement")->Find("ActiveDailyQuests")->Members().at(0);
+    other.value = "seven";
+    daily.value = "-2";
+    Selected(save).Find("Progress")->Find("activeQuests")->Set("a-quest-that-is-gone", "some");
+    const std::string otherQuest = other.key, dailyQuest = daily.key;
+    const support::TemporaryFolder folder;
+    std::filesystem::copy(rich.folder, folder.Path(), std::filesystem::copy_options::recursive);
+    engine::WriteFileSafely(folder.Path() + "/data.sav", DataFileHandlerService::Crypt(save.Dump()));
+    playtest::Driver game(InFolder(folder));
+    game.Start(playtest::SaveChoice::LocalIfAsked);
+    ASSERT_FALSE(engine::FileExists(folder.Path() + "/data.sav.damaged"));
+    Storage().Save(true);
+    std::shared_ptr<PlayerDataModel> written;
+    ASSERT_NO_THROW(written = SavedIn(folder.Path()));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->Heroes.Heroes.at(0)->Progress.activeQuests.GetOr(otherQuest), "0");
+    EXPECT_EQ(written->Heroes.Heroes.at(1)->Progress.activeQuests.GetOr("a-quest-that-is-gone"), "0");
+    EXPECT_THAT(written->Achievement.ActiveDailyQuests.GetOr(dailyQuest), testing::MatchesRegex("[0-9]+"))
+        << "counted on from 0 by the minute of play";
+}
+
 }  // namespace
 }  // namespace game
 
@@ -459,6 +492,18 @@ TEST(PlayedSaveRules, AnAchievementHasPassedOnlyTheTiersThatItClaimed) {
     EXPECT_THAT(Reading(save), testing::HasSubstr("claimedTiers: the tier 1 is passed but not claimed"));
     ClaimedAchievement(save).Set("currentTier", 1'000'000'000);
     EXPECT_THAT(Reading(save), testing::HasSubstr("the tier 1 is passed")) << "and soon, however far the tier";
+}
+
+/// The least of what the game writes is read: a queue smelting its last bar, a quest just accepted, and a quest's
+/// progress left empty, as a quest without a script has it and as an earlier release wrote on what an older save held.
+TEST(PlayedSaveRules, TheLeastThatAWriterEmitsIsRead) {
+    Json save = TheRichSave().model;
+    playtest::Driver reading;
+    RunningQueue(save).Set("queuedProcessesCount", 1);
+    Other(save).Find("Progress")->Find("activeQuests")->Members().at(0).value = "0";
+    Selected(save).Find("Progress")->Find("activeQuests")->Members().at(0).value = "";
+    save.Find("Achievement")->Find("ActiveDailyQuests")->Members().at(0).value = "";
+    EXPECT_EQ(Reading(save), "read");
 }
 
 /// Sent to its first scene, the selected hero stands there before the scene has loaded and been counted; an earlier

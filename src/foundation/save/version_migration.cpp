@@ -1,5 +1,6 @@
 #include "foundation/save/version_migration.h"
 
+#include "engine/core/text.h"
 #include "foundation/config/database_registry.h"
 #include "foundation/save/player_data_model.h"
 #include "hero/enhancements/enhancement_config.h"
@@ -60,6 +61,20 @@ void MigrateInventorySlotsVer0206(PlayerDataModel& model) {
     for (const auto& hero : heroes) hero->inventorySlotsOpened = heroes[0]->inventorySlotsOpened;
 }
 
+/// Before the first release a quest's progress could be held in a text that is no count, or a count below 0, which the
+/// game reads as no progress. It is written as that, for every hero and the daily quests: the game writes only counts
+/// from 0, and the next start reads the save as strictly as any played one.
+void MigrateQuestProgressVer1(PlayerDataModel& model) {
+    const auto asCount = [](engine::OrderedMap<std::string, std::string>& quests) {
+        for (auto& [guid, text] : quests) {
+            const auto count = engine::TryParse<std::int64_t>(text);
+            if (!text.empty() && !(count && *count >= 0)) text = "0";
+        }
+    };
+    for (const auto& hero : model.Heroes.Heroes) asCount(hero->Progress.activeQuests);
+    asCount(model.Achievement.ActiveDailyQuests);
+}
+
 struct Step {
     engine::Version since;
     void (*run)(PlayerDataModel&);
@@ -68,7 +83,7 @@ struct Step {
 constexpr Step Steps[] = {
     {{{0, 202, -1, -1}}, MigrateHunterVer0202},         {{{0, 204, -1, -1}}, MigrateOfflineProgressVer0204},
     {{{0, 204, -1, -1}}, MigrateEnhancementsVer0204},   {{{0, 204, -1, -1}}, MigrateCurrenciesVer0204},
-    {{{0, 206, -1, -1}}, MigrateInventorySlotsVer0206},
+    {{{0, 206, -1, -1}}, MigrateInventorySlotsVer0206}, {{{1, 0, -1, -1}}, MigrateQuestProgressVer1},
 };
 
 }  // namespace
