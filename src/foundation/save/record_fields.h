@@ -130,15 +130,20 @@ inline void NotBelowZero(engine::Fields& fields, std::string_view key, float& am
     Within(fields, key, amount, 0.f);
 }
 
-/// The progress of each quest held, by its guid: the count that its script keeps, or nothing for a quest without one.
-/// Read as 0, a count lost to a text that is no count would send the hero back to the quest's start.
+/// What a quest's progress is written as: the count that its script keeps, or nothing for a quest without one.
+inline bool IsQuestProgress(std::string_view text) {
+    const auto count = engine::TryParse<std::int64_t>(text);
+    return text.empty() || (count && *count >= 0);
+}
+
+/// The progress of each quest held, by its guid. Read as 0, a count lost to a text that is no count would send the
+/// hero back to the quest's start.
 inline void QuestProgress(engine::Fields& fields, std::string_view key,
                           engine::OrderedMap<std::string, std::string>& quests) {
     Needed(fields, key, quests);
     if (!IsComplete(fields)) return;
     for (const auto& [guid, text] : quests) {
-        const auto count = engine::TryParse<std::int64_t>(text);
-        if (text.empty() || (count && *count >= 0)) continue;
+        if (IsQuestProgress(text)) continue;
         engine::JsonError error(fmt::format("\"{}\" is no count that a writer emits", text));
         error.PrependPath(guid);
         error.PrependPath(key);

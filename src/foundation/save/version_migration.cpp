@@ -1,8 +1,8 @@
 #include "foundation/save/version_migration.h"
 
-#include "engine/core/text.h"
 #include "foundation/config/database_registry.h"
 #include "foundation/save/player_data_model.h"
+#include "foundation/save/record_fields.h"
 #include "hero/enhancements/enhancement_config.h"
 
 namespace game::VersionMigration {
@@ -67,8 +67,7 @@ void MigrateInventorySlotsVer0206(PlayerDataModel& model) {
 void MigrateQuestProgressVer1(PlayerDataModel& model) {
     const auto asCount = [](engine::OrderedMap<std::string, std::string>& quests) {
         for (auto& [guid, text] : quests) {
-            const auto count = engine::TryParse<std::int64_t>(text);
-            if (!text.empty() && !(count && *count >= 0)) text = "0";
+            if (!IsQuestProgress(text)) text = "0";
         }
     };
     for (const auto& hero : model.Heroes.Heroes) asCount(hero->Progress.activeQuests);

@@ -64,7 +64,6 @@ void DailyQuestsService::LoadData() {
     for (const QuestConfig* quest : ActiveQuests()) {
         if (QuestLogic* script = quest->GetQuestLogic()) script->Load(Log().SavedText(*quest));
     }
-    Log().WriteAsScriptsKeep();
     for (QuestConfig* quest : _list.dailyQuests) AddQuest(quest);
     DrawPane();
 }

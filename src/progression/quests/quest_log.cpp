@@ -39,15 +39,6 @@ std::string QuestLog::SavedText(const QuestConfig& quest) const {
     return _active.GetOr(quest.Guid);
 }
 
-void QuestLog::WriteAsScriptsKeep() {
-    for (auto& [guid, text] : _active) {
-        const QuestConfig* quest = _database.GetByGuid(guid);
-        if (!quest) continue;  // Kept as it was, for a release that knows the quest.
-        const QuestLogic* script = quest->GetQuestLogic();
-        text = script ? script->Save() : "";
-    }
-}
-
 bool QuestLog::Accept(const QuestConfig& quest, bool completedOnMain) {
     if (_active.Contains(quest.Guid) || IsCompleted(quest)) return false;
     QuestLogic* script = quest.GetQuestLogic();

@@ -28,9 +28,6 @@ public:
     bool IsCompleted(const QuestConfig& quest) const;
     /// The saved progress of an active quest.
     std::string SavedText(const QuestConfig& quest) const;
-    /// Writes each active quest's progress as its script keeps it once loaded: an older save's text that was no count
-    /// is written as the count that it was read as, and a quest without a script holds no text.
-    void WriteAsScriptsKeep();
 
     /// Starts the quest from 0. False when it is active or completed already.
     bool Accept(const QuestConfig& quest, bool completedOnMain);

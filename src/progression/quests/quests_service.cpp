@@ -48,14 +48,13 @@ bool QuestsService::QuestIsDone(QuestsNames name) const {
 }
 
 void QuestsService::Load() {
-    QuestLog log = Log();
+    const QuestLog log = Log();
     for (const QuestConfig* quest : log.Active()) {
         // A text that is no number must not leave the previous hero's progress in the shared script.
         if (QuestLogic* script = quest->GetQuestLogic()) {
             script->SetProgressValue(QuestLogic::Parse(log.SavedText(*quest)).value_or(0));
         }
     }
-    log.WriteAsScriptsKeep();
     DrawTracker();
 }
 
