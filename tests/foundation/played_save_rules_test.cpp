@@ -29,6 +29,10 @@ Json& Selected(Json& save) {
 Json& Pet(Json& save) {
     return save.Find("Pets")->Find("petSaveData")->Items().at(0);
 }
+/// The second pet, which has had a stat rerolled.
+Json& RerolledPet(Json& save) {
+    return save.Find("Pets")->Find("petSaveData")->Items().at(1);
+}
 Json& ClaimedAchievement(Json& save) {
     for (auto& [id, state] : save.Find("Achievement")->Find("AchievementStates")->Members()) {
         if (!state["claimedTiers"].Items().empty()) return state;
@@ -245,6 +249,15 @@ const Row Rows[] = {
     {"a card count of -4", [](Json& save) { save.Find("Currency")->Find("cards")->Members().at(0).value = -4; },
      "is outside what a writer emits"},
     {"a pet at level -2", [](Json& save) { Pet(save).Set("level", -2); }, "level: -2 is outside"},
+    {"another hero's kills while away at -7",
+     [](Json& save) { Other(save).Find("OfflineProgress")->Set("KillsPerHour", -7); },
+     "Heroes.Heroes.0.OfflineProgress.KillsPerHour: -7 is outside"},
+    {"another hero's experience while away at -7",
+     [](Json& save) { Other(save).Find("OfflineProgress")->Set("XpPerHour", -7); },
+     "Heroes.Heroes.0.OfflineProgress.XpPerHour: -7 is outside"},
+    {"a pet's reroll of a stat before the first",
+     [](Json& save) { RerolledPet(save).Find("RerolledStat")->Set("StatIndex", -1); },
+     "Pets.petSaveData.1.RerolledStat: StatIndex: -1 is outside"},
     {"tower tickets -5", [](Json& save) { save.Find("Tower")->Set("entranceTickets", -5); },
      "entranceTickets: -5 is outside"},
     {"an endless tower level -9", [](Json& save) { save.Find("InfinityTower")->Set("currentLevel", -9); },
@@ -520,6 +533,20 @@ TEST(PlayedSaveRules, OnlyTheSelectedHeroMayStandWhereItHasNotArrived) {
     Other(save).Set("inventory", Selected(save)["inventory"]);
     save.Find("Heroes")->Set("LastSelectedHero", 0);
     EXPECT_THAT(Reading(save), testing::HasSubstr("Heroes.Heroes.1.Progress.visitedScenes: a hero who has played"));
+}
+
+/// Before the first release a reroll of a stat before the pet's first was read as replacing none; it is written so, and
+/// the next start reads the save as strictly as any played one.
+TEST(PlayedSaveRules, AnOldSavesRerollOfNoStatIsWrittenAsNone) {
+    Json save = TheRichSave().model;
+    playtest::Driver reading;
+    save.Find("Meta")->Set("version", "0.150");
+    RerolledPet(save).Find("RerolledStat")->Set("StatIndex", -1);
+    Json written = Json::Parse(PlayerDataModel::FromJson(save.Dump())->ToJson());
+    EXPECT_EQ(written["Pets"]["petSaveData"].Items().at(1).Find("RerolledStat"), nullptr);
+    EXPECT_NE(written["Pets"]["petSaveData"].Items().at(1).Find("level"), nullptr);
+    written.Find("Meta")->Set("version", "1.0.0");
+    EXPECT_EQ(Reading(written), "read");
 }
 
 }  // namespace

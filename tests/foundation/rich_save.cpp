@@ -14,16 +14,20 @@
 #include "economy/storages/stash_service.h"
 #include "economy/trading/trader.h"
 #include "engine/assets/resources.h"
+#include "foundation/config/database_registry.h"
 #include "foundation/fixtures.h"
 #include "hero/effects/status_effect.h"
 #include "hero/effects/status_effect_service.h"
 #include "hero/enhancements/enhancement_config.h"
 #include "progression/achievements/achievement.h"
+#include "progression/cards/enemy_card.h"
 #include "progression/heroes/alternative_characters_service.h"
+#include "progression/offline/offline_progress_service.h"
 #include "progression/pets/perks.h"
 #include "progression/pets/pet.h"
 #include "progression/pets/pet_scriptable.h"
 #include "progression/pets/pet_service.h"
+#include "progression/pets/tier_stat_scriptable.h"
 #include "progression/quests/daily_quests_service.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quests_service.h"
@@ -101,6 +105,8 @@ void PlayTheFirstHero(playtest::Driver& game) {
         saved.tierXp = 3;
     }
     model.Pets.PetsBoughtSlots = 2;
+    // The second pet has had a stat rerolled.
+    PetService::Instance->PlayerPets().back()->AddRerolledStat(StatReroll{TierStatScriptable::All().front(), 0});
     // The first pet follows the first hero in a slot, with a treat that lasts.
     Pet& follower = *PetService::Instance->PlayerPets().front();
     PetService::Instance->ActivatePet(follower, 0);
@@ -127,6 +133,13 @@ void PlayTheFirstHero(playtest::Driver& game) {
     model.Flags.offersReceived = {"starter"};
     StatusEffectService::Instance->AddEffect(
         StatusEffectStorage::GetEffect(StatusEffectStorage::EffectUids::DodgeBuff, 5), 600, false);
+    // What the hero gains while it is not played: kills of an enemy that drops loot.
+    for (const EnemyCard* enemy : DatabaseRegistry::Get<EnemyCardDatabase>()->GetAll()) {
+        if (!enemy->Drop()) continue;
+        OfflineProgressService::Instance->Set(enemy->Drop(), 120, 40, 40 * enemy->Gold(), 1, enemy->Sprite(), "Killing",
+                                              enemy->UniqueName(), SkillName::Combat);
+        break;
+    }
 }
 
 /// The second hero, selected at the end: a little gold, some levels, a quest done; the third is only created.

@@ -115,9 +115,10 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
     if (ofHero && steps.size() == 4 && key == "inventory" && (spoil == Spoil::Remove || spoil == Spoil::Empty) &&
         sound["Heroes"]["LastSelectedHero"].AsInt64() != std::stoll(steps[2]))
         return true;
-    // The strength of an effect may be of either sign. A smelting that began long ago, as dates that old conversions
-    // left, finishes at its load: the bars come early, and nothing is lost.
-    if ((key == "value" || key == "startTime") && spoil == Spoil::Below) return true;
+    // The strength of an effect may be of either sign, and so may the gold that an enemy of a low level pays while the
+    // hero is away. A smelting that began long ago, as dates that old conversions left, finishes at its load: the bars
+    // come early, and nothing is lost.
+    if (IsOneOf(key, {"value", "GoldPerHour", "startTime"}) && spoil == Spoil::Below) return true;
     // The selected hero may stand where it was sent before that scene has loaded and been counted.
     if (ofHero && steps.size() == 5 && key == "visitedScenes" && spoil == Spoil::Empty &&
         sound["Heroes"]["LastSelectedHero"].AsInt64() == std::stoll(steps[2]))
@@ -140,7 +141,7 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
                                  "Durability",       "RerolledStat",     "activeProcess",
                                  "GoldPerHour",      "KillsPerHour",     "XpPerHour",
                                  "playFabId",        "skinGuid",         "action",
-                                 "entityUniqueName", "_lootDropGuid"});
+                                 "entityUniqueName", "_lootDropGuid",    "_statGuid"});
         case Spoil::Empty:
             // What a player may have none of.
             return IsOneOf(key, {"cards",
@@ -165,6 +166,8 @@ bool IsWhatAWriterEmits(const Json& sound, const Target& target, Spoil spoil) {
                                  "AchievementStates",
                                  "playFabId",
                                  "skinGuid",
+                                 "_statGuid",
+                                 "_lootDropGuid",
                                  "action",
                                  "entityUniqueName"}) ||
                    target.place == Place::Entry;

@@ -79,6 +79,11 @@ void EventsModel::Describe(engine::Fields& fields) {
 
 void RerolledStat::Describe(engine::Fields& fields) {
     fields("StatIndex", StatIndex);
+    // The place of the stat replaced among the pet's own, from 0: one before them would replace none, and the reroll
+    // paid for would be lost.
+    if (IsComplete(fields))
+        fields.Check(StatIndex >= 0,
+                     fmt::format("StatIndex: {} is outside what a writer emits, 0 and more", StatIndex));
     OmitEmpty(fields, "_statGuid", statGuid);
 }
 
@@ -119,6 +124,8 @@ void PetSaveData::Describe(engine::Fields& fields) {
     Within(fields, "petSlot", petSlot, -1);
     fields("isUnlocked", isUnlocked);
     fields("RerolledStat", RerolledStat);
+    // Read from a save before the first release, such a reroll replaces no stat, and it is written as none.
+    if (fields.IsReading() && RerolledStat && RerolledStat->StatIndex < 0) RerolledStat.reset();
     Records(fields, "timedPerks", timedPerks);
 }
 

@@ -111,10 +111,14 @@ void OfflineData::Describe(engine::Fields& fields) {
     fields("lastUpdated", lastUpdated);
     OmitEmpty(fields, "action", action);
     OmitEmpty(fields, "entityUniqueName", entityUniqueName);
+    // An enemy of a low level pays less than nothing, but no hero kills or learns less than nothing: read as that, the
+    // kills and experience of the time away would be lost.
     fields("GoldPerHour", GoldPerHour);
     fields("KillsPerHour", KillsPerHour);
+    if (KillsPerHour) NotBelowZero(fields, "KillsPerHour", *KillsPerHour);
     fields("LastSkill", LastSkill);
     fields("XpPerHour", XpPerHour);
+    if (XpPerHour) NotBelowZero(fields, "XpPerHour", *XpPerHour);
 }
 
 SkillModel& HeroModel::GetSkillModel(SkillName skill) {
