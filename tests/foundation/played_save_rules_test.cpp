@@ -78,6 +78,12 @@ Json& Stripped(Json& hero) {
     hero.Set("Currencies", Json::Array());
     return hero;
 }
+/// The hero stripped, but for what its progress holds under the key, which the rich save fills.
+void StrippedButItsOwn(Json& hero, const char* key) {
+    const Json own = hero["Progress"][key];
+    ASSERT_NE(own.Dump().size(), 2u) << key << " holds nothing to keep";
+    Stripped(hero).Find("Progress")->Set(key, own);
+}
 constexpr char PlayedWithoutCurrency[] = "Heroes.Heroes.0.Currencies: a played hero lacks the record of TalentPoint";
 
 struct Row {
@@ -149,19 +155,9 @@ const Row Rows[] = {
      [](Json& save) { Stripped(Other(save)).Find("Progress")->Set("visitedScenes", Json::Array({"1.0"})); },
      PlayedWithoutCurrency},
     {"another hero in scene 0 with only an active quest and no currency",
-     [](Json& save) {
-         const Json active = Other(save)["Progress"]["activeQuests"];
-         ASSERT_FALSE(active.Members().empty());
-         Stripped(Other(save)).Find("Progress")->Set("activeQuests", active);
-     },
-     PlayedWithoutCurrency},
+     [](Json& save) { StrippedButItsOwn(Other(save), "activeQuests"); }, PlayedWithoutCurrency},
     {"another hero in scene 0 with only a completed quest and no currency",
-     [](Json& save) {
-         const Json completed = Other(save)["Progress"]["completedQuests"];
-         ASSERT_FALSE(completed.Items().empty());
-         Stripped(Other(save)).Find("Progress")->Set("completedQuests", completed);
-     },
-     PlayedWithoutCurrency},
+     [](Json& save) { StrippedButItsOwn(Other(save), "completedQuests"); }, PlayedWithoutCurrency},
     {"another hero in scene 0 with only a kill and no currency",
      [](Json& save) {
          Stripped(Other(save)).Find("Progress")->Set("killStatistics", Json::Object({{"boar", 3}}));
