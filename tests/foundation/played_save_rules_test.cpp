@@ -253,7 +253,7 @@ const Row Rows[] = {
      "Heroes.Heroes.0.OfflineProgress.XpPerHour: -7 is outside"},
     {"a pet's reroll of a stat before the first",
      [](Json& save) { RerolledPet(save).Find("RerolledStat")->Set("StatIndex", -1); },
-     "Pets.petSaveData.1.RerolledStat: StatIndex: -1 is outside"},
+     "Pets.petSaveData.1.RerolledStat.StatIndex: -1 is outside"},
     {"tower tickets -5", [](Json& save) { save.Find("Tower")->Set("entranceTickets", -5); },
      "entranceTickets: -5 is outside"},
     {"an endless tower level -9", [](Json& save) { save.Find("InfinityTower")->Set("currentLevel", -9); },

@@ -10,6 +10,7 @@
 #include "engine/desktop/window.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/world.h"
+#include "foundation/save/player_data_model.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/scenes/positioner_service.h"
 #include "ui/framework/ui_controller_base.h"
@@ -166,6 +167,20 @@ void Save(State& state) {
     state.SetLabel("budget: 3 ms of CPU");
 }
 BENCHMARK(Save)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+/// A damaged file that claims a hundred thousand tiers of one achievement is read, and refused or played, at once.
+void ReadingAHundredThousandClaimedTiers(State& state) {
+    BusyZone zone;
+    game::PlayerDataModel& model = game::PlayerDataStorageService::Instance->Model();
+    game::AchievementSaveData& slayer = model.Achievement.AchievementStates["slayer"];
+    slayer.claimedTiers.clear();
+    for (int tier = 0; tier < 100'000; ++tier) slayer.claimedTiers.push_back(tier);
+    slayer.currentTier = 100'000;
+    const std::string text = model.ToJson();
+    for (auto _ : state) benchmark::DoNotOptimize(game::PlayerDataModel::FromJson(text));
+    state.SetLabel("budget: 200 ms");
+}
+BENCHMARK(ReadingAHundredThousandClaimedTiers)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void LoadInARealWindow(State& state) {
     const bool minimised = state.range(0) != 0;

@@ -1,5 +1,7 @@
 #include "foundation/save/account_models.h"
 
+#include <unordered_set>
+
 #include "foundation/save/record_fields.h"
 
 namespace game {
@@ -81,9 +83,7 @@ void RerolledStat::Describe(engine::Fields& fields) {
     fields("StatIndex", StatIndex);
     // The place of the stat replaced among the pet's own, from 0: one before them would replace none, and the reroll
     // paid for would be lost.
-    if (IsComplete(fields))
-        fields.Check(StatIndex >= 0,
-                     fmt::format("StatIndex: {} is outside what a writer emits, 0 and more", StatIndex));
+    PlayedWithin(fields, "StatIndex", StatIndex, 0);
     OmitEmpty(fields, "_statGuid", statGuid);
 }
 
@@ -153,11 +153,13 @@ void AchievementSaveData::Describe(engine::Fields& fields) {
     fields("currentTier", currentTier);
     NotBelowZero(fields, "currentTier", currentTier);
     fields("claimedTiers", claimedTiers);
+    // Looked up, not counted, since a damaged file may hold thousands.
+    std::unordered_set<int> claimed;
     for (std::size_t i = 0; i < claimedTiers.size(); ++i) {
         NotBelowZero(fields, fmt::format("claimedTiers.{}", i), claimedTiers[i]);
         // A tier is claimed once; a repeated one would be a tier claimed again.
         if (IsComplete(fields))
-            fields.Check(std::ranges::count(claimedTiers, claimedTiers[i]) == 1,
+            fields.Check(claimed.insert(claimedTiers[i]).second,
                          fmt::format("claimedTiers: the tier {} is claimed twice", claimedTiers[i]));
     }
     fields("ConditionProgress", ConditionProgress);
@@ -219,10 +221,7 @@ void SavedQueue::Describe(engine::Fields& fields) {
     fields("queuedProcessesCount", queuedProcessesCount);
     NotBelowZero(fields, "queuedProcessesCount", queuedProcessesCount);
     // A queue is saved only while it runs a process, and one of none would be dropped with the ore paid for it.
-    if (IsComplete(fields))
-        fields.Check(
-            queuedProcessesCount > 0,
-            fmt::format("queuedProcessesCount: {} is outside what a writer emits, 1 and more", queuedProcessesCount));
+    PlayedWithin(fields, "queuedProcessesCount", queuedProcessesCount, 1);
 }
 
 void SavedQueueCollection::Describe(engine::Fields& fields) {

@@ -198,13 +198,19 @@ void TheStashHoldsItsSlots(const engine::Json& save) {
     Require(stash.IsArray() && !stash.Items().empty(), "InventoryProfile.stash", "the stash has no slots");
 }
 
+/// What the account holds, to look up each thing worn in: a damaged file may hold thousands of each.
+template <class T>
+std::unordered_set<T> Held(const std::vector<T>& list) {
+    return {list.begin(), list.end()};
+}
+
 /// A hero puts on only a cosmetic that the account owns, and the account never gives one up: without the record the
 /// cosmetic bought would be lost.
 void EveryWornCosmeticIsOwned(const PlayerDataModel& model) {
-    const auto& owned = model.Purchases.MtxIds;
+    const auto owned = Held(model.Purchases.MtxIds);
     for (const auto& hero : model.Heroes.Heroes) {
         for (const std::string& worn : hero->EquippedMtx) {
-            Require(std::ranges::find(owned, worn) != owned.end(), "Purchases.MtxIds",
+            Require(owned.contains(worn), "Purchases.MtxIds",
                     fmt::format("the account lacks the cosmetic \"{}\" that a hero wears", worn));
         }
     }
@@ -215,9 +221,7 @@ void EveryWornCosmeticIsOwned(const PlayerDataModel& model) {
 void EveryWornPetSkinIsOwned(const PlayerDataModel& model) {
     const auto* skins = DatabaseRegistry::Get<PetSkinDatabase>();
     if (!skins) return;
-    // A damaged file may hold thousands of each, so the skins are not looked through for every pet.
-    const std::unordered_set<std::string_view> owned(model.Pets.unlockedSkinGuids.begin(),
-                                                     model.Pets.unlockedSkinGuids.end());
+    const auto owned = Held(model.Pets.unlockedSkinGuids);
     for (const auto& pet : model.Pets.petSaveData) {
         if (!skins->GetByGuid(pet->skinGuid)) continue;
         Require(owned.contains(pet->skinGuid), "Pets.unlockedSkinGuids",
@@ -238,10 +242,10 @@ void EveryTierPassedIsClaimed(const PlayerDataModel& model, const AchievementCon
     if (!achievements) return;
     for (const auto& [id, state] : model.Achievement.AchievementStates) {
         if (!achievements->GetAchievementsById(id)) continue;
+        const auto claimed = Held(state.claimedTiers);
         // The first tier not claimed comes within one past the claims, however far the current tier is.
         for (int tier = 0; tier < state.currentTier; ++tier) {
-            Require(std::ranges::find(state.claimedTiers, tier) != state.claimedTiers.end(),
-                    fmt::format("Achievement.AchievementStates.{}.claimedTiers", id),
+            Require(claimed.contains(tier), fmt::format("Achievement.AchievementStates.{}.claimedTiers", id),
                     fmt::format("the tier {} is passed but not claimed", tier));
         }
     }

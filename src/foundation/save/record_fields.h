@@ -28,17 +28,24 @@ void Needed(engine::Fields& fields, std::string_view key, T& value) {
     fields(key, value);
 }
 
+/// A number that a played save holds in the range that writers emit, where one outside it is damage. An older save's
+/// number is read as it stands.
+template <class T>
+void PlayedWithin(const engine::Fields& fields, std::string_view key, const T& value, T lowest,
+                  T highest = std::numeric_limits<T>::max()) {
+    if (!IsComplete(fields) || (value >= lowest && value <= highest)) return;
+    engine::JsonError error(fmt::format("{} is outside what a writer emits, {} to {}", value, lowest, highest));
+    error.PrependPath(key);
+    throw error;
+}
+
 /// A number in the range that writers emit. In a played save one outside it is damage, since bounding it would lose
 /// what it stood for (a level raised to 1 takes the talents its points paid for); an older save is bounded.
 template <class T>
 void Within(engine::Fields& fields, std::string_view key, T& value, T lowest,
             T highest = std::numeric_limits<T>::max()) {
     if (!fields.IsReading()) return;
-    if (IsComplete(fields) && (value < lowest || value > highest)) {
-        engine::JsonError error(fmt::format("{} is outside what a writer emits, {} to {}", value, lowest, highest));
-        error.PrependPath(key);
-        throw error;
-    }
+    PlayedWithin(fields, key, value, lowest, highest);
     value = std::clamp(value, lowest, highest);
 }
 
