@@ -11,6 +11,11 @@ if(CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize")
   set(case_seconds 900)
 endif()
 
+# A case joins the slow ones by its name alone: one that ends in `Flood` or `Sweep`, as in
+# `TEST(PasswordGuard, OwnersGetInDuringASignUpFlood)`, or, parameterised, `...Sweep/3`. Such a case asserts what a quick
+# one would; it is only long. `ctest -L slow` runs them alone, and `ctest -LE slow` the rest.
+set(slow_cases "*Flood:*Flood/*:*Sweep:*Sweep/*")
+
 hearthward_library(test_support tests/support)
 target_link_libraries(test_support PUBLIC engine GTest::gmock GTest::gtest_main)
 
@@ -33,10 +38,14 @@ foreach(folder ${folders})
   if(folder MATCHES "^(story|app)$")
     set(cost 100)
   endif()
-  # Each case is a test of its own, so that the long ones run beside the rest and a case that hangs ends alone.
+  # Each case is a test of its own, so that the long ones run beside the rest and a case that hangs ends alone. The
+  # floods and sweeps, which take long for what they prove, carry the label `slow`; ./test runs them after the rest.
   gtest_discover_tests(${folder}_tests TEST_PREFIX "${folder}/" EXTRA_ARGS --gtest_brief=1 DISCOVERY_MODE PRE_TEST
-                       NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${case_seconds} COST ${cost}
-                       ${sanitized})
+                       NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 TEST_FILTER "-${slow_cases}" TEST_LIST ${folder}_quick
+                       PROPERTIES TIMEOUT ${case_seconds} COST ${cost} ${sanitized})
+  gtest_discover_tests(${folder}_tests TEST_PREFIX "${folder}/" EXTRA_ARGS --gtest_brief=1 DISCOVERY_MODE PRE_TEST
+                       NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 TEST_FILTER "${slow_cases}" TEST_LIST ${folder}_slow
+                       PROPERTIES TIMEOUT ${case_seconds} LABELS slow ${sanitized})
 endforeach()
 
 # What the fuzzers find is written into the checkout, beside what they found before.

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "economy/currencies/currency_service.h"
@@ -36,6 +37,7 @@ TEST_P(Story, CanBePlayedToTheEndAtItsPace) {
     const auto& currencies = *game::CurrencyService::Instance;
     EXPECT_EQ(currencies.Get(game::CurrencyType::Gem), currencies.GetTotal(game::CurrencyType::Gem))
         << "gems were spent";
+    if (HasFailure()) fmt::print("{}", bot.Progress());
 }
 
 INSTANTIATE_TEST_SUITE_P(AsA, Story, testing::Values(PlayerClass::Warrior, PlayerClass::Mage, PlayerClass::Rogue),

@@ -41,8 +41,13 @@ std::string Status() {
                        stat(Stat::PDef), Gold());
 }
 
+/// Asked for by `STORY_TRACE`: every line of the progress as it comes, and each setback on the way.
+bool IsTracing() {
+    return std::getenv("STORY_TRACE") != nullptr;
+}
+
 void Trace(const std::exception& event) {
-    if (std::getenv("STORY_TRACE")) fmt::print("{}    in {}: {}\n", Status(), Scene(), event.what());
+    if (IsTracing()) fmt::print("{}    in {}: {}\n", Status(), Scene(), event.what());
 }
 
 }  // namespace
@@ -57,13 +62,23 @@ void Bot::PlayThrough(const std::string& questName) {
     const std::vector<QuestConfig*> quests = StoryQuests();
     const auto last = std::ranges::find(quests, questName, &QuestConfig::QuestName);
     if (last == quests.end()) throw Failure("The story has no quest " + questName);
-    while (!IsClaimed(**last)) {
-        _hands.Game().Until("a quest", [] { return CurrentQuest() && !CurrentQuest()->inactive; });
-        const QuestConfig& quest = *CurrentQuest();
-        Play(quest);
-        fmt::print("{}  deaths {:2}  {}\n", Status(), Deaths(), quest.QuestName);
-        std::fflush(stdout);
+    try {
+        while (!IsClaimed(**last)) {
+            _hands.Game().Until("a quest", [] { return CurrentQuest() && !CurrentQuest()->inactive; });
+            const QuestConfig& quest = *CurrentQuest();
+            Play(quest);
+            Note(fmt::format("{}  deaths {:2}  {}", Status(), Deaths(), quest.QuestName));
+        }
+    } catch (const Failure& failure) {
+        throw Failure(_progress + failure.what());
     }
+}
+
+void Bot::Note(const std::string& line) {
+    _progress += line + "\n";
+    if (!IsTracing()) return;
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
 }
 
 void Bot::Play(const QuestConfig& quest) {

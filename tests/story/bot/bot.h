@@ -18,11 +18,15 @@ public:
     /// The game must have started. A relaunch needs a new bot. A hero who has a class keeps it.
     explicit Bot(playtest::Driver& game, game::PlayerClass heroClass = game::PlayerClass::Warrior);
 
-    /// Plays until that quest is claimed, printing a line for each quest on the way. Throws when it is stuck.
+    /// Plays until that quest is claimed, keeping a line for each quest on the way. Throws when it is stuck, with
+    /// those lines; with `STORY_TRACE` set, it prints them as it goes.
     void PlayThrough(const std::string& questName);
     int Deaths() const { return _hands.Deaths(); }
+    /// A line for each quest played through so far: the time, the hero's level, stats, gold and deaths.
+    const std::string& Progress() const { return _progress; }
 
 private:
+    void Note(const std::string& line);
     void Play(const game::QuestConfig& quest);
     void Advance(const game::QuestConfig& quest);
     void Watch();
@@ -50,6 +54,7 @@ private:
     /// After a defeat, the level to reach before the next try.
     int _retryAt = 0;
     bool _isFeedingFire = false;
+    std::string _progress;
 };
 
 }  // namespace story

@@ -115,8 +115,8 @@ void Bot::Challenge(const Haunt& boss) {
     const double start = Now();
     const float lowest = FightBoss(_hands);
     _retryAt = 0;
-    fmt::print("{:10}the {} fell in {:.0f} s, with the hero down to {:.0f} %\n", "", boss.card->uniqueName,
-               Now() - start, lowest * 100);
+    Note(fmt::format("{:10}the {} fell in {:.0f} s, with the hero down to {:.0f} %", "", boss.card->uniqueName,
+                     Now() - start, lowest * 100));
 }
 
 void Bot::Climb() {
