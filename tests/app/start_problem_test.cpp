@@ -6,6 +6,7 @@
 #include "foundation/fixtures.h"
 #include "support/own_mounts.h"
 #include "support/process.h"
+#include "support/wait.h"
 
 namespace game {
 
@@ -38,9 +39,7 @@ protected:
             said = program.ReadLine();
         }
         std::optional<unsigned long> box;
-        for (int tries = 0; tries < 100 && !(box = screen.FindWindow(BoxTitle)); ++tries) {
-            std::this_thread::sleep_for(100ms);
-        }
+        support::WaitUntil([&] { return (box = screen.FindWindow(BoxTitle)).has_value(); }, 2min, 100ms);
         EXPECT_TRUE(box) << said;
         if (!box) return said;
         std::this_thread::sleep_for(300ms);
@@ -116,8 +115,8 @@ TEST(StartProblemWithoutAScreen, EndsAtOnce) {
             said = program.ReadLine();
         }
         EXPECT_THAT(said, testing::HasSubstr("is already open"));
-        for (int tries = 0; tries < 100 && program.Runs(); ++tries) std::this_thread::sleep_for(100ms);
-        ASSERT_FALSE(program.Runs());
+        // Only a program that waits for the click runs on; a busy machine may take its time over the rest.
+        ASSERT_TRUE(support::WaitUntil([&] { return !program.Runs(); }, 2min, 10ms));
         EXPECT_EQ(program.End(), 1);
     }
 }

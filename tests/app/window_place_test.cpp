@@ -39,9 +39,7 @@ TEST(WindowPlace, TheWindowFitsTheDisplayAtTheGamesProportions) {
         support::Process program({"env", screen.Setting(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                   engine::BesidePrograms("bin/hearthward"), "--data-dir", folder.Path()});
         std::optional<unsigned long> window;
-        for (int tries = 0; tries < 200 && !(window = screen.FindWindow("^Hearthward$")); ++tries) {
-            std::this_thread::sleep_for(100ms);
-        }
+        support::WaitUntil([&] { return (window = screen.FindWindow("^Hearthward$")).has_value(); }, 2min, 100ms);
         ASSERT_TRUE(window);
         // A frame is told a moment after the window is shown, and moves it then.
         engine::Rect shown;
@@ -51,7 +49,7 @@ TEST(WindowPlace, TheWindowFitsTheDisplayAtTheGamesProportions) {
                 return shown.x == place.x && shown.y == place.y && shown.width == place.width &&
                        shown.height == place.height;
             },
-            5s);
+            30s, 10ms);
         EXPECT_EQ(shown.x, place.x);
         EXPECT_EQ(shown.y, place.y);
         EXPECT_EQ(shown.width, place.width);

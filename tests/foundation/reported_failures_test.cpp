@@ -309,7 +309,9 @@ TEST(TimeServerFailure, IsOneWarningWithItsReason) {
     platform::UdpTimeSocket socket;
     NtpTimeService clock(socket, "127.0.0.1", 9);
     clock.InitAsync();
-    for (int attempt = 0; attempt < 300 && !log.Contains("NTP"); ++attempt) {
+    // The attempt runs on a thread of its own, whose pace a busy machine sets; the deadline only ends a hang.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         !log.Contains("NTP") && std::chrono::steady_clock::now() < until;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         sandbox.Step(1);
     }

@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -172,8 +173,10 @@ TEST_F(Presence, AGhostKeepsTheSpeedThatArrivedWithItAndRestsAfterGathering) {
     EXPECT_FALSE(swingsWhen(SkillName::Combat));
 }
 
-/// One of two players who meet in town: dresses up, waits to see the other do so, walks, and sees the other walk.
-void MeetInTown(const std::string& url, const std::string& myName, const std::string& otherName, float step) {
+/// One of two players who meet in town: dresses up, waits to see the other do so, walks, and sees the other walk. The
+/// one who steps right says through `word` when it has seen it all and waits for the other to go; the other waits for
+/// that word before it goes, so that neither leaves before it has been seen.
+void MeetInTown(const std::string& url, const std::string& myName, const std::string& otherName, float step, int word) {
     playtest::Driver game({.serverUrl = url});
     SignUp(game, myName + "@example.com");
     game.Start();
@@ -198,11 +201,14 @@ void MeetInTown(const std::string& url, const std::string& myName, const std::st
     require("the fight",
             [] { return Ghost().playerAnimation->CurrentAnimationState() == HeroAnimation::Attack_Unarmed; });
 
-    // The first stays until the second has seen it all and gone.
-    if (step > 0) require("the farewell", [] { return Ghosts().empty(); });
-    for (int frame = 0; frame < 300 && step < 0; ++frame) {
-        game.Step();
-        std::this_thread::sleep_for(3ms);
+    if (step > 0) {
+        EXPECT_EQ(write(word, "!", 1), 1);
+        require("the farewell", [] { return Ghosts().empty(); });
+    } else {
+        require("that it was seen", [word] {
+            pollfd said{word, POLLIN, 0};
+            return poll(&said, 1, 0) > 0;
+        });
     }
     game.Quit();
 }
@@ -215,17 +221,21 @@ TEST(TwoGames, SeeEachOtherDressWalkFightAndLeave) {
     const std::string url = line.substr(line.rfind(' ') + 1);
 
     // One process holds one game.
+    int word[2];
+    ASSERT_EQ(pipe(word), 0);
     const pid_t second = fork();
     if (second == 0) {
         try {
-            MeetInTown(url, "Briar", "Rowan", -3);
+            MeetInTown(url, "Briar", "Rowan", -3, word[0]);
             _exit(0);
         } catch (const std::exception& failure) {
             fmt::print(stderr, "{}\n", failure.what());
             _exit(1);
         }
     }
-    EXPECT_NO_THROW(MeetInTown(url, "Rowan", "Briar", 3));
+    EXPECT_NO_THROW(MeetInTown(url, "Rowan", "Briar", 3, word[1]));
+    close(word[0]);
+    close(word[1]);
     int status = -1;
     waitpid(second, &status, 0);
     EXPECT_EQ(status, 0);

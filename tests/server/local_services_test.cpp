@@ -94,7 +94,8 @@ TEST(UdpTimeSocket, ReturnsTheReplyOrSaysWhichStepTimedOut) {
             time.Exchange("127.0.0.1", ntohs(address.sin_port), {1, 2}, timeout, reply);
         });
     };
-    EXPECT_THAT(*ask(5s), ElementsAre(9));
+    // The answer comes when the thread that gives it runs; the limit only ends a hang.
+    EXPECT_THAT(*ask(60s), ElementsAre(9));
     EXPECT_EQ(ask(20ms).Error().message, "Receive operation timed out");
     close(listener);
 }

@@ -4,6 +4,7 @@
 #include <future>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "server/room_server_checks.h"
 #include "support/sandbox.h"
@@ -22,8 +23,13 @@ public:
           _checks([this](const std::string& user, const std::string& token) { return Check(user, token); },
                   [this] { Answered(); }) {}
 
+    /// A test that fails before it lets the check go lets it go here, so that the checks' thread ends.
+    ~HeldChecks() { Release(); }
+
     RoomTokenChecks& Checks() { return _checks; }
-    void Release() { _gate.set_value(); }
+    void Release() {
+        if (!std::exchange(_isReleased, true)) _gate.set_value();
+    }
 
     void WaitUntilHeld() {
         if (_held.get_future().wait_for(Patience) != std::future_status::ready) ADD_FAILURE() << "no check was asked";
@@ -66,6 +72,7 @@ private:
 
     RoomTokenChecks::Check _answer;
     std::promise<void> _gate, _held;
+    bool _isReleased = false;
     std::mutex _mutex;
     std::condition_variable _changed;
     std::vector<std::string> _asked;
