@@ -54,7 +54,7 @@ public:
 
     /// A player has a handful; the cap keeps one account from growing the server's storage without end. An account
     /// that holds more, from before there was a cap, keeps them.
-    static constexpr int MaxDevices = 20;
+    static constexpr int MaxDevices = limit::DevicesPerAccount.standalone;
     /// Empty for an account that only a device can reach.
     std::string UsernameOf(std::string_view playerId);
     void WriteUserData(std::string_view playerId, std::string_view key, std::string_view value);

@@ -6,20 +6,23 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/protocol/routes.h"
+
 namespace server {
 namespace {
 
-constexpr std::int64_t Kilobyte = 1024;
-constexpr std::int64_t Megabyte = 1024 * Kilobyte;
+using limit::Kilobyte;
+using limit::Megabyte;
 
 /// A row of the field `Field`, which holds the value in the row's unit times `Scale`.
 template <auto Field, std::int64_t Scale = 1>
-constexpr LimitRow Row(const char* option, const char* unit, std::int64_t value, std::int64_t least, std::int64_t most,
+constexpr LimitRow Row(const char* option, const char* unit, LimitFigure figure, std::int64_t least, std::int64_t most,
                        const char* meaning) {
     using Value = std::remove_reference_t<decltype(std::declval<Limits&>().*Field)>;
     return {option,
             unit,
-            value,
+            figure.standalone / Scale,
+            figure.builtIn / Scale,
             least,
             most,
             meaning,
@@ -29,18 +32,33 @@ constexpr LimitRow Row(const char* option, const char* unit, std::int64_t value,
 
 /// A figure of the password policy that the operator does not set: loosening it would only help a guesser.
 template <auto Field>
-constexpr LimitRow Fixed(const char* name, const char* unit, std::int64_t value, const char* meaning) {
-    return Row<Field>(name, unit, value, value, value, meaning);
+constexpr LimitRow Fixed(const char* name, const char* unit, LimitFigure figure, const char* meaning) {
+    return Row<Field>(name, unit, figure, figure.standalone, figure.standalone, meaning);
+}
+
+/// A fixed figure that the code holding it reads as a constant, such as what one owner may keep.
+template <const LimitFigure& Figure, std::int64_t Scale = 1>
+constexpr LimitRow Constant(const char* name, const char* unit, const char* meaning) {
+    return {name,
+            unit,
+            Figure.standalone / Scale,
+            Figure.builtIn / Scale,
+            Figure.standalone / Scale,
+            Figure.standalone / Scale,
+            meaning,
+            [](const Limits&) { return Figure.standalone / Scale; },
+            [](Limits&, std::int64_t) {}};
 }
 
 /// A row of the rooms' field `Field`.
 template <auto Field>
-constexpr LimitRow RoomRow(const char* option, std::int64_t value, std::int64_t least, std::int64_t most,
+constexpr LimitRow RoomRow(const char* option, LimitFigure figure, std::int64_t least, std::int64_t most,
                            const char* meaning) {
     using Value = std::remove_reference_t<decltype(std::declval<RoomLimits&>().*Field)>;
     return {option,
             "",
-            value,
+            figure.standalone,
+            figure.builtIn,
             least,
             most,
             meaning,
@@ -48,76 +66,89 @@ constexpr LimitRow RoomRow(const char* option, std::int64_t value, std::int64_t 
             [](Limits& limits, std::int64_t set) { limits.rooms.*Field = static_cast<Value>(set); }};
 }
 
+/// The largest answer that the game takes, which a login's answer keeps within.
+inline constexpr LimitFigure AnswerBytes = limit::Same(static_cast<std::int64_t>(platform::routes::MaxBodyBytes));
+
 constexpr std::array Table{
     Row<&Limits::signUpsPerMinute>(
-        "sign-ups-per-minute", "", 5, 1, 1'000'000,
+        "sign-ups-per-minute", "", limit::SignUpsPerMinute, 1, 1'000'000,
         "New accounts a minute from one origin, and as many new players of the sign-in service"),
-    Row<&Limits::diskReserveBytes, Megabyte>(
-        "disk-reserve", "MB", 256, 0, 1'000'000'000,
-        "Free disk space below which no new accounts and no larger saves are taken (the game's own server "
-        "keeps none)"),
+    Row<&Limits::diskReserveBytes, Megabyte>("disk-reserve", "MB", limit::DiskReserveBytes, 0, 1'000'000'000,
+                                             "Free disk space below which no new accounts and no larger saves are "
+                                             "taken"),
     Row<&Limits::requestSeconds>(
-        "request-seconds", "s", 30, 1, 3600,
+        "request-seconds", "s", limit::RequestSeconds, 1, 3600,
         "Longest time for a request, head and body, from when it is accepted, and again for its answer"),
-    Row<&Limits::graceSeconds>("grace-seconds", "s", 5, 1, 3600,
+    Row<&Limits::graceSeconds>("grace-seconds", "s", limit::GraceSeconds, 1, 3600,
                                "Time a request or its answer has before it must keep up the least rate"),
     Row<&Limits::leastBytesPerSecond, Kilobyte>(
-        "least-rate", "KB/s", 64, 1, 1'000'000,
+        "least-rate", "KB/s", limit::LeastBytesPerSecond, 1, 1'000'000,
         "Least average rate of a request, and of its answer as the caller takes it, after the grace"),
-    Row<&Limits::headBytes, Kilobyte>("head-size", "KB", 32, 1, 1024,
+    Row<&Limits::headBytes, Kilobyte>("head-size", "KB", limit::HeadBytes, 1, 1024,
                                       "Largest head of a request: its first line and headers"),
     Row<&Limits::saveBodyBytes, Kilobyte>(
-        "save-size", "KB", 6208, 64, 65'536,
+        "save-size", "KB", limit::SaveBodyBytes, 64, 65'536,
         "Largest body of a save (account/write-data, files/write), enough for any value of 1 MB"),
-    Row<&Limits::bodyBytes, Kilobyte>("body-size", "KB", 64, 1, 65'536, "Largest body of any other request"),
-    Row<&Limits::httpThreads>("threads", "", 32, 1, 1024, "Requests served at once (the game's own server serves two)"),
-    Row<&Limits::hashingAtOnce>("hashing-at-once", "", 4, 1, 256,
+    Row<&Limits::bodyBytes, Kilobyte>("body-size", "KB", limit::BodyBytes, 1, 65'536,
+                                      "Largest body of any other request"),
+    Row<&Limits::httpThreads>("threads", "", limit::HttpThreads, 1, 1024, "Requests served at once"),
+    Row<&Limits::hashingAtOnce>("hashing-at-once", "", limit::HashingAtOnce, 1, 256,
                                 "Passwords hashed at once, on at most half the processors, besides the owners' lane"),
-    Row<&Limits::hashesWaiting>("hashes-waiting", "", 8, 0, 10'000, "Passwords that wait their turn to be hashed"),
-    Row<&Limits::ownersHashingAtOnce>("owners-hashing-at-once", "", 2, 1, 256,
+    Row<&Limits::hashesWaiting>("hashes-waiting", "", limit::HashesWaiting, 0, 10'000,
+                                "Passwords that wait their turn to be hashed"),
+    Row<&Limits::ownersHashingAtOnce>("owners-hashing-at-once", "", limit::OwnersHashingAtOnce, 1, 256,
                                       "Logins of owners from their own networks or devices hashed at once"),
-    Row<&Limits::ownersHashesWaiting>("owners-hashes-waiting", "", 4, 0, 10'000,
+    Row<&Limits::ownersHashesWaiting>("owners-hashes-waiting", "", limit::OwnersHashesWaiting, 0, 10'000,
                                       "Logins of owners that wait their turn to be hashed"),
-    Fixed<&Limits::loginFailuresPerAddress>("login-failures-per-address", "", 5,
+    Fixed<&Limits::loginFailuresPerAddress>("login-failures-per-address", "", limit::LoginFailuresPerAddress,
                                             "Wrong passwords for one address from one origin that wait nothing"),
     Fixed<&Limits::loginFailuresPerAccount>(
-        "login-failures-per-account", "", 20,
+        "login-failures-per-account", "", limit::LoginFailuresPerAccount,
         "Wrong passwords for one account from all origins before strangers' logins to it wait"),
     Fixed<&Limits::passwordFailuresPerNetwork>(
-        "password-failures-per-network", "", 30,
+        "password-failures-per-network", "", limit::PasswordFailuresPerNetwork,
         "Failed logins, registrations and added credentials from one network that wait nothing"),
-    Fixed<&Limits::firstWaitSeconds>("first-wait", "s", 4, "First wait past the free attempts, doubled at each"),
-    Fixed<&Limits::longestLoginWaitSeconds>("longest-login-wait", "s", 300,
+    Fixed<&Limits::firstWaitSeconds>("first-wait", "s", limit::FirstWaitSeconds,
+                                     "First wait past the free attempts, doubled at each"),
+    Fixed<&Limits::longestLoginWaitSeconds>("longest-login-wait", "s", limit::LongestLoginWaitSeconds,
                                             "Longest wait of an origin at an address, or of a network"),
-    Fixed<&Limits::longestAccountWaitSeconds>("longest-account-wait", "s", 900,
+    Fixed<&Limits::longestAccountWaitSeconds>("longest-account-wait", "s", limit::LongestAccountWaitSeconds,
                                               "Longest wait of strangers at an account"),
-    Fixed<&Limits::knownNetworksPerAccount>("known-networks", "", 8,
+    Fixed<&Limits::knownNetworksPerAccount>("known-networks", "", limit::KnownNetworksPerAccount,
                                             "Latest origins that logged in to an account, kept as its own"),
-    Fixed<&Limits::ownersLoginsPerMinute>("owners-logins-per-minute", "", 30,
+    Fixed<&Limits::ownersLoginsPerMinute>("owners-logins-per-minute", "", limit::OwnersLoginsPerMinute,
                                           "Logins to one account a minute that hash in the owners' lane"),
     Fixed<&Limits::ownersPlacesPerNetwork>(
-        "owners-places-per-network", "", 1,
+        "owners-places-per-network", "", limit::OwnersPlacesPerNetwork,
         "Places of the owners' lane that one block of addresses, an IPv4 /24 or IPv6 /56, holds at once"),
-    Fixed<&Limits::recoveriesPerAddress>("recoveries-per-address", "", 3,
+    Fixed<&Limits::recoveriesPerAddress>("recoveries-per-address", "", limit::RecoveriesPerAddress,
                                          "Recovery requests for one address from one origin that wait nothing"),
-    Fixed<&Limits::recoveriesPerNetwork>("recoveries-per-network", "", 10,
+    Fixed<&Limits::recoveriesPerNetwork>("recoveries-per-network", "", limit::RecoveriesPerNetwork,
                                          "Recovery requests from one network, for any addresses, that wait nothing"),
-    Fixed<&Limits::longestRecoveryWaitSeconds>("longest-recovery-wait", "s", 1024, "Longest wait of recovery requests"),
-    Fixed<&Limits::recoveryMailsPerHour>("recovery-mails-per-hour", "", 3,
+    Fixed<&Limits::longestRecoveryWaitSeconds>("longest-recovery-wait", "s", limit::LongestRecoveryWaitSeconds,
+                                               "Longest wait of recovery requests"),
+    Fixed<&Limits::recoveryMailsPerHour>("recovery-mails-per-hour", "", limit::RecoveryMailsPerHour,
                                          "Recovery mails to one address an hour, whatever the origins"),
-    Fixed<&Limits::authCodesPerMinute>("auth-codes-per-minute", "", 10,
+    Fixed<&Limits::authCodesPerMinute>("auth-codes-per-minute", "", limit::AuthCodesPerMinute,
                                        "Sign-in codes of games/auth-code a minute for one origin"),
-    Fixed<&Limits::originsRemembered>("origins-remembered", "", 20'000,
+    Fixed<&Limits::originsRemembered>("origins-remembered", "", limit::OriginsRemembered,
                                       "Origins, or pairs of origin and address, that each password limit remembers"),
-    Fixed<&Limits::signUpOriginsRemembered>("sign-up-origins-remembered", "", 10'000,
+    Fixed<&Limits::signUpOriginsRemembered>("sign-up-origins-remembered", "", limit::SignUpOriginsRemembered,
                                             "Origins that the limits on sign-ups and sign-in codes remember"),
-    RoomRow<&RoomLimits::players>("room-players", 1024, 1, 4000,
-                                  "Players in the rooms at once (the game's own server takes 16)"),
+    Constant<limit::EntriesPerOwner>("entries-per-owner", "",
+                                     "Keys of account data of an account, or cloud files of a games player"),
+    Constant<limit::ValueBytes, Kilobyte>("entry-size", "KB", "Largest value of one key or file"),
+    Constant<limit::OwnerBytes, Kilobyte>("owner-size", "KB",
+                                          "What an account's data or a player's files hold in "
+                                          "all, keys included"),
+    Constant<AnswerBytes, Megabyte>("answer-size", "MB", "Largest answer, which the game takes whole"),
+    Constant<limit::DevicesPerAccount>("devices-per-account", "", "Devices linked to one account"),
+    RoomRow<&RoomLimits::players>("room-players", limit::RoomPlayers, 1, 4000, "Players in the rooms at once"),
     RoomRow<&RoomLimits::connectionsPerAddress>(
-        "room-connections-per-address", 8, 0, 4095,
+        "room-connections-per-address", limit::RoomConnectionsPerAddress, 0, 4095,
         "Room connections from one IPv4 address, players behind it together; 0 for no limit"),
     RoomRow<&RoomLimits::connectionsPerNetwork>(
-        "room-connections-per-network", 16, 0, 4095,
+        "room-connections-per-network", limit::RoomConnectionsPerNetwork, 0, 4095,
         "Room connections from one IPv4 /24 network, players in it together; 0 for no limit"),
 };
 
@@ -125,7 +156,24 @@ constexpr std::array Table{
 
 Limits Limits::Program() {
     Limits limits;
-    for (const LimitRow& row : Table) row.set(limits, row.defaultValue);
+    for (const LimitRow& row : Table) row.set(limits, row.standalone);
+    return limits;
+}
+
+Limits Limits::BuiltIn() {
+    Limits limits;
+    for (const LimitRow& row : Table) row.set(limits, row.builtIn);
+    return limits;
+}
+
+Limits Limits::For(bool builtIn) const {
+    Limits limits = *this;
+    if (limits.httpThreads == 0)
+        limits.httpThreads = builtIn ? limit::HttpThreads.builtIn : limit::HttpThreads.standalone;
+    if (limits.rooms.players == 0) {
+        limits.rooms.players =
+            static_cast<std::size_t>(builtIn ? limit::RoomPlayers.builtIn : limit::RoomPlayers.standalone);
+    }
     return limits;
 }
 
@@ -134,12 +182,12 @@ std::span<const LimitRow> LimitTable() {
 }
 
 std::string LimitTableText() {
-    std::string text = "| option | default | range | meaning |\n|---|---|---|---|\n";
+    std::string text = "| option | default | in the game | range | meaning |\n|---|---|---|---|---|\n";
     for (const LimitRow& row : Table) {
         const std::string unit = *row.unit ? fmt::format(" {}", row.unit) : "";
         const std::string range = row.IsOption() ? fmt::format("{} to {}", row.least, row.most) : "fixed";
-        text += fmt::format("| `{}{}` | {}{} | {} | {} |\n", row.IsOption() ? "--" : "", row.option, row.defaultValue,
-                            unit, range, row.meaning);
+        text += fmt::format("| `{}{}` | {}{} | {}{} | {} | {} |\n", row.IsOption() ? "--" : "", row.option,
+                            row.standalone, unit, row.builtIn, unit, range, row.meaning);
     }
     return text;
 }

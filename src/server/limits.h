@@ -4,80 +4,84 @@
 #include <span>
 #include <string>
 
+#include "server/limit_figures.h"
 #include "server/room_limits.h"
 
 namespace server {
 
 /// What the server grants: to one origin, a client's network address, to one request, and while its disk runs low.
-/// Each field's default is its row's in `LimitTable`, except where the game's own server differs, as said there.
+/// Each field holds its figure's column of the game's own server, but the requests served at once and the players in
+/// the rooms, where 0 takes the column of the server's kind. `Program` holds the column of the server on its own.
 struct Limits {
     /// New accounts, and new players of the sign-in service, each.
-    int signUpsPerMinute = 5;
+    int signUpsPerMinute = limit::SignUpsPerMinute.builtIn;
     /// While the disk holds less free space than this, the server takes no new players and no write that grows what
-    /// an owner holds, so that logins, sessions and saves that take no more room still find some. The game's own
-    /// server keeps none; the program keeps its row's default.
-    std::uintmax_t diskReserveBytes = 0;
+    /// an owner holds, so that logins, sessions and saves that take no more room still find some.
+    std::uintmax_t diskReserveBytes = limit::DiskReserveBytes.builtIn;
     /// A request's head and body, and then its answer, each take no longer than this in all, however they trickle.
-    std::int64_t requestSeconds = 30;
+    std::int64_t requestSeconds = limit::RequestSeconds.builtIn;
     /// After this, a request or its answer that moves less than the least rate on average is dropped.
-    std::int64_t graceSeconds = 5;
-    std::int64_t leastBytesPerSecond = 64 * 1024;
-    std::int64_t headBytes = 32 * 1024;
-    /// A save carries a value of at most a megabyte, which its JSON text may spell in up to six bytes a byte.
-    std::int64_t saveBodyBytes = 6 * 1024 * 1024 + 64 * 1024;
+    std::int64_t graceSeconds = limit::GraceSeconds.builtIn;
+    std::int64_t leastBytesPerSecond = limit::LeastBytesPerSecond.builtIn;
+    std::int64_t headBytes = limit::HeadBytes.builtIn;
+    std::int64_t saveBodyBytes = limit::SaveBodyBytes.builtIn;
     /// Any other request, such as a login, is small.
-    std::int64_t bodyBytes = 64 * 1024;
-    /// The requests served at once by the standalone server; the game's own serves two.
-    std::int64_t httpThreads = 32;
+    std::int64_t bodyBytes = limit::BodyBytes.builtIn;
+    /// The requests served at once; 0 takes the server's own number.
+    std::int64_t httpThreads = 0;
     /// What the rooms grant; the operator sets its players and the connections of an address and of a network.
     RoomLimits rooms;
 
     /// The password policy's figures: failures that are free, for one origin at one address, for one account from all
     /// origins, and for one network at every route that hashes a password; and recovery requests, for one origin at
     /// one address and for one network at any.
-    int loginFailuresPerAddress = 5;
-    int loginFailuresPerAccount = 20;
-    int passwordFailuresPerNetwork = 30;
-    int recoveriesPerAddress = 3;
-    int recoveriesPerNetwork = 10;
+    int loginFailuresPerAddress = limit::LoginFailuresPerAddress.builtIn;
+    int loginFailuresPerAccount = limit::LoginFailuresPerAccount.builtIn;
+    int passwordFailuresPerNetwork = limit::PasswordFailuresPerNetwork.builtIn;
+    int recoveriesPerAddress = limit::RecoveriesPerAddress.builtIn;
+    int recoveriesPerNetwork = limit::RecoveriesPerNetwork.builtIn;
     /// Past the free ones, each attempt waits twice as long as the last, from this up to the longest of its kind.
-    std::int64_t firstWaitSeconds = 4;
-    std::int64_t longestLoginWaitSeconds = 300;
-    std::int64_t longestAccountWaitSeconds = 900;
-    std::int64_t longestRecoveryWaitSeconds = 1024;
-    int knownNetworksPerAccount = 8;
-    int ownersLoginsPerMinute = 30;
-    int ownersPlacesPerNetwork = 1;
-    int recoveryMailsPerHour = 3;
+    std::int64_t firstWaitSeconds = limit::FirstWaitSeconds.builtIn;
+    std::int64_t longestLoginWaitSeconds = limit::LongestLoginWaitSeconds.builtIn;
+    std::int64_t longestAccountWaitSeconds = limit::LongestAccountWaitSeconds.builtIn;
+    std::int64_t longestRecoveryWaitSeconds = limit::LongestRecoveryWaitSeconds.builtIn;
+    int knownNetworksPerAccount = limit::KnownNetworksPerAccount.builtIn;
+    int ownersLoginsPerMinute = limit::OwnersLoginsPerMinute.builtIn;
+    int ownersPlacesPerNetwork = limit::OwnersPlacesPerNetwork.builtIn;
+    int recoveryMailsPerHour = limit::RecoveryMailsPerHour.builtIn;
     /// Hashes at once, besides the owners' lane, and never on more than half the processors; and those that wait.
-    std::int64_t hashingAtOnce = 4;
-    std::int64_t hashesWaiting = 8;
-    std::int64_t ownersHashingAtOnce = 2;
-    std::int64_t ownersHashesWaiting = 4;
-    int authCodesPerMinute = 10;
+    std::int64_t hashingAtOnce = limit::HashingAtOnce.builtIn;
+    std::int64_t hashesWaiting = limit::HashesWaiting.builtIn;
+    std::int64_t ownersHashingAtOnce = limit::OwnersHashingAtOnce.builtIn;
+    std::int64_t ownersHashesWaiting = limit::OwnersHashesWaiting.builtIn;
+    int authCodesPerMinute = limit::AuthCodesPerMinute.builtIn;
     /// Origins, or pairs of origin and address, that each limit remembers, forgetting the least recent first: of the
     /// password policy, and of sign-ups and sign-in codes. Only the count of each existing account has no cap.
-    std::int64_t originsRemembered = 20'000;
-    std::int64_t signUpOriginsRemembered = 10'000;
+    std::int64_t originsRemembered = limit::OriginsRemembered.builtIn;
+    std::int64_t signUpOriginsRemembered = limit::SignUpOriginsRemembered.builtIn;
 
-    /// The program's defaults, where they are not the game's own server's.
+    /// The column of the server on its own, and of the game's own server.
     static Limits Program();
+    static Limits BuiltIn();
+    /// These, with each figure that takes the server's own number given that of its kind.
+    Limits For(bool builtIn) const;
 };
 
-/// One row of the table of limits: what it bounds, its default and the range in which the operator sets it with
-/// `--OPTION`, in its unit, or none for a figure of the password policy that is fixed. The help text and the figures
-/// of docs/server.md come from here.
+/// One row of the table of limits: what it bounds, its figures and the range in which the operator sets it with
+/// `--OPTION`, in its unit, or none for a figure that is fixed. The help text and the figures of docs/server.md come
+/// from here.
 struct LimitRow {
     /// The option's name without its dashes, or the fixed figure's name.
     const char* option;
     const char* unit;
-    /// Of the program.
-    std::int64_t defaultValue;
+    /// Of the server on its own, and of the game's own server.
+    std::int64_t standalone;
+    std::int64_t builtIn;
     /// Both the default for a fixed figure.
     std::int64_t least;
     std::int64_t most;
     const char* meaning;
-    /// The row's value in the unit, and setting it from one.
+    /// The row's value in the unit, and setting it from one; a fixed figure that no field holds reads its own.
     std::int64_t (*get)(const Limits& limits);
     void (*set)(Limits& limits, std::int64_t value);
 

@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     // Every limit the operator may set, with its default and range, from the one table that the docs quote.
     options.limits = server::Limits::Program();
     std::vector<std::int64_t> limitValues;
-    for (const server::LimitRow& row : server::LimitTable()) limitValues.push_back(row.defaultValue);
+    for (const server::LimitRow& row : server::LimitTable()) limitValues.push_back(row.standalone);
     for (std::size_t i = 0; i < limitValues.size(); ++i) {
         const server::LimitRow& row = server::LimitTable()[i];
         if (!row.IsOption()) continue;

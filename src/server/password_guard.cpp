@@ -53,7 +53,8 @@ PasswordGuard::PasswordGuard(Database& database, const Clock& clock, const Limit
       _passwordsByNetwork(Failures(limits.passwordFailuresPerNetwork, limits.longestLoginWaitSeconds, limits), clock),
       _recoveriesByEmail(Failures(limits.recoveriesPerAddress, limits.longestRecoveryWaitSeconds, limits), clock),
       _recoveriesByOrigin(Failures(limits.recoveriesPerNetwork, limits.longestRecoveryWaitSeconds, limits), clock),
-      _ownersLogins(limits.ownersLoginsPerMinute, Minute, clock),
+      _ownersLogins(limits.ownersLoginsPerMinute, Minute, clock,
+                    static_cast<std::size_t>(limits.signUpOriginsRemembered)),
       _strangersHashing(HashingAtOnce(limits), static_cast<std::size_t>(limits.hashesWaiting)),
       _ownersHashing(static_cast<std::size_t>(limits.ownersHashingAtOnce),
                      static_cast<std::size_t>(limits.ownersHashesWaiting)) {}

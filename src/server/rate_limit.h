@@ -14,11 +14,9 @@ namespace server {
 /// Lets each key do something at most a number of times in any period, such as a minute.
 class RateLimit {
 public:
-    /// Keys remembered at most, by default. Past that the least recently active are forgotten, so that however many
-    /// keys an attacker brings, memory stays bounded.
-    static constexpr std::size_t MaxKeys = 10'000;
-
-    RateLimit(int timesPerPeriod, std::int64_t periodSeconds, Clock clock, std::size_t maxKeys = MaxKeys);
+    /// Remembers at most `maxKeys` keys. Past that the least recently active are forgotten, so that however many keys
+    /// an attacker brings, memory stays bounded.
+    RateLimit(int timesPerPeriod, std::int64_t periodSeconds, Clock clock, std::size_t maxKeys);
 
     /// Seconds until the key may act again, or 0 when it may act now; acting now counts.
     std::int64_t Take(const std::string& key);

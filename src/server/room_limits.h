@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "server/limit_figures.h"
+
 namespace server {
 
 // What holds for every room server, whatever its options. With `RoomLimits` below, these are all that the rooms
@@ -34,14 +36,14 @@ inline constexpr double MessageBurst = 400;
 /// operator can set the players and the connections of an address and of a network; the rest bound what a hostile
 /// client can make the relay carry or check.
 struct RoomLimits {
-    /// Players at once; 0 takes the server's own number (16 inside the game, 1024 on its own).
+    /// Players at once; 0 takes the server's own number.
     std::size_t players = 0;
     /// Further connections from an address that holds this many are ignored before they take an entry. Players behind
     /// one shared address count together; 0 leaves an address unbounded.
-    std::size_t connectionsPerAddress = 8;
+    std::size_t connectionsPerAddress = limit::RoomConnectionsPerAddress.builtIn;
     /// The same for an IPv4 network of 256 addresses (a /24), so that one host's block of addresses cannot fill the
     /// server or the rooms of a scene either.
-    std::size_t connectionsPerNetwork = 16;
+    std::size_t connectionsPerNetwork = limit::RoomConnectionsPerNetwork.builtIn;
     /// The largest message that the server sends, in fragments where it must. Far more than the room list of a full
     /// server; a longer list is cut to what fits, the rooms with seats first.
     std::size_t sendBytes = 128 * 1024;

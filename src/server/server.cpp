@@ -11,15 +11,6 @@
 namespace server {
 namespace {
 
-struct Capacity {
-    /// 0 takes the limits'.
-    std::size_t httpThreads;
-    std::size_t roomConnections;
-    Durability durability;
-};
-
-constexpr Capacity Embedded{2, 16, Durability::ProcessCrash};
-constexpr Capacity Standalone{0, 1024, Durability::PowerLoss};
 constexpr int PortAttempts = 20;
 
 void AddCoupons(Records& records, const std::string& file, const std::string& contentFolder) {
@@ -47,8 +38,10 @@ void AddCoupons(Records& records, const std::string& file, const std::string& co
 }  // namespace
 
 Server::Server(const ServerOptions& options) {
-    const Capacity capacity = options.embedded ? Embedded : Standalone;
-    _records = std::make_unique<Records>(options.dataFolder, capacity.durability, options.clock, options.limits);
+    // Inside the game, the player's own save file already covers a power cut.
+    const Durability durability = options.embedded ? Durability::ProcessCrash : Durability::PowerLoss;
+    const Limits limits = options.limits.For(options.embedded);
+    _records = std::make_unique<Records>(options.dataFolder, durability, options.clock, limits);
     const std::string contentFolder =
         options.contentFolder.empty() ? engine::BesidePrograms("content") : options.contentFolder;
     if (!options.couponFile.empty()) AddCoupons(*_records, options.couponFile, contentFolder);
@@ -57,25 +50,21 @@ Server::Server(const ServerOptions& options) {
     _api = std::make_unique<Api>(*_records, roomKeys.publicKey, options.outOfSpaceAdvice);
 
     // The rooms read through a connection of their own, which never waits for the writes of large saves.
-    _roomReads = std::make_unique<Database>(options.dataFolder, capacity.durability);
+    _roomReads = std::make_unique<Database>(options.dataFolder, durability);
     _roomTokens = std::make_unique<Tokens>(*_roomReads, options.clock);
     const auto isValidToken = [this](const std::string& userId, const std::string& token) {
         return _roomTokens->RoomPlayerOf(token) == userId;
     };
     const SceneRooms sceneRooms(options.townScenes);
     const std::string roomAddress = options.roomAddress.empty() ? options.address : options.roomAddress;
-    const std::size_t threads =
-        capacity.httpThreads ? capacity.httpThreads : static_cast<std::size_t>(options.limits.httpThreads);
     // A port that was free for TCP may be taken for UDP.
     for (int attempt = 1; !_rooms; ++attempt) {
         _http = std::make_unique<HttpServer>(
-            *_api, HttpServer::Options{options.address, options.port, options.certificateFile, options.keyFile, threads,
-                                       options.trustedProxies, options.limits});
+            *_api, HttpServer::Options{options.address, options.port, options.certificateFile, options.keyFile,
+                                       static_cast<std::size_t>(limits.httpThreads), options.trustedProxies, limits});
         const int roomPort = options.roomPort.value_or(Port());
-        RoomLimits roomLimits = options.limits.rooms;
-        if (roomLimits.players == 0) roomLimits.players = capacity.roomConnections;
         _rooms = RoomServer::Start(
-            {roomAddress, roomPort, roomLimits, roomKeys, isValidToken, sceneRooms, options.roomClock});
+            {roomAddress, roomPort, limits.rooms, roomKeys, isValidToken, sceneRooms, options.roomClock});
         if (!_rooms && (options.port != 0 || options.roomPort || attempt == PortAttempts)) {
             throw std::runtime_error(fmt::format("Cannot use UDP port {} of {}", roomPort, roomAddress));
         }

@@ -29,6 +29,7 @@ struct ServerOptions {
     std::optional<int> roomPort;
     /// Proxies whose X-Forwarded-For header names the client.
     std::vector<std::string> trustedProxies;
+    /// The game's own server's, but for the figures that take the server's own number.
     Limits limits;
     std::string certificateFile;
     std::string keyFile;

@@ -5,17 +5,17 @@
 #include <string_view>
 
 #include "server/database.h"
+#include "server/limit_figures.h"
 
 namespace server {
 
-/// What the server keeps for one owner (an account's data, or a games player's files). A save is about 50 KB, so
-/// this leaves ample room for the game and none for using the server as a free disk.
+/// What the server keeps for one owner (an account's data, or a games player's files), as the table of limits says.
 struct StorageQuota {
     static constexpr std::size_t MaxKeyBytes = 64;
-    static constexpr std::int64_t MaxEntries = 4;
-    static constexpr std::int64_t MaxValueBytes = 1024 * 1024;
+    static constexpr std::int64_t MaxEntries = limit::EntriesPerOwner.standalone;
+    static constexpr std::int64_t MaxValueBytes = limit::ValueBytes.standalone;
     /// Keys and values together.
-    static constexpr std::int64_t MaxOwnerBytes = 3 * 1024 * 1024;
+    static constexpr std::int64_t MaxOwnerBytes = limit::OwnerBytes.standalone;
 
     /// Where one kind of entry is stored: queries of the count and the byte total of an owner's entries other than one
     /// key, and of the bytes of the entry under that key (their parameters are the owner and the key), and the

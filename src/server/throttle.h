@@ -14,14 +14,15 @@ namespace server {
 /// one did, up to a cap. Only failures count, so honest attempts under a key never hold up others.
 class Throttle {
 public:
+    /// Given by the server's table of limits.
     struct Limits {
-        int freeFailures = 5;
-        std::int64_t firstWait = 4;
-        std::int64_t maxWait = 300;
+        int freeFailures = 0;
+        std::int64_t firstWait = 0;
+        std::int64_t maxWait = 0;
         /// Keys remembered at most. Past that the least recently used are forgotten, but never one with an attempt
         /// under way, so that however many keys an attacker brings, memory stays bounded and a guess in flight counts.
         /// 0 forgets none but those idle for long, for keys that something else bounds, such as existing accounts.
-        std::size_t maxKeys = 20'000;
+        std::size_t maxKeys = 0;
     };
 
     Throttle(Limits limits, Clock clock);

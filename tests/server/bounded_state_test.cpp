@@ -1,4 +1,5 @@
 #include "platform/protocol/routes.h"
+#include "server/limits.h"
 #include "server/plain_client.h"
 #include "server/rate_limit.h"
 #include "server/server_fixture.h"
@@ -107,20 +108,26 @@ TEST(BoundedState, ARateLimitForgetsItsLeastRecentKeys) {
     EXPECT_EQ(limit.Take("early"), 0);
 }
 
-TEST(BoundedState, TheDefaultLimitsHoldManyKeysAndNoMoreThanThat) {
+TEST(BoundedState, TheTablesLimitsHoldManyKeysAndNoMoreThanThat) {
     Time time;
-    server::Throttle throttle({}, time.Clock());
-    server::RateLimit limit(5, 60, time.Clock());
+    const server::Limits limits = server::Limits::Program();
+    server::Throttle throttle({.freeFailures = limits.loginFailuresPerAddress,
+                               .firstWait = limits.firstWaitSeconds,
+                               .maxWait = limits.longestLoginWaitSeconds,
+                               .maxKeys = static_cast<std::size_t>(limits.originsRemembered)},
+                              time.Clock());
+    server::RateLimit limit(limits.signUpsPerMinute, 60, time.Clock(),
+                            static_cast<std::size_t>(limits.signUpOriginsRemembered));
     for (int i = 0; i < 100'000; ++i) {
         const std::string key = fmt::format("{}", i);
         throttle.Admit(key);
         throttle.Failed(key);
         limit.Take(key);
     }
-    EXPECT_GE(throttle.Keys(), 10'000u);
-    EXPECT_LE(throttle.Keys(), 50'000u);
-    EXPECT_GE(limit.Keys(), 5'000u);
-    EXPECT_LE(limit.Keys(), 20'000u);
+    EXPECT_GE(throttle.Keys(), static_cast<std::size_t>(limits.originsRemembered) / 2);
+    EXPECT_LE(throttle.Keys(), static_cast<std::size_t>(limits.originsRemembered));
+    EXPECT_GE(limit.Keys(), static_cast<std::size_t>(limits.signUpOriginsRemembered) / 2);
+    EXPECT_LE(limit.Keys(), static_cast<std::size_t>(limits.signUpOriginsRemembered));
 }
 
 }  // namespace

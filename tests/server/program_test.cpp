@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 
 #include "engine/core/files.h"
 #include "server/limits.h"
@@ -167,39 +168,52 @@ TEST(ServerProgram, ItsLimitsAreTheOnesTheDocsQuoteAndTheServerKeeps) {
     EXPECT_THAT(docs, testing::HasSubstr("<!-- limits -->\n" + listed + "<!-- end of limits -->"));
 
     // Where the prose names a limit's figure, as "`--disk-reserve` (256 MB" or "`known-networks` (8", it is the
-    // table's; and the limits on one address give no figure but so.
-    const std::size_t from = docs.find("## Limits on one address"), to = docs.find("The origin is the peer's address");
-    ASSERT_LT(from, to);
-    std::string limitsOnOneAddress = docs.substr(from, to - from);
+    // table's; and these sections give no figure but so.
+    const std::pair<const char*, const char*> quoting[] = {
+        {"## Limits on one address", "The origin is the peer's address"},
+        {"## Quotas", "## Rooms"},
+    };
     for (const server::LimitRow& row : server::LimitTable()) {
         const std::string named = fmt::format("`{}{}` (", row.IsOption() ? "--" : "", row.option);
-        const std::string figure = std::to_string(row.defaultValue);
+        const std::string figure = fmt::format("{}{}{}", row.standalone, *row.unit ? " " : "", row.unit);
         for (std::size_t at = docs.find(named); at != std::string::npos; at = docs.find(named, at + 1)) {
             EXPECT_TRUE(docs.substr(at + named.size()).starts_with(figure)) << row.option;
         }
-        for (std::size_t at = limitsOnOneAddress.find(named); at != std::string::npos;
-             at = limitsOnOneAddress.find(named, at)) {
-            limitsOnOneAddress.erase(
-                at,
-                named.size() + (limitsOnOneAddress.substr(at + named.size()).starts_with(figure) ? figure.size() : 0));
-        }
     }
-    for (const char* notALimit : {"IPv4", "IPv6", "/24", "/64", "/56", "429"}) {
-        for (std::size_t at = limitsOnOneAddress.find(notALimit); at != std::string::npos;
-             at = limitsOnOneAddress.find(notALimit)) {
-            limitsOnOneAddress.erase(at, std::strlen(notALimit));
+    for (const auto& [first, last] : quoting) {
+        const std::size_t from = docs.find(first), to = docs.find(last);
+        ASSERT_LT(from, to) << first;
+        std::string section = docs.substr(from, to - from);
+        for (const server::LimitRow& row : server::LimitTable()) {
+            const std::string named = fmt::format("`{}{}` ({}", row.IsOption() ? "--" : "", row.option, row.standalone);
+            for (std::size_t at = section.find(named); at != std::string::npos; at = section.find(named, at)) {
+                section.erase(at, named.size());
+            }
         }
+        // Error codes with their status, and a few words that only look like figures.
+        section = std::regex_replace(section, std::regex(R"(\(\d+, HTTP \d+\))"), "");
+        for (const char* notALimit : {"IPv4", "IPv6", "/24", "/64", "/56", "429", "about 50 KB"}) {
+            for (std::size_t at = section.find(notALimit); at != std::string::npos; at = section.find(notALimit)) {
+                section.erase(at, std::strlen(notALimit));
+            }
+        }
+        const std::size_t stray = section.find_first_of("0123456789");
+        EXPECT_EQ(stray, std::string::npos) << "a figure not from the table: " << section.substr(stray, 60);
     }
-    const std::size_t stray = limitsOnOneAddress.find_first_of("0123456789");
-    EXPECT_EQ(stray, std::string::npos) << "a figure not from the table: " << limitsOnOneAddress.substr(stray, 60);
-    // What a server is given without options is the table's, but for the game's own disk reserve and players, whom
-    // the game's own server takes in its own number.
-    const server::Limits inGame, program = server::Limits::Program();
+    // Each column is what a server of its kind is given without options.
+    const server::Limits builtIn = server::Limits::BuiltIn(), program = server::Limits::Program(),
+                         inGame = server::Limits{}.For(true);
     for (const server::LimitRow& row : server::LimitTable()) {
-        EXPECT_EQ(row.get(program), row.defaultValue) << row.option;
-        const bool gamesOwn = row.option == std::string("disk-reserve") || row.option == std::string("room-players");
-        EXPECT_EQ(row.get(inGame), gamesOwn ? 0 : row.defaultValue) << row.option;
+        EXPECT_EQ(row.get(program), row.standalone) << row.option;
+        EXPECT_EQ(row.get(builtIn), row.builtIn) << row.option;
+        EXPECT_EQ(row.get(inGame), row.builtIn) << row.option;
     }
+    // The server on its own serves more than the game's, which serves one player.
+    const server::Limits alone = server::Limits{}.For(false);
+    EXPECT_EQ(alone.httpThreads, program.httpThreads);
+    EXPECT_EQ(alone.rooms.players, program.rooms.players);
+    EXPECT_GT(program.httpThreads, builtIn.httpThreads);
+    EXPECT_GT(program.rooms.players, builtIn.rooms.players);
 }
 
 TEST(ServerProgram, ItSaysWhereTheRoomsListenAfterTheApi) {
