@@ -151,6 +151,11 @@ TEST(WriteFailure, AFullDiskIsShownAndTheProgressIsSavedOnceThereIsRoom) {
     game->Wait(11);
     EXPECT_FALSE(game->IsShown("not-saved"));
     EXPECT_EQ(SavedGems(disk.folder.Path()), earned);
+    // The cloud's copy, which the same disk held back, is written with it, and no warning outlives the cause.
+    game->Until("the cloud write", [] { return !Storage().Saving(); });
+    game->Step(2);
+    EXPECT_TRUE(Storage().CloudWrites().IsOnline());
+    EXPECT_FALSE(game->IsShown("no-cloud-saves"));
     game->Quit();
 
     game.emplace(InFolder(disk.folder));

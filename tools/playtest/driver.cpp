@@ -207,6 +207,19 @@ void Driver::TapAt(engine::Vec2 point) {
     Step(2);
 }
 
+void Driver::Click(const std::string& name) {
+    ClickAt(Locate(name));
+}
+
+void Driver::ClickAt(engine::Vec2 point) {
+    // About a tenth of a second, as a finger rests on glass.
+    constexpr int HeldFrames = 3;
+    engine::Input::Instance->Queue({.kind = PointerDown, .position = point});
+    Step(HeldFrames);
+    engine::Input::Instance->Queue({.kind = PointerUp, .position = point});
+    Step(2);
+}
+
 void Driver::Drag(const std::string& from, const std::string& to) {
     const engine::Vec2 start = Locate(from);
     DragBetween(start, Locate(to));

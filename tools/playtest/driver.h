@@ -87,6 +87,10 @@ public:
     void Reach(engine::GameObject& object);
     /// At screen pixels from the lower left.
     void TapAt(engine::Vec2 point);
+    /// As a player's finger taps: pressed at the point where the element or object is shown, and lifted there a few
+    /// frames later, whatever has moved meanwhile.
+    void Click(const std::string& name);
+    void ClickAt(engine::Vec2 point);
     void Drag(const std::string& from, const std::string& to);
     void DragBetween(engine::Vec2 from, engine::Vec2 to);
     void Type(const std::string& text);

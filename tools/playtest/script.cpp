@@ -42,6 +42,8 @@ const Command Commands[] = {
      [](Driver& game, const Words& w) {
          if (game.IsShown(w[0])) game.Tap(w[0]);
      }},
+    {"click NAME", "presses where it is shown and lifts the finger there a tenth of a second later",
+     [](Driver& game, const Words& w) { game.Click(w[0]); }},
     {"reach NAME", "walks until a scene object is in sight, and taps it",
      [](Driver& game, const Words& w) { game.Reach(w[0]); }},
     {"drag NAME NAME", "drags from one to the other", [](Driver& game, const Words& w) { game.Drag(w[0], w[1]); }},

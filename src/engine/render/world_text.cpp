@@ -31,6 +31,20 @@ void WorldText::Describe(Fields& fields) {
     fields("rim", rim);
 }
 
+Rect WorldText::Bounds() const {
+    if (text.empty()) return {};
+    // Measured at a size of its own, since the size drawn follows the screen; the proportions stay.
+    constexpr float Reference = 64;
+    const int size = RoundToInt(fontSize * Reference);
+    const Font& font = Font::Get(FontWeight::Black, size);
+    const float outline = static_cast<float>(std::max(1, size / 8));
+    const float height = font.LineHeight() + 2 * outline;
+    const float width = font.Measure(text) + 2 * outline + (plate ? height * 2 / 3 : 0);
+    const Affine placement = GetObject().WorldTransform();
+    const Vec2 half = Vec2{width, height} * (placement.yAxis.Length() / Reference / 2);
+    return Rect::Between(placement.origin - half, placement.origin + half);
+}
+
 void WorldText::Draw(Canvas& canvas, const View& view) {
     if (text.empty()) return;
     const int size = RoundToInt(fontSize * view.pixelsPerUnit);

@@ -14,6 +14,8 @@ class WorldText : public Renderer {
 public:
     void Describe(Fields& fields) override;
     void Draw(Canvas& canvas, const View& view) override;
+    /// Where the text and its plate lie in the world, whether or not it has been drawn; empty without a text.
+    Rect Bounds() const;
 
     std::string text;
     /// The type size in world units.

@@ -35,8 +35,11 @@ void SavingService::SaveGame() {
 }
 
 void SavingService::RetryFailedSave() {
-    if (PlayerDataStorageService::Instance->WriteProblem().empty()) return;
-    if (!_sceneLists.IsInitScene(engine::World::SceneName())) PlayerDataStorageService::Instance->Save(true, false);
+    PlayerDataStorageService& storage = *PlayerDataStorageService::Instance;
+    if (storage.WriteProblem().empty() || _sceneLists.IsInitScene(engine::World::SceneName())) return;
+    // A cloud copy that failed with it, as on a full disk under the game's own server, is tried again with it, so
+    // that its warning does not outlive the cause by the cloud's minute.
+    storage.Save(true, CloudWriteProblem(storage.Problems()) != nullptr);
 }
 
 void SavingService::ForceSave() {

@@ -12,6 +12,7 @@
 #include "hero/hero_service.h"
 #include "hero/movement/movement_control.h"
 #include "hero/movement/path_finder_service.h"
+#include "hero/movement/tap_area.h"
 #include "hero/movement/target_arrow_service.h"
 #include "hero/view/player_character.h"
 #include "progression/tutorial/direction_fairy.h"
@@ -29,6 +30,10 @@ namespace {
 constexpr float MaxTapTime = 0.2f;
 /// In screen pixels.
 constexpr float MaxTapDistance = 30;
+/// In world units: how far from a tap the names of objects are looked for, which stand less than this over them.
+constexpr float NameReach = 3;
+/// In world units: how far from an enemy a tap still takes it, about a fingertip's width.
+constexpr float TouchSlop = 0.45f;
 
 /// The tutorial's overlay lets taps through to the world, but not where the interface lies beneath it.
 bool IsOverInterface(Vec2 screenPoint) {
@@ -115,16 +120,41 @@ void TargetControlService::HandleTap(Vec2 point) {
 }
 
 bool TargetControlService::TrySelectObjectAt(Vec2 point) {
+    const engine::Collider* chosen = ObjectTappedAt(point);
+    if (!chosen) return false;
+    InteractionTarget = nullptr;
+    Stop(false);
+    SetTarget(chosen->GetComponent<IInteractable>(), false);
+    _targetArrowService.AttachToGameObject(&chosen->GetObject());
+    return true;
+}
+
+const engine::Collider* TargetControlService::ObjectTappedAt(Vec2 point) {
+    const auto interactable = [](const engine::Collider* collider) {
+        return collider->GetComponent<IInteractable>() != nullptr;
+    };
     for (const engine::Collider* collider : engine::Physics::OverlapPoint(point, {"NPC", "Enemy"})) {
-        auto* target = collider->GetComponent<IInteractable>();
-        if (!target) continue;
-        InteractionTarget = nullptr;
-        Stop(false);
-        SetTarget(target, false);
-        _targetArrowService.AttachToGameObject(&collider->GetObject());
-        return true;
+        if (interactable(collider)) return collider;
     }
-    return false;
+    // Then a name, which stands for what it names, and the room between the two.
+    const std::vector<engine::Collider*> near = engine::Physics::OverlapCircle(point, NameReach, {"NPC", "Enemy"});
+    for (const engine::Collider* collider : near) {
+        if (interactable(collider) && TapArea(*collider).Contains(point)) return collider;
+    }
+    // Then the nearest enemy within a fingertip's width: one on the move has left the point it was tapped at.
+    const engine::Collider* nearestEnemy = nullptr;
+    float nearest = TouchSlop;
+    for (const engine::Collider* collider : near) {
+        if (!collider->GetComponent<EnemyNpcController>() || !interactable(collider)) continue;
+        const engine::Rect bounds = collider->Bounds();
+        const Vec2 closest{engine::Clamp(point.x, bounds.x, bounds.Max().x),
+                           engine::Clamp(point.y, bounds.y, bounds.Max().y)};
+        if (const float distance = engine::Distance(point, closest); distance <= nearest) {
+            nearest = distance;
+            nearestEnemy = collider;
+        }
+    }
+    return nearestEnemy;
 }
 
 void TargetControlService::WalkToGroundAt(Vec2 point) {

@@ -38,6 +38,9 @@ public:
     void SetTarget(IInteractable* target, bool automatic);
     /// Drops every target and stops the hero, even on a ladder.
     void Clear();
+    /// What a tap at that point of the world takes, if anything: an object under it, else the one whose name is there,
+    /// else the nearest enemy within a fingertip's width.
+    static const engine::Collider* ObjectTappedAt(engine::Vec2 point);
     /// The name of the tutorial marker on the target, if it has one.
     std::optional<std::string> GetTargetFairyName() const;
 

@@ -34,6 +34,9 @@ void AccountInfoPopup::ShowUiWindow() {
 
     const SaveNews news = AccountWindowNews(problems);
     Root->Require("cloud-refused")->SetDisplay(cloud != nullptr);
+    // The sign says what the HUD's pill says: the latest progress is online, or it is not.
+    Root->Require("cloud-sign")->SetDisplay(!cloud);
+    Root->Require("no-cloud-sign")->SetDisplay(cloud != nullptr);
     Root->Require<Label>("cloud-title")->SetText(news.title);
     Root->Require<Label>("cloud-refused-text")->SetText(news.text);
     // The server's own words may say that the device keeps it, which is not so while the device cannot write.

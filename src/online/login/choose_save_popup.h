@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "ports/choose_save_popup.h"
@@ -17,6 +20,10 @@ class IState;
 class ChooseSavePopup : public engine::Component, public IChooseSavePopup {
 public:
     void Show(std::shared_ptr<PlayerDataModel> cloud, std::shared_ptr<PlayerDataModel> local) override;
+
+    /// What a card shows of a copy, by the name of its label: enough for the player to see what choosing the other
+    /// copy would lose.
+    static std::vector<std::pair<std::string, std::string>> Facts(PlayerDataModel& save);
 
 private:
     void Awake() override;

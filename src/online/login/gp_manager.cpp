@@ -53,7 +53,9 @@ engine::Routine GpManager::Authenticate(bool manual) {
         co_await SignInWithGooglePlayGamesAsync(_token);
     }
     LogSignInEvent(_identity.HasStoredToken() ? "SignInSuccessful" : "SignInUnsuccessful");
-    if (auto* screen = LoginScreenUiController::Instance) screen->SetError(_error);
+    // Only the player's own sign-in is waited for; the one that the start tries by itself goes on without a games
+    // profile, and its failure is no news.
+    if (auto* screen = LoginScreenUiController::Instance; screen && manual) screen->SetError(_error);
 }
 
 engine::Routine GpManager::LoginGooglePlayGames() {

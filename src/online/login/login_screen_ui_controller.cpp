@@ -90,7 +90,8 @@ void LoginScreenUiController::SetLoggedOut(bool showNewGame) {
     StopAwaitingForTap("");
     _newGameInstead = false;  // That was for the account's copy.
     SetDisplay({"btn-logout", "user-info-container"}, false);
-    SetDisplay({"btn-login"}, true);
+    // Both ways to an account stand wherever the player is logged out, as on a first start.
+    SetDisplay({"btn-login", "btn-login-gpgs"}, true);
     if (!showNewGame) return;
     _bypassSignUp = false;
     SetShown("new-game-container", true);
@@ -266,7 +267,6 @@ void LoginScreenUiController::RegisterOtherButtons() {
 void LoginScreenUiController::LogOut(bool guest) {
     PlayfabService::Instance->Logout();
     SetLoggedOut(true);
-    SetDisplay({"btn-login-gpgs"}, true);
     SetDisplay({"btn-continue-guest"}, guest);
 }
 

@@ -77,8 +77,10 @@ public:
 /// It is configured in minutes and counts seconds.
 class PlayTimeCondition : public CountingCondition {
 public:
+    static constexpr char Id[] = "playtime";
+
     void Describe(engine::Fields& fields) override;
-    std::string ConditionId() const override { return "playtime"; }
+    std::string ConditionId() const override { return Id; }
     void Bind(ConditionTracker& tracker) override;
 
 private:

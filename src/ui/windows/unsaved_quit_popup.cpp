@@ -21,6 +21,15 @@ void UnsavedQuitPopup::Start() {
 void UnsavedQuitPopup::OnWantsToQuit(bool& mayQuit) {
     const engine::Runtime& runtime = *engine::Runtime::Instance;
     if (_quitAnyway || (_asking && runtime.QuitRequests() > _requestsWhenAsked)) return;
+    // A question asked waits for its answer, whatever the saves do meanwhile.
+    if (_asking) {
+        mayQuit = false;
+        if (!RequireComponent<engine::ui::UIDocument>().Root()->IsDisplayed()) {
+            _asking = false;  // Something closed it unanswered, and the player must see it to answer.
+            Ask(_asked);
+        }
+        return;
+    }
     const PlayerDataStorageService& storage = *PlayerDataStorageService::Instance;
     // There may be room again by now, and then the ordinary last save follows.
     if (!storage.WriteProblem().empty() && !std::exchange(_triedAgain, true))
@@ -41,11 +50,13 @@ void UnsavedQuitPopup::OnWantsToQuit(bool& mayQuit) {
 void UnsavedQuitPopup::Ask(const SaveNews& news) {
     if (std::exchange(_asking, true)) return;
     _requestsWhenAsked = engine::Runtime::Instance->QuitRequests();
+    _asked = news;
     RequireComponent<engine::ui::UIDocument>().Root()->Require<engine::ui::Label>("Title")->SetText(news.title);
     RequireComponent<Popup>().Show(news.text);
 }
 
 void UnsavedQuitPopup::QuitAnyway() {
+    if (!_asking) return;
     _quitAnyway = true;
     RequireComponent<Popup>().Hide();
 }
