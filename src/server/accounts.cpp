@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 
 #include "engine/core/text.h"
 #include "platform/protocol/routes.h"
@@ -210,7 +211,7 @@ void Accounts::RequestRecovery(std::string_view email, std::string_view titleId,
     const std::string token = _tokens.Issue(TokenKind::Recovery, playerId);
     if (!mail) _tokens.Revoke(TokenKind::Recovery, token);
     const std::string line = mail ? fmt::format("{}\t{}\t{}\n", found[0][1], titleId, token) : std::string();
-    if (!platform::AppendToPrivateFile(_outbox, line)) throw std::runtime_error("Cannot write to " + _outbox.string());
+    if (!platform::AppendToPrivateFile(_outbox, line)) FailToWrite(errno, "Cannot write to " + _outbox.string());
     transaction.Commit();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "platform/protocol/error_json.h"
@@ -17,6 +18,7 @@ using platform::ServiceError;
 namespace routes = platform::routes;
 
 constexpr int MaxValuesPerRequest = 1000;
+constexpr const char* AccountIsGone = "This account no longer exists.";
 const std::string NoDevice;
 
 /// A parsed value takes far more memory than its text, so a body of millions of tiny values is refused unparsed.
@@ -33,6 +35,22 @@ bool HasTooManyValues(std::string_view body) {
         }
     }
     return false;
+}
+
+/// A key given twice would be read as one of its values, perhaps another than a proxy in front or a log read, so a
+/// request holds each key of an object once, as a save does.
+void RefuseRepeatedKeys(const Json& value) {
+    if (value.IsArray()) {
+        for (const Json& item : value.Items()) RefuseRepeatedKeys(item);
+    } else if (value.IsObject()) {
+        std::unordered_set<std::string_view> keys;
+        for (const auto& member : value.Members()) {
+            if (!keys.insert(member.key).second) {
+                throw Refusal(ErrorCode::InvalidParams, member.key, "The key is given more than once.");
+            }
+            RefuseRepeatedKeys(member.value);
+        }
+    }
 }
 
 const std::string& Text(const Json& body, const char* field) {
@@ -91,9 +109,14 @@ ApiResponse Api::Handle(const ApiRequest& request) const {
         const auto operation = _operations.find(request.route);
         if (operation == _operations.end()) throw Refusal(ErrorCode::UnknownFunction, "There is no such operation.");
         if (HasTooManyValues(request.body)) throw Refusal(ErrorCode::TooLarge, "The request holds too many values.");
-        return {200, operation->second(request, Json::Parse(request.body)).Dump()};
+        const Json body = Json::Parse(request.body);
+        RefuseRepeatedKeys(body);
+        return {200, operation->second(request, body).Dump()};
     } catch (const Refusal& refusal) {
         return ApiResponse::Failure(refusal.Error());
+    } catch (const MissingOwner&) {
+        // A login whose account was deleted while it was being opened.
+        return ApiResponse::Failure(ServiceError::Of(ErrorCode::AccountNotFound, AccountIsGone));
     } catch (const engine::JsonError&) {
         return ApiResponse::Failure(ServiceError::Of(ErrorCode::InvalidParams, "The request is malformed."));
     } catch (const std::system_error& fault) {
@@ -213,13 +236,24 @@ void Api::AddIdentityOperations() {
 
 void Api::ForAccount(const char* route, PlayerOperation operation) {
     _operations[route] = [this, operation = std::move(operation)](const ApiRequest& request, const Json& body) {
-        return operation(_records.accounts.Authenticate(request.token), body);
+        const std::string playerId = _records.accounts.Authenticate(request.token);
+        try {
+            return operation(playerId, body);
+        } catch (const MissingOwner&) {
+            throw Refusal(ErrorCode::AccountNotFound, AccountIsGone);
+        }
     };
 }
 
 void Api::ForIdentity(const char* route, PlayerOperation operation) {
     _operations[route] = [this, operation = std::move(operation)](const ApiRequest& request, const Json& body) {
-        return operation(_records.identities.Authenticate(request.token), body);
+        const std::string playerId = _records.identities.Authenticate(request.token);
+        try {
+            return operation(playerId, body);
+        } catch (const MissingOwner&) {
+            // Deleting a player ends its sign-ins.
+            throw Refusal(ErrorCode::NotAuthenticated, "You are not signed in.");
+        }
     };
 }
 

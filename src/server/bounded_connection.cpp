@@ -14,6 +14,9 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+/// Whether the head of the request that this thread serves passed its limit.
+thread_local bool HeadPassedItsLimit = false;
+
 void Describe(socket_t socket, decltype(getpeername) nameOf, std::string& ip, int& port) {
     sockaddr_in address{};
     socklen_t size = sizeof address;
@@ -83,13 +86,19 @@ BoundedConnection::~BoundedConnection() {
 }
 
 ssize_t BoundedConnection::read(char* data, std::size_t size) {
-    if (_received > (_inHead ? static_cast<std::size_t>(_limits.headBytes) : _mostBytes)) return -1;
+    // A head past its limit reads as ended, so that its refusal is answered; a body past every route's is dropped.
+    if (_inHead && _received >= static_cast<std::size_t>(_limits.headBytes)) {
+        HeadPassedItsLimit = true;
+        return 0;
+    }
+    if (_received > _mostBytes) return -1;
     if (_unread.empty()) {
         const int count = Transfer([this] { return BIO_read(_channel, _buffer.data(), _buffer.size()); });
         if (count < 0) return -1;
         _unread = {_buffer.data(), static_cast<std::size_t>(count)};
     }
-    const std::size_t count = _unread.copy(data, size);
+    const std::size_t count =
+        _unread.copy(data, _inHead ? std::min(size, static_cast<std::size_t>(_limits.headBytes) - _received) : size);
     _unread.remove_prefix(count);
     _received += count;
     if (_inHead) LookForEndOfHead({data, count});
@@ -160,7 +169,12 @@ void BoundedConnection::LookForEndOfHead(std::string_view bytes) {
 
 }  // namespace
 
+bool TheHeadPassedItsLimit() {
+    return HeadPassedItsLimit;
+}
+
 std::unique_ptr<httplib::Stream> MakeBoundedConnection(int socket, SSL_CTX* tls, const ConnectionLimits& limits) {
+    HeadPassedItsLimit = false;
     return std::make_unique<BoundedConnection>(socket, tls, limits);
 }
 

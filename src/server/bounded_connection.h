@@ -28,4 +28,8 @@ struct ConnectionLimits {
 /// memory, and wait for ever on a caller that sends a byte now and then. `tls` is null for plain HTTP.
 std::unique_ptr<httplib::Stream> MakeBoundedConnection(int socket, ssl_ctx_st* tls, const ConnectionLimits& limits);
 
+/// Whether the head of the request that this thread's connection carries was cut at `Limits::headBytes`, which the
+/// HTTP library then refuses with no word of why.
+bool TheHeadPassedItsLimit();
+
 }  // namespace server

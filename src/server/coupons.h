@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/fields.h"
@@ -27,6 +28,15 @@ struct Coupon {
 
     void Describe(engine::Fields& fields);
 };
+
+/// Throws `std::invalid_argument` saying what is wrong with a coupon that makes no sense, such as a code that holds a
+/// control character, which no player can type and which would act on the operator's terminal when shown.
+void CheckCoupon(const Coupon& coupon);
+/// The part of that check which looks only at its texts.
+void CheckText(const Coupon& coupon);
+
+/// The text as a terminal may show it: each control character, and each byte that is not UTF-8, as "\xNN".
+std::string Shown(std::string_view text);
 
 /// Codes that each account can trade for rewards once.
 class Coupons {

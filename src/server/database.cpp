@@ -51,10 +51,12 @@ PRAGMA user_version = 2;
 [[noreturn]] void Fail(sqlite3* connection) {
     const std::string message = std::string("Database: ") + sqlite3_errmsg(connection);
     // A full disk often reads as a mere I/O error, which only the system's own error tells apart.
-    const int system = sqlite3_system_errno(connection);
-    if (sqlite3_errcode(connection) == SQLITE_FULL || system == ENOSPC || system == EFBIG || system == EDQUOT) {
-        throw std::system_error(std::make_error_code(std::errc::no_space_on_device), message);
+    if (sqlite3_errcode(connection) == SQLITE_FULL) FailToWrite(ENOSPC, message);
+    if (const int system = sqlite3_system_errno(connection); system == ENOSPC || system == EFBIG || system == EDQUOT) {
+        FailToWrite(system, message);
     }
+    // The operator deleted the owner between the request's check of it and its write.
+    if (sqlite3_extended_errcode(connection) == SQLITE_CONSTRAINT_FOREIGNKEY) throw MissingOwner(message);
     throw std::runtime_error(message);
 }
 
@@ -92,6 +94,13 @@ Database::Transaction::~Transaction() {
 
 void Database::Transaction::Commit() {
     _database.RunScript("COMMIT");
+}
+
+void FailToWrite(int error, const std::string& message) {
+    if (error == ENOSPC || error == EFBIG || error == EDQUOT) {
+        throw std::system_error(std::make_error_code(std::errc::no_space_on_device), message);
+    }
+    throw std::system_error(error, std::generic_category(), message);
 }
 
 Database::Database(const std::filesystem::path& folder, Durability durability, std::uintmax_t reserveBytes)

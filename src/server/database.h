@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,11 +15,17 @@ struct sqlite3;
 
 namespace server {
 
+/// A write for an owner, such as an account, that was deleted meanwhile.
+class MissingOwner : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// What an acknowledged write survives.
 enum class Durability { ProcessCrash, PowerLoss };
 
 /// The server's SQLite file, shared by its threads and by the operator's commands. Faults are thrown, a full disk as a
-/// `std::system_error` of `std::errc::no_space_on_device`.
+/// `std::system_error` of `std::errc::no_space_on_device`, and a write whose owner is gone as `MissingOwner`.
 class Database {
 public:
     using Parameter = std::variant<std::string_view, std::int64_t>;
@@ -79,5 +86,9 @@ private:
     sqlite3* _connection = nullptr;
     std::recursive_mutex _mutex;
 };
+
+/// Throws the failure of a write with the system's error `error`, as a full disk wherever the disk's room was the
+/// cause, so that every write refused for want of room is answered alike.
+[[noreturn]] void FailToWrite(int error, const std::string& message);
 
 }  // namespace server

@@ -29,8 +29,26 @@ void Answer(Response& response, const ApiResponse& answer) {
     response.set_content(answer.body, JsonType);
 }
 
-void Refuse(Response& response, ErrorCode code, const char* message) {
-    Answer(response, ApiResponse::Failure(ServiceError::Of(code, message)));
+void Refuse(Response& response, ErrorCode code, std::string message) {
+    Answer(response, ApiResponse::Failure(ServiceError::Of(code, std::move(message))));
+}
+
+/// The library refuses a request that it cannot read with its status alone; the caller is told why, in the form of
+/// every other refusal.
+void ExplainRefusal(const Limits& limits, Response& response) {
+    if (!response.body.empty()) return;
+    const int status = response.status;
+    if (TheHeadPassedItsLimit()) {
+        Refuse(response, ErrorCode::TooLarge,
+               fmt::format("The request's first line and headers are larger than {} KB.", limits.headBytes / 1024));
+    } else if (status == 400) {
+        Refuse(response, ErrorCode::InvalidParams,
+               "The request is not one of HTTP/1.1 or HTTP/1.0, each of its lines ending in CR LF.");
+    } else {
+        Refuse(response, ErrorCode::InvalidParams, "The request cannot be read.");
+    }
+    // The library's own status says which part it could not read.
+    response.status = status;
 }
 
 /// Room for a body of up to its route's limit, of which only what is written takes memory, all handed back to the
@@ -214,6 +232,7 @@ HttpServer::HttpServer(const Api& api, const Options& options)
     _server->set_tcp_nodelay(true);
     _server->set_pre_routing_handler(
         [this, &api](const Request& request, Response& response) { return Screen(api, _limits, request, response); });
+    _server->set_error_handler([this](const Request&, Response& response) { ExplainRefusal(_limits, response); });
     _server->Post(".*", [this, &api](const Request& request, Response& response, const httplib::ContentReader& read) {
         Serve(api, _addresses, _limits, request, response, read);
     });

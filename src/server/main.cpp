@@ -42,12 +42,20 @@ void Serve(const server::ServerOptions& options) {
 
 server::Coupon CouponOf(const std::string& code, const std::vector<std::string>& rewards, const std::string& expires) {
     server::Coupon coupon{code, {}, engine::DateTime::Parse(expires)};
-    if (!expires.empty() && !coupon.expires) throw std::invalid_argument("--expires: not a date such as 2027-01-31");
+    if (!expires.empty() && !coupon.expires) {
+        throw std::invalid_argument(
+            fmt::format("--expires: \"{}\" is not a date such as 2027-01-31", server::Shown(expires)));
+    }
+    // Stored, it would only tell the players who type it that it has expired.
+    if (coupon.expires && coupon.expires->ToUnixSeconds() <= static_cast<double>(server::SystemClock())) {
+        throw std::invalid_argument(
+            fmt::format("--expires: {} has passed, so nobody could redeem the coupon", server::Shown(expires)));
+    }
     for (const std::string& text : rewards) {
         const std::vector<std::string> parts = CLI::detail::split(text, ':');
         int amount = 0;
         if (parts.size() != 3 || !CLI::detail::lexical_cast(parts[2], amount)) {
-            throw std::invalid_argument(fmt::format("\"{}\" is not TYPE:ID:AMOUNT", text));
+            throw std::invalid_argument(fmt::format("\"{}\" is not TYPE:ID:AMOUNT", server::Shown(text)));
         }
         coupon.rewards.push_back({parts[0], parts[1], amount});
     }
@@ -168,10 +176,12 @@ int main(int argc, char** argv) {
             // Checked before anything is stored, so that no player redeems a reward that the game cannot give.
             server::CheckRewards(coupon, server::RewardCatalogue::FromContent(engine::BesidePrograms("content")));
             records.coupons.Add(coupon);
-            std::cout << "Added the coupon " << code << '\n';
+            std::cout << "Added the coupon " << server::Shown(code) << '\n';
         } else if (*deleteAccount) {
-            if (!records.accounts.Delete(account)) throw std::runtime_error("There is no account " + account);
-            std::cout << "Deleted the account " << account << '\n';
+            if (!records.accounts.Delete(account)) {
+                throw std::runtime_error("There is no account " + server::Shown(account));
+            }
+            std::cout << "Deleted the account " << server::Shown(account) << '\n';
         } else if (*finishRecovery) {
             const std::string token = Prompt("Token");
             // Asked before the password, so that a mistyped token costs no password typed in vain.
@@ -185,7 +195,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const std::exception& error) {
-        std::cerr << "hearthward-server: " << error.what() << '\n';
+        // Whatever it quotes of its input is shown as text, so that it cannot act on the terminal.
+        std::cerr << "hearthward-server: " << server::Shown(error.what()) << '\n';
         const bool misused =
             dynamic_cast<const CLI::ParseError*>(&error) || dynamic_cast<const std::invalid_argument*>(&error);
         return misused ? BadUsage : 1;

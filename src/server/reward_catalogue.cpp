@@ -109,6 +109,8 @@ std::string RewardCatalogue::ProblemOf(const CouponReward& reward) const {
 }
 
 void CheckRewards(const Coupon& coupon, const RewardCatalogue& catalogue) {
+    // Its own rules first, so that no message below shows a control character.
+    CheckText(coupon);
     for (const CouponReward& reward : coupon.rewards) {
         if (std::string problem = catalogue.ProblemOf(reward); !problem.empty()) {
             throw std::invalid_argument(fmt::format("{}, so the coupon {} is not added", problem, coupon.code));

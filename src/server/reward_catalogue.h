@@ -26,7 +26,8 @@ private:
     std::map<std::string, std::set<std::string>, std::less<>> _ids;
 };
 
-/// Throws `std::invalid_argument` naming the first reward of the coupon that the catalogue does not know.
+/// Throws `std::invalid_argument` naming what makes no sense in the coupon, or the first of its rewards that the
+/// catalogue does not know.
 void CheckRewards(const Coupon& coupon, const RewardCatalogue& catalogue);
 
 }  // namespace server

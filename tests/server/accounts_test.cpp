@@ -4,8 +4,10 @@
 #include <httplib.h>
 
 #include "engine/core/files.h"
+#include "platform/protocol/error_json.h"
 #include "platform/protocol/routes.h"
 #include "platform/protocol/secrets.h"
+#include "server/plain_client.h"
 #include "server/refusal.h"
 #include "server/server_fixture.h"
 #include "server/storage_quota.h"
@@ -140,6 +142,69 @@ TEST_F(AccountsTest, AWriteTellsALostSessionFromALostAccount) {
     ASSERT_TRUE(server->GetRecords().accounts.Delete(device.LogIn(true)->playerId));
     EXPECT_EQ(CodeOf(device.Save("x")), ErrorCode::AccountNotFound);
     EXPECT_EQ(CodeOf(device.LogIn(false)), ErrorCode::AccountNotFound);
+}
+
+// The operator's deletion lands between a write's check of its owner and the write itself, held there by a trigger.
+TEST_F(AccountsTest, AWriteThatMeetsItsOwnersDeletionIsRefusedAsForAnOwnerThatIsGone) {
+    Device device(url);
+    ASSERT_TRUE(device.LogIn(true));
+    PlainClient client(url);
+    const std::string identity =
+        client.Post(platform::routes::SignInAnonymously, Json::Object({{"token", ""}})).body["token"].AsString();
+    server->GetRecords().database.Run(
+        "CREATE TRIGGER deleted_meanwhile BEFORE INSERT ON user_data BEGIN "
+        "DELETE FROM accounts WHERE id = NEW.account; END");
+    server->GetRecords().database.Run(
+        "CREATE TRIGGER deleted_meanwhile_too BEFORE INSERT ON files BEGIN "
+        "DELETE FROM identities WHERE id = NEW.identity; END");
+    EXPECT_EQ(CodeOf(device.Save("x")), ErrorCode::AccountNotFound);
+    const PlainClient::Answer file =
+        client.Post(platform::routes::WriteFile, Json::Object({{"key", "PlayerData"}, {"content", "x"}}), identity);
+    EXPECT_EQ(file.body["name"].AsString(), "NotAuthenticated") << file.body.Dump();
+    // As they are answered once the deletion is done.
+    EXPECT_EQ(CodeOf(device.Save("x")), ErrorCode::AccountNotFound);
+    EXPECT_EQ(
+        client.Post(platform::routes::WriteFile, Json::Object({{"key", "PlayerData"}, {"content", "x"}}), identity)
+            .status,
+        401);
+}
+
+TEST_F(AccountsTest, ARequestThatGivesAKeyTwiceIsRefusedNamingIt) {
+    PlainClient plain(url);
+    const Json device = Json::Object({{"deviceId", std::string(40, '7')}, {"create", true}});
+    const std::string session = plain.Post(platform::routes::DeviceLogin, device).body["session"].AsString();
+    httplib::Client client(url);
+    const httplib::Headers bearer{{"Authorization", "Bearer " + session}};
+    const struct {
+        const char* route;
+        std::string body;
+        const char* key;
+    } cases[] = {
+        {platform::routes::WriteUserData, R"({"key":"PlayerData","value":"kept","key":"Other"})", "key"},
+        {platform::routes::WriteUserData, R"({"key":"PlayerData","value":"kept","value":"other"})", "value"},
+        {platform::routes::RunFunction, R"({"name":"RedeemCoupon","argument":{"couponId":"A","couponId":"B"}})",
+         "couponId"},
+        {platform::routes::DeviceLogin,
+         R"({"deviceId":"0000000000000000000000000000000000000001","create":true,)"
+         R"("create":false})",
+         "create"},
+        {platform::routes::LinkDevice, R"([{"a":1},{"deviceId":"x","deviceId":"y"}])", "deviceId"},
+    };
+    for (const auto& [route, body, key] : cases) {
+        const auto answer = client.Post(route, bearer, body, "application/json");
+        ASSERT_TRUE(answer) << body;
+        EXPECT_EQ(answer->status, 400) << body;
+        const platform::ServiceError error = platform::ErrorFromJson(answer->status, Json::Parse(answer->body));
+        EXPECT_EQ(error.code, ErrorCode::InvalidParams) << body;
+        EXPECT_NE(error.DetailFor(key), nullptr) << body << ": " << answer->body;
+    }
+    // Nothing of the refused saves was kept, and the same keys once each are taken.
+    EXPECT_TRUE(plain.Post(platform::routes::DeviceLogin, device).body["userData"].Members().empty());
+    EXPECT_EQ(
+        client
+            .Post(platform::routes::WriteUserData, bearer, R"({"key":"PlayerData","value":"kept"})", "application/json")
+            ->status,
+        200);
 }
 
 TEST_F(AccountsTest, StoredDataHasAQuotaAndARefusedWriteKeepsWhatWasThere) {

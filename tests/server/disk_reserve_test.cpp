@@ -146,6 +146,22 @@ TEST_F(DiskReserveTest, AnOwnerOverTheQuotaFromBeforeItMaySaveWhatTakesNoMoreRoo
     EXPECT_EQ(client.Post(routes::EmailLogin, login).body["userData"]["PlayerData"].AsString().size(), Large - 100);
 }
 
+TEST_F(DiskReserveTest, ARecoveryThatFindsTheDiskFullIsRefusedAsEveryOtherWriteIs) {
+    Start(0);
+    PlainClient client(url);
+    ASSERT_EQ(client.Post(routes::Register, Registration("ann@example.com")).status, Ok);
+    // The outbox takes nothing more, as on a full disk.
+    std::filesystem::create_symlink("/dev/full", folder.Path() + "/outbox.tsv");
+    const auto tokens = [&] { return server->GetRecords().database.Text("SELECT count(*) FROM tokens"); };
+    const auto before = tokens();
+    const PlainClient::Answer recovery =
+        client.Post(routes::Recover, Json::Object({{"email", "ann@example.com"}, {"titleId", "title"}}));
+    EXPECT_EQ(recovery.status, NoRoom);
+    EXPECT_EQ(recovery.body["name"].AsString(), "OutOfSpace");
+    // Nothing was sent, so no token was kept either.
+    EXPECT_EQ(tokens(), before);
+}
+
 /// `hearthward-server` as an operator runs it, on a small disk of its own that no other process sees.
 TEST(DiskReserve, APlayerFarmThatFillsASmallDiskLeavesHonestPlayersTheirLoginsAndSaves) {
     if (const std::string problem = support::OwnMountsProblem(); !problem.empty()) GTEST_FAIL() << problem;

@@ -12,6 +12,7 @@
 
 #include "engine/core/files.h"
 #include "server/limits.h"
+#include "server/records.h"
 #include "server/server_fixture.h"
 #include "support/process.h"
 
@@ -154,6 +155,43 @@ TEST(ServerProgram, TheOperatorsCommandsWorkOnARunningServer) {
     EXPECT_EQ(run({"delete-account", "ann@example.com"}), 0);
     EXPECT_EQ(run({"delete-account", "ann@example.com"}), 1);
     EXPECT_FALSE(device.LogIn("ann@example.com", "newer secret"));
+}
+
+TEST(ServerProgram, TheOperatorsCommandsRefuseWhatNobodyCouldUseSayingWhyInPlainText) {
+    const support::TemporaryFolder folder;
+    const struct {
+        std::vector<std::string> arguments;
+        const char* named;
+        int status;
+    } cases[] = {
+        {{"add-coupon", "C10", "currency:Gem:5", "--expires", "2001-01-01"}, "2001-01-01 has passed", 2},
+        {{"add-coupon", "C\x1b[31mX", "currency:Gem:5"}, "\"C\\x1b[31mX\" holds a control character", 2},
+        {{"add-coupon", "C\x07", "currency:Gem:5"}, "\\x07", 2},
+        {{"add-coupon",
+          "C\xc2\x9b"
+          "1m",
+          "currency:Gem:5"},
+         "\\xc2\\x9b1m",
+         2},
+        {{"add-coupon", "C\xff", "currency:Gem:5"}, "\\xff", 2},
+        {{"add-coupon", "C11", "currency:G\x1bm:5"}, "reward's id \"G\\x1bm\"", 2},
+        {{"add-coupon", "C12", "curr\x1bncy:Gem:5"}, "\\x1b", 2},
+        {{"add-coupon", "C13", "currency:Gem:x\x1b"}, "\"currency:Gem:x\\x1b\" is not TYPE:ID:AMOUNT", 2},
+        {{"delete-account", "\x1b]0;owned\x07"}, "There is no account \\x1b]0;owned\\x07", 1},
+    };
+    for (const auto& [arguments, named, status] : cases) {
+        Program refused(folder.Path(), arguments);
+        const std::string line = refused.ReadLine();
+        EXPECT_THAT(line, testing::HasSubstr(named)) << arguments[1];
+        EXPECT_EQ(line.find_first_of("\x1b\x07\xff"), std::string::npos) << line;
+        EXPECT_EQ(refused.End(), status) << line;
+    }
+    // Nothing of them was stored, while a code of letters beyond ASCII and a later expiry are taken.
+    server::Records records(folder.Path(), server::Durability::ProcessCrash);
+    EXPECT_EQ(records.database.Text("SELECT count(*) FROM coupons"), "0");
+    Program added(folder.Path(), {"add-coupon", "ÉTÉ", "currency:Gem:5", "--expires", "2999-01-01"});
+    EXPECT_EQ(added.ReadLine(), "Added the coupon ÉTÉ");
+    EXPECT_EQ(added.End(), 0);
 }
 
 TEST(ServerProgram, ItsLimitsAreTheOnesTheDocsQuoteAndTheServerKeeps) {

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/protocol/error_json.h"
 #include "platform/protocol/routes.h"
 #include "server/raw_connection.h"
 #include "server/server_fixture.h"
@@ -289,6 +290,58 @@ TEST_F(RequestLimitsTest, ARequestWhoseLengthIsUnclearIsRefused) {
         ASSERT_TRUE(connection.Send(Head(routes::DeviceLogin, headers) + content)) << what;
         EXPECT_EQ(connection.Status(2s), status) << what;
     }
+}
+
+/// A head of exactly `size` bytes that asks for the health check, in headers short enough for the library.
+std::string HealthHeadOf(std::size_t size) {
+    std::string head = "GET /health HTTP/1.1\r\n";
+    std::size_t left = size - head.size() - 2;
+    for (int i = 0; left > 4000 + 16; ++i) {
+        const std::string header = fmt::format("X-{:04}: ", i);
+        head += header + std::string(4000 - header.size() - 2, 'p') + "\r\n";
+        left -= 4000;
+    }
+    return head + "Host: " + std::string(left - 8, 't') + "\r\n\r\n";
+}
+
+TEST_F(RequestLimitsTest, ARequestThatCannotBeReadIsRefusedSayingWhy) {
+    Start({.embedded = true});
+    const auto headBytes = static_cast<std::size_t>(Defaults.headBytes);
+    const struct {
+        const char* what;
+        std::string request;
+        int status;
+        ErrorCode code;
+    } cases[] = {
+        {"a first line of 40 KB",
+         fmt::format("GET /{} HTTP/1.1\r\nHost: test\r\n\r\n", std::string(40 * Kilobyte, 'a')), 414,
+         ErrorCode::TooLarge},
+        {"a header of 40 KB", fmt::format("GET /health HTTP/1.1\r\nX: {}\r\n\r\n", std::string(40 * Kilobyte, 'a')),
+         400, ErrorCode::TooLarge},
+        {"a head a byte past its limit", HealthHeadOf(headBytes + 1), 400, ErrorCode::TooLarge},
+        {"bare line feeds", "GET /health HTTP/1.1\nHost: test\n\n", 400, ErrorCode::InvalidParams},
+        {"HTTP/2.0", "GET /health HTTP/2.0\r\nHost: test\r\n\r\n", 400, ErrorCode::InvalidParams},
+        {"HTTP/0.9", "GET /health\r\n\r\n", 400, ErrorCode::InvalidParams},
+        {"no such operation", "POST /v1/account/nothing HTTP/1.1\r\nHost: test\r\n\r\n", 404,
+         ErrorCode::UnknownFunction},
+    };
+    for (const auto& [what, request, status, code] : cases) {
+        RawConnection connection(server->Port(), "127.5.10.1");
+        ASSERT_TRUE(connection.Send(request)) << what;
+        const std::string answer = connection.Read(10s);
+        EXPECT_TRUE(answer.starts_with(fmt::format("HTTP/1.1 {} ", status))) << what << ": " << answer.substr(0, 40);
+        const std::size_t bodyAt = answer.find("\r\n\r\n");
+        ASSERT_NE(bodyAt, std::string::npos) << what;
+        const platform::ServiceError error =
+            platform::ErrorFromJson(status, engine::Json::Parse(answer.substr(bodyAt + 4)));
+        EXPECT_EQ(error.code, code) << what;
+        EXPECT_FALSE(error.message.empty()) << what;
+    }
+    // A head of just the limit is read.
+    RawConnection connection(server->Port(), "127.5.10.2");
+    ASSERT_EQ(HealthHeadOf(headBytes).size(), headBytes);
+    ASSERT_TRUE(connection.Send(HealthHeadOf(headBytes)));
+    EXPECT_EQ(connection.Status(10s), 200);
 }
 
 TEST_F(RequestLimitsTest, TheHealthCheckAnswersHeadAsGetWithoutItsBody) {

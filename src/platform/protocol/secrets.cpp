@@ -99,13 +99,20 @@ bool AppendToPrivateFile(const std::filesystem::path& file, std::string_view tex
     std::filesystem::create_directories(file.parent_path(), ignored);
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_APPEND, S_IRUSR | S_IWUSR);
     if (descriptor < 0) return false;
+    int failure = 0;
     while (!text.empty()) {
         const ssize_t written = ::write(descriptor, text.data(), text.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;
+        if (written <= 0) {
+            failure = written < 0 ? errno : ENOSPC;
+            break;
+        }
         text.remove_prefix(static_cast<std::size_t>(written));
     }
-    return ::close(descriptor) == 0 && text.empty();
+    if (::close(descriptor) != 0 && failure == 0) failure = errno;
+    // The caller reads why in `errno`.
+    if (failure != 0) errno = failure;
+    return failure == 0;
 }
 
 }  // namespace platform

@@ -29,7 +29,8 @@ struct SealKeys {
 std::optional<std::string> Seal(std::string_view message, std::string_view publicKey);
 std::optional<std::string> Unseal(std::string_view sealed, const SealKeys& keys);
 
-/// Appends to a file that only its owner can read, creating it when missing. False when it could not be written.
+/// Appends to a file that only its owner can read, creating it when missing. False when it could not be written, with
+/// `errno` saying why.
 bool AppendToPrivateFile(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace platform
