@@ -277,6 +277,10 @@ TEST_F(Program, ASignalWhileTheGameCannotSaveAsksFirst) {
     const std::string temporary = folder.Path() + "/data.sav.tmp";
     mkdir(temporary.c_str(), 0700);
     program.Signal(SIGTERM);
+    // The save on the way out fails and says so; a game that quit regardless would end soon after.
+    for (std::string line; (line = program.ReadLine()).find("data.sav.tmp") == std::string::npos;) {
+        ASSERT_FALSE(line.empty()) << "the game ended without a word of the save that failed";
+    }
     std::this_thread::sleep_for(std::chrono::seconds(3));
     EXPECT_TRUE(program.Runs());
     EXPECT_EQ(program.End(SIGTERM), 0);
