@@ -11,10 +11,10 @@ if(CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize")
   set(case_seconds 900)
 endif()
 
-# A case joins the slow ones by its name alone: one that ends in `Flood` or `Sweep`, as in
-# `TEST(PasswordGuard, OwnersGetInDuringASignUpFlood)`, or, parameterised, `...Sweep/3`. Such a case asserts what a quick
-# one would; it is only long. `ctest -L slow` runs them alone, and `ctest -LE slow` the rest.
-set(slow_cases "*Flood:*Flood/*:*Sweep:*Sweep/*")
+# A case joins the slow ones by its name alone: one whose name, or whose suite's name, ends in `Flood` or `Sweep`, as in
+# `TEST(PasswordGuard, OwnersGetInDuringASignUpFlood)`, `TEST_P(SaveSweep, ...)` or, parameterised, `...Sweep/3`. Such a
+# case asserts what a quick one would; it is only long. `ctest -L slow` runs them alone, and `ctest -LE slow` the rest.
+set(slow_cases "*Flood:*Flood/*:*Flood.*:*Sweep:*Sweep/*:*Sweep.*")
 
 hearthward_library(test_support tests/support)
 target_link_libraries(test_support PUBLIC engine GTest::gmock GTest::gtest_main)
