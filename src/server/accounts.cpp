@@ -89,6 +89,7 @@ Login Accounts::LoginWithEmail(std::string_view email, std::string_view password
     PasswordGuard::Pass pass = _guard.AdmitLogin(email, playerId, origin, deviceId);
     return pass.Run([&] {
         if (!pass.Hash([&] { return PasswordMatches(passwordHash, password); })) throw WrongPassword();
+        _guard.Hold(PasswordStep::LoginHashed, origin);
         Database::Transaction transaction(_database);
         // A recovery that ended while the password was being checked has set another one, and the one checked opens
         // nothing.
@@ -218,6 +219,7 @@ void Accounts::RequestRecovery(std::string_view email, std::string_view titleId,
 std::string Accounts::FinishRecovery(std::string_view token, std::string_view newPassword) {
     CheckPassword(newPassword);
     const std::string hash = HashPassword(newPassword);
+    _guard.Hold(PasswordStep::RecoveryHashed, {});
     Database::Transaction transaction(_database);
     const auto playerId = _tokens.Consume(TokenKind::Recovery, token);
     if (!playerId || _database.Run("UPDATE accounts SET password_hash = ? WHERE id = ?", {hash, *playerId}) == 0) {

@@ -71,6 +71,11 @@ public:
     /// Takes a player id or an e-mail address. False when there is no such account.
     bool Delete(std::string_view idOrEmail);
 
+    /// Passwords that wait for a place to be hashed.
+    std::size_t HashesWaiting() { return _guard.HashesWaiting(); }
+    /// See `PasswordSeam`.
+    void HoldAt(PasswordSeam seam) { _guard.HoldAt(std::move(seam)); }
+
 private:
     /// Refuses a new account when the origin has made too many of late.
     void CheckSignUp(const std::string& origin);

@@ -17,6 +17,9 @@ using Clock = std::chrono::steady_clock;
 /// Whether the head of the request that this thread serves passed its limit.
 thread_local bool HeadPassedItsLimit = false;
 
+/// How often a connection that has sent nothing looks whether others wait for its worker.
+constexpr auto IdleLook = 100ms;
+
 void Describe(socket_t socket, decltype(getpeername) nameOf, std::string& ip, int& port) {
     sockaddr_in address{};
     socklen_t size = sizeof address;
@@ -49,9 +52,15 @@ private:
     int Transfer(const std::function<int()>& attempt);
     void LookForEndOfHead(std::string_view bytes);
 
+    /// Whether it has sent nothing for long enough that it gives its worker up to those who wait.
+    bool GivesWay() const;
+
     socket_t _socket;
     BIO* _channel;
+    /// The socket under the channel, which counts what came in, also of a secure handshake.
+    BIO* _wire;
     const Limits& _limits;
+    const std::atomic<std::size_t>* _waiting;
     std::size_t _mostBytes;
     /// Of the request until its answer begins, then of the answer.
     Clock::time_point _phaseStart;
@@ -68,7 +77,9 @@ private:
 BoundedConnection::BoundedConnection(socket_t socket, SSL_CTX* tls, const ConnectionLimits& limits)
     : _socket(socket),
       _channel(BIO_new_socket(socket, BIO_CLOSE)),
+      _wire(_channel),
       _limits(limits.limits),
+      _waiting(limits.waiting),
       _mostBytes(static_cast<std::size_t>(limits.limits.headBytes) + limits.largestBody),
       _phaseStart(limits.accepted) {
     BIO_socket_nbio(socket, 1);
@@ -154,11 +165,21 @@ int BoundedConnection::Transfer(const std::function<int()>& attempt) {
         // The rate is judged only on waiting, so that a request that came whole while it waited for a thread is
         // read, while one that trickled in meanwhile has fallen behind by the time its bytes are read.
         const auto left = Deadline() - Clock::now();
-        if (left <= 0s) return -1;
+        if (left <= 0s || GivesWay()) return -1;
+        // One that has sent nothing looks now and then whether others wait.
+        const bool silent = _waiting && !_answering && BIO_number_read(_wire) == 0;
         pollfd wait{_socket, static_cast<short>(BIO_should_write(_channel) ? POLLOUT : POLLIN), 0};
-        const auto waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(left).count() + 1;
-        if (poll(&wait, 1, static_cast<int>(waitMs)) == 0) return -1;
+        const auto waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                silent ? std::min<Clock::duration>(left, IdleLook) : left)
+                                .count() +
+                            1;
+        if (poll(&wait, 1, static_cast<int>(waitMs)) == 0 && !silent) return -1;
     }
+}
+
+bool BoundedConnection::GivesWay() const {
+    return _waiting && !_answering && BIO_number_read(_wire) == 0 &&
+           Clock::now() - _phaseStart >= std::chrono::seconds(_limits.idleSeconds) && _waiting->load() > 0;
 }
 
 void BoundedConnection::LookForEndOfHead(std::string_view bytes) {

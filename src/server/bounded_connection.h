@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -20,11 +21,15 @@ struct ConnectionLimits {
     const Limits& limits;
     /// The most that any route takes, as a last bound on the bytes read; each route bounds its own body.
     std::size_t largestBody;
+    /// Connections accepted that wait for a worker: a connection that has sent nothing for `Limits::idleSeconds`
+    /// gives its worker up to them. Null for none.
+    const std::atomic<std::size_t>* waiting = nullptr;
 };
 
 /// Takes over an accepted socket, as a stream that gives out once its one request is too long or too slow: the head
 /// and body together within `Limits::requestSeconds` and at `Limits::leastBytesPerSecond` after the grace, and again
-/// the answer. Bytes that arrive never extend the fixed limit. The HTTP library alone would keep a line without end in
+/// the answer. Bytes that arrive never extend the fixed limit. One that has sent nothing at all gives way to others
+/// who wait, after a while. The HTTP library alone would keep a line without end in
 /// memory, and wait for ever on a caller that sends a byte now and then. `tls` is null for plain HTTP.
 std::unique_ptr<httplib::Stream> MakeBoundedConnection(int socket, ssl_ctx_st* tls, const ConnectionLimits& limits);
 

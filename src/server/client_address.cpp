@@ -95,6 +95,11 @@ std::string ClientAddresses::Origin(std::string_view peer, std::string_view forw
     return Text(*hop, true);
 }
 
+bool ClientAddresses::IsTrusted(std::string_view peer) const {
+    const std::optional<Address> address = Parse(peer);
+    return address && _trusted.contains(Text(*address, false));
+}
+
 std::string SubscriberNetwork(const std::string& origin) {
     constexpr std::string_view Suffix = "/64";
     if (!origin.ends_with(Suffix)) return origin;

@@ -17,6 +17,8 @@ public:
     /// `forwardedFor` holds the values of the request's X-Forwarded-For headers, joined by commas. An IPv6 client is
     /// known by its /64 network, which one subscriber usually holds whole.
     std::string Origin(std::string_view peer, std::string_view forwardedFor) const;
+    /// Whether the peer is a proxy that the operator trusts.
+    bool IsTrusted(std::string_view peer) const;
 
 private:
     std::unordered_set<std::string> _trusted;

@@ -16,7 +16,6 @@
 namespace server {
 namespace {
 
-constexpr int BusyTimeoutMs = 5000;
 /// Room for the journal of a few deletions, freed when the disk is full for what must go through even then.
 constexpr off_t SpareBytes = 1024 * 1024;
 constexpr const char* SpareFile = "server.spare";
@@ -57,6 +56,7 @@ PRAGMA user_version = 2;
     }
     // The operator deleted the owner between the request's check of it and its write.
     if (sqlite3_extended_errcode(connection) == SQLITE_CONSTRAINT_FOREIGNKEY) throw MissingOwner(message);
+    if (sqlite3_errcode(connection) == SQLITE_BUSY) throw DatabaseBusy(message);
     throw std::runtime_error(message);
 }
 
@@ -103,7 +103,8 @@ void FailToWrite(int error, const std::string& message) {
     throw std::system_error(error, std::generic_category(), message);
 }
 
-Database::Database(const std::filesystem::path& folder, Durability durability, std::uintmax_t reserveBytes)
+Database::Database(const std::filesystem::path& folder, Durability durability, std::uintmax_t reserveBytes,
+                   std::chrono::milliseconds busyWait)
     : _folder(folder), _reserveBytes(reserveBytes) {
     // SQLite gives its journal files the permissions of this one.
     const std::filesystem::path file = folder / "server.db";
@@ -112,7 +113,7 @@ Database::Database(const std::filesystem::path& folder, Durability durability, s
     }
     try {
         if (sqlite3_open(file.c_str(), &_connection) != SQLITE_OK) Fail(_connection);
-        sqlite3_busy_timeout(_connection, BusyTimeoutMs);
+        sqlite3_busy_timeout(_connection, static_cast<int>(busyWait.count()));
         RunScript(durability == Durability::PowerLoss ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
         RunScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
         Migrate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -23,6 +24,18 @@ public:
 
 /// What an acknowledged write survives.
 enum class Durability { ProcessCrash, PowerLoss };
+
+/// Thrown when another connection, such as the running server's or an operator's command, held the database for
+/// longer than this one waits; nothing of the statement was done.
+class DatabaseBusy : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// How long a connection waits for another's write: a request a few seconds, and an operator's command, which the
+/// writes of a busy server can keep waiting far longer than any one of them takes, a minute.
+inline constexpr std::chrono::milliseconds RequestWait{5000};
+inline constexpr std::chrono::milliseconds CommandWait{60'000};
 
 /// The server's SQLite file, shared by its threads and by the operator's commands. Faults are thrown, a full disk as a
 /// `std::system_error` of `std::errc::no_space_on_device`, and a write whose owner is gone as `MissingOwner`.
@@ -56,7 +69,8 @@ public:
 
     /// Opens the database in a folder, creating both as needed, readable by their owner only. `reserveBytes` is the
     /// free space on its disk below which `RequireRoomToGrow` refuses.
-    Database(const std::filesystem::path& folder, Durability durability, std::uintmax_t reserveBytes = 0);
+    Database(const std::filesystem::path& folder, Durability durability, std::uintmax_t reserveBytes = 0,
+             std::chrono::milliseconds busyWait = RequestWait);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -10,6 +10,7 @@
 #include "platform/protocol/routes.h"
 #include "server/api.h"
 #include "server/bounded_connection.h"
+#include "server/open_connections.h"
 #include "server/refusal.h"
 
 namespace server {
@@ -87,22 +88,64 @@ private:
 /// When the socket being served was accepted, so that its time counts from then.
 thread_local Clock::time_point AcceptedAt;
 
-/// The library's pool of threads, noting when each socket was handed to it.
+class TimedQueue;
+/// Set while the library's accepting thread hands a socket over, so that it is admitted there, before it waits for a
+/// worker.
+thread_local TimedQueue* Accepting = nullptr;
+
+/// The library's pool of threads, noting when each socket was handed to it and how many wait for a thread.
 class TimedQueue final : public httplib::TaskQueue {
 public:
-    explicit TimedQueue(std::size_t threads) : _pool(threads) {}
+    TimedQueue(std::size_t threads, std::atomic<std::size_t>& waiting) : _pool(threads), _waiting(waiting) {}
 
+    /// The library's task takes its socket up at once, on the accepting thread, and hands it back through `Serve`.
     void enqueue(std::function<void()> task) override {
-        _pool.enqueue([task = std::move(task), accepted = Clock::now()] {
+        Accepting = this;
+        task();
+        Accepting = nullptr;
+    }
+    void Serve(std::function<void()> work) {
+        ++_waiting;
+        _pool.enqueue([this, work = std::move(work), accepted = Clock::now()] {
+            --_waiting;
             AcceptedAt = accepted;
-            task();
+            work();
         });
     }
     void shutdown() override { _pool.shutdown(); }
 
 private:
     httplib::ThreadPool _pool;
+    std::atomic<std::size_t>& _waiting;
 };
+
+/// The peer's IPv4 address in host order, and as text.
+std::optional<std::pair<std::uint32_t, std::string>> PeerOf(int socket) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    char text[INET_ADDRSTRLEN] = "";
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0 || address.sin_family != AF_INET ||
+        !inet_ntop(AF_INET, &address.sin_addr, text, sizeof text)) {
+        return std::nullopt;
+    }
+    return std::pair{ntohl(address.sin_addr.s_addr), std::string(text)};
+}
+
+/// Answers a connection past its address's or network's share, before reading anything of it, and closes it. Over
+/// TLS there is no answer without a handshake, which would cost what the limit saves.
+void TurnAway(int socket, bool secure) {
+    if (!secure) {
+        const ApiResponse refusal = ApiResponse::Failure(ServiceError::Of(
+            ErrorCode::RateLimited, "Too many connections from your network. Please wait a little and try again."));
+        const std::string answer = fmt::format(
+            "HTTP/1.1 {} Too Many Requests\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+            refusal.status, JsonType, refusal.body.size(), refusal.body);
+        // A fresh socket's buffer takes it whole, so that the accepting thread never waits.
+        send(socket, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        shutdown(socket, SHUT_WR);
+    }
+    close(socket);
+}
 
 std::size_t BodyLimitOf(const Limits& limits, const std::string& route) {
     const bool isSave = route == platform::routes::WriteUserData || route == platform::routes::WriteFile;
@@ -193,33 +236,72 @@ void IgnoreRanges(Request& request) {
     request.ranges.clear();
 }
 
-/// Serves one request a connection, since an idle one would hold a thread and hold up stopping.
+}  // namespace
+
+/// What the accepting thread asks of each connection, and what the workers tell it.
+struct Admission {
+    Admission(const ClientAddresses& trusted, const Limits& limits)
+        : addresses(trusted),
+          connections(static_cast<std::size_t>(limits.connectionsPerAddress),
+                      static_cast<std::size_t>(limits.connectionsPerNetwork)) {}
+
+    const ClientAddresses& addresses;
+    OpenConnections connections;
+    std::atomic<std::size_t> waiting = 0;
+};
+
+namespace {
+
+/// Serves one request a connection, since an idle one would hold a thread and hold up stopping. A connection past its
+/// address's or network's share is turned away as it is accepted.
 template <class Base>
 class OneRequestServer : public Base {
 public:
     template <class... Arguments>
-    explicit OneRequestServer(const Limits& limits, Arguments... arguments)
+    explicit OneRequestServer(const Limits& limits, Admission& admission, Arguments... arguments)
         : Base(arguments...),
           _limits(limits),
+          _admission(admission),
           _largestBody(static_cast<std::size_t>(std::max(limits.saveBodyBytes, limits.bodyBytes))) {}
 
 private:
+    static constexpr bool Secure = std::is_same_v<Base, httplib::SSLServer>;
+
     bool process_and_close_socket(socket_t socket) override {
+        TimedQueue* const queue = std::exchange(Accepting, nullptr);
+        if (!queue) return Process(socket);
+        const auto peer = PeerOf(socket);
+        const bool counted = peer && !_admission.addresses.IsTrusted(peer->second);
+        if (counted && !_admission.connections.Open(peer->first)) {
+            TurnAway(socket, Secure);
+            return false;
+        }
+        queue->Serve([this, socket, counted, address = peer ? peer->first : 0] {
+            Process(socket);
+            if (counted) _admission.connections.Close(address);
+        });
+        return true;
+    }
+
+    bool Process(socket_t socket) {
         SSL_CTX* tls = nullptr;
-        if constexpr (std::is_same_v<Base, httplib::SSLServer>) tls = this->ssl_context();
-        const auto connection = MakeBoundedConnection(socket, tls, {AcceptedAt, _limits, _largestBody});
+        if constexpr (Secure) tls = this->ssl_context();
+        const auto connection =
+            MakeBoundedConnection(socket, tls, {AcceptedAt, _limits, _largestBody, &_admission.waiting});
         bool closed = false;
         return this->process_request(*connection, true, closed, IgnoreRanges);
     }
 
     const Limits& _limits;
+    Admission& _admission;
     std::size_t _largestBody;
 };
 
-std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options, const Limits& limits) {
-    if (options.certificateFile.empty()) return std::make_unique<OneRequestServer<httplib::Server>>(limits);
-    auto server = std::make_unique<OneRequestServer<httplib::SSLServer>>(limits, options.certificateFile.c_str(),
-                                                                         options.keyFile.c_str());
+std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options, const Limits& limits,
+                                            Admission& admission) {
+    if (options.certificateFile.empty()) return std::make_unique<OneRequestServer<httplib::Server>>(limits, admission);
+    auto server = std::make_unique<OneRequestServer<httplib::SSLServer>>(
+        limits, admission, options.certificateFile.c_str(), options.keyFile.c_str());
     if (!server->is_valid()) throw std::runtime_error("Cannot use the certificate and its key");
     return server;
 }
@@ -227,8 +309,13 @@ std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options, 
 }  // namespace
 
 HttpServer::HttpServer(const Api& api, const Options& options)
-    : _addresses(options.trustedProxies), _limits(options.limits), _server(MakeServer(options, _limits)) {
-    _server->new_task_queue = [threads = options.threads] { return new TimedQueue(threads); };
+    : _addresses(options.trustedProxies),
+      _limits(options.limits),
+      _admission(std::make_unique<Admission>(_addresses, _limits)),
+      _server(MakeServer(options, _limits, *_admission)) {
+    _server->new_task_queue = [this, threads = options.threads] {
+        return new TimedQueue(threads, _admission->waiting);
+    };
     _server->set_tcp_nodelay(true);
     _server->set_pre_routing_handler(
         [this, &api](const Request& request, Response& response) { return Screen(api, _limits, request, response); });

@@ -15,6 +15,7 @@ class Server;
 namespace server {
 
 class Api;
+struct Admission;
 
 /// Serves the API over HTTP, or HTTPS when given a certificate, on threads of its own.
 class HttpServer {
@@ -44,6 +45,8 @@ private:
 
     ClientAddresses _addresses;
     Limits _limits;
+    /// Which connections may wait for a thread; the library's server refers to it.
+    std::unique_ptr<Admission> _admission;
     std::unique_ptr<httplib::Server> _server;
     int _port = 0;
     std::thread _thread;

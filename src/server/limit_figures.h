@@ -34,6 +34,10 @@ inline constexpr LimitFigure SaveBodyBytes = Same(6 * Megabyte + 64 * Kilobyte);
 inline constexpr LimitFigure BodyBytes = Same(64 * Kilobyte);
 /// The game's own server serves one player.
 inline constexpr LimitFigure HttpThreads{32, 2};
+/// The game's own server serves its one player on loopback, and counts no connections.
+inline constexpr LimitFigure ConnectionsPerAddress{8, 0};
+inline constexpr LimitFigure ConnectionsPerNetwork{16, 0};
+inline constexpr LimitFigure IdleSeconds = Same(1);
 
 // Hashing passwords.
 inline constexpr LimitFigure HashingAtOnce = Same(4);

@@ -92,6 +92,13 @@ constexpr std::array Table{
     Row<&Limits::bodyBytes, Kilobyte>("body-size", "KB", limit::BodyBytes, 1, 65'536,
                                       "Largest body of any other request"),
     Row<&Limits::httpThreads>("threads", "", limit::HttpThreads, 1, 1024, "Requests served at once"),
+    Row<&Limits::connectionsPerAddress>("connections-per-address", "", limit::ConnectionsPerAddress, 0, 4095,
+                                        "Open connections from one IPv4 address, but a trusted proxy; 0 for no limit"),
+    Row<&Limits::connectionsPerNetwork>(
+        "connections-per-network", "", limit::ConnectionsPerNetwork, 0, 4095,
+        "Open connections from one IPv4 /24 network, but a trusted proxy; 0 for no limit"),
+    Row<&Limits::idleSeconds>("idle-seconds", "s", limit::IdleSeconds, 1, 3600,
+                              "Time a connection that has sent nothing keeps its thread while others wait for one"),
     Row<&Limits::hashingAtOnce>("hashing-at-once", "", limit::HashingAtOnce, 1, 256,
                                 "Passwords hashed at once, on at most half the processors, besides the owners' lane"),
     Row<&Limits::hashesWaiting>("hashes-waiting", "", limit::HashesWaiting, 0, 10'000,

@@ -29,6 +29,13 @@ struct Limits {
     std::int64_t bodyBytes = limit::BodyBytes.builtIn;
     /// The requests served at once; 0 takes the server's own number.
     std::int64_t httpThreads = 0;
+    /// Open connections of one IPv4 address, and of one /24 network, beyond which a new one is answered at once that
+    /// it must wait, so that one host or one block of addresses holds only a share of the workers however it sends.
+    /// Proxies that the operator trusts are not counted, for they speak for many. 0 leaves them unbounded.
+    std::int64_t connectionsPerAddress = limit::ConnectionsPerAddress.builtIn;
+    std::int64_t connectionsPerNetwork = limit::ConnectionsPerNetwork.builtIn;
+    /// A connection that has sent nothing for this long gives up its worker when other connections wait for one.
+    std::int64_t idleSeconds = limit::IdleSeconds.builtIn;
     /// What the rooms grant; the operator sets its players and the connections of an address and of a network.
     RoomLimits rooms;
 

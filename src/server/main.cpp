@@ -170,7 +170,9 @@ int main(int argc, char** argv) {
             Serve(options);
             return 0;
         }
-        server::Records records(options.dataFolder, server::Durability::PowerLoss);
+        // The running server's writes go on meanwhile; each is short, and the command waits its turn among them.
+        server::Records records(options.dataFolder, server::Durability::PowerLoss, server::SystemClock, {},
+                                server::CommandWait);
         if (*addCoupon) {
             const server::Coupon coupon = CouponOf(code, rewards, expires);
             // Checked before anything is stored, so that no player redeems a reward that the game cannot give.
@@ -194,6 +196,12 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const CLI::Success& help) {
         return app.exit(help);
+    } catch (const server::DatabaseBusy&) {
+        std::cerr << fmt::format(
+            "hearthward-server: The running server kept the database busy for {} seconds, so "
+            "nothing was changed. Try again.\n",
+            std::chrono::duration_cast<std::chrono::seconds>(server::CommandWait).count());
+        return 1;
     } catch (const std::exception& error) {
         // Whatever it quotes of its input is shown as text, so that it cannot act on the terminal.
         std::cerr << "hearthward-server: " << server::Shown(error.what()) << '\n';

@@ -53,20 +53,21 @@ PasswordGuard::PasswordGuard(Database& database, const Clock& clock, const Limit
       _passwordsByNetwork(Failures(limits.passwordFailuresPerNetwork, limits.longestLoginWaitSeconds, limits), clock),
       _recoveriesByEmail(Failures(limits.recoveriesPerAddress, limits.longestRecoveryWaitSeconds, limits), clock),
       _recoveriesByOrigin(Failures(limits.recoveriesPerNetwork, limits.longestRecoveryWaitSeconds, limits), clock),
+      _failuresByBlock(Failures(std::numeric_limits<int>::max(), 0, limits), clock),
       _ownersLogins(limits.ownersLoginsPerMinute, Minute, clock,
                     static_cast<std::size_t>(limits.signUpOriginsRemembered)),
-      _strangersHashing(HashingAtOnce(limits), static_cast<std::size_t>(limits.hashesWaiting)),
-      _ownersHashing(static_cast<std::size_t>(limits.ownersHashingAtOnce),
-                     static_cast<std::size_t>(limits.ownersHashesWaiting)) {}
+      _hashing(
+          {static_cast<std::size_t>(limits.ownersHashingAtOnce), static_cast<std::size_t>(limits.ownersHashesWaiting)},
+          {HashingAtOnce(limits), static_cast<std::size_t>(limits.hashesWaiting)}) {}
 
 PasswordGuard::Pass PasswordGuard::AdmitLogin(std::string_view email, const std::string& playerId,
                                               const std::string& origin, std::string_view deviceId) {
-    Pass pass(*this);
+    Pass pass(*this, origin);
     std::int64_t wait = pass.Admit(_passwordsByNetwork, SubscriberNetwork(origin));
     if (wait == 0) wait = pass.Admit(_loginsByEmail, PairKey(origin, email));
     if (wait > 0) throw TooManyFailures(wait);
     pass._forgiving = &_loginsByEmail;
-    pass._lane = &_strangersHashing;
+    pass._kind = KindOfStranger(pass, origin);
     // An address without an account keeps no count of its own: there is nothing to guard, and a failure there costs
     // its guesser the same hash.
     if (playerId.empty()) return pass;
@@ -81,28 +82,28 @@ PasswordGuard::Pass PasswordGuard::AdmitLogin(std::string_view email, const std:
         return pass;
     }
     // An account that logs in more often than an owner would, or a block of addresses that holds many accounts of its
-    // own, hashes among strangers, so that neither can fill the owners' lane.
+    // own, hashes among strangers, so that neither can fill the owners' places.
     const std::string network = AddressBlock(origin);
     if (_ownersLogins.Take(playerId) == 0 && TakeOwnersPlace(network)) {
-        pass._lane = &_ownersHashing;
+        pass._kind = WorkerShare::Kind::Owner;
         pass._ownersPlace = network;
     }
     return pass;
 }
 
 PasswordGuard::Pass PasswordGuard::AdmitNewPassword(const std::string& origin) {
-    Pass pass(*this);
+    Pass pass(*this, origin);
     if (const std::int64_t wait = pass.Admit(_passwordsByNetwork, SubscriberNetwork(origin)); wait > 0) {
         throw TooManyFailures(wait);
     }
-    pass._lane = &_strangersHashing;
+    pass._kind = KindOfStranger(pass, origin);
     return pass;
 }
 
 void PasswordGuard::AdmitRecovery(std::string_view email, const std::string& origin) {
     // Counted by the same rule as a login: the network, an IPv6 one by its /56, and then the origin and address. A
     // request that the pair holds back costs the network nothing.
-    Pass pass(*this);
+    Pass pass(*this, origin);
     std::int64_t wait = pass.Admit(_recoveriesByOrigin, SubscriberNetwork(origin));
     if (wait == 0) wait = pass.Admit(_recoveriesByEmail, PairKey(origin, email));
     if (wait > 0) {
@@ -137,6 +138,21 @@ void PasswordGuard::ForgetNetworks(const std::string& playerId) {
     _database.Run("DELETE FROM known_networks WHERE account = ?", {playerId});
 }
 
+void PasswordGuard::HoldAt(PasswordSeam seam) {
+    const std::scoped_lock lock(_seamMutex);
+    _seam = std::move(seam);
+}
+
+void PasswordGuard::Hold(PasswordStep step, const std::string& origin) {
+    PasswordSeam seam;
+    {
+        const std::scoped_lock lock(_seamMutex);
+        if (!_seam) return;
+        seam = _seam;
+    }
+    seam(step, origin);
+}
+
 bool PasswordGuard::IsKnown(const std::string& playerId, const std::string& origin, std::string_view deviceId) {
     if (_database.Text("SELECT 1 FROM known_networks WHERE account = ? AND network = ?", {playerId, origin})) {
         return true;
@@ -144,6 +160,14 @@ bool PasswordGuard::IsKnown(const std::string& playerId, const std::string& orig
     // Whoever holds a device linked to the account can log in with it anyway.
     return !deviceId.empty() && _database.Text("SELECT 1 FROM devices WHERE hash = ? AND account = ?",
                                                {platform::Fingerprint(deviceId), playerId});
+}
+
+WorkerShare::Kind PasswordGuard::KindOfStranger(Pass& pass, const std::string& origin) {
+    const std::string block = AddressBlock(origin);
+    const bool clean = !_failuresByBlock.HasFailed(block);
+    // It never waits; admitted, the attempt counts for the block as it ends.
+    pass.Admit(_failuresByBlock, block);
+    return clean ? WorkerShare::Kind::Newcomer : WorkerShare::Kind::Other;
 }
 
 bool PasswordGuard::TakeOwnersPlace(const std::string& network) {
@@ -164,8 +188,9 @@ PasswordGuard::Pass::Pass(Pass&& other) noexcept
     : _guard(other._guard),
       _admitted(std::move(other._admitted)),
       _forgiving(other._forgiving),
-      _lane(other._lane),
+      _kind(other._kind),
       _inside(other._inside),
+      _origin(std::move(other._origin)),
       _ownersPlace(std::move(other._ownersPlace)) {
     other._admitted.clear();
     other._inside = false;
@@ -199,12 +224,14 @@ void PasswordGuard::Pass::Settle(Outcome outcome) {
 }
 
 void PasswordGuard::Pass::Enter() {
-    if (!_lane->Enter()) throw Refusal(ErrorCode::RateLimited, "The server is busy. Please try again in a moment.");
+    if (!_guard->_hashing.Enter(_kind)) {
+        throw Refusal(ErrorCode::RateLimited, "The server is busy. Please try again in a moment.");
+    }
     _inside = true;
 }
 
 void PasswordGuard::Pass::Leave() {
-    if (_inside) _lane->Leave();
+    if (_inside) _guard->_hashing.Leave(_kind);
     _inside = false;
     // The place is the network's only while it hashes, or would have.
     if (!_ownersPlace.empty()) _guard->GiveBackOwnersPlace(_ownersPlace);

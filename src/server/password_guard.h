@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -19,10 +20,16 @@
 
 namespace server {
 
+/// Where a test can hold a password's route, to drive a race through the moment that matters: a hash that has taken
+/// its place, and a login or a recovery whose hash is done and whose transaction has not begun.
+enum class PasswordStep { Hashing, LoginHashed, RecoveryHashed };
+/// Called with the step and the origin of the request, empty for the operator's recovery. Unset, it costs a check.
+using PasswordSeam = std::function<void(PasswordStep, const std::string& origin)>;
+
 /// The server's one policy on passwords: how often a network, an origin at an address and an account may fail, which
-/// networks are an account's own, and how much of the workers hashing may take, in which lane. Each route that checks
-/// or sets a password asks it once, and does its work within the pass it is given, which settles the attempt by how
-/// the work ends.
+/// networks are an account's own, and how much of the workers hashing may take, and in which order. Each route that
+/// checks or sets a password asks it once, and does its work within the pass it is given, which settles the attempt by
+/// how the work ends.
 class PasswordGuard {
 public:
     class Pass;
@@ -46,10 +53,19 @@ public:
     /// Call in the transaction that sets a new password, so that only networks that log in with it are the owner's.
     void ForgetNetworks(const std::string& playerId);
 
+    /// Passwords that wait for a place to be hashed.
+    std::size_t HashesWaiting() { return _hashing.Waiting(); }
+
+    /// See `PasswordSeam`.
+    void HoldAt(PasswordSeam seam);
+    void Hold(PasswordStep step, const std::string& origin);
+
 private:
     friend class Pass;
 
     bool IsKnown(const std::string& playerId, const std::string& origin, std::string_view deviceId);
+    /// A stranger's kind: a newcomer when no password has failed of late in the block of addresses it comes from.
+    WorkerShare::Kind KindOfStranger(Pass& pass, const std::string& origin);
     /// Whether the network may take one more place in the owners' lane; the pass gives it back.
     bool TakeOwnersPlace(const std::string& network);
     void GiveBackOwnersPlace(const std::string& network);
@@ -70,11 +86,16 @@ private:
     Throttle _recoveriesByEmail;
     /// So that one network cannot have mails sent to every address it knows. An IPv6 network counts by its /56.
     Throttle _recoveriesByOrigin;
+    /// Failed attempts of every route that hashes a password, from one block of addresses, an IPv4 /24 or IPv6 /56;
+    /// it holds nobody back, and only tells a newcomer from the rest.
+    Throttle _failuresByBlock;
     RateLimit _ownersLogins;
     /// A hash takes a worker for a good while, so it may take only a share of them, and device logins and saves are
-    /// answered at once even while a flood of passwords arrives. The owners' own logins have a lane of their own.
-    WorkerShare _strangersHashing;
-    WorkerShare _ownersHashing;
+    /// answered at once even while a flood of passwords arrives. The owners' own logins have places of their own, take
+    /// any other that is free, and are served first; newcomers from blocks without failures come next.
+    WorkerShare _hashing;
+    std::mutex _seamMutex;
+    PasswordSeam _seam;
     std::mutex _mutex;
     /// The owners' places that each network holds, while it holds any.
     std::map<std::string, int> _ownersPlaces;
@@ -109,11 +130,12 @@ public:
         }
     }
 
-    /// Hashes in the attempt's lane, or refuses at once, as nobody's failure, when the lane is full.
+    /// Hashes in a place of the attempt's kind, or refuses at once, as nobody's failure, when none is to be had.
     template <class Hashing>
     auto Hash(const Hashing& hashing) {
         Enter();
         const Leaving leaving{*this};
+        _guard->Hold(PasswordStep::Hashing, _origin);
         return hashing();
     }
 
@@ -125,7 +147,7 @@ private:
         ~Leaving() { pass.Leave(); }
     };
 
-    explicit Pass(PasswordGuard& guard) : _guard(&guard) {}
+    Pass(PasswordGuard& guard, std::string origin) : _guard(&guard), _origin(std::move(origin)) {}
     /// Seconds to wait, or 0 when this throttle lets the attempt through as well.
     std::int64_t Admit(Throttle& throttle, std::string key);
     void Settle(Outcome outcome);
@@ -136,8 +158,9 @@ private:
     std::vector<std::pair<Throttle*, std::string>> _admitted;
     /// The throttle whose earlier failures a success forgets.
     Throttle* _forgiving = nullptr;
-    WorkerShare* _lane = nullptr;
+    WorkerShare::Kind _kind = WorkerShare::Kind::Other;
     bool _inside = false;
+    std::string _origin;
     /// The network whose owners' place the attempt holds, if any.
     std::string _ownersPlace;
 };

@@ -2,8 +2,9 @@
 
 namespace server {
 
-Records::Records(const std::filesystem::path& folder, Durability durability, const Clock& clock, const Limits& limits)
-    : database(folder, durability, limits.diskReserveBytes),
+Records::Records(const std::filesystem::path& folder, Durability durability, const Clock& clock, const Limits& limits,
+                 std::chrono::milliseconds busyWait)
+    : database(folder, durability, limits.diskReserveBytes, busyWait),
       tokens(database, clock),
       accounts(database, tokens, clock, folder / "outbox.tsv", limits),
       coupons(database, clock),

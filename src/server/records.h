@@ -11,8 +11,9 @@ namespace server {
 
 /// Everything the server keeps in its data folder. The operator's commands open it while the server is running.
 struct Records {
+    /// `busyWait` is how long it waits for another connection's writes; see `CommandWait`.
     Records(const std::filesystem::path& folder, Durability durability, const Clock& clock = SystemClock,
-            const Limits& limits = {});
+            const Limits& limits = {}, std::chrono::milliseconds busyWait = RequestWait);
 
     /// Made once and kept, so that room tokens outlast a restart.
     platform::SealKeys RoomKeys();

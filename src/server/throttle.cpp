@@ -51,6 +51,12 @@ void Throttle::Succeeded(const std::string& key) {
     Settle(key, false, true);
 }
 
+bool Throttle::HasFailed(const std::string& key) {
+    const std::scoped_lock lock(_mutex);
+    const auto found = _records.find(key);
+    return found != _records.end() && found->second.failures > 0;
+}
+
 std::size_t Throttle::Keys() {
     const std::scoped_lock lock(_mutex);
     return _records.size();

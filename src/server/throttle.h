@@ -37,6 +37,9 @@ public:
     void Cancelled(const std::string& key);
     void Succeeded(const std::string& key);
 
+    /// Whether the key has failures that it still remembers; attempts under way do not count.
+    bool HasFailed(const std::string& key);
+
     /// How many keys it remembers.
     std::size_t Keys();
 

@@ -1,7 +1,9 @@
 #include "engine/core/files.h"
 #include "server/caller.h"
 #include "server/client_address.h"
+#include "server/raw_connection.h"
 #include "server/server_fixture.h"
+#include "support/wait.h"
 
 namespace server_tests {
 namespace {
@@ -10,6 +12,9 @@ constexpr char Owner[] = "ann@example.com";
 constexpr char Secret[] = "correct horse";
 constexpr int Refused = 400;
 constexpr int TooMany = 429;
+
+using namespace std::chrono_literals;
+constexpr char Health[] = "GET /health HTTP/1.1\r\nHost: x\r\n\r\n";
 
 std::string DeviceId(int n) {
     return fmt::format("{:040}", n);
@@ -92,6 +97,55 @@ TEST_F(OriginTest, OnlyATrustedProxyNamesTheClient) {
     // A stray comma at the end leaves the client named, rather than counting it as the proxy.
     EXPECT_EQ(portNaming.LogIn(Owner, Secret, {{"X-Forwarded-For", "127.0.0.2,"}}), TooMany);
     EXPECT_EQ(portNaming.LogIn(Owner, Secret, {{"X-Forwarded-For", "127.0.0.3 , "}}), 200);
+}
+
+TEST_F(OriginTest, AnAddressAndANetworkHoldOnlyTheirShareOfConnections) {
+    // Connections that send nothing, or that would take all day, are held as long as nobody waits for a thread.
+    StartWith({.trustedProxies = {"127.30.0.9"},
+               .limits = {.requestSeconds = 3600,
+                          .graceSeconds = 3600,
+                          .connectionsPerAddress = 2,
+                          .connectionsPerNetwork = 3},
+               .embedded = false});
+    const int port = server->Port();
+    // The server takes connections up in the order they came, so each is counted before the next.
+    const auto turnedAway = [&](const std::string& from) {
+        RawConnection connection(port, from);
+        const std::string answer = connection.Read(30s);
+        return answer.starts_with("HTTP/1.1 429 ") && answer.find(R"("name":"RateLimited")") != std::string::npos &&
+               connection.Closed();
+    };
+    const auto served = [&](RawConnection& connection) {
+        return connection.Send(Health) && connection.Status(30s) == 200;
+    };
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < 2; ++i) held.push_back(std::make_unique<RawConnection>(port, "127.30.0.1"));
+    EXPECT_TRUE(turnedAway("127.30.0.1")) << "the address holds its share";
+    held.push_back(std::make_unique<RawConnection>(port, "127.30.0.2"));
+    EXPECT_TRUE(turnedAway("127.30.0.3")) << "the network holds its share";
+    // A trusted proxy speaks for many, and another network has its own share.
+    std::vector<std::unique_ptr<RawConnection>> proxied;
+    for (int i = 0; i < 4; ++i) proxied.push_back(std::make_unique<RawConnection>(port, "127.30.0.9"));
+    RawConnection elsewhere(port, "127.31.0.1");
+    EXPECT_TRUE(served(elsewhere));
+    for (auto& connection : proxied) EXPECT_TRUE(served(*connection));
+    // Each connection held within the share is served when it speaks, and its end makes room for another.
+    EXPECT_TRUE(served(*held.back()));
+    held.pop_back();
+    EXPECT_TRUE(support::WaitUntil([&] {
+        RawConnection again(port, "127.30.0.3");
+        return served(again);
+    }));
+    for (auto& connection : held) EXPECT_TRUE(served(*connection));
+}
+
+TEST_F(OriginTest, AConnectionThatSendsNothingGivesItsThreadToOneThatWaits) {
+    // Two threads, each taken by a connection that sends nothing and would otherwise be let wait all day.
+    StartWith({.limits = {.requestSeconds = 3600, .graceSeconds = 3600, .httpThreads = 2}, .embedded = false});
+    const int port = server->Port();
+    RawConnection first(port, "127.32.0.1"), second(port, "127.33.0.1"), player(port, "127.34.0.1");
+    ASSERT_TRUE(player.Send(Health));
+    EXPECT_EQ(player.Status(60s), 200);
 }
 
 TEST(ClientAddresses, TheRightmostUntrustedHopIsTheOrigin) {

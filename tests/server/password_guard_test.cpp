@@ -1,4 +1,5 @@
 #include <atomic>
+#include <barrier>
 #include <functional>
 #include <future>
 #include <limits>
@@ -7,6 +8,7 @@
 
 #include "engine/core/files.h"
 #include "server/caller.h"
+#include "server/held_passwords.h"
 #include "server/password_guard.h"
 #include "server/passwords.h"
 #include "server/records.h"
@@ -83,6 +85,19 @@ protected:
         return outcome;
     }
 
+    /// The operator's `finish-recovery` for the owner, in a process of its own as it were, with the command's patience
+    /// and a seam that may hold it.
+    std::future<void> Recovery(const std::string& password, HeldPasswords& held) {
+        return std::async(std::launch::async, [this, password, &held] {
+            server::Records command(
+                folder.Path(), server::Durability::PowerLoss, [this] { return now.load(); }, {}, server::CommandWait);
+            command.accounts.HoldAt(held.Seam());
+            const std::string owner =
+                *command.database.Text("SELECT id FROM accounts WHERE email = ?", {std::string_view(Owner)});
+            command.accounts.FinishRecovery(command.tokens.Issue(server::TokenKind::Recovery, owner), password);
+        });
+    }
+
     std::int64_t Mails() {
         return std::ranges::count(engine::ReadFile(folder.Path() + "/outbox.tsv").value_or(""), '\n');
     }
@@ -90,81 +105,151 @@ protected:
     int port = 0;
 };
 
+TEST_F(PasswordGuardTest, AnOwnerTakesAnyFreePlaceToHashAndTheWaitIsServedByKind) {
+    // A place for owners and one for all, which three may wait for, two of them not owners.
+    Start(false, {.hashingAtOnce = 1, .hashesWaiting = 2, .ownersHashingAtOnce = 1, .ownersHashesWaiting = 1});
+    HeldPasswords hashes(server::PasswordStep::Hashing);
+    server->GetRecords().accounts.HoldAt(hashes.Seam());
+    const std::string ann = "127.0.0.1", bob = "127.0.5.2", newcomer = "127.30.1.1";
+    const std::string guessers[] = {"127.20.1.1", "127.20.2.1", "127.20.3.1"};
+    ASSERT_EQ(Caller(url, bob).Register("bob@example.com", Secret), 200);
+    // A wrong password from each guesser's block of addresses makes it one of the rest.
+    for (const std::string& guesser : guessers)
+        ASSERT_EQ(Caller(url, guesser.substr(0, guesser.size() - 1) + "9").LogIn(Owner, "guess"), Refused);
+    hashes.TakeOrder();
+    struct Answer {
+        int status;
+        std::string message;
+    };
+    std::vector<std::future<Answer>> answers;
+    const auto send = [&](const std::string& from, std::function<int(Caller&)> request) {
+        answers.push_back(std::async(std::launch::async, [this, from, request] {
+            Caller caller(url, from);
+            const int status = request(caller);
+            return Answer{status, caller.message};
+        }));
+        return answers.size() - 1;
+    };
+    const auto logIn = [](const std::string& email, const char* password) {
+        return [=](Caller& caller) { return caller.LogIn(email, password); };
+    };
+    const auto waiting = [&](std::size_t count) {
+        return support::WaitUntil([&] { return server->GetRecords().accounts.HashesWaiting() == count; });
+    };
+
+    // The owner holds the owners' place; another owner takes the free one that strangers would, at once.
+    hashes.Hold(ann);
+    const std::size_t annFirst = send(ann, logIn(Owner, Secret));
+    ASSERT_TRUE(hashes.Reached(ann));
+    EXPECT_EQ(Caller(url, bob).LogIn("bob@example.com", Secret), 200) << "while the owners' place is taken";
+    // A guess takes that place and two more wait; a newcomer's registration takes the latest one's turn, and the other
+    // owner waits too.
+    hashes.Hold(guessers[0]);
+    const std::size_t first = send(guessers[0], logIn("v0@example.com", "guess"));
+    ASSERT_TRUE(hashes.Reached(guessers[0]));
+    const std::size_t second = send(guessers[1], logIn("v1@example.com", "guess"));
+    ASSERT_TRUE(waiting(1));
+    const std::size_t third = send(guessers[2], logIn("v2@example.com", "guess"));
+    ASSERT_TRUE(waiting(2));
+    const std::size_t joined =
+        send(newcomer, [](Caller& caller) { return caller.Register("new@example.com", Secret); });
+    EXPECT_EQ(answers[third].get().status, TooMany) << "the guess that came last gives up its turn";
+    ASSERT_TRUE(waiting(2));
+    const std::size_t bobAgain = send(bob, logIn("bob@example.com", Secret));
+    ASSERT_TRUE(waiting(3));
+
+    // The place goes to the owner, then to the newcomer, and only then to the guess that came before both.
+    hashes.LetGo(guessers[0]);
+    EXPECT_EQ(answers[first].get().status, Refused);
+    EXPECT_EQ(answers[second].get().status, Refused);
+    EXPECT_EQ(answers[bobAgain].get().status, 200);
+    const Answer registered = answers[joined].get();
+    EXPECT_EQ(registered.status, 200) << registered.message;
+    hashes.LetGo(ann);
+    EXPECT_EQ(answers[annFirst].get().status, 200);
+    EXPECT_EQ(hashes.TakeOrder(), (std::vector<std::string>{ann, bob, guessers[0], bob, newcomer, guessers[1]}));
+}
+
 TEST_F(PasswordGuardTest, ALoginUnderWayWhenARecoveryEndsOpensNoSessionThatOutlivesIt) {
     Start(false);
-    const std::string owner = OwnerId();
-    // A recovery hashes its new password before it commits, so logins that start halfway through it read the old
-    // password and finish checking it just after the new one is set.
-    const auto started = Stopwatch::now();
-    server::HashPassword(Secret);
-    const auto halfAHash = (Stopwatch::now() - started) / 2;
-    int outlived = 0, opened = 0;
-    std::string password = Secret;
-    for (int round = 0; round < 10; ++round) {
-        const std::string next = fmt::format("new secret {}", round);
-        // Each round's guessers are forgotten by the next one.
-        now += 4000;
-        std::thread recovery([&] {
-            server::Records command(folder.Path(), server::Durability::PowerLoss, [this] { return now.load(); });
-            command.accounts.FinishRecovery(command.tokens.Issue(server::TokenKind::Recovery, owner), next);
+    HeldPasswords logins(server::PasswordStep::LoginHashed);
+    server->GetRecords().accounts.HoldAt(logins.Seam());
+    const auto open = [&](const std::string& session) {
+        return Caller(url, "127.0.0.2")
+                   .Post(routes::AccountInfo, Json::Object(), {{"Authorization", "Bearer " + session}}) != NotLoggedIn;
+    };
+    // In either order, held between its hash and its commit: a login that ends meanwhile opens a session that the
+    // recovery then ends, and one that checked the old password meanwhile and goes on after the commit opens none.
+    for (const bool loginEndsFirst : {true, false}) {
+        SCOPED_TRACE(loginEndsFirst ? "the login ends first" : "the recovery ends first");
+        const std::string old = loginEndsFirst ? Secret : "new secret 1";
+        HeldPasswords recoveries(server::PasswordStep::RecoveryHashed);
+        recoveries.Hold("");
+        auto recovery = Recovery(loginEndsFirst ? "new secret 1" : "new secret 2", recoveries);
+        ASSERT_TRUE(recoveries.Reached(""));
+        const std::string thief = loginEndsFirst ? "127.0.7.1" : "127.0.7.2";
+        if (!loginEndsFirst) logins.Hold(thief);
+        auto login = std::async(std::launch::async, [&] {
+            Caller caller(url, thief);
+            const int status = caller.LogIn(Owner, old);
+            return std::pair{status, status == 200 ? caller.answer["session"].AsString() : ""};
         });
-        std::this_thread::sleep_for(halfAHash);
-        std::vector<std::string> sessions(4);
-        OnThreads(4, [&](int t) {
-            Caller thief(url, Address(round * 4 + t));
-            if (thief.LogIn(Owner, password) == 200) sessions[t] = thief.answer["session"].AsString();
-        });
-        recovery.join();
-        for (const std::string& session : sessions) {
-            if (session.empty()) continue;
-            ++opened;
-            outlived +=
-                Caller(url, "127.0.0.2")
-                    .Post(routes::AccountInfo, Json::Object(), {{"Authorization", "Bearer " + session}}) != NotLoggedIn;
+        ASSERT_TRUE(logins.Reached(thief));
+        if (loginEndsFirst) {
+            const auto [status, session] = login.get();
+            ASSERT_EQ(status, 200);
+            EXPECT_TRUE(open(session));
+            recoveries.LetGo("");
+            recovery.get();
+            EXPECT_FALSE(open(session)) << "a session opened with the old password outlived the recovery";
+        } else {
+            recoveries.LetGo("");
+            recovery.get();
+            logins.LetGo(thief);
+            EXPECT_EQ(login.get().first, Refused) << "the old password opened a session after the recovery";
         }
-        password = next;
     }
-    EXPECT_EQ(outlived, 0) << "of " << opened << " sessions opened with the old password";
-    EXPECT_EQ(Caller(url, "127.0.0.3").LogIn(Owner, password), 200);
+    EXPECT_EQ(Caller(url, "127.0.0.3").LogIn(Owner, "new secret 2"), 200);
 }
 
 TEST_F(PasswordGuardTest, ADeviceLinkUnderWayWhenARecoveryEndsLinksNothing) {
     Start(false);
-    const std::string owner = OwnerId();
     Caller thief(url, "127.0.0.9");
     ASSERT_EQ(thief.LogIn(Owner, Secret), 200);
     const httplib::Headers session{{"Authorization", "Bearer " + thief.answer["session"].AsString()}};
-    // Links that check the session while the recovery waits to commit see it still open. Another writer holds the
-    // database meanwhile, so that the links and the recovery all wait for it, and some links come after the recovery.
-    // A transaction is let go by the thread that took it.
-    std::optional<server::Database> writer(std::in_place, folder.Path(), server::Durability::ProcessCrash);
-    std::promise<void> held;
-    std::thread release([&] {
-        const server::Database::Transaction holding(*writer);
-        held.set_value();
-        std::this_thread::sleep_for(1s);
-    });
-    held.get_future().wait();
-    std::atomic<bool> recovered = false;
-    std::thread recovery([&] {
-        server::Records command(folder.Path(), server::Durability::PowerLoss, [this] { return now.load(); });
-        const std::string token = command.tokens.Issue(server::TokenKind::Recovery, owner);
-        command.accounts.FinishRecovery(token, "new secret");
-        recovered = true;
-    });
-    OnThreads(8, [&](int t) {
-        Caller linker(url, Address(t));
-        const Json device = Json::Object({{"deviceId", fmt::format("{:040}", 900 + t)}});
-        while (!recovered && linker.Post(routes::LinkDevice, device, session) == 200) {
-        }
-    });
-    release.join();
-    recovery.join();
+    const auto device = [](int t) { return Json::Object({{"deviceId", fmt::format("{:040}", 900 + t)}}); };
+    // Each linker links once while the recovery is held between its hash and its commit, then keeps linking while it
+    // commits, until the ended session is refused: links that check the session in the moment of the commit see it
+    // either open, and are undone with the others, or ended.
+    HeldPasswords recoveries(server::PasswordStep::RecoveryHashed);
+    recoveries.Hold("");
+    auto recovery = Recovery("new secret", recoveries);
+    ASSERT_TRUE(recoveries.Reached(""));
+    std::atomic<int> linked = 0;
+    std::barrier before(9);
+    std::vector<std::future<int>> lastAnswers;
+    for (int t = 0; t < 8; ++t) {
+        lastAnswers.push_back(std::async(std::launch::async, [&, t] {
+            Caller linker(url, Address(t));
+            linked += linker.Post(routes::LinkDevice, device(t), session) == 200;
+            before.arrive_and_wait();
+            int status = 200;
+            // The deadline only ends a run whose recovery never commits.
+            for (const auto until = Stopwatch::now() + 120s; status == 200 && Stopwatch::now() < until;)
+                status = linker.Post(routes::LinkDevice, device(t), session);
+            return status;
+        }));
+    }
+    before.arrive_and_wait();
+    EXPECT_EQ(linked, 8) << "the session is open until the recovery commits";
+    recoveries.LetGo("");
+    recovery.get();
+    for (auto& status : lastAnswers) EXPECT_EQ(status.get(), NotLoggedIn);
     int opened = 0;
     for (int t = 0; t < 8; ++t) {
-        Caller device(url, Address(100 + t));
-        opened += device.Post(routes::DeviceLogin,
-                              Json::Object({{"deviceId", fmt::format("{:040}", 900 + t)}, {"create", false}})) == 200;
+        Caller phone(url, Address(100 + t));
+        opened += phone.Post(routes::DeviceLogin,
+                             Json::Object({{"deviceId", fmt::format("{:040}", 900 + t)}, {"create", false}})) == 200;
     }
     EXPECT_EQ(opened, 0) << "devices linked by a session that the recovery ended";
 }
@@ -180,7 +265,7 @@ TEST_F(PasswordGuardTest, FailuresAtAddressesWithoutAnAccountKeepNoCeiling) {
     EXPECT_EQ(Caller(url, Address(220)).LogIn(Owner, "guess"), TooMany);
 }
 
-TEST_F(PasswordGuardTest, TheOwnersNetworksStayWithTheAccountThroughARestartAndAFloodOfOtherAccounts) {
+TEST_F(PasswordGuardTest, TheOwnersNetworksStayWithTheAccountThroughARestartAndASignUpFlood) {
     // The owner logs in from nine networks; the latest eight are kept.
     for (int n = 1; n <= 9; ++n) ASSERT_EQ(Caller(url, fmt::format("127.0.1.{}", n)).LogIn(Owner, Secret), 200) << n;
     Start(true, {.signUpsPerMinute = 1'000'000});
@@ -199,7 +284,7 @@ TEST_F(PasswordGuardTest, TheOwnersNetworksStayWithTheAccountThroughARestartAndA
     for (int n = 2; n <= 9; ++n) EXPECT_EQ(Caller(url, fmt::format("127.0.1.{}", n)).LogIn(Owner, Secret), 200) << n;
 }
 
-TEST_F(PasswordGuardTest, OneNetworksOwnAccountsTakeOnlyASmallShareOfTheOwnersLane) {
+TEST_F(PasswordGuardTest, OneNetworksOwnAccountsTakeOnlyASmallShareOfTheOwnersPlacesInAFlood) {
     // An owners' lane of two places, which the block would fill if it took one more than its own.
     Start(false, {.signUpsPerMinute = 1'000'000, .ownersHashingAtOnce = 1, .ownersHashesWaiting = 1});
     // 400 accounts on four networks of one block, each registered from its network, which is its owner's from then on.
@@ -242,7 +327,7 @@ TEST_F(PasswordGuardTest, OneNetworksOwnAccountsTakeOnlyASmallShareOfTheOwnersLa
     EXPECT_EQ(loggedIn, 20) << refusal;
 }
 
-TEST_F(PasswordGuardTest, ManyNetworksEachWithAnAccountOfItsOwnLeaveTheOwnersTheirLane) {
+TEST_F(PasswordGuardTest, ManyNetworksEachWithAnAccountOfItsOwnLeaveTheOwnersTheirPlacesInAFlood) {
     Start(false, {.signUpsPerMinute = 1'000'000});
     // 400 accounts, each registered from an address of its own, which is its owner's from then on. The addresses lie in
     // four blocks, which with a place of the owners' lane each leave the owners two of its six.
@@ -286,10 +371,75 @@ TEST_F(PasswordGuardTest, AnAddressGetsAFewRecoveryMailsAnHourWhateverTheOrigins
     Caller bob(url, "127.0.0.2");
     EXPECT_EQ(Recover(bob, "bob@example.com"), 200);
     EXPECT_EQ(Mails(), 4);
-    // An hour on, the owner can ask again.
-    now += 3600;
+    // Half an hour on, more requests are answered alike and mail nothing, so that they put nothing off: an hour after
+    // the first mails, the owner can ask again.
+    now += 1800;
+    for (int i = 300; i < 303; ++i) {
+        Caller asker(url, Address(i));
+        ASSERT_EQ(Recover(asker, Owner), 200) << i;
+    }
+    EXPECT_EQ(Mails(), 4);
+    now += 1799;
+    EXPECT_EQ(Recover(bob, Owner), 200);
+    EXPECT_EQ(Mails(), 4) << "within the hour of the first mails";
+    now += 1;
     EXPECT_EQ(Recover(bob, Owner), 200);
     EXPECT_EQ(Mails(), 5);
+}
+
+TEST_F(PasswordGuardTest, AnAccountLogsInAmongTheOwnersAsOftenAsAnOwnerWouldAMinute) {
+    // A place for strangers, which a guess holds, and one for owners; none to wait in.
+    Start(false, {.hashingAtOnce = 1, .hashesWaiting = 0, .ownersHashingAtOnce = 1, .ownersHashesWaiting = 0});
+    HeldPasswords hashes(server::PasswordStep::Hashing);
+    server->GetRecords().accounts.HoldAt(hashes.Seam());
+    hashes.Hold("127.20.1.1");
+    auto guess = std::async(std::launch::async, [&] { return Caller(url, "127.20.1.1").LogIn(Owner, "guess"); });
+    ASSERT_TRUE(hashes.Reached("127.20.1.1"));
+    // One at a time from the owner's network, so that the network's one place holds none back.
+    constexpr int PerMinute = server::Limits{}.ownersLoginsPerMinute;
+    for (int i = 0; i < PerMinute; ++i) ASSERT_EQ(Caller(url, "127.0.0.1").LogIn(Owner, Secret), 200) << i;
+    Caller owner(url, "127.0.0.1");
+    EXPECT_EQ(owner.LogIn(Owner, Secret), TooMany) << "one more a minute hashes among strangers";
+    EXPECT_EQ(owner.message, "The server is busy. Please try again in a moment.");
+    now += 60;
+    EXPECT_EQ(owner.LogIn(Owner, Secret), 200);
+    hashes.LetGo("127.20.1.1");
+    EXPECT_EQ(guess.get(), Refused);
+}
+
+TEST(PasswordGuard, OwnersTakeAndGiveBackTheirPlacesFromManyThreadsAtOnce) {
+    // The guard alone, with hashes that cost nothing, so that the places change hands as fast as threads can go.
+    const support::TemporaryFolder folder;
+    server::Database database(folder.Path(), server::Durability::ProcessCrash);
+    std::atomic<std::int64_t> now = 1000;
+    server::PasswordGuard guard(
+        database, [&now] { return now.load(); }, server::Limits{});
+    constexpr int Threads = 8, NetworksEach = 8, Logins = 400;
+    const auto network = [](int t, int n) { return fmt::format("127.{}.{}.1", 10 + t, n + 1); };
+    {
+        server::Database::Transaction transaction(database);
+        for (int t = 0; t < Threads; ++t) {
+            for (int n = 0; n < NetworksEach; ++n) {
+                const std::string id = fmt::format("A{}-{}", t, n);
+                database.Run("INSERT INTO accounts(id, email) VALUES(?, ?)", {id, id + "@x"});
+                guard.RememberNetwork(id, network(t, n));
+            }
+        }
+        transaction.Commit();
+    }
+    std::atomic<int> hashed = 0;
+    OnThreads(Threads, [&](int t) {
+        for (int i = 0; i < Logins; ++i) {
+            const int n = i % NetworksEach;
+            const std::string id = fmt::format("A{}-{}", t, n);
+            // Each account logs in less often than the owners' limit a minute.
+            now += 3;
+            server::PasswordGuard::Pass pass = guard.AdmitLogin(id + "@x", id, network(t, n), {});
+            pass.Run([&] { hashed += pass.Hash([] { return 1; }); });
+        }
+    });
+    EXPECT_EQ(hashed, Threads * Logins);
+    EXPECT_EQ(guard.HashesWaiting(), 0);
 }
 
 TEST_F(PasswordGuardTest, BelowTheDiskReserveARecoveryIsRefusedAsAnyWriteForAnyAddress) {

@@ -1,8 +1,8 @@
-#include <unistd.h>
-
+#include <array>
 #include <atomic>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/files.h"
@@ -290,32 +290,38 @@ TEST_F(PasswordLimitsTest, OneWhoLogsInToTheirOwnAccountWithoutEndLeavesTheOwner
     EXPECT_EQ(loggedIn, 20) << owner.message;
 }
 
-TEST_F(PasswordLimitsTest, EachLaneHashesAsManyAtOnceAsItsLimitsSay) {
-    // Bob's own network is in another block of addresses than the owner's, so that each has a place of the lane.
-    const std::string origins[] = {"127.0.0.1", "127.0.5.2"};
+TEST_F(PasswordLimitsTest, EachKindHashesAsManyAtOnceAsItsLimitsSay) {
+    // Each account's own network is in a block of addresses of its own, so that each has a place of the owners.
+    const std::string origins[] = {"127.0.0.1", "127.0.5.2", "127.0.6.2"};
     ASSERT_EQ(Caller(url, origins[1]).Register("bob@example.com", Secret), 200);
-    // One place and none to wait in: of two logins at once, from origins of their own, one now and then finds none.
+    ASSERT_EQ(Caller(url, origins[2]).Register("cy@example.com", Secret), 200);
+    // A place for strangers and none to wait in: of two strangers' logins at once, one now and then finds none; and
+    // owners, who may take the strangers' place as well as their own, now and then find none when they are three.
+    const char* const emails[] = {Owner, "bob@example.com", "cy@example.com"};
     const struct {
         const char* what;
         server::Limits limits;
+        int callers;
         std::function<int(Caller&, int)> logIn;
-    } lanes[] = {
+    } kinds[] = {
         {"strangers",
          {.hashingAtOnce = 1, .hashesWaiting = 0},
+         2,
          [](Caller& caller, int i) { return caller.LogIn(fmt::format("nobody{}@example.com", i), "guess"); }},
         {"owners",
-         {.ownersHashingAtOnce = 1, .ownersHashesWaiting = 0},
-         [](Caller& caller, int i) { return caller.LogIn(i % 2 ? "bob@example.com" : Owner, Secret); }},
+         {.hashingAtOnce = 1, .hashesWaiting = 0, .ownersHashingAtOnce = 1, .ownersHashesWaiting = 0},
+         3,
+         [&](Caller& caller, int i) { return caller.LogIn(emails[i % 3], Secret); }},
     };
-    for (const auto& [what, limits, logIn] : lanes) {
+    for (const auto& [what, limits, callers, logIn] : kinds) {
         Start(false, 0, limits);
         std::atomic<int> busy = 0;
         {
             std::vector<std::jthread> threads;
-            for (int t = 0; t < 2; ++t) {
+            for (int t = 0; t < callers; ++t) {
                 threads.emplace_back([&, t] {
                     Caller caller(url, origins[t]);
-                    for (int i = 0; i < 14; ++i) busy += logIn(caller, 2 * i + t) == TooMany;
+                    for (int i = 0; i < 9; ++i) busy += logIn(caller, callers * i + t) == TooMany;
                 });
             }
         }
@@ -326,6 +332,9 @@ TEST_F(PasswordLimitsTest, EachLaneHashesAsManyAtOnceAsItsLimitsSay) {
 TEST_F(PasswordLimitsTest, AServerTooBusyToHashIsNobodysFailure) {
     Start(false, 0, {.signUpsPerMinute = 1'000'000});
     Caller joiner(url, "127.0.0.2");
+    // A wrong password from its block of addresses makes the joiner one of the rest, who wait among the guesses, where
+    // a newcomer would take their turns.
+    ASSERT_EQ(Caller(url, "127.0.0.3").LogIn(Owner, "guess"), Refused);
     Flood flood(url);
     // More refusals for want of a worker than the network's free failures, on each route that hashes.
     int registerBusy = 0, addBusy = 0, device = 10;
@@ -343,48 +352,66 @@ TEST_F(PasswordLimitsTest, AServerTooBusyToHashIsNobodysFailure) {
     EXPECT_EQ(AddCredentials(joiner, Session(joiner, 1), "later@example.com"), 200) << joiner.message;
 }
 
-/// Whether the thread sleeps, as one that waits on a condition does.
-bool Sleeps(pid_t thread) {
-    const std::string stat = engine::ReadFile(fmt::format("/proc/self/task/{}/stat", thread)).value_or("");
-    const std::size_t name = stat.rfind(')');
-    return name != std::string::npos && stat.substr(name + 2, 1) == "S";
-}
+// An owner takes any free place and others only their share; those who wait are served by kind, then in the order
+// they came, and one who finds the wait full turns away the latest of a later kind, or is turned away itself.
+TEST(WorkerShare, OwnersTakeAnyFreePlaceAndTheWaitIsServedByKind) {
+    using Kind = server::WorkerShare::Kind;
+    // A place kept for owners and one that all share; room for three to wait, two of them not owners.
+    server::WorkerShare share({.working = 1, .waiting = 1}, {.working = 1, .waiting = 2});
+    enum { OtherWaiting, OtherTurnedAway, Newcomer, Owner, OtherRefused, Count };
+    const Kind kinds[Count] = {Kind::Other, Kind::Other, Kind::Newcomer, Kind::Owner, Kind::Other};
+    // -1 while it waits, then whether it got a place.
+    std::array<std::atomic<int>, Count> entered;
+    for (auto& one : entered) one = -1;
+    std::mutex mutex;
+    std::vector<int> served;
+    std::vector<std::thread> threads;
+    const auto arrive = [&](int who) {
+        threads.emplace_back([&, who] {
+            const bool in = share.Enter(kinds[who]);
+            if (in) {
+                const std::scoped_lock lock(mutex);
+                served.push_back(who);
+            }
+            entered[who] = in;
+        });
+    };
+    const auto waiting = [&](std::size_t count) {
+        return support::WaitUntil([&] { return share.Waiting() == count; });
+    };
+    const auto settled = [&](int who, int outcome) {
+        return support::WaitUntil([&] { return entered[who] == outcome; });
+    };
 
-// One works and one waits; the share is then full and turns the next away at once, and the one waiting goes on only
-// when the first leaves.
-TEST(WorkerShare, OnlySoManyWorkAtOnceAndTheNextWaitsItsTurn) {
-    using namespace std::chrono_literals;
-    server::WorkerShare share(1, 1);
-    ASSERT_TRUE(share.Enter());
-    std::atomic<pid_t> waiter = 0;
-    std::atomic<bool> through = false;
-    std::thread waiting([&] {
-        waiter = gettid();
-        EXPECT_TRUE(share.Enter());
-        through = true;
-        share.Leave();
-    });
-    // Once it has taken its turn, it either goes through at once or sleeps until it is called.
-    EXPECT_TRUE(support::WaitUntil([&] { return through || (share.Inside() == 2 && Sleeps(waiter)); }));
-    EXPECT_FALSE(through);
+    ASSERT_TRUE(share.Enter(Kind::Other));
+    arrive(OtherWaiting);
+    ASSERT_TRUE(waiting(1)) << "the others' one place is taken";
+    ASSERT_TRUE(share.Enter(Kind::Owner)) << "the owners' place was free";
+    arrive(OtherTurnedAway);
+    ASSERT_TRUE(waiting(2));
+    arrive(Newcomer);
+    EXPECT_TRUE(settled(OtherTurnedAway, 0)) << "the newcomer takes the latest other's turn";
+    arrive(Owner);
+    ASSERT_TRUE(waiting(3));
+    arrive(OtherRefused);
+    EXPECT_TRUE(settled(OtherRefused, 0)) << "nobody waits who is served after another";
+    EXPECT_EQ(share.Inside(), 5);
 
-    std::atomic<int> turnedAway = -1;
-    std::thread third([&] {
-        turnedAway = share.Enter();
-        if (turnedAway) share.Leave();
-    });
-    EXPECT_TRUE(support::WaitUntil([&] { return turnedAway != -1; }, 5s)) << "the full share kept the third waiting";
-    EXPECT_EQ(turnedAway, 0);
-    EXPECT_EQ(share.Inside(), 2);
-
-    share.Leave();
-    waiting.join();
-    third.join();
-    EXPECT_TRUE(through);
+    // The others' place goes to the owner who came last; the owners' place then to the newcomer, not to the other who
+    // came before it.
+    share.Leave(Kind::Other);
+    EXPECT_TRUE(settled(Owner, 1));
+    share.Leave(Kind::Owner);
+    EXPECT_TRUE(settled(Newcomer, 1));
+    EXPECT_EQ(share.Waiting(), 1);
+    share.Leave(Kind::Owner);
+    EXPECT_EQ(share.Waiting(), 1) << "the others' share is the newcomer's";
+    share.Leave(Kind::Newcomer);
+    EXPECT_TRUE(settled(OtherWaiting, 1));
+    share.Leave(Kind::Other);
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(served, (std::vector<int>{Owner, Newcomer, OtherWaiting}));
     EXPECT_EQ(share.Inside(), 0);
-    // Its room is free again.
-    ASSERT_TRUE(share.Enter());
-    share.Leave();
 }
 
 }  // namespace
