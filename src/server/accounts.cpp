@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "engine/core/text.h"
+#include "platform/protocol/password_rule.h"
 #include "platform/protocol/routes.h"
 #include "platform/protocol/secrets.h"
 #include "server/passwords.h"
@@ -34,8 +35,10 @@ void CheckDeviceId(std::string_view deviceId) {
 }
 
 void CheckPassword(std::string_view password) {
-    if (engine::Utf16Length(password) < 6 || engine::Utf16Length(password) > 100) {
-        throw Refusal(ErrorCode::InvalidParams, "Password", "The password must be 6 to 100 characters long.");
+    if (!platform::password::HasAllowedLength(password)) {
+        throw Refusal(ErrorCode::InvalidParams, "Password",
+                      fmt::format("The password must be {} to {} characters long.", platform::password::LeastLength,
+                                  platform::password::MostLength));
     }
 }
 

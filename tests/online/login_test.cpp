@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "platform/identity_client.h"
 #include "platform/protocol/routes.h"
 #include "platform/system_dialogs.h"
+#include "server/plain_client.h"
 #include "server/storage_quota.h"
 
 namespace game {
@@ -627,6 +629,35 @@ TEST_F(Login, NamesAddressesAndPasswordsAreJudgedOnTheDevice) {
     for (const auto& [check, text, message] : cases) {
         EXPECT_EQ(check(text).message, message) << text;
         EXPECT_EQ(check(text).ok, message.empty()) << text;
+    }
+}
+
+// The one rule, at its edges as the device and the server count them: six to a hundred UTF-16 units.
+TEST_F(Login, TheDeviceAndTheServerTakeTheSamePasswords) {
+    const std::string face = "😀";  // Two units.
+    const struct {
+        std::string password;
+        bool taken;
+    } cases[] = {
+        {std::string(5, 'p'), false},
+        {std::string(6, 'p'), true},
+        {std::string(100, 'p'), true},
+        {std::string(101, 'p'), false},
+        {"ééééé", false},
+        {face + face + face, true},
+        {std::string(98, 'p') + face, true},
+        {std::string(99, 'p') + face, false},
+    };
+    int account = 0;
+    for (const auto& [password, taken] : cases) {
+        EXPECT_EQ(ClientsideVerification::LightVerifyPassword(password).ok, taken) << password;
+        // Each from an address of its own, within its sign-ups.
+        const auto answer = server_tests::PlainClient(url, fmt::format("127.7.0.{}", account + 1))
+                                .Post(platform::routes::Register,
+                                      engine::Json::Object({{"username", fmt::format("someone{}", account)},
+                                                            {"email", fmt::format("p{}@example.com", account++)},
+                                                            {"password", password}}));
+        EXPECT_EQ(answer.status == 200, taken) << password << ": " << answer.body.Dump();
     }
 }
 

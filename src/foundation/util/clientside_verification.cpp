@@ -1,9 +1,12 @@
 #include "foundation/util/clientside_verification.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/core/text.h"
 #include "foundation/config/configs.h"
+#include "platform/protocol/password_rule.h"
 
 namespace game::ClientsideVerification {
 namespace {
@@ -14,8 +17,8 @@ constexpr std::string_view WhiteSpace[] = {"\t",     "\n",     "\v",     "\f",  
                                            "\u2029", "\u202f", "\u205f", "\u3000"};
 constexpr std::string_view ZeroWidth[] = {"\u200b", "\u200c", "\u200d", "\ufeff"};
 
-Verdict Refuse(const char* message) {
-    return {false, message};
+Verdict Refuse(std::string message) {
+    return {false, std::move(message)};
 }
 
 bool IsLetter(char c) {
@@ -86,8 +89,9 @@ Verdict VerifyEmail(std::string_view email) {
 
 Verdict LightVerifyPassword(std::string_view password) {
     if (password.empty()) return Refuse("Password is required");
-    const std::size_t length = engine::Utf16Length(password);
-    return length >= 6 && length <= 100 ? Verdict{} : Refuse("Password must be between 6 and 100 characters");
+    if (platform::password::HasAllowedLength(password)) return Verdict{};
+    return Refuse(fmt::format("Password must be between {} and {} characters", platform::password::LeastLength,
+                              platform::password::MostLength));
 }
 
 bool IsValidEmail(std::string_view email) {
