@@ -18,6 +18,7 @@ void RegisterOnlineTypes(engine::ContentTypes& types) {
     types.Add<AppRating>("AppRating");
     types.Add<ChooseSavePopup>("ChooseSavePopup");
     types.Add<CouponList>("CouponList");
+    types.Add<CouponRewards>("CouponRewards");
     types.Add<GemSaleConfig>("GemSaleConfig");
     types.Add<IAPConfig>("IAPConfig");
     types.Add<IAPLot>("IAPLot");

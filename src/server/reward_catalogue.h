@@ -9,12 +9,18 @@
 
 namespace server {
 
-/// The rewards that the game's content knows, by kind, read from its files as the game resolves a coupon's rewards:
-/// a currency by name, an item by key, an enhancement by name and a cosmetic by id. The server refuses a coupon that
-/// names anything else, which a player would redeem for nothing.
+/// The kinds of reward that a coupon grants.
+inline constexpr const char* RewardKinds[] = {"currency", "item", "enhancement", "mtx"};
+/// The list of the rewards that the game's content knows, by kind, below the content folder. The game's content tools
+/// write it from the content as the game loads it, and check it against that.
+inline constexpr const char* RewardListFile = "CouponRewards.json";
+
+/// The rewards that the game's content knows, by kind, as the game resolves a coupon's rewards: a currency by name, an
+/// item by key, an enhancement by name and a cosmetic by id. The server refuses a coupon that names anything else,
+/// which a player would redeem for nothing.
 class RewardCatalogue {
 public:
-    /// Throws `std::runtime_error` when the content cannot be read.
+    /// Reads the list of the content's rewards; throws `std::runtime_error` when it cannot.
     static RewardCatalogue FromContent(const std::string& contentFolder);
 
     /// Empty when the game knows the reward; otherwise what is wrong, naming it.

@@ -36,6 +36,8 @@ public:
 
     /// Null when the game has no such thing.
     static TradableBase* ProcessReward(const Reward& reward);
+    /// Two cosmetics used to be enhancements, and old coupons still call them so.
+    static constexpr const char* EnhancementAliases[] = {"luna-skin", "wings0"};
 
 private:
     void GrantRewards(const Grant& rewards);
