@@ -76,6 +76,16 @@ inline constexpr LimitFigure DevicesPerAccount = Same(20);
 inline constexpr LimitFigure RoomPlayers{1024, 16};
 inline constexpr LimitFigure RoomConnectionsPerAddress = Same(8);
 inline constexpr LimitFigure RoomConnectionsPerNetwork = Same(16);
+// What a room connection may cost, before and after it is admitted, which no game's client comes near.
+inline constexpr LimitFigure RoomStrangersPerAddress = Same(2);
+inline constexpr LimitFigure RoomStrangersPerNetwork = Same(4);
+inline constexpr LimitFigure RoomStrangerMessagesAhead = Same(4);
+inline constexpr LimitFigure RoomMemberMessagesAhead = Same(400);
+inline constexpr LimitFigure RoomUnacknowledgedMessages = Same(1024);
+inline constexpr LimitFigure RoomUnacknowledgedBytes = Same(256 * Kilobyte);
+inline constexpr LimitFigure RoomServerUnacknowledgedMessages = Same(16 * 1024);
+inline constexpr LimitFigure RoomServerUnacknowledgedBytes = Same(64 * Megabyte);
+inline constexpr LimitFigure RoomListIntervalMs = Same(250);
 
 }  // namespace limit
 }  // namespace server

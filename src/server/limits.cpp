@@ -50,20 +50,26 @@ constexpr LimitRow Constant(const char* name, const char* unit, const char* mean
             [](Limits&, std::int64_t) {}};
 }
 
-/// A row of the rooms' field `Field`.
-template <auto Field>
-constexpr LimitRow RoomRow(const char* option, LimitFigure figure, std::int64_t least, std::int64_t most,
-                           const char* meaning) {
+/// A row of the rooms' field `Field`, which holds the value in the row's unit times `Scale`.
+template <auto Field, std::int64_t Scale = 1>
+constexpr LimitRow RoomRow(const char* option, const char* unit, LimitFigure figure, std::int64_t least,
+                           std::int64_t most, const char* meaning) {
     using Value = std::remove_reference_t<decltype(std::declval<RoomLimits&>().*Field)>;
     return {option,
-            "",
-            figure.standalone,
-            figure.builtIn,
+            unit,
+            figure.standalone / Scale,
+            figure.builtIn / Scale,
             least,
             most,
             meaning,
-            [](const Limits& limits) { return static_cast<std::int64_t>(limits.rooms.*Field); },
-            [](Limits& limits, std::int64_t set) { limits.rooms.*Field = static_cast<Value>(set); }};
+            [](const Limits& limits) { return static_cast<std::int64_t>(limits.rooms.*Field) / Scale; },
+            [](Limits& limits, std::int64_t set) { limits.rooms.*Field = static_cast<Value>(set * Scale); }};
+}
+
+/// What a room connection may cost, which the operator does not set: no game's client comes near it.
+template <auto Field, std::int64_t Scale = 1>
+constexpr LimitRow FixedRoomRow(const char* name, const char* unit, LimitFigure figure, const char* meaning) {
+    return RoomRow<Field, Scale>(name, unit, figure, figure.standalone / Scale, figure.standalone / Scale, meaning);
 }
 
 /// The largest answer that the game takes, which a login's answer keeps within.
@@ -150,13 +156,35 @@ constexpr std::array Table{
                                           "all, keys included"),
     Constant<AnswerBytes, Megabyte>("answer-size", "MB", "Largest answer, which the game takes whole"),
     Constant<limit::DevicesPerAccount>("devices-per-account", "", "Devices linked to one account"),
-    RoomRow<&RoomLimits::players>("room-players", limit::RoomPlayers, 1, 4000, "Players in the rooms at once"),
+    RoomRow<&RoomLimits::players>("room-players", "", limit::RoomPlayers, 1, 4000, "Players in the rooms at once"),
     RoomRow<&RoomLimits::connectionsPerAddress>(
-        "room-connections-per-address", limit::RoomConnectionsPerAddress, 0, 4095,
+        "room-connections-per-address", "", limit::RoomConnectionsPerAddress, 0, 4095,
         "Room connections from one IPv4 address, players behind it together; 0 for no limit"),
     RoomRow<&RoomLimits::connectionsPerNetwork>(
-        "room-connections-per-network", limit::RoomConnectionsPerNetwork, 0, 4095,
+        "room-connections-per-network", "", limit::RoomConnectionsPerNetwork, 0, 4095,
         "Room connections from one IPv4 /24 network, players in it together; 0 for no limit"),
+    FixedRoomRow<&RoomLimits::strangersPerAddress>("room-strangers-per-address", "", limit::RoomStrangersPerAddress,
+                                                   "Room connections from one IPv4 address not yet admitted"),
+    FixedRoomRow<&RoomLimits::strangersPerNetwork>("room-strangers-per-network", "", limit::RoomStrangersPerNetwork,
+                                                   "Room connections from one IPv4 /24 network not yet admitted"),
+    FixedRoomRow<&RoomLimits::strangerMessagesAhead>(
+        "room-stranger-messages-ahead", "", limit::RoomStrangerMessagesAhead,
+        "Messages that a connection not yet admitted may send ahead of the one the server awaits; no fragments"),
+    FixedRoomRow<&RoomLimits::memberMessagesAhead>("room-member-messages-ahead", "", limit::RoomMemberMessagesAhead,
+                                                   "The same for a player in the rooms"),
+    FixedRoomRow<&RoomLimits::unacknowledgedMessages>(
+        "room-unacknowledged-messages", "", limit::RoomUnacknowledgedMessages,
+        "Messages that a player may leave unacknowledged before the connection is dropped"),
+    FixedRoomRow<&RoomLimits::unacknowledgedBytes, Kilobyte>(
+        "room-unacknowledged-size", "KB", limit::RoomUnacknowledgedBytes,
+        "The same in bytes, with what the transport allocates for each message"),
+    FixedRoomRow<&RoomLimits::serverUnacknowledgedMessages>(
+        "room-server-unacknowledged-messages", "", limit::RoomServerUnacknowledgedMessages,
+        "Messages that all players may leave unacknowledged before the one with the most is dropped"),
+    FixedRoomRow<&RoomLimits::serverUnacknowledgedBytes, Megabyte>(
+        "room-server-unacknowledged-size", "MB", limit::RoomServerUnacknowledgedBytes, "The same in bytes"),
+    FixedRoomRow<&RoomLimits::listIntervalMs>("room-list-interval", "ms", limit::RoomListIntervalMs,
+                                              "Least time between two room lists sent to a player in the lobby"),
 };
 
 }  // namespace

@@ -31,12 +31,13 @@ void Lobby::Handle(const std::string& userId, ClientMessage message) {
     std::visit([&](auto& request) { On(_members.at(userId), std::move(request)); }, message);
 }
 
-void Lobby::PublishChanges() {
-    if (!std::exchange(_listChanged, false)) return;
+bool Lobby::PublishChanges() {
+    if (!std::exchange(_listChanged, false)) return false;
     const std::string packet = Encode<ServerMessage>(ListRooms());
     for (const auto& [userId, member] : _members) {
         if (member.inLobby) _sendList(userId, packet);
     }
+    return true;
 }
 
 void Lobby::On(Member&, const Authenticate&) {}

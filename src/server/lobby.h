@@ -29,8 +29,8 @@ public:
     void Remove(const std::string& userId);
     void Handle(const std::string& userId, platform::room::ClientMessage message);
 
-    /// Sends the room list to everyone in the lobby if it has changed.
-    void PublishChanges();
+    /// Sends the room list to everyone in the lobby if it has changed, and says whether it had.
+    bool PublishChanges();
 
 private:
     struct Member {

@@ -32,6 +32,12 @@ inline constexpr std::uint32_t SilenceLimitMs = 10'000;
 inline constexpr double MessagesPerSecond = 100;
 inline constexpr double MessageBurst = 400;
 
+/// What waits for a peer's acknowledgement: messages, and their bytes with what the transport allocates for each.
+struct Waiting {
+    std::size_t messages = 0;
+    std::size_t bytes = 0;
+};
+
 /// What the room server grants to the players it holds, to one address and network, and to each connection. The
 /// operator can set the players and the connections of an address and of a network; the rest bound what a hostile
 /// client can make the relay carry or check.
@@ -49,8 +55,29 @@ struct RoomLimits {
     std::size_t sendBytes = 128 * 1024;
     /// A member whose unacknowledged data passes this is dropped, so that one who stops answering neither piles up
     /// the server's memory nor makes each turn of the relay walk a long queue. Room for two of the largest messages,
-    /// and for seconds of what a busy room sends a player who answers.
-    std::size_t unacknowledgedBytes = 256 * 1024;
+    /// and for seconds of what a busy room sends a player who answers. Each message counts what the transport
+    /// allocates for it besides its bytes.
+    std::size_t unacknowledgedBytes = limit::RoomUnacknowledgedBytes.builtIn;
+    /// The same in messages, since the transport walks each waiting message on every turn however small it is: room
+    /// for the bursts that the message allowance lets two others send a member at once.
+    std::size_t unacknowledgedMessages = limit::RoomUnacknowledgedMessages.builtIn;
+    /// What all members together may leave unacknowledged, in messages and in bytes. Past either, the member with the
+    /// most waiting is dropped, so that many silent members cannot slow the relay for every room before each one
+    /// reaches its own bound. A member who answers holds a few messages.
+    std::size_t serverUnacknowledgedMessages = limit::RoomServerUnacknowledgedMessages.builtIn;
+    std::size_t serverUnacknowledgedBytes = limit::RoomServerUnacknowledgedBytes.builtIn;
+    /// A lobby member is sent the latest room list at most once in this many milliseconds, however often it changes.
+    std::size_t listIntervalMs = limit::RoomListIntervalMs.builtIn;
+    /// Messages that a connection may send ahead of the one that the server waits for, which the transport holds
+    /// until that one comes: a few for one that has not been admitted, which sends nothing but its credentials, and
+    /// for a player what the message allowance lets come at once on a link that lost a datagram.
+    std::size_t strangerMessagesAhead = limit::RoomStrangerMessagesAhead.builtIn;
+    std::size_t memberMessagesAhead = limit::RoomMemberMessagesAhead.builtIn;
+    /// Connections of one address, and of one /24 network, that have not been admitted yet, so that forged or silent
+    /// handshakes from a few hundred networks cannot take the table's every entry, nor one address its network's
+    /// share. A player is admitted within a round trip or two; one that finds no room asks again. 0 for no limit.
+    std::size_t strangersPerAddress = limit::RoomStrangersPerAddress.builtIn;
+    std::size_t strangersPerNetwork = limit::RoomStrangersPerNetwork.builtIn;
     /// Failed authentications of one address that are checked; after that one more each `failureRefillSeconds`.
     /// Opening sealed credentials is the costly part of coming in, so an address beyond it is refused before that.
     /// A game whose token has ended tries again every 5 seconds, so this refills faster than two such games behind
@@ -69,6 +96,19 @@ struct RoomLimits {
     /// reliable command that the connection was sent, and as many again as this allows for ones sent more than once.
     double commandsPerSecond = 1000;
     double commandBurst = 4000;
+
+    /// Whether a member who has this waiting is to be dropped.
+    bool Overdrawn(const Waiting& member) const {
+        return member.bytes > unacknowledgedBytes || member.messages > unacknowledgedMessages;
+    }
+    /// Whether all members together have more waiting than the server holds, after what those to be dropped hold.
+    bool ServerOverdrawn(const Waiting& all) const {
+        return all.bytes > serverUnacknowledgedBytes || all.messages > serverUnacknowledgedMessages;
+    }
+    /// Whether a room list for a member in the lobby waits for the member to take in what it has been sent.
+    bool HoldsLists(const Waiting& member) const {
+        return member.bytes > unacknowledgedBytes / 4 || member.messages > unacknowledgedMessages / 4;
+    }
 };
 
 }  // namespace server

@@ -126,7 +126,7 @@ private:
             TakeAnswers();
             Sweep();
             _handshakes = _handshakeSweep.Sweep(_options.now(), _transport->TakeHandshakesBegun());
-            _lobby.PublishChanges();
+            PublishList();
             SendHeldLists();
             DropOverdrawn();
             enet_host_flush(_host);
@@ -166,15 +166,48 @@ private:
         Send(peer, Encode<ServerMessage>(Challenge{connection.challenge}));
     }
 
+    /// Lobby members hear of changes to the list at a bounded rate, however fast the rooms change.
+    void PublishList() {
+        const Time now = _options.now();
+        if (now >= _nextList && _lobby.PublishChanges()) {
+            _nextList = now + std::chrono::milliseconds(_options.limits.listIntervalMs);
+        }
+    }
+
     /// Sends, unless the peer is already to be dropped for what it has left unacknowledged.
     void Send(ENetPeer* peer, const std::string& packet) {
         Connection& connection = _connections.at(peer);
         if (connection.overdrawn) return;
         _transport->Send(peer, packet);
-        if (_transport->Unacknowledged(peer) > _options.limits.unacknowledgedBytes) {
-            connection.overdrawn = true;
-            _overdrawn.push_back(connection.serial);
+        const RoomLimits& limits = _options.limits;
+        if (limits.Overdrawn(_transport->Unacknowledged(peer))) Overdraw(connection);
+        if (limits.ServerOverdrawn(_transport->Unacknowledged())) {
+            // What those already to be dropped hold goes with them.
+            Waiting left = _transport->Unacknowledged();
+            for (const std::uint64_t serial : _overdrawn) {
+                const auto found = _peersBySerial.find(serial);
+                if (found == _peersBySerial.end()) continue;
+                left.messages -= _transport->Unacknowledged(found->second).messages;
+                left.bytes -= _transport->Unacknowledged(found->second).bytes;
+            }
+            if (limits.ServerOverdrawn(left)) OverdrawHeaviest(left.messages > limits.serverUnacknowledgedMessages);
         }
+    }
+
+    void Overdraw(Connection& connection) {
+        connection.overdrawn = true;
+        _overdrawn.push_back(connection.serial);
+    }
+
+    /// The member with the most messages, or bytes, waiting.
+    void OverdrawHeaviest(bool byMessages) {
+        std::pair<std::size_t, ENetPeer*> heaviest{0, nullptr};
+        for (const auto& [peer, connection] : _connections) {
+            if (connection.overdrawn) continue;
+            const Waiting waiting = _transport->Unacknowledged(peer);
+            heaviest = std::max(heaviest, std::pair{byMessages ? waiting.messages : waiting.bytes, peer});
+        }
+        if (heaviest.second) Overdraw(_connections.at(heaviest.second));
     }
 
     /// A room list goes to a member in the lobby only once it has taken in most of what it was sent, so that lists that
@@ -182,7 +215,7 @@ private:
     /// go before it, and a list asked for takes its place.
     void SendList(ENetPeer* peer, const std::string& packet) {
         Connection& connection = _connections.at(peer);
-        if (_transport->Unacknowledged(peer) <= ListHoldBytes()) return Send(peer, packet);
+        if (!HoldsLists(peer)) return Send(peer, packet);
         if (connection.heldList.empty()) _holdingLists.push_back(connection.serial);
         connection.heldList = packet;
     }
@@ -193,13 +226,13 @@ private:
             if (found == _peersBySerial.end()) return true;
             Connection& connection = _connections.at(found->second);
             if (connection.heldList.empty()) return true;
-            if (_transport->Unacknowledged(found->second) > ListHoldBytes()) return false;
+            if (HoldsLists(found->second)) return false;
             Send(found->second, std::exchange(connection.heldList, {}));
             return true;
         });
     }
 
-    std::size_t ListHoldBytes() const { return _options.limits.unacknowledgedBytes / 4; }
+    bool HoldsLists(const ENetPeer* peer) const { return _options.limits.HoldsLists(_transport->Unacknowledged(peer)); }
 
     /// Outside the lobby's calls, which may be sending to each member in turn.
     void DropOverdrawn() {
@@ -278,6 +311,7 @@ private:
         if (earlier != _peersByUser.end()) Drop(earlier->second, DisconnectCause::ReplacedByNewConnection);
         connection.userId = userId;
         _peersByUser[userId] = peer;
+        _transport->Admit(peer);
         _lobby.Add(userId);
     }
 
@@ -304,9 +338,10 @@ private:
         }
     }
 
+    /// The connection ends before the lobby tells the others, so that what it held is no longer counted then.
     void Drop(ENetPeer* peer, DisconnectCause cause) {
-        Forget(peer);
         enet_peer_disconnect_now(peer, static_cast<enet_uint32>(cause));
+        Forget(peer);
     }
 
     void Forget(ENetPeer* peer) {
@@ -336,7 +371,7 @@ private:
     std::vector<std::uint64_t> _overdrawn, _holdingLists;
     std::uint64_t _lastSerial = 0;
     int _rechecksAsked = 0;
-    Time _nextSweep, _nextRecheck;
+    Time _nextSweep, _nextRecheck, _nextList;
     std::optional<RoomTokenChecks> _checks;
     std::atomic<bool> _stopping = false;
     std::thread _thread;

@@ -25,10 +25,6 @@ std::string Describe(const ENetAddress& address) {
     return fmt::format("{}:{}", text, address.port);
 }
 
-void Unaccount(ENetPacket* packet) {
-    *static_cast<std::size_t*>(packet->userData) -= packet->dataLength;
-}
-
 /// How many bytes of data follow a command in its datagram.
 std::size_t PayloadOf(const ENetProtocol& command) {
     switch (command.header.command & ENET_PROTOCOL_COMMAND_MASK) {
@@ -41,7 +37,20 @@ std::size_t PayloadOf(const ENetProtocol& command) {
     }
 }
 
+bool IsMessage(int command) {
+    return command == ENET_PROTOCOL_COMMAND_SEND_RELIABLE || command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE ||
+           command == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED || command == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT ||
+           command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT;
+}
+
 }  // namespace
+
+Waiting RoomTransport::CostOf(std::size_t length) {
+    constexpr std::size_t FragmentBytes =
+        ENET_HOST_DEFAULT_MTU - sizeof(ENetProtocolHeader) - sizeof(ENetProtocolSendFragment);
+    const std::size_t commands = std::max<std::size_t>(1, (length + FragmentBytes - 1) / FragmentBytes);
+    return {1, length + sizeof(ENetPacket) + commands * sizeof(ENetOutgoingCommand)};
+}
 
 bool RoomTransport::Bucket::Take(Time now, double rate, double burst) {
     left = std::min(burst, left + std::chrono::duration<double>(now - refilled).count() * rate) - 1;
@@ -65,7 +74,9 @@ std::unique_ptr<RoomTransport> RoomTransport::Open(const std::string& address, i
 }
 
 RoomTransport::RoomTransport(ENetHost* host, const RoomLimits& limits)
-    : _host(host), _limits(limits), _entries(host->peerCount) {}
+    : _host(host), _limits(limits), _entries(host->peerCount) {
+    for (Entry& entry : _entries) entry.transport = this;
+}
 
 RoomTransport::~RoomTransport() {
     enet_host_destroy(_host);  // Frees the packets still queued, which count down their entries.
@@ -93,9 +104,13 @@ bool RoomTransport::Send(ENetPeer* peer, std::string_view bytes, bool reliable) 
         enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : ENetPacketFlag{});
     int sent = -1;
     if (packet) {
-        packet->userData = &entry.unacknowledged;
+        packet->userData = &entry;
         packet->freeCallback = Unaccount;
-        entry.unacknowledged += packet->dataLength;
+        const Waiting cost = CostOf(packet->dataLength);
+        for (Waiting* waiting : {&entry.waiting, &_waiting}) {
+            waiting->messages += cost.messages;
+            waiting->bytes += cost.bytes;
+        }
         _host->maximumPacketSize = _limits.sendBytes;
         sent = enet_peer_send(peer, 0, packet);
         _host->maximumPacketSize = platform::room::MaxClientPacketBytes;
@@ -111,8 +126,31 @@ bool RoomTransport::Send(ENetPeer* peer, std::string_view bytes, bool reliable) 
     return sent == 0;
 }
 
-std::size_t RoomTransport::Unacknowledged(const ENetPeer* peer) const {
-    return _entries[static_cast<std::size_t>(peer - _host->peers)].unacknowledged;
+void RoomTransport::Unaccount(ENetPacket* packet) {
+    Entry& entry = *static_cast<Entry*>(packet->userData);
+    const Waiting cost = CostOf(packet->dataLength);
+    for (Waiting* waiting : {&entry.waiting, &entry.transport->_waiting}) {
+        waiting->messages -= cost.messages;
+        waiting->bytes -= cost.bytes;
+    }
+}
+
+Waiting RoomTransport::Unacknowledged(const ENetPeer* peer) const {
+    return _entries[static_cast<std::size_t>(peer - _host->peers)].waiting;
+}
+
+void RoomTransport::Admit(const ENetPeer* peer) {
+    Entry& entry = EntryOf(peer);
+    if (std::exchange(entry.admitted, true)) return;
+    const auto network = _networkEntries.find(NetworkOf(peer->address.host));
+    if (network != _networkEntries.end() && network->second.strangers > 0) --network->second.strangers;
+    const auto address = _addressStrangers.find(peer->address.host);
+    if (address != _addressStrangers.end() && address->second > 0) --address->second;
+}
+
+bool RoomTransport::IsAdmitted(const ENetPeer& peer) const {
+    const Entry& entry = _entries[static_cast<std::size_t>(&peer - _host->peers)];
+    return entry.connectId == peer.connectID && entry.admitted;
 }
 
 std::vector<ENetPeer*> RoomTransport::TakeOffenders() {
@@ -132,8 +170,9 @@ RoomTransport::Entry& RoomTransport::EntryOf(const ENetPeer* peer) {
     Entry& entry = _entries[static_cast<std::size_t>(peer - _host->peers)];
     if (entry.connectId != peer->connectID) {
         // A new connection on the entry; what is unacknowledged went with the last one's queues.
-        const std::size_t unacknowledged = entry.unacknowledged;
-        entry = {peer->connectID,
+        entry = {this,
+                 peer->connectID,
+                 false,
                  {_limits.pingBurst, _now},
                  {_limits.commandBurst, _now},
                  {_limits.commandBurst, _now},
@@ -141,7 +180,7 @@ RoomTransport::Entry& RoomTransport::EntryOf(const ENetPeer* peer) {
                  peer->channelCount > 0 ? peer->channels[0].outgoingReliableSequenceNumber : enet_uint16{0},
                  peer->packetsLost,
                  0,
-                 unacknowledged};
+                 entry.waiting};
     }
     return entry;
 }
@@ -215,6 +254,10 @@ bool RoomTransport::Inspect() {
             within = TakeAcknowledgement(entry, peer);
             continue;
         }
+        if (IsMessage(number) && !IsClientMessage(command, peer, entry)) {
+            within = false;
+            break;
+        }
         within =
             entry.commands.Take(_now, _limits.commandsPerSecond, _limits.commandBurst) &&
             (number != ENET_PROTOCOL_COMMAND_PING || entry.pings.Take(_now, _limits.pingsPerSecond, _limits.pingBurst));
@@ -225,21 +268,52 @@ bool RoomTransport::Inspect() {
     return true;
 }
 
+bool RoomTransport::IsClientMessage(const ENetProtocol& command, const ENetPeer& peer, const Entry& entry) const {
+    // A client sends each message whole and reliably, so a fragment, which the transport would set aside room for
+    // the whole message for, is never one of a client's.
+    if ((command.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_SEND_RELIABLE ||
+        command.header.channelID != 0 || peer.channelCount == 0 ||
+        ntohs(command.sendReliable.dataLength) > platform::room::MaxClientPacketBytes) {
+        return false;
+    }
+    // One that the server has already taken in is dropped by the transport as a repeat.
+    const auto ahead = static_cast<std::uint16_t>(ntohs(command.header.reliableSequenceNumber) -
+                                                  peer.channels[0].incomingReliableSequenceNumber);
+    return ahead >= 0x8000 || ahead <= (entry.admitted ? _limits.memberMessagesAhead : _limits.strangerMessagesAhead);
+}
+
 bool RoomTransport::NetworkIsFull(std::uint32_t address) {
-    if (_limits.connectionsPerNetwork == 0) return false;
+    const RoomLimits& limits = _limits;
+    if (limits.connectionsPerNetwork == 0 && limits.strangersPerNetwork == 0 && limits.strangersPerAddress == 0) {
+        return false;
+    }
     const std::uint32_t network = NetworkOf(address);
+    const auto full = [&] {
+        const Held& held = _networkEntries[network];
+        const auto over = [](std::size_t count, std::size_t limit) { return limit > 0 && count >= limit; };
+        return over(held.entries, limits.connectionsPerNetwork) || over(held.strangers, limits.strangersPerNetwork) ||
+               over(_addressStrangers[address], limits.strangersPerAddress);
+    };
     // Counted afresh also once requests from many networks have come, forged or not, so that the count stays small.
-    const bool crowded = _networkEntries.size() > 4 * _host->peerCount;
-    if (crowded || (_networkEntries[network] >= _limits.connectionsPerNetwork && !std::exchange(_recounted, true))) {
+    const bool crowded = _networkEntries.size() + _addressStrangers.size() > 4 * _host->peerCount;
+    if (crowded || (full() && !std::exchange(_recounted, true))) {
         _networkEntries.clear();
+        _addressStrangers.clear();
         for (std::size_t i = 0; i < _host->peerCount; ++i) {
             const ENetPeer& peer = _host->peers[i];
-            if (peer.state != ENET_PEER_STATE_DISCONNECTED) ++_networkEntries[NetworkOf(peer.address.host)];
+            if (peer.state == ENET_PEER_STATE_DISCONNECTED) continue;
+            Held& held = _networkEntries[NetworkOf(peer.address.host)];
+            ++held.entries;
+            if (IsAdmitted(peer)) continue;
+            ++held.strangers;
+            ++_addressStrangers[peer.address.host];
         }
     }
-    std::size_t& held = _networkEntries[network];
-    if (held >= _limits.connectionsPerNetwork) return true;
-    ++held;
+    if (full()) return true;
+    Held& held = _networkEntries[network];
+    ++held.entries;
+    ++held.strangers;
+    ++_addressStrangers[address];
     return false;
 }
 

@@ -15,13 +15,16 @@
 
 struct _ENetHost;
 struct _ENetPeer;
+struct _ENetPacket;
+union _ENetProtocol;
 
 namespace server {
 
 /// The room server's UDP host, with what the transport itself does not bound: the size of what the server sends
-/// (apart from what it takes from clients), the data each connection leaves unacknowledged, the pings and other
-/// commands that a connection's datagrams carry, and the connections of one network. It reads each datagram before
-/// the transport does, so that a connection that sends too much is shut out before it costs anything.
+/// (apart from what it takes from clients), the messages and data each connection and all of them leave
+/// unacknowledged, the pings and other commands that a connection's datagrams carry, the messages it may send ahead,
+/// and the connections of one network. It reads each datagram before the transport does, so that a connection that
+/// sends what no client sends, or too much, is shut out before the transport sets anything aside for it.
 class RoomTransport {
 public:
     using Time = std::chrono::steady_clock::time_point;
@@ -47,13 +50,21 @@ public:
         _recounted = false;
         _handshakesThisTurn = 0;
     }
+    /// What the transport allocates for a message of this length that it sends: the packet, and a command for each
+    /// fragment. The peer's own MTU may be smaller than the host's, which only a hostile client asks for.
+    static Waiting CostOf(std::size_t length);
+
     /// Like the transport's own service, without waiting.
     int Service(void* event);
 
     /// Whether the message went out or waits its turn; a failure is logged once for each connection.
     bool Send(_ENetPeer* peer, std::string_view bytes, bool reliable = true);
     /// What has been handed to the transport for the peer and not yet acknowledged (or, when it may be lost, sent).
-    std::size_t Unacknowledged(const _ENetPeer* peer) const;
+    Waiting Unacknowledged(const _ENetPeer* peer) const;
+    /// The same for every peer together.
+    Waiting Unacknowledged() const { return _waiting; }
+    /// The connection has been admitted, and may send what a player may.
+    void Admit(const _ENetPeer* peer);
 
     /// Connections that sent more pings or commands than they may since last asked. Their datagrams are no longer
     /// read; the caller ends them.
@@ -70,7 +81,9 @@ private:
 
     /// What is counted for one entry of the transport's table, while one connection holds it.
     struct Entry {
+        RoomTransport* transport = nullptr;
         std::uint32_t connectId = 0;
+        bool admitted = false;
         Bucket pings, commands, acknowledgements;
         /// The reliable commands queued for the peer, as the transport numbers them, when last counted: on its own
         /// channel and on the one of messages. Each earns the peer an acknowledgement.
@@ -79,17 +92,23 @@ private:
         std::uint32_t resent = 0;
         /// Acknowledgements earned so and not yet spent.
         std::uint64_t earned = 0;
-        std::size_t unacknowledged = 0;
+        /// Of this connection and of those before it on the entry whose messages the transport still holds.
+        Waiting waiting;
         bool offending = false;
         bool sendFailed = false;
     };
 
     RoomTransport(_ENetHost* host, const RoomLimits& limits);
     static int Intercept(_ENetHost* host, void* event);
+    static void Unaccount(_ENetPacket* packet);
     /// True to have the datagram dropped unread.
     bool Inspect();
-    /// Whether the network has no room for another handshake, taking one for it if it has.
+    /// Whether a command that carries a message is one that a client sends: reliable, on the one channel, small
+    /// enough to come whole, and not too far ahead of the one that the server waits for.
+    bool IsClientMessage(const _ENetProtocol& command, const _ENetPeer& peer, const Entry& entry) const;
+    /// Whether the address or its network has no room for another handshake, taking one for it if it has.
     bool NetworkIsFull(std::uint32_t address);
+    bool IsAdmitted(const _ENetPeer& peer) const;
     Entry& EntryOf(const _ENetPeer* peer);
     /// Takes one acknowledgement of the entry's, earning it those of the reliable commands queued since last asked.
     bool TakeAcknowledgement(Entry& entry, const _ENetPeer& peer);
@@ -101,10 +120,17 @@ private:
     /// By the index in the transport's table, which never moves, since each packet points to its entry's count.
     std::vector<Entry> _entries;
     std::vector<std::pair<_ENetPeer*, std::uint32_t>> _offenders;
+    Waiting _waiting;
     /// The entries of each network as the table held them when last counted, and the requests let through since: so
     /// that the table, which the transport walks for each request anyway, is walked once a turn at most, and only
     /// when a network seems full.
-    std::unordered_map<std::uint32_t, std::size_t> _networkEntries;
+    struct Held {
+        std::size_t entries = 0;
+        std::size_t strangers = 0;
+    };
+    std::unordered_map<std::uint32_t, Held> _networkEntries;
+    /// The same for the strangers of each address.
+    std::unordered_map<std::uint32_t, std::size_t> _addressStrangers;
     bool _recounted = false;
     std::size_t _handshakesThisTurn = 0;
     bool _handshakesBegun = false;

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <enet/enet.h>
 #include <fmt/core.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstring>
@@ -159,6 +160,65 @@ inline bool PumpUntil(
 /// An address in a network of its own for each number, away from those that other tests use.
 inline std::string AddressOf(int number, int host = 1) {
     return fmt::format("127.{}.{}.{}", 100 + number / 250, number % 250, host);
+}
+
+/// A request to connect written by hand, as a transport's first datagram, with pings after it if asked.
+inline std::vector<enet_uint8> ConnectRequest(enet_uint32 connectId, int pings = 0) {
+    std::vector<enet_uint8> datagram{ENET_PROTOCOL_MAXIMUM_PEER_ID >> 8, ENET_PROTOCOL_MAXIMUM_PEER_ID & 0xFF};
+    ENetProtocolConnect connect{};
+    connect.header = {ENET_PROTOCOL_COMMAND_CONNECT | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE}, 0xFF, htons(1)};
+    connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
+    connect.mtu = htonl(1400);
+    connect.windowSize = htonl(32768);
+    connect.channelCount = htonl(1);
+    connect.packetThrottleInterval = htonl(5000);
+    connect.packetThrottleAcceleration = connect.packetThrottleDeceleration = htonl(2);
+    connect.connectID = connectId;
+    const auto* bytes = reinterpret_cast<const enet_uint8*>(&connect);
+    datagram.insert(datagram.end(), bytes, bytes + sizeof connect);
+    for (int i = 0; i < pings; ++i) {
+        const ENetProtocolCommandHeader ping{ENET_PROTOCOL_COMMAND_PING | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE},
+                                             0xFF, htons(static_cast<enet_uint16>(2 + i))};
+        const auto* pingBytes = reinterpret_cast<const enet_uint8*>(&ping);
+        datagram.insert(datagram.end(), pingBytes, pingBytes + sizeof ping);
+    }
+    return datagram;
+}
+
+/// Whether the server answers a datagram from `from`, told by what happens rather than by a wait: once a request from
+/// `fence` (an address that nothing else uses) has been answered, the datagram has been read, and once a second one
+/// has, which the server reads in a later turn, any answer to the datagram has come.
+inline bool IsAnswered(int port, const std::string& from, const std::vector<enet_uint8>& datagram,
+                       const std::string& fence) {
+    ENetAddress server{0, static_cast<enet_uint16>(port)};
+    enet_address_set_host(&server, "127.0.0.1");
+    const auto open = [](const std::string& address) {
+        ENetAddress local{0, 0};
+        enet_address_set_host(&local, address.c_str());
+        const ENetSocket socket = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+        enet_socket_bind(socket, &local);
+        return socket;
+    };
+    const auto send = [&](ENetSocket socket, const std::vector<enet_uint8>& bytes) {
+        ENetBuffer buffer{const_cast<enet_uint8*>(bytes.data()), bytes.size()};
+        enet_socket_send(socket, &server, &buffer, 1);
+    };
+    const ENetSocket tried = open(from), fenced = open(fence);
+    send(tried, datagram);
+    for (enet_uint32 connectId : {0xF0000001u, 0xF0000002u}) {
+        send(fenced, ConnectRequest(connectId));
+        // A deadline that only guards against a hang: the fence is answered at once.
+        enet_uint32 wait = ENET_SOCKET_WAIT_RECEIVE;
+        if (enet_socket_wait(fenced, &wait, 30'000) != 0 || !(wait & ENET_SOCKET_WAIT_RECEIVE)) break;
+        unsigned char answer[1500];
+        while (recv(fenced, answer, sizeof answer, MSG_DONTWAIT) > 0) {
+        }
+    }
+    unsigned char answer[1500];
+    const bool answered = recv(tried, answer, sizeof answer, MSG_DONTWAIT) > 0;
+    enet_socket_destroy(tried);
+    enet_socket_destroy(fenced);
+    return answered;
 }
 
 }  // namespace server_tests

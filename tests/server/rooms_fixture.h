@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/room_client.h"
+#include "server/room_bots.h"
 #include "server/server_fixture.h"
 
 namespace server_tests {
@@ -90,6 +91,61 @@ protected:
     }
 
     Player ann{url, "ann"}, bob{url, "bob"}, cat{url, "cat"};
+};
+
+/// The server as it runs on its own, with the room limits that a test sets, and a crowd of bots from many networks.
+class RoomLoadTest : public RoomsTest {
+protected:
+    /// The rooms' clock runs as it does for the server on its own. A test of what a burst may hold stops it, so that
+    /// the burst is all there is; but a stopped clock gives back none of the pings that keep a connection alive
+    /// either, so that a crowd that stays longer than their burst lasts, as it may on a busy machine, loses them all.
+    enum class RoomClock { Running, Still };
+
+    void RestartWith(server::RoomLimits rooms, RoomClock clock = RoomClock::Running) {
+        const int port = server->Port();
+        server.reset();
+        server::SteadyClock roomClock = std::chrono::steady_clock::now;
+        if (clock == RoomClock::Still) {
+            roomClock = [this] { return std::chrono::steady_clock::time_point(std::chrono::seconds(roomsNow.load())); };
+        }
+        server.emplace(server::ServerOptions{.dataFolder = folder.Path(),
+                                             .port = port,
+                                             .limits = {.rooms = rooms},
+                                             .clock = [this] { return now.load(); },
+                                             .roomClock = std::move(roomClock)});
+    }
+
+    Bot& AddBot(int number, const std::string& token = {}) {
+        const std::string id = fmt::format("bot{}", number);
+        const std::string given = token.empty() ? RoomTokenOf(server->GetRecords(), id) : token;
+        return *bots.emplace_back(std::make_unique<Bot>(server->Port(), AddressOf(number), id, given));
+    }
+
+    /// A bot that is seated in the room, having published these properties.
+    Bot& Seat(int number, const std::string& room, RoomOptions options = {5},
+              std::vector<RoomProperty> properties = {}) {
+        Bot& bot = AddBot(number);
+        EXPECT_TRUE(PumpUntil(All(), [&] { return bot.welcomed; })) << bot.id;
+        if (!properties.empty()) bot.Send(room::SetProperties{std::move(properties)});
+        bot.Send(room::JoinOrCreate{room, options});
+        EXPECT_TRUE(PumpUntil(All(), [&] { return bot.Last<room::Joined>() != nullptr; })) << bot.id << " in " << room;
+        return bot;
+    }
+
+    std::vector<Bot*> All() const {
+        std::vector<Bot*> all;
+        for (const auto& bot : bots) all.push_back(bot.get());
+        return all;
+    }
+
+    /// Pumps the bots and the three players.
+    bool Pump(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        return PumpUntil(All(), condition, limit, [&] {
+            for (Player* player : {&ann, &bob, &cat}) player->rooms.Update();
+        });
+    }
+
+    std::vector<std::unique_ptr<Bot>> bots;
 };
 
 }  // namespace server_tests

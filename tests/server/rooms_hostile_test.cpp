@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
+#include <cstring>
 #include <set>
 
 #include "platform/hosted/udp_room_client.h"
@@ -21,38 +22,75 @@ int Count(const std::vector<std::string>& heard, const std::string& line) {
 }
 
 /// Handshakes that are never finished, as from forged addresses: each address, in a network of its own, asks for
-/// connections, and nothing that the server answers is acknowledged.
+/// connections by requests written by hand, and nothing that the server answers is acknowledged.
 struct Forger {
-    Forger(int port, int firstAddress, int addresses, int each) {
-        ENetAddress server{0, static_cast<enet_uint16>(port)};
+    Forger(int port, int firstAddress, int addresses, int each) : attempts(each) {
         enet_address_set_host(&server, "127.0.0.1");
+        server.port = static_cast<enet_uint16>(port);
         for (int i = firstAddress; i < firstAddress + addresses; ++i) {
             ENetAddress local{0, 0};
             enet_address_set_host(&local, fmt::format("127.{}.{}.1", 3 + i / 250, i % 250).c_str());
-            ENetHost* host = hosts.emplace_back(enet_host_create(&local, each, 1, 0, 0));
-            for (int j = 0; j < each; ++j) enet_host_connect(host, &server, 1, 0);
-            enet_host_flush(host);
-            std::this_thread::sleep_for(1ms);  // A burst, but one that the server's socket can take in.
+            enet_socket_bind(sockets.emplace_back(enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM)), &local);
         }
+        AskAgain();
     }
     ~Forger() {
-        for (ENetHost* host : hosts) enet_host_destroy(host);
+        for (const ENetSocket socket : sockets) enet_socket_destroy(socket);
+    }
+
+    /// Sends each attempt that has not been answered, as a client whose request was lost asks again. The server
+    /// ignores a request of an attempt that already holds an entry.
+    void AskAgain() {
+        for (std::size_t i = 0; i < sockets.size(); ++i) {
+            for (int attempt = 0; attempt < attempts; ++attempt) {
+                const auto connectId = static_cast<enet_uint32>(attempt + 1);
+                if (answered.contains({i, connectId})) continue;
+                std::vector<enet_uint8> datagram{ENET_PROTOCOL_MAXIMUM_PEER_ID >> 8,
+                                                 ENET_PROTOCOL_MAXIMUM_PEER_ID & 0xFF};
+                ENetProtocolConnect connect{};
+                connect.header = {ENET_PROTOCOL_COMMAND_CONNECT | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE}, 0xFF,
+                                  htons(1)};
+                connect.outgoingPeerID = htons(static_cast<enet_uint16>(attempt));
+                connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
+                connect.mtu = htonl(1400);
+                connect.windowSize = htonl(32768);
+                connect.channelCount = htonl(1);
+                connect.packetThrottleInterval = htonl(5000);
+                connect.packetThrottleAcceleration = connect.packetThrottleDeceleration = htonl(2);
+                connect.connectID = connectId;
+                const auto* bytes = reinterpret_cast<const enet_uint8*>(&connect);
+                datagram.insert(datagram.end(), bytes, bytes + sizeof connect);
+                ENetBuffer buffer{datagram.data(), datagram.size()};
+                enet_socket_send(sockets[i], &server, &buffer, 1);
+            }
+        }
     }
 
     /// How many of the attempts the server has given an entry of its table, as told by its answers.
     std::size_t Answered() {
-        for (std::size_t i = 0; i < hosts.size(); ++i) {
+        for (std::size_t i = 0; i < sockets.size(); ++i) {
             unsigned char datagram[1500];
-            while (recv(hosts[i]->socket, datagram, sizeof datagram, MSG_DONTWAIT) >= 2) {
-                answered.insert({i, ((datagram[0] << 8) | datagram[1]) & ENET_PROTOCOL_MAXIMUM_PEER_ID});
+            for (ssize_t length; (length = recv(sockets[i], datagram, sizeof datagram, MSG_DONTWAIT)) >= 2;) {
+                const auto header = static_cast<enet_uint16>((datagram[0] << 8) | datagram[1]);
+                const std::size_t offset = header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? 4 : 2;
+                if (static_cast<std::size_t>(length) < offset + sizeof(ENetProtocolVerifyConnect) ||
+                    (datagram[offset] & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_VERIFY_CONNECT) {
+                    continue;
+                }
+                ENetProtocolVerifyConnect verify;
+                std::memcpy(&verify, datagram + offset, sizeof verify);
+                const enet_uint32 connectId = verify.connectID;
+                answered.insert({i, connectId});
             }
         }
         return answered.size();
     }
 
-    std::vector<ENetHost*> hosts;
-    /// By host and the peer id that the answer was sent to.
-    std::set<std::pair<std::size_t, int>> answered;
+    int attempts;
+    ENetAddress server{};
+    std::vector<ENetSocket> sockets;
+    /// By the address and the attempt.
+    std::set<std::pair<std::size_t, enet_uint32>> answered;
 };
 
 TEST(SceneRooms, TheGamesRoomNamesAreKnownAndTheirOptionsAreTheGames) {
@@ -136,10 +174,19 @@ protected:
 
 TEST_F(StandaloneRoomsTest, ABurstOfHandshakesFromForgedAddressesLeavesRoomForPlayers) {
     RestartStandalone();
-    constexpr int Addresses = 130, Each = 8;
-    Forger forger(server->Port(), 0, Addresses, Each);
-    // Every attempt has an entry, and the room clock stands still, so none has been given up yet.
-    ASSERT_TRUE(Until([&] { return forger.Answered() == Addresses * Each; }, 5s)) << forger.Answered();
+    // As many as one address may hold of connections not yet admitted, from each of as many networks as it takes.
+    const int each = static_cast<int>(server::RoomLimits{}.strangersPerAddress), addresses = 1040 / each;
+    Forger forger(server->Port(), 0, addresses, each);
+    // Every attempt is asked again until it has an entry; the room clock stands still, so none is given up by the
+    // server, and a deadline only guards against a hang.
+    int rounds = 0;
+    ASSERT_TRUE(Until(
+        [&] {
+            if (++rounds % 100 == 0) forger.AskAgain();
+            return forger.Answered() == static_cast<std::size_t>(addresses * each);
+        },
+        60s))
+        << forger.Answered();
     EXPECT_TRUE(Join(ann, "den"));
     EXPECT_TRUE(Join(bob, "den"));
 }
@@ -191,7 +238,7 @@ TEST_F(RoomsTest, TheServerSeatsNoMoreThanItsPlayersThoughItsTableHoldsMore) {
 }
 
 TEST_F(RoomsTest, HandshakesThatAreNeverFinishedAreGivenUpAfterThreeSeconds) {
-    Forger forger(server->Port(), 0, 20, 8);  // More than the embedded server has entries for.
+    Forger forger(server->Port(), 0, 40, 2);  // More than the embedded server has entries for.
     ann.rooms.Connect(ann.id, ann.token);
     EXPECT_FALSE(Until([&] { return ann.rooms.IsConnectedAndReady(); }, 1s));
     ann.rooms.Disconnect();

@@ -19,61 +19,6 @@ using namespace platform::room;
 
 constexpr auto Failed = static_cast<enet_uint32>(DisconnectCause::AuthenticationFailed);
 
-/// The server as it runs on its own, with the room limits that a test sets, and a crowd of bots from many networks.
-class RoomLoadTest : public RoomsTest {
-protected:
-    /// The rooms' clock runs as it does for the server on its own. A test of what a burst may hold stops it, so that
-    /// the burst is all there is; but a stopped clock gives back none of the pings that keep a connection alive
-    /// either, so that a crowd that stays longer than their burst lasts, as it may on a busy machine, loses them all.
-    enum class RoomClock { Running, Still };
-
-    void RestartWith(server::RoomLimits rooms, RoomClock clock = RoomClock::Running) {
-        const int port = server->Port();
-        server.reset();
-        server::SteadyClock roomClock = std::chrono::steady_clock::now;
-        if (clock == RoomClock::Still) {
-            roomClock = [this] { return std::chrono::steady_clock::time_point(std::chrono::seconds(roomsNow.load())); };
-        }
-        server.emplace(server::ServerOptions{.dataFolder = folder.Path(),
-                                             .port = port,
-                                             .limits = {.rooms = rooms},
-                                             .clock = [this] { return now.load(); },
-                                             .roomClock = std::move(roomClock)});
-    }
-
-    Bot& AddBot(int number, const std::string& token = {}) {
-        const std::string id = fmt::format("bot{}", number);
-        const std::string given = token.empty() ? RoomTokenOf(server->GetRecords(), id) : token;
-        return *bots.emplace_back(std::make_unique<Bot>(server->Port(), AddressOf(number), id, given));
-    }
-
-    /// A bot that is seated in the room, having published these properties.
-    Bot& Seat(int number, const std::string& room, RoomOptions options = {5},
-              std::vector<RoomProperty> properties = {}) {
-        Bot& bot = AddBot(number);
-        EXPECT_TRUE(PumpUntil(All(), [&] { return bot.welcomed; })) << bot.id;
-        if (!properties.empty()) bot.Send(SetProperties{std::move(properties)});
-        bot.Send(JoinOrCreate{room, options});
-        EXPECT_TRUE(PumpUntil(All(), [&] { return bot.Last<Joined>() != nullptr; })) << bot.id << " in " << room;
-        return bot;
-    }
-
-    std::vector<Bot*> All() const {
-        std::vector<Bot*> all;
-        for (const auto& bot : bots) all.push_back(bot.get());
-        return all;
-    }
-
-    /// Pumps the bots and the three players.
-    bool Pump(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s) {
-        return PumpUntil(All(), condition, limit, [&] {
-            for (Player* player : {&ann, &bob, &cat}) player->rooms.Update();
-        });
-    }
-
-    std::vector<std::unique_ptr<Bot>> bots;
-};
-
 TEST_F(RoomLoadTest, ListsAndRoomsOfAnySizeReachEveryone) {
     RestartWith({});
     // A busy scene, with the game's own room names: its list is more than a client may send.
@@ -190,14 +135,15 @@ TEST_F(RoomLoadTest, AMemberInTheLobbyOnASlowLinkIsSentTheLatestListAndKeepsItsC
         busy.Send(Leave{});
         ASSERT_TRUE(PumpUntil({&busy}, [&] { return count(Left{}) == i; }));
     }
+    busy.Send(JoinOrCreate{"final", {5}});
+    ASSERT_TRUE(PumpUntil({&busy}, [&] { return count(Joined{}) == 101; }));
     // Once it reads again, it has the latest list and no more than a few before it, and is still in.
     const auto latest = [&] {
         const auto* list = slow.Last<RoomList>();
-        return list && list->rooms.size() == 60;
+        return list && list->rooms.size() == 61 &&
+               std::ranges::any_of(list->rooms, [](const RoomInfo& room) { return room.name == "final"; });
     };
-    PumpUntil(
-        {&slow}, [] { return false; }, 500ms);
-    EXPECT_TRUE(latest());
+    EXPECT_TRUE(PumpUntil({&slow}, latest));
     EXPECT_LT(slow.received.size(), 100u);
     slow.Send(JoinOrCreate{"after", {5}});
     EXPECT_TRUE(PumpUntil(
@@ -207,17 +153,20 @@ TEST_F(RoomLoadTest, AMemberInTheLobbyOnASlowLinkIsSentTheLatestListAndKeepsItsC
 }
 
 TEST_F(RoomLoadTest, AListHeldForASlowMemberIsNotLostToAnotherAnswer) {
-    RestartWith({.unacknowledgedBytes = 64 * 1024});
-    for (int i = 0; i < 60; ++i) Seat(i, fmt::format("1.3_Room{}", i));
+    // Each list is longer than a quarter of what a member may leave unacknowledged, so that once the slow member has
+    // one that it has not acknowledged, every later one is held for it.
+    RestartWith({.unacknowledgedBytes = 16 * 1024});
+    for (int i = 0; i < 60; ++i) Seat(i, fmt::format("{:0>64}", i));
     Seat(60, "tiny", {1});
     Bot& slow = AddBot(61);
     ASSERT_TRUE(PumpUntil({&slow}, [&] { return slow.welcomed; }));
     slow.Send(JoinLobby{});
     ASSERT_TRUE(PumpUntil({&slow}, [&] { return slow.Last<RoomList>() != nullptr; }));
-    // It reads nothing while the list changes until it is held back, and last shows a room of its own.
+    ASSERT_GT(Encode<ServerMessage>(*slow.Last<RoomList>()).size(), 4u * 1024);
+    // It reads nothing while the list changes, and last shows a room of its own.
     Bot& busy = AddBot(62);
     ASSERT_TRUE(PumpUntil({&busy}, [&] { return busy.welcomed; }));
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 10; ++i) {
         busy.Send(JoinOrCreate{fmt::format("busy{}", i), {5}});
         ASSERT_TRUE(PumpUntil(
             {&busy}, [&] { return busy.Last<Joined>() && busy.Last<Joined>()->name.ends_with(std::to_string(i)); }));
@@ -226,18 +175,14 @@ TEST_F(RoomLoadTest, AListHeldForASlowMemberIsNotLostToAnotherAnswer) {
     }
     busy.Send(JoinOrCreate{"final", {5}});
     ASSERT_TRUE(PumpUntil({&busy}, [&] { return busy.Last<Joined>()->name == "final"; }));
-    PumpUntil(
-        {&busy}, [] { return false; }, 100ms);
-    // The slow member asks for a full room, and is told so, before it reads again.
+    // The slow member asks for a full room, and is told so, before it reads again; then the list that was held for it
+    // comes.
     slow.Send(JoinOrCreate{"tiny", {1}});
-    PumpUntil(
-        {&busy}, [] { return false; }, 100ms);
     ASSERT_TRUE(PumpUntil({&slow}, [&] { return slow.Last<JoinRefused>() != nullptr; }));
-    PumpUntil(
-        {&slow}, [] { return false; }, 300ms);
-    const auto* list = slow.Last<RoomList>();
-    ASSERT_TRUE(list);
-    EXPECT_TRUE(std::ranges::any_of(list->rooms, [](const RoomInfo& room) { return room.name == "final"; }));
+    EXPECT_TRUE(PumpUntil({&slow}, [&] {
+        const auto* list = slow.Last<RoomList>();
+        return std::ranges::any_of(list->rooms, [](const RoomInfo& room) { return room.name == "final"; });
+    }));
     EXPECT_FALSE(slow.cause);
 }
 
@@ -372,55 +317,25 @@ TEST_F(RoomLoadTest, ANewcomerOnTheEntryOfOneWhoJustLeftIsSeatedAsItself) {
 TEST_F(RoomLoadTest, OneNetworkHoldsNoMoreThanItsShareOfConnections) {
     const server::RoomLimits limits;
     RestartWith(limits);
-    for (int i = 0; i < 24; ++i) {
+    const int share = static_cast<int>(limits.connectionsPerNetwork);
+    for (int i = 0; i < share + 8; ++i) {
         bots.push_back(std::make_unique<Bot>(server->Port(), AddressOf(0, 1 + i), fmt::format("bot{}", i),
                                              RoomTokenOf(server->GetRecords(), fmt::format("bot{}", i))));
     }
     const auto welcomed = [&] { return std::ranges::count_if(bots, [](const auto& bot) { return bot->welcomed; }); };
-    Pump([&] { return false; }, 1500ms);
-    EXPECT_EQ(welcomed(), static_cast<long>(limits.connectionsPerNetwork));
+    // A few at a time, since one network holds only a few connections that have not been admitted.
+    ASSERT_TRUE(Pump([&] { return welcomed() == share; }, 60s)) << welcomed();
+    // The network is full: another of its addresses is not even answered, while another network's is.
+    EXPECT_FALSE(IsAnswered(server->Port(), AddressOf(0, 200), ConnectRequest(1), AddressOf(1)));
+    EXPECT_TRUE(IsAnswered(server->Port(), AddressOf(2), ConnectRequest(1), AddressOf(3)));
+    Pump([&] { return true; });
+    EXPECT_EQ(welcomed(), share);
     EXPECT_TRUE(Join(ann, "den"));
 }
 
 TEST_F(RoomLoadTest, AStrangersRequestIsAnsweredOnlyWhenItComesAlone) {
-    // Written by hand, as a transport that asks to connect would.
-    const auto request = [](enet_uint32 connectId, bool withPings) {
-        std::vector<enet_uint8> datagram{ENET_PROTOCOL_MAXIMUM_PEER_ID >> 8, ENET_PROTOCOL_MAXIMUM_PEER_ID & 0xFF};
-        ENetProtocolConnect connect{};
-        connect.header = {ENET_PROTOCOL_COMMAND_CONNECT | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE}, 0xFF, htons(1)};
-        connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
-        connect.mtu = htonl(1400);
-        connect.windowSize = htonl(32768);
-        connect.channelCount = htonl(1);
-        connect.packetThrottleInterval = htonl(5000);
-        connect.packetThrottleAcceleration = connect.packetThrottleDeceleration = htonl(2);
-        connect.connectID = connectId;
-        const auto* bytes = reinterpret_cast<const enet_uint8*>(&connect);
-        datagram.insert(datagram.end(), bytes, bytes + sizeof connect);
-        for (int i = 0; withPings && i < 30; ++i) {
-            const ENetProtocolCommandHeader ping{
-                ENET_PROTOCOL_COMMAND_PING | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE}, 0xFF,
-                htons(static_cast<enet_uint16>(2 + i))};
-            const auto* pingBytes = reinterpret_cast<const enet_uint8*>(&ping);
-            datagram.insert(datagram.end(), pingBytes, pingBytes + sizeof ping);
-        }
-        return datagram;
-    };
-    const auto answered = [&](int number, const std::vector<enet_uint8>& datagram) {
-        ENetAddress local{0, 0}, address{0, static_cast<enet_uint16>(server->Port())};
-        enet_address_set_host(&local, AddressOf(number).c_str());
-        enet_address_set_host(&address, "127.0.0.1");
-        const ENetSocket socket = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
-        enet_socket_bind(socket, &local);
-        ENetBuffer buffer{const_cast<enet_uint8*>(datagram.data()), datagram.size()};
-        enet_socket_send(socket, &address, &buffer, 1);
-        enet_uint32 wait = ENET_SOCKET_WAIT_RECEIVE;
-        const bool any = enet_socket_wait(socket, &wait, 500) == 0 && (wait & ENET_SOCKET_WAIT_RECEIVE);
-        enet_socket_destroy(socket);
-        return any;
-    };
-    EXPECT_TRUE(answered(0, request(1, false)));
-    EXPECT_FALSE(answered(1, request(2, true)));
+    EXPECT_TRUE(IsAnswered(server->Port(), AddressOf(0), ConnectRequest(1), AddressOf(200)));
+    EXPECT_FALSE(IsAnswered(server->Port(), AddressOf(1), ConnectRequest(2, 30), AddressOf(201)));
 }
 
 TEST(RoomTransportOffenders, ANewcomerOnTheEntryOfAnOffenderIsNotTakenForIt) {

@@ -38,9 +38,14 @@ TEST_F(RoomsTest, TheLobbyFollowsTheSeats) {
 
     cat.rooms.JoinLobby();
     ASSERT_TRUE(Until([&] { return cat.list.size() == 1 && cat.list[0].playerCount == 2; }));
+    // A change goes out once the interval since the last list has passed on the room clock, which stands still here.
     ann.rooms.Disconnect();
+    ASSERT_TRUE(Until([&] { return !ann.rooms.IsConnected(); }));
+    roomsNow += 1;
     ASSERT_TRUE(Until([&] { return cat.list[0].playerCount == 1; }));
     bob.rooms.LeaveRoom();
+    ASSERT_TRUE(Until([&] { return !bob.rooms.InRoom(); }));
+    roomsNow += 1;
     EXPECT_TRUE(Until([&] { return cat.list.empty(); }));
 }
 
@@ -94,20 +99,22 @@ TEST_F(RoomsTest, FloodsAndJunkHarmOnlyTheirSender) {
 }
 
 TEST_F(RoomsTest, StrangersFromOneAddressCannotKeepPlayersOut) {
-    const std::size_t perAddress = server::RoomLimits{}.connectionsPerAddress;
+    // Connections that never answer are strangers, of whom an address holds fewer than its network may.
+    const std::size_t held = server::RoomLimits{}.strangersPerAddress;
+    ASSERT_LT(held, server::RoomLimits{}.strangersPerNetwork);
     Squatter squatter(server->Port(), "127.0.0.2", 80);  // More than the server has entries for.
-    squatter.Serve(std::chrono::milliseconds(500));
-    EXPECT_EQ(squatter.connected, static_cast<int>(perAddress));
+    squatter.Serve(std::chrono::seconds(10), [&] { return squatter.connected == static_cast<int>(held); });
 
     // The room clock stands still, so nothing has been dropped yet: the slots left are what lets the player in.
     ASSERT_TRUE(Join(ann, "town"));
     squatter.Serve(std::chrono::milliseconds(100));
     EXPECT_TRUE(squatter.causes.empty());
+    EXPECT_EQ(squatter.connected, static_cast<int>(held));
 
     roomsNow += 4;
-    squatter.Serve(std::chrono::seconds(5), [&] { return squatter.causes.size() == perAddress; });
+    squatter.Serve(std::chrono::seconds(5), [&] { return squatter.causes.size() == held; });
     const auto failed = static_cast<enet_uint32>(DisconnectCause::AuthenticationFailed);
-    EXPECT_EQ(squatter.causes, std::vector<enet_uint32>(perAddress, failed));
+    EXPECT_EQ(squatter.causes, std::vector<enet_uint32>(held, failed));
     EXPECT_TRUE(ann.rooms.InRoom());
     EXPECT_FALSE(ann.cause);
 }

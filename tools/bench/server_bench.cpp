@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "bench/percentile.h"
+#include "bench/room_relay.h"
 #include "engine/core/json.h"
 #include "platform/hosted/http_backend_client.h"
 #include "platform/hosted/udp_room_client.h"
@@ -24,22 +25,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using Stopwatch = std::chrono::steady_clock;
-
-/// The server as an operator runs it, in a folder that is removed afterwards.
-struct ScratchServer {
-    ~ScratchServer() {
-        server.reset();
-        std::filesystem::remove_all(folder);
-    }
-
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("hearthward-" + platform::RandomHex(12));
-    // Every player comes from this machine, which an operator would not let make so many accounts a minute or hold so
-    // many connections from one address.
-    std::optional<server::Server> server{server::ServerOptions{
-        .dataFolder = folder,
-        .limits = {.signUpsPerMinute = 1000, .rooms = {.connectionsPerAddress = 1024, .connectionsPerNetwork = 1024}}}};
-    platform::ServerAddress address = platform::ServerAddress::Parse(server->Url());
-};
+using bench::RelayPair;
+using bench::ScratchServer;
 
 void AwaitAnswers() {
     engine::Worker::WaitUntilAllIdle();
@@ -206,40 +193,6 @@ BENCHMARK(ServerRoomRelay)->UseRealTime()->Iterations(1)->Unit(benchmark::kMilli
 /// Two players who call each other a hundred times a second, while 24 others write saves of 1 MB as fast as the server
 /// keeps them and one more comes into the rooms again and again, each time with a token to check. Target: under 20 ms
 /// at the 99th percentile.
-/// Two players in a room of their own, the caller stamping each call with its time and the listener noting how long it
-/// took to come.
-struct RelayPair {
-    RelayPair(const platform::ServerAddress& address, server::Records& records)
-        : caller(platform::MakeUdpRoomClient(address)), listener(platform::MakeUdpRoomClient(address)) {
-        for (platform::RoomClient* client : {caller.get(), listener.get()}) {
-            client->OnConnectedToMaster.Subscribe(&owner, [client] { client->JoinOrCreateRoom("pair", {2}); });
-        }
-        listener->OnRemoteCall.Subscribe(&owner, [this](const platform::RemoteCall& call) {
-            delays.push_back(Microseconds() - std::get<std::int32_t>(call.arguments.at(0)));
-        });
-        caller->Connect("caller", server_tests::RoomTokenOf(records, "caller"));
-        listener->Connect("listener", server_tests::RoomTokenOf(records, "listener"));
-    }
-
-    std::int32_t Microseconds() const { return static_cast<std::int32_t>((Stopwatch::now() - start) / 1us); }
-    void Call() { caller->Call("", 1000, "Move", {Microseconds()}); }
-    void Update() {
-        for (platform::RoomClient* client : {caller.get(), listener.get()}) client->Update();
-    }
-    bool Met() const { return caller->InRoom() && listener->InRoom(); }
-    /// The median and the 99th percentile of the calls' delays, in milliseconds.
-    void Report(benchmark::State& state) {
-        std::ranges::sort(delays);
-        state.counters["median_ms"] = delays[delays.size() / 2] / 1000.0;
-        state.counters["p99_ms"] = delays[delays.size() * 99 / 100] / 1000.0;
-    }
-
-    const engine::Object owner;
-    const Stopwatch::time_point start = Stopwatch::now();
-    std::unique_ptr<platform::RoomClient> caller, listener;
-    std::vector<std::int32_t> delays;
-};
-
 void ServerRoomRelayWhileSavesFlood(benchmark::State& state) {
     constexpr int Writers = 24;
     constexpr auto Duration = 6s;
