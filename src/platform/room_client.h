@@ -30,6 +30,10 @@ struct RemoteCall {
 /// state does nothing.
 class RoomClient {
 public:
+    /// The most messages that one `Update` takes; the rest wait for the next. Many times what a full room sends in a
+    /// frame, and few enough that a frame never waits on them.
+    static constexpr int MaxEventsPerUpdate = 64;
+
     /// Raised after connecting, and again after leaving a room.
     engine::Event<> OnConnectedToMaster;
     /// Always the full list.

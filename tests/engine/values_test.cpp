@@ -5,6 +5,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/files.h"
 #include "engine/core/number_format.h"
+#include "engine/core/text.h"
 #include "engine/core/version.h"
 #include "support/sandbox.h"
 
@@ -55,6 +56,34 @@ TEST(Json, NamesWhatIsWrong) {
         Record record;
         const auto read = [&, &text = text] { FromJson(Json::Parse(text), record, {.strict = true}); };
         EXPECT_THAT(read, ThrowsMessage<JsonError>(HasSubstr(message)));
+    }
+}
+
+// Text from outside keeps its characters, each control or broken one becomes a space, and a cut falls between
+// characters, the mark of it included in the bound.
+TEST(Text, PrintableCleansAndCutsAtACharacter) {
+    const struct {
+        std::string_view text;
+        std::size_t bound;
+        std::string shown;
+    } cases[] = {
+        {"plain", 5, "plain"},
+        {"plainer", 6, "pla..."},
+        {"\u00e9t\u00e9", 5, "\u00e9t\u00e9"},
+        {"\u00e9t\u00e9!", 5, "\u00e9..."},
+        {"ab\u20ac", 5, "ab\u20ac"},
+        {"abc\u20ac", 5, "ab..."},
+        {"a\x1b[0m\r\n\x7f\xc2\x9f\u200f\u202a\u2067b", 64, "a [0m" + std::string(7, ' ') + "b"},
+        {"\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80 \xe2\x82", 64,
+         "   " + std::string(4, ' ') + std::string(5, ' ') + "  "},
+        {"\xf0\x9f\x99\x82", 4, "\xf0\x9f\x99\x82"},
+        {"abcd", 2, ".."},
+        {"", 0, ""},
+    };
+    for (const auto& [text, bound, shown] : cases) {
+        SCOPED_TRACE(std::string(text));
+        EXPECT_EQ(Printable(text, bound), shown);
+        EXPECT_LE(Printable(text, bound).size(), bound);
     }
 }
 

@@ -9,34 +9,60 @@ using platform::ErrorCode;
 using platform::ServiceError;
 using Kind = CloudWriteStatus::Kind;
 
-// Every answer that a cloud write can meet has words that a player can act on, and a full disk is the player's own
-// only under the game's own server.
-TEST(CloudWriteStatus, EachCauseHasItsWords) {
+// Every answer that a request can end in has its kind, the words that a player can act on, and the problem that the
+// save holds, and a full disk is the player's own only under the game's own server. The table names every code.
+TEST(CloudWriteStatus, EachCauseHasItsKindAndWords) {
+    using Told = SaveProblem::Kind;
     const struct {
         ErrorCode code;
         Kind kind;
         const char* words;
     } cases[] = {
-        {ErrorCode::Unreachable, Kind::Unreachable, "the server cannot be reached"},
         {ErrorCode::AccountNotFound, Kind::AccountGone, "this account no longer exists"},
+        {ErrorCode::InvalidEmailOrPassword, Kind::Failed, "the server failed (InvalidEmailOrPassword)"},
+        {ErrorCode::InvalidParams, Kind::Failed, "the server failed (InvalidParams)"},
+        {ErrorCode::EmailAddressNotAvailable, Kind::Failed, "the server failed (EmailAddressNotAvailable)"},
+        {ErrorCode::AccountAlreadyRegistered, Kind::Failed, "the server failed (AccountAlreadyRegistered)"},
         {ErrorCode::NotAuthenticated, Kind::LoggedOut, "this device is no longer logged in to the account"},
-        {ErrorCode::StorageQuotaExceeded, Kind::Refused, "the save is larger than the server keeps"},
+        {ErrorCode::AccountNotRegistered, Kind::Failed, "the server failed (AccountNotRegistered)"},
         {ErrorCode::TooLarge, Kind::Refused, "the save is larger than the server keeps"},
-        {ErrorCode::OutOfSpace, Kind::Refused, "the server's disk is full"},
         {ErrorCode::RateLimited, Kind::Refused, "the server asks the game to wait"},
-        {ErrorCode::UntrustedCertificate, Kind::Failed, "the server's certificate is not trusted"},
+        {ErrorCode::UnknownFunction, Kind::Failed, "the server failed (UnknownFunction)"},
         {ErrorCode::InternalServerError, Kind::Failed, "the server failed (InternalServerError)"},
+        {ErrorCode::InvalidAuthCode, Kind::Failed, "the server failed (InvalidAuthCode)"},
+        {ErrorCode::AccountAlreadyLinked, Kind::Failed, "the server failed (AccountAlreadyLinked)"},
+        {ErrorCode::NotFound, Kind::Failed, "the server failed (NotFound)"},
+        {ErrorCode::StorageQuotaExceeded, Kind::Refused, "the save is larger than the server keeps"},
+        {ErrorCode::TooManyDevices, Kind::Failed, "the server failed (TooManyDevices)"},
+        {ErrorCode::OutOfSpace, Kind::Refused, "the server's disk is full"},
+        {ErrorCode::Unreachable, Kind::Unreachable, "the server cannot be reached"},
+        {ErrorCode::UntrustedCertificate, Kind::Failed, "the server's certificate is not trusted"},
+        {ErrorCode::UnreadableAnswer, Kind::Failed, "the server's answer could not be read"},
     };
-    for (const auto& [code, kind, words] : cases) {
+    ASSERT_EQ(std::size(cases), platform::AllErrorCodes().size());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [code, kind, words] = cases[i];
         SCOPED_TRACE(platform::ErrorCodeName(code));
+        EXPECT_EQ(code, platform::AllErrorCodes()[i]);
         const ServiceError error = ServiceError::Of(code, "the server's own words");
         EXPECT_EQ(CloudWriteStatus::KindOf(error), kind);
         EXPECT_EQ(CloudProblemOf(error, false), words);
         if (code != ErrorCode::OutOfSpace) {
             EXPECT_EQ(CloudProblemOf(error, true), words);
         }
+        CloudWriteStatus status;
+        status.RecordBackend(&error, "ANN");
+        EXPECT_EQ(status.GetKind(), kind);
+        const Told told = kind == Kind::AccountGone ? Told::CloudAccountGone
+                          : kind == Kind::Refused   ? Told::OnlineRefused
+                                                    : Told::NotOnline;
+        EXPECT_EQ(status.Problem(), (SaveProblem{told, told == Told::CloudAccountGone ? "ANN" : "", words}));
     }
     EXPECT_EQ(CloudProblemOf(ServiceError::Of(ErrorCode::OutOfSpace, ""), true), "the disk is full");
+    // A number that a server made up is its own failure.
+    const ServiceError madeUp{400, static_cast<ErrorCode>(4242), "", std::nullopt};
+    EXPECT_EQ(CloudWriteStatus::KindOf(madeUp), Kind::Failed);
+    EXPECT_EQ(CloudProblemOf(madeUp, false), "the server failed");
 }
 
 // The account's copy is what the next start reads, so its failure is the news; the file store's counts while the

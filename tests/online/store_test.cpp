@@ -333,7 +333,8 @@ TEST_F(Store, AnOfferIsAnnouncedOnceAndThenThePatchNotesOfANewerVersion) {
     older.Meta.version = "0.999.0";
     const std::string id = PlayerId();
     game->Quit();
-    older.Meta.lastUpdated = engine::DateTime::FromCivil(2090, 1, 1).ToBinary();
+    // Later than the device's copy, as another device's, and not past this device's clock, which would ask.
+    older.Meta.lastUpdated = engine::DateTime::FromBinary(older.Meta.lastUpdated).AddSeconds(5 * 60).ToBinary();
     game->Relaunch();
     server->GetRecords().accounts.WriteUserData(id, "PlayerData", older.ToJson());
     game->Start();

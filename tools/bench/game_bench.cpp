@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include <chrono>
@@ -6,10 +7,13 @@
 #include <fstream>
 
 #include "bench/busy_zone.h"
+#include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/tween.h"
 #include "engine/desktop/window.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/world.h"
+#include "foundation/save/data_file_handler_service.h"
 #include "foundation/save/player_data_model.h"
 #include "foundation/save/player_data_storage_service.h"
 #include "foundation/scenes/positioner_service.h"
@@ -181,6 +185,39 @@ void ReadingAHundredThousandClaimedTiers(State& state) {
     state.SetLabel("budget: 200 ms");
 }
 BENCHMARK(ReadingAHundredThousandClaimedTiers)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// A start on a device whose save holds that many keys besides its records, as a server's copy or a damaged file may:
+/// to the title screen, which reads the device's save first. The save is read, or refused and kept, at once.
+void StartWithACopyOfManyKeys(State& state) {
+    static const std::string played = [] {
+        ScratchFolder folder;
+        playtest::Options options;
+        options.dataFolder = folder.path.string();
+        playtest::Driver game(options);
+        game.Start();
+        game.GoTo("1.0");
+        return game::PlayerDataStorageService::Instance->Model().ToJson();
+    }();
+    engine::Json save = engine::Json::Parse(played);
+    for (std::int64_t key = 0; key < state.range(0); ++key) save.Members().push_back({fmt::format("k{}", key), 0});
+    const std::string scrambled = game::DataFileHandlerService::Crypt(save.Dump());
+    for (auto _ : state) {
+        ScratchFolder folder;
+        engine::WriteFileSafely((folder.path / "data.sav").string(), scrambled);
+        playtest::Options options;
+        options.dataFolder = folder.path.string();
+        std::optional<playtest::Driver> game;
+        state.SetIterationTime(Milliseconds([&] { game.emplace(options).UntilScene("_init"); }) / 1000);
+    }
+    state.SetLabel("budget: 1 s");
+}
+BENCHMARK(StartWithACopyOfManyKeys)
+    ->Arg(0)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void LoadInARealWindow(State& state) {
     const bool minimised = state.range(0) != 0;

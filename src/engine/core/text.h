@@ -16,6 +16,10 @@ std::string Lowered(std::string_view text);
 /// The length of UTF-8 text in UTF-16 units, which is how the limits on names and passwords count.
 std::size_t Utf16Length(std::string_view text);
 
+/// Text from outside fit to be shown: each control character, and each byte that is no part of well-formed UTF-8,
+/// becomes a space, and what is longer than `maxBytes` is cut at a character's boundary and ends in "...".
+std::string Printable(std::string_view text, std::size_t maxBytes);
+
 /// Nothing unless the whole text is one decimal number that fits the type.
 template <class Number>
 std::optional<Number> TryParse(std::string_view text) {

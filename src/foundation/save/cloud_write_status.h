@@ -45,6 +45,7 @@ public:
     /// Why the latest progress is not online; none while it is.
     std::optional<SaveProblem> Problem() const;
 
+    /// What the game makes of a failure. One table gives it for each code, with the words below, so that they agree.
     static Kind KindOf(const platform::ServiceError& error);
 
 private:
@@ -55,5 +56,10 @@ private:
     std::optional<platform::ServiceError> _backend, _fileStore;
     std::string _goneAccount;
 };
+
+/// Why a cloud copy did not reach the server, in a few words, such as "the server cannot be reached".
+/// `builtInServer`: the server is the game's own, whose full disk is the device's. `ofGamesProfile`: the online file
+/// store refused it, which answers to the games profile's sign-in rather than to the account.
+std::string CloudProblemOf(const platform::ServiceError& error, bool builtInServer, bool ofGamesProfile = false);
 
 }  // namespace game

@@ -15,10 +15,11 @@ namespace game {
 
 using engine::Log;
 
-KeptCloudCopies::KeptCloudCopies(std::string savePath)
+KeptCloudCopies::KeptCloudCopies(std::string savePath, std::string_view kind)
     : _folder(std::filesystem::path(savePath).parent_path().string()),
-      _first(std::filesystem::path(savePath).filename().string() + ".cloud"),
-      _listPath(savePath + ".cloud.digests") {}
+      _first(fmt::format("{}.{}", std::filesystem::path(savePath).filename().string(), kind)),
+      _listPath(fmt::format("{}.{}.digests", savePath, kind)),
+      _whose(kind == "cloud" ? "The cloud's copy" : "The save") {}
 
 int KeptCloudCopies::NumberOf(const std::string& name) const {
     if (name == _first) return 1;
@@ -35,8 +36,7 @@ std::vector<std::pair<std::string, std::string>> KeptCloudCopies::ReadList() con
         std::istringstream lines(engine::ReadFile(_listPath).value_or(""));
         for (std::string digest, name; lines >> digest >> name;) listed.emplace_back(digest, name);
     } catch (const engine::FileError& error) {
-        Log::Warning(
-            fmt::format("The list of kept cloud copies cannot be read, so they are read instead. {}", error.what()));
+        Log::Warning(fmt::format("The list of kept copies cannot be read, so they are read instead. {}", error.what()));
     }
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(_folder, ignored)) {
@@ -60,7 +60,7 @@ void KeptCloudCopies::WriteList(const std::vector<std::pair<std::string, std::st
         engine::WriteFileSafely(_listPath, text);
     } catch (const engine::FileError& error) {
         // The copies are kept all the same; the next one refused reads them to tell them apart.
-        Log::Warning(fmt::format("The list of kept cloud copies could not be written. {}", error.what()));
+        Log::Warning(fmt::format("The list of kept copies could not be written. {}", error.what()));
     }
 }
 
@@ -82,11 +82,11 @@ std::string KeptCloudCopies::Keep(const std::string& json) {
         std::error_code error;
         std::filesystem::remove(path(oldest->second), error);
         if (error) {
-            Log::Warning(fmt::format("The cloud's copy kept as {} could not give way to {}: {}", path(oldest->second),
+            Log::Warning(fmt::format("{} kept as {} could not give way to {}: {}", _whose, path(oldest->second),
                                      path(name), error.message()));
             break;
         }
-        Log::Info(fmt::format("The cloud's copy kept as {} gives way to {}", path(oldest->second), path(name)));
+        Log::Info(fmt::format("{} kept as {} gives way to {}", _whose, path(oldest->second), path(name)));
         kept.erase(oldest);
     }
     WriteList(kept);

@@ -1,20 +1,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace game {
 
-/// The cloud copies that the device keeps because they could not be read, before the next cloud write replaces them:
-/// the first one refused, as "data.sav.cloud", and the latest three, as "data.sav.cloud.N". A list of their digests
-/// beside them tells a copy kept before without reading them all again.
+/// The copies of the save that the device keeps beside "data.sav" before they are replaced: the cloud copies that could
+/// not be read, before the next cloud write replaces them, and the device's own saves that a copy from elsewhere took
+/// the place of. Of each kind the first, as "data.sav.cloud", and the latest three, as "data.sav.cloud.N". A list of
+/// their digests beside them tells a copy kept before without reading them all again.
 class KeptCloudCopies {
 public:
     static constexpr int Latest = 3;
 
-    /// `savePath` is that of "data.sav".
-    explicit KeptCloudCopies(std::string savePath);
+    /// `savePath` is that of "data.sav"; `kind` names the copies, as "cloud" or "replaced".
+    explicit KeptCloudCopies(std::string savePath, std::string_view kind = "cloud");
 
     /// Keeps the copy, unless one of the same bytes is kept already, and answers where it is kept. Throws
     /// `engine::FileError` when it cannot be written; what was kept before then stays.
@@ -29,6 +31,8 @@ private:
     int NumberOf(const std::string& name) const;
 
     std::string _folder, _first, _listPath;
+    /// What the log calls the copies.
+    std::string _whose;
 };
 
 }  // namespace game

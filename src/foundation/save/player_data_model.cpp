@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <unordered_set>
+
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/version.h"
@@ -20,6 +22,10 @@ bool EachHeroHoldsItsProgress(const engine::Json& save) {
         return hero.IsObject() && hero["Progress"].IsObject() && hero["Progress"]["scene"].IsString();
     });
 }
+
+/// The most keys that a save may hold beside one another at its top: many times the records of today, for those that
+/// later versions add.
+constexpr std::size_t MaxRecords = 256;
 
 /// The first release. Its saves and those of every later one hold each field of their records, but for the fields that
 /// declare a later version of their own; saves from before it are read leniently.
@@ -48,12 +54,19 @@ bool SomeHeroHasPlayed(const engine::Json& save) {
 /// How a save must be read, judged by its `Meta` alone: a played save of a version that emits every needed field must
 /// hold them. A newer version may shape its records otherwise; such a save is refused for its version, and kept.
 engine::ReadOptions OptionsFor(const engine::Json& save, bool converted) {
-    // Which of two records would be read is anybody's guess, and no writer repeats one.
     if (save.IsObject()) {
         const auto& records = save.Members();
-        for (auto record = records.begin(); record != records.end(); ++record) {
-            if (std::ranges::find(records.begin(), record, record->key, &engine::Json::Member::key) != record)
-                throw engine::JsonError(fmt::format("the key \"{}\" is repeated", record->key));
+        // The game writes a few records; a copy of thousands is none that a writer made, and each key would be looked
+        // through for every record that is read.
+        if (records.size() > MaxRecords)
+            throw engine::JsonError(
+                fmt::format("holds {} keys, more than the {} a save may", records.size(), MaxRecords));
+        // Which of two records would be read is anybody's guess, and no writer repeats one.
+        std::unordered_set<std::string_view> keys;
+        keys.reserve(records.size());
+        for (const auto& record : records) {
+            if (!keys.insert(record.key).second)
+                throw engine::JsonError(fmt::format("the key \"{}\" is repeated", record.key));
         }
     }
     const engine::Json& stored = save["Meta"];

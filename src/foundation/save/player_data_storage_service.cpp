@@ -34,6 +34,44 @@ constexpr char FileName[] = "data.sav";
 constexpr char GoneAccountFile[] = "account-gone";
 /// A local copy that is ahead of the cloud's by less than this merely missed its last cloud write.
 constexpr double SecondsWorthAsking = 60;
+/// How far a copy's stamp may lie ahead of this device's clock, or of its own save, for another device's clock may run
+/// ahead. A copy stamped later still says nothing of when it was written, and is not taken as the newer.
+constexpr double ClockAllowanceSeconds = 10 * 60;
+
+/// What a copy holds that a player would miss: the highest combat level of its heroes, their gold, and their items,
+/// worn or kept.
+struct Holdings {
+    int level = 0;
+    double gold = 0;
+    std::size_t items = 0;
+};
+
+Holdings HoldingsOf(const PlayerDataModel& model) {
+    Holdings held;
+    const auto count = [](const ItemSlots& slots) {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(slots, [](const auto& stack) { return stack != nullptr; }));
+    };
+    for (const auto& hero : model.Heroes.Heroes) {
+        for (const auto& skill : hero->skillModels) {
+            if (skill && skill->ESkill == SkillName::Combat) held.level = std::max(held.level, skill->currentLevel);
+        }
+        for (const auto& currency : hero->Currencies) {
+            if (currency && currency->name == CurrencyType::Gold) held.gold += currency->current;
+        }
+        held.items += count(hero->inventory);
+        for (const auto& [slot, worn] : hero->equipment) held.items += worn != nullptr;
+    }
+    held.items += count(model.InventoryProfile.stash);
+    return held;
+}
+
+/// The copy holds less of all three than the other: no play goes back on levels, gold and items at once, while a
+/// server that lost the progress, or never had it, gives a hero with less of each.
+bool HoldsClearlyLess(const PlayerDataModel& copy, const PlayerDataModel& other) {
+    const Holdings of = HoldingsOf(copy), than = HoldingsOf(other);
+    return of.level < than.level && of.gold < than.gold && of.items < than.items;
+}
 
 bool IsNewerVersion(const PlayerDataModel& model) {
     return VersionMigration::VersionOf(model) > engine::Version::Parse(engine::Runtime::Instance->AppVersion());
@@ -210,18 +248,28 @@ void PlayerDataStorageService::StartLoadingUnity() {
 }
 
 void PlayerDataStorageService::CheckDataDiff(std::shared_ptr<PlayerDataModel> cloud) {
+    // The same save from both sides is no choice.
+    if (cloud == _local || cloud->ToJson() == _local->ToJson()) return ApplyPlayerDataAndLoad(_local);
     const auto cloudTime = engine::DateTime::FromBinary(cloud->Meta.lastUpdated);
     const auto localTime = engine::DateTime::FromBinary(_local->Meta.lastUpdated);
     Log::Info("Cloud save time: " + cloudTime.ToString());
     Log::Info("Local save time: " + localTime.ToString());
-    if (localTime <= cloudTime) return ApplyPlayerDataAndLoad(cloud);
-
-    if ((localTime - cloudTime).TotalSeconds() < SecondsWorthAsking) {
+    // A device whose clock was set back stamped its own save ahead of it, and is no judge of a copy just after that.
+    const bool stampedAhead =
+        cloudTime > std::max(NtpTimeService::NowOrDevice(), localTime).AddSeconds(ClockAllowanceSeconds);
+    if (stampedAhead) {
+        Log::Info("The cloud save is stamped later than this device's clock. Choose which to load");
+    } else if (localTime <= cloudTime) {
+        if (!HoldsClearlyLess(*cloud, *_local)) return ApplyPlayerDataAndLoad(cloud);
+        Log::Info(
+            "The cloud save holds a lower level, less gold and fewer items than this device's. Choose which to load");
+    } else if ((localTime - cloudTime).TotalSeconds() < SecondsWorthAsking) {
         Log::Info("Local save newer that cloud less than 30sec. prob wasn't saved on quit. Loading local save");
-    } else if (IChooseSavePopup::Instance) {
+        return ApplyPlayerDataAndLoad(_local);
+    } else {
         Log::Info("Local save newer that cloud. Choose which to load");
-        return IChooseSavePopup::Instance->Show(cloud, _local);
     }
+    if (IChooseSavePopup::Instance) return IChooseSavePopup::Instance->Show(cloud, _local);
     ApplyPlayerDataAndLoad(_local);
 }
 
@@ -232,8 +280,10 @@ void PlayerDataStorageService::ApplyPlayerDataAndLoad(std::shared_ptr<PlayerData
     // A cloud copy has won over a file that only a later version can read.
     if (IsNewerVersion(*_local) && _files.IsExist(FileName)) engine::MoveAside(_files.GetTotalPath(FileName), "newer");
 
-    // Another account's progress, or progress left for a new game, may be the only copy there is.
-    _keepFileAside = _fileAccount && (_fileDropped || model->Meta.playFabId != *_fileAccount);
+    // Another account's progress, or progress left for a new game, may be the only copy there is; and a cloud copy
+    // that takes the place of the device's may come from a server that lost what the device holds.
+    _keepFileAside = _fileAccount && (_fileDropped || model->Meta.playFabId != *_fileAccount ||
+                                      (model != _local && model->ToJson() != _local->ToJson()));
 
     VersionMigration::Migrate(*model, *version);
     // Services may still point into the model that goes, until they have heard `Loaded`.
@@ -322,7 +372,8 @@ void PlayerDataStorageService::Save(bool isForceSave, bool isForceCloud) {
     bool written = false;
     try {
         if (_keepFileAside && _files.IsExist(FileName)) {
-            const std::string keptAs = engine::MoveAside(_files.GetTotalPath(FileName), "replaced");
+            const std::string path = _files.GetTotalPath(FileName);
+            const std::string keptAs = KeptCloudCopies(path, "replaced").Keep(engine::ReadFile(path).value_or(""));
             Log::Info("The save that was on the device before is kept as " + keptAs);
         }
         _keepFileAside = false;

@@ -9,15 +9,12 @@
 
 #include "engine/core/files.h"
 #include "foundation/save/write_problem.h"
-#include "platform/protocol/service_error.h"
 
 namespace game {
 
 namespace {
 
 using Kind = SaveProblem::Kind;
-
-using platform::ErrorCode;
 
 bool Has(const std::vector<SaveProblem>& problems, std::initializer_list<Kind> kinds) {
     return FindProblem(problems, kinds) != nullptr;
@@ -60,23 +57,6 @@ std::string WriteProblemOf(const engine::FileError& error) {
         case EPERM: return "the data folder is read-only";
         case EISDIR: return std::filesystem::path(error.Path()).filename().string() + " is a folder";
         default: return "the save file cannot be written";
-    }
-}
-
-std::string CloudProblemOf(const platform::ServiceError& error, bool builtInServer, bool ofGamesProfile) {
-    if (ofGamesProfile && (error.code == ErrorCode::AccountNotFound || error.code == ErrorCode::NotAuthenticated))
-        return "the games profile is no longer signed in";
-    switch (error.code) {
-        case ErrorCode::Unreachable: return "the server cannot be reached";
-        case ErrorCode::UntrustedCertificate: return "the server's certificate is not trusted";
-        case ErrorCode::AccountNotFound: return "this account no longer exists";
-        case ErrorCode::NotAuthenticated: return "this device is no longer logged in to the account";
-        case ErrorCode::StorageQuotaExceeded:
-        case ErrorCode::TooLarge: return "the save is larger than the server keeps";
-        // The game's own server writes to the player's disk, and its full disk is the one the save is on.
-        case ErrorCode::OutOfSpace: return builtInServer ? "the disk is full" : "the server's disk is full";
-        case ErrorCode::RateLimited: return "the server asks the game to wait";
-        default: return fmt::format("the server failed ({})", platform::ErrorCodeName(error.code));
     }
 }
 

@@ -8,10 +8,6 @@ namespace engine {
 class FileError;
 }
 
-namespace platform {
-struct ServiceError;
-}
-
 namespace game {
 
 /// Something about a copy of the save that the player must hear of: what went wrong, where the copy is kept, and why.
@@ -60,10 +56,6 @@ struct SaveNews {
 
 /// Why a save did not reach the device, in a few words, such as "the disk is full".
 std::string WriteProblemOf(const engine::FileError& error);
-/// Why a cloud copy did not reach the server, in a few words, such as "the server cannot be reached".
-/// `builtInServer`: the server is the game's own, whose full disk is the device's. `ofGamesProfile`: the online file
-/// store refused it, which answers to the games profile's sign-in rather than to the account.
-std::string CloudProblemOf(const platform::ServiceError& error, bool builtInServer, bool ofGamesProfile = false);
 
 /// The problem in words, such as "Not saved: the disk is full"; "Not saved online" for a `NotOnline` of no cause.
 std::string SaveProblemText(const SaveProblem& problem);

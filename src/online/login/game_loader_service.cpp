@@ -123,6 +123,11 @@ void GameLoaderService::OnPlayFabDoneCachedAuth(const platform::ServiceError* er
             fmt::format("Your game could not be fetched from the server at {}.\n", _playfabService.ServerUrl());
         if (error->code == platform::ErrorCode::UntrustedCertificate)
             return Screen()->PlayFabError(notFetched + error->message);
+        // The server did answer, so the connection is not to blame; nor is the account, which the answer never named.
+        if (error->code == platform::ErrorCode::UnreadableAnswer)
+            return Screen()->PlayFabError(notFetched +
+                                          "The server answered, but its answer could not be read. Try again later, or "
+                                          "ask whoever runs the server.");
         Screen()->PlayFabError(notFetched + "Please check your connection.");
         // The retry panel speaks of the connection; a server that asks the player to wait says why itself.
         if (error->code == platform::ErrorCode::RateLimited) Screen()->SetError(error->message);

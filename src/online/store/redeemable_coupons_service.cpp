@@ -87,7 +87,8 @@ void RedeemableCouponsService::ReadAnswer(const std::string& coupon, const std::
         OnRedeemSuccess.Raise();
         GrantRewards(rewards);
     } catch (const std::exception& failure) {
-        OnRedeemFailure.Raise(failure.what());
+        // The words may be the server's, which says what it likes.
+        OnRedeemFailure.Raise(engine::Printable(failure.what(), platform::MaxMessageBytes));
     }
 }
 

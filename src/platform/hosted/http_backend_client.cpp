@@ -16,6 +16,19 @@ Json ToJson(const Registration& registration) {
 
 /// A failure that a later attempt may not meet: no answer, a busy server or one of its own faults. A certificate
 /// that is not trusted yet counts among them by its status.
+/// The most that a player id may take. Ours take 16; the game shows it, and stamps it into every save.
+constexpr std::size_t MaxPlayerIdBytes = 64;
+
+/// An id that names an account: some letters, digits or signs, as a person could copy them.
+const std::string& PlayerIdOf(const Json& answer) {
+    const std::string& id = answer["playerId"].AsString();
+    const bool named = !id.empty() && id.size() <= MaxPlayerIdBytes &&
+                       std::ranges::all_of(id, [](const char c) { return c > ' ' && c < 0x7F; });
+    // An empty one would read as nobody logged in, and the save's account as another's.
+    if (!named) throw engine::JsonError("playerId: names no account");
+    return id;
+}
+
 bool IsPassing(const ServiceError& error) {
     return error.code == ErrorCode::Unreachable || error.code == ErrorCode::RateLimited || error.httpStatus >= 500;
 }
@@ -113,11 +126,12 @@ void HttpBackendClient::GetRoomToken(const std::string& applicationId, Reply<std
 void HttpBackendClient::LogIn(const char* route, Json body, Reply<LoginResult> reply) {
     EndSessions();
     _channel.Post(route, "", std::move(body), std::move(reply), [this](const Json& answer) {
-        LoginResult login{answer["playerId"].AsString(), {}};
+        LoginResult login{PlayerIdOf(answer), {}};
         for (const auto& [key, value] : answer["userData"].Members()) login.userData[key] = value.AsString();
         if (const Json* oversized = answer.Find("oversizedData")) {
             for (const auto& [key, size] : oversized->Members()) login.oversizedData[key] = size.AsInt64();
         }
+        if (answer["session"].AsString().empty()) throw engine::JsonError("session: is empty");
         _session = answer["session"].AsString();
         _playerId = login.playerId;
         return login;

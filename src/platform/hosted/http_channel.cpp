@@ -120,7 +120,7 @@ private:
         } catch (const engine::JsonError&) {
             // A gateway in front of the server answers for it when it cannot reach it.
             if (status == 502 || status == 503 || status == 504) return Unreachable();
-            return Unintelligible();
+            return Unintelligible(status);
         }
     }
 
@@ -153,8 +153,10 @@ HttpChannel::~HttpChannel() {
     drained.set_value();
 }
 
-ServiceError HttpChannel::Unintelligible() {
-    return ServiceError::Of(ErrorCode::InternalServerError, "The server's answer could not be read.");
+ServiceError HttpChannel::Unintelligible(int httpStatus) {
+    ServiceError error = ServiceError::Of(ErrorCode::UnreadableAnswer, "The server's answer could not be read.");
+    error.httpStatus = httpStatus;
+    return error;
 }
 
 void HttpChannel::PostRegardless(const char* route, const std::string& token, Json body, Reply<> reply) {

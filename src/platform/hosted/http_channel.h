@@ -53,11 +53,12 @@ private:
         try {
             return read(*answer);
         } catch (const engine::JsonError&) {
-            return Unintelligible();
+            return Unintelligible(200);
         }
     }
 
-    static ServiceError Unintelligible();
+    /// An answer came, with that status, but not one that the request is answered by.
+    static ServiceError Unintelligible(int httpStatus);
     void Send(const char* route, std::string token, engine::Json body, Reply<engine::Json> reply,
               bool regardless = false);
 

@@ -31,7 +31,11 @@ public:
         if (_lookup.valid() && _lookup.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
             Dial(_lookup.get());
         }
-        for (ENetEvent event; _host && !_ending && enet_host_service(_host, &event, 0) > 0;) Dispatch(event);
+        // What is left waits for the next frame: a server may send faster than a frame can take it.
+        int handled = 0;
+        for (ENetEvent event;
+             _host && !_ending && handled < MaxEventsPerUpdate && enet_host_service(_host, &event, 0) > 0; ++handled)
+            Dispatch(event);
         if (_ending) End();
     }
 
@@ -68,7 +72,9 @@ public:
     }
 
     void JoinOrCreateRoom(const std::string& name, const RoomOptions& options) override {
-        if (IsConnectedAndReady() && Send(JoinOrCreate{name, options}) && !InRoom()) _state = State::Joining;
+        if (!IsConnectedAndReady() || !Send(JoinOrCreate{name, options}) || InRoom()) return;
+        _state = State::Joining;
+        _seats = options.maxPlayers > 0 ? std::min(options.maxPlayers, MaxPlayers) : MaxPlayers;
     }
 
     bool LeaveRoom() override {
@@ -130,7 +136,13 @@ private:
     void On(const RoomList& list) { OnRoomList.Raise(list.rooms); }
 
     void On(const Joined& joined) {
-        _room = Room{joined.name, joined.players};
+        _room = Room{joined.name, {}};
+        // Whom the server names twice, or past the seats, is no member; the local player always is.
+        for (const RoomPlayer& player : joined.players) {
+            const bool local = player.userId == _username;
+            const bool room = std::ssize(_room->players) < _seats - (_room->Find(_username) ? 0 : 1);
+            if (!_room->Find(player.userId) && (local || room)) _room->players.push_back(player);
+        }
         _state = State::InRoom;
         OnJoinedRoom.Raise();
     }
@@ -148,7 +160,7 @@ private:
     }
 
     void On(const PlayerEntered& entered) {
-        if (!InRoom()) return;
+        if (!InRoom() || _room->Find(entered.player.userId) || std::ssize(_room->players) >= _seats) return;
         _room->players.push_back(entered.player);
         OnPlayerEntered.Raise(entered.player);
     }
@@ -207,6 +219,8 @@ private:
     std::string _token;
     State _state = State::Offline;
     std::optional<Room> _room;
+    /// What the room that is joined seats, as the game asked for it.
+    std::int32_t _seats = MaxPlayers;
     /// Set once the connection is over; reported by the next `Update`.
     std::optional<DisconnectCause> _ending;
     bool _reconnectAfterEnd = false;

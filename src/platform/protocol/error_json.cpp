@@ -1,5 +1,9 @@
 #include "platform/protocol/error_json.h"
 
+#include <limits>
+
+#include "engine/core/text.h"
+
 namespace platform {
 
 using engine::Json;
@@ -18,12 +22,22 @@ Json ErrorToJson(const ServiceError& error) {
 }
 
 ServiceError ErrorFromJson(int httpStatus, const Json& body) {
-    ServiceError error{httpStatus, static_cast<ErrorCode>(body["code"].AsInt64()), body["message"].AsString(), {}};
+    const std::int64_t code = body["code"].AsInt64();
+    // A code's type holds only so much; a number past it is none that a server of ours sends.
+    if (code < std::numeric_limits<int>::min() || code > std::numeric_limits<int>::max())
+        throw engine::JsonError("code: is no error code");
+    ServiceError error{
+        httpStatus, static_cast<ErrorCode>(code), engine::Printable(body["message"].AsString(), MaxMessageBytes), {}};
     if (body["details"].IsNull()) return error;
     error.details.emplace();
     for (const auto& [field, messages] : body["details"].Members()) {
-        auto& texts = error.details->emplace_back(field, std::vector<std::string>()).second;
-        for (const Json& message : messages.Items()) texts.push_back(message.AsString());
+        if (error.details->size() == MaxDetailFields) break;
+        auto& texts =
+            error.details->emplace_back(engine::Printable(field, MaxMessageBytes), std::vector<std::string>()).second;
+        for (const Json& message : messages.Items()) {
+            if (texts.size() == MaxDetailMessages) break;
+            texts.push_back(engine::Printable(message.AsString(), MaxMessageBytes));
+        }
     }
     return error;
 }

@@ -1,5 +1,7 @@
 #include "platform/protocol/service_error.h"
 
+#include <array>
+
 namespace platform {
 namespace {
 
@@ -29,7 +31,14 @@ constexpr CodeInfo Codes[] = {
     {ErrorCode::OutOfSpace, "OutOfSpace", 507},
     {ErrorCode::Unreachable, "Unreachable", 503},
     {ErrorCode::UntrustedCertificate, "UntrustedCertificate", 503},
+    {ErrorCode::UnreadableAnswer, "UnreadableAnswer", 502},
 };
+
+constexpr auto AllCodes = [] {
+    std::array<ErrorCode, std::size(Codes)> codes{};
+    for (std::size_t i = 0; i < codes.size(); ++i) codes[i] = Codes[i].code;
+    return codes;
+}();
 
 CodeInfo InfoOf(ErrorCode code) {
     for (const CodeInfo& info : Codes) {
@@ -39,6 +48,10 @@ CodeInfo InfoOf(ErrorCode code) {
 }
 
 }  // namespace
+
+std::span<const ErrorCode> AllErrorCodes() {
+    return AllCodes;
+}
 
 std::string_view ErrorCodeName(ErrorCode code) {
     return InfoOf(code).name;

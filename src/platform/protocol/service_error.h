@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,12 +35,19 @@ enum class ErrorCode {
     Unreachable = 3000,
     /// Made by the client when the server's certificate is not one that it trusts, so that it sent nothing.
     UntrustedCertificate = 3001,
+    /// Made by the client when an answer came that it could not read: no JSON, or not what the request is answered by.
+    UnreadableAnswer = 3002,
 };
 
 std::string_view ErrorCodeName(ErrorCode code);
+/// Every code above, in their order.
+std::span<const ErrorCode> AllErrorCodes();
 
 /// The HTTP status that goes with a code. Only `NotAuthenticated` has 401.
 int HttpStatusOf(ErrorCode code);
+
+/// The most of a server's words that the game keeps, and shows, of one message.
+inline constexpr std::size_t MaxMessageBytes = 300;
 
 /// Messages about single fields of a request, such as "Email" or "Password".
 using ErrorDetails = std::vector<std::pair<std::string, std::vector<std::string>>>;
