@@ -62,6 +62,9 @@ private:
     const Limits& _limits;
     const std::atomic<std::size_t>* _waiting;
     std::size_t _mostBytes;
+    Clock::time_point Now() const { return _clock ? (*_clock)() : Clock::now(); }
+
+    const SteadyClock* _clock;
     /// Of the request until its answer begins, then of the answer.
     Clock::time_point _phaseStart;
     std::size_t _phaseBytes = 0;
@@ -81,6 +84,7 @@ BoundedConnection::BoundedConnection(socket_t socket, SSL_CTX* tls, const Connec
       _limits(limits.limits),
       _waiting(limits.waiting),
       _mostBytes(static_cast<std::size_t>(limits.limits.headBytes) + limits.largestBody),
+      _clock(limits.clock),
       _phaseStart(limits.accepted) {
     BIO_socket_nbio(socket, 1);
     if (!tls) return;
@@ -119,7 +123,7 @@ ssize_t BoundedConnection::read(char* data, std::size_t size) {
 ssize_t BoundedConnection::write(const char* data, std::size_t size) {
     // The answer has time of its own, so that a slow request does not leave it none.
     if (!std::exchange(_answering, true)) {
-        _phaseStart = Clock::now();
+        _phaseStart = Now();
         _phaseBytes = 0;
     }
     // The library takes some of its writes for whole.
@@ -155,7 +159,7 @@ int BoundedConnection::Transfer(const std::function<int()>& attempt) {
     const auto end = _phaseStart + std::chrono::seconds(_limits.requestSeconds);
     while (true) {
         // The fixed limit holds however fast the bytes come.
-        if (Clock::now() >= end) return -1;
+        if (Now() >= end) return -1;
         ERR_clear_error();
         if (const int count = attempt(); count > 0) {
             _phaseBytes += static_cast<std::size_t>(count);
@@ -164,7 +168,7 @@ int BoundedConnection::Transfer(const std::function<int()>& attempt) {
         if (!BIO_should_retry(_channel)) return -1;
         // The rate is judged only on waiting, so that a request that came whole while it waited for a thread is
         // read, while one that trickled in meanwhile has fallen behind by the time its bytes are read.
-        const auto left = Deadline() - Clock::now();
+        const auto left = Deadline() - Now();
         if (left <= 0s || GivesWay()) return -1;
         // One that has sent nothing looks now and then whether others wait.
         const bool silent = _waiting && !_answering && BIO_number_read(_wire) == 0;
@@ -179,7 +183,7 @@ int BoundedConnection::Transfer(const std::function<int()>& attempt) {
 
 bool BoundedConnection::GivesWay() const {
     return _waiting && !_answering && BIO_number_read(_wire) == 0 &&
-           Clock::now() - _phaseStart >= std::chrono::seconds(_limits.idleSeconds) && _waiting->load() > 0;
+           Now() - _phaseStart >= std::chrono::seconds(_limits.idleSeconds) && _waiting->load() > 0;
 }
 
 void BoundedConnection::LookForEndOfHead(std::string_view bytes) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "server/clock.h"
 #include "server/limits.h"
 
 struct ssl_ctx_st;
@@ -24,6 +25,8 @@ struct ConnectionLimits {
     /// Connections accepted that wait for a worker: a connection that has sent nothing for `Limits::idleSeconds`
     /// gives its worker up to them. Null for none.
     const std::atomic<std::size_t>* waiting = nullptr;
+    /// What the times are read from.
+    const SteadyClock* clock = nullptr;
 };
 
 /// Takes over an accepted socket, as a stream that gives out once its one request is too long or too slow: the head

@@ -96,7 +96,8 @@ thread_local TimedQueue* Accepting = nullptr;
 /// The library's pool of threads, noting when each socket was handed to it and how many wait for a thread.
 class TimedQueue final : public httplib::TaskQueue {
 public:
-    TimedQueue(std::size_t threads, std::atomic<std::size_t>& waiting) : _pool(threads), _waiting(waiting) {}
+    TimedQueue(std::size_t threads, std::atomic<std::size_t>& waiting, const SteadyClock& clock)
+        : _pool(threads), _waiting(waiting), _clock(clock) {}
 
     /// The library's task takes its socket up at once, on the accepting thread, and hands it back through `Serve`.
     void enqueue(std::function<void()> task) override {
@@ -106,7 +107,7 @@ public:
     }
     void Serve(std::function<void()> work) {
         ++_waiting;
-        _pool.enqueue([this, work = std::move(work), accepted = Clock::now()] {
+        _pool.enqueue([this, work = std::move(work), accepted = _clock()] {
             --_waiting;
             AcceptedAt = accepted;
             work();
@@ -117,6 +118,7 @@ public:
 private:
     httplib::ThreadPool _pool;
     std::atomic<std::size_t>& _waiting;
+    const SteadyClock& _clock;
 };
 
 /// The peer's IPv4 address in host order, and as text.
@@ -258,10 +260,12 @@ template <class Base>
 class OneRequestServer : public Base {
 public:
     template <class... Arguments>
-    explicit OneRequestServer(const Limits& limits, Admission& admission, Arguments... arguments)
+    explicit OneRequestServer(const Limits& limits, Admission& admission, const SteadyClock& clock,
+                              Arguments... arguments)
         : Base(arguments...),
           _limits(limits),
           _admission(admission),
+          _clock(clock),
           _largestBody(static_cast<std::size_t>(std::max(limits.saveBodyBytes, limits.bodyBytes))) {}
 
 private:
@@ -287,21 +291,24 @@ private:
         SSL_CTX* tls = nullptr;
         if constexpr (Secure) tls = this->ssl_context();
         const auto connection =
-            MakeBoundedConnection(socket, tls, {AcceptedAt, _limits, _largestBody, &_admission.waiting});
+            MakeBoundedConnection(socket, tls, {AcceptedAt, _limits, _largestBody, &_admission.waiting, &_clock});
         bool closed = false;
         return this->process_request(*connection, true, closed, IgnoreRanges);
     }
 
     const Limits& _limits;
     Admission& _admission;
+    const SteadyClock& _clock;
     std::size_t _largestBody;
 };
 
 std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options, const Limits& limits,
-                                            Admission& admission) {
-    if (options.certificateFile.empty()) return std::make_unique<OneRequestServer<httplib::Server>>(limits, admission);
+                                            Admission& admission, const SteadyClock& clock) {
+    if (options.certificateFile.empty()) {
+        return std::make_unique<OneRequestServer<httplib::Server>>(limits, admission, clock);
+    }
     auto server = std::make_unique<OneRequestServer<httplib::SSLServer>>(
-        limits, admission, options.certificateFile.c_str(), options.keyFile.c_str());
+        limits, admission, clock, options.certificateFile.c_str(), options.keyFile.c_str());
     if (!server->is_valid()) throw std::runtime_error("Cannot use the certificate and its key");
     return server;
 }
@@ -311,10 +318,11 @@ std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options, 
 HttpServer::HttpServer(const Api& api, const Options& options)
     : _addresses(options.trustedProxies),
       _limits(options.limits),
+      _clock(options.clock),
       _admission(std::make_unique<Admission>(_addresses, _limits)),
-      _server(MakeServer(options, _limits, *_admission)) {
+      _server(MakeServer(options, _limits, *_admission, _clock)) {
     _server->new_task_queue = [this, threads = options.threads] {
-        return new TimedQueue(threads, _admission->waiting);
+        return new TimedQueue(threads, _admission->waiting, _clock);
     };
     _server->set_tcp_nodelay(true);
     _server->set_pre_routing_handler(

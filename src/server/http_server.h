@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/client_address.h"
+#include "server/clock.h"
 #include "server/limits.h"
 
 namespace httplib {
@@ -31,6 +32,8 @@ public:
         std::vector<std::string> trustedProxies;
         /// Of each request's time, head and body.
         Limits limits;
+        /// What each request's time is read from.
+        SteadyClock clock = std::chrono::steady_clock::now;
     };
 
     /// Returns when requests are being accepted; throws when they cannot be.
@@ -45,6 +48,7 @@ private:
 
     ClientAddresses _addresses;
     Limits _limits;
+    SteadyClock _clock;
     /// Which connections may wait for a thread; the library's server refers to it.
     std::unique_ptr<Admission> _admission;
     std::unique_ptr<httplib::Server> _server;

@@ -61,7 +61,8 @@ Server::Server(const ServerOptions& options) {
     for (int attempt = 1; !_rooms; ++attempt) {
         _http = std::make_unique<HttpServer>(
             *_api, HttpServer::Options{options.address, options.port, options.certificateFile, options.keyFile,
-                                       static_cast<std::size_t>(limits.httpThreads), options.trustedProxies, limits});
+                                       static_cast<std::size_t>(limits.httpThreads), options.trustedProxies, limits,
+                                       options.requestClock});
         const int roomPort = options.roomPort.value_or(Port());
         _rooms = RoomServer::Start(
             {roomAddress, roomPort, limits.rooms, roomKeys, isValidToken, sceneRooms, options.roomClock});

@@ -47,6 +47,8 @@ struct ServerOptions {
     std::string outOfSpaceAdvice = "The server's disk is full. Try again later; your progress is safe on your device.";
     Clock clock = SystemClock;
     SteadyClock roomClock = std::chrono::steady_clock::now;
+    /// What the time of each request of the API is read from.
+    SteadyClock requestClock = std::chrono::steady_clock::now;
 };
 
 /// The whole service. It is ready when constructed and throws when it cannot be; destroying it stops it.

@@ -74,113 +74,158 @@ private:
     std::map<std::string, std::string> _bearers;
 };
 
+/// The clock of the server's requests, which stands still unless the test moves it, and counts the connections that the
+/// server has taken in, as it reads the time of each on the thread that accepts them.
+class RequestClock {
+public:
+    server::SteadyClock Reader() {
+        return [this] {
+            {
+                const std::scoped_lock lock(_mutex);
+                if (!_acceptor) _acceptor = std::this_thread::get_id();
+                if (*_acceptor == std::this_thread::get_id()) ++_accepted;
+            }
+            return _start + std::chrono::milliseconds(ahead.load());
+        };
+    }
+    int Accepted() {
+        const std::scoped_lock lock(_mutex);
+        return _accepted;
+    }
+    /// Until the server has accepted this many in all; false should it hang.
+    bool AwaitAccepted(int count) {
+        for (const auto end = std::chrono::steady_clock::now() + 60s; Accepted() < count;) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    std::atomic<std::int64_t> ahead = 0;
+
+private:
+    const std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    std::mutex _mutex;
+    std::optional<std::thread::id> _acceptor;
+    int _accepted = 0;
+};
+
 TEST_F(RequestLimitsTest, SlowUploadsFromManyAddressesLeaveHonestPlayersServed) {
-    Start({});
+    RequestClock clock;
+    server::ServerOptions options;
+    options.requestClock = clock.Reader();
+    Start(options);
     // More slow uploads of a save than the server has threads, each from an address of its own, at 8 KB a second.
     constexpr int Slow = 40;
+    const int before = clock.Accepted();
     std::vector<std::unique_ptr<RawConnection>> uploads;
     for (int i = 0; i < Slow; ++i) {
         uploads.push_back(std::make_unique<RawConnection>(server->Port(), fmt::format("127.5.0.{}", i + 1)));
         ASSERT_TRUE(uploads.back()->Send(Announcing(routes::WriteUserData, Megabyte)));
     }
-    const auto started = Clock::now();
+    ASSERT_TRUE(clock.AwaitAccepted(before + Slow));
+    // The grace is over for every one of them, which keeps up far less than the least rate.
+    clock.ahead += (Defaults.graceSeconds + 1) * 1000;
     std::atomic<bool> dripping = true;
-    // Only the drip writes it; the test reads it while the drip goes on.
-    std::mutex held;
-    std::vector<Clock::duration> heldFor(Slow, Clock::duration::max());
-    const auto stillHeld = [&] {
-        const std::scoped_lock lock(held);
-        return std::ranges::count(heldFor, Clock::duration::max());
-    };
+    std::atomic<int> dropped = 0;
     std::jthread drip([&] {
-        while (dripping && Clock::now() - started < 20s) {
+        std::vector<bool> gone(Slow);
+        while (dripping && dropped < Slow) {
             for (int i = 0; i < Slow; ++i) {
-                if (heldFor[i] != Clock::duration::max()) continue;
+                if (gone[i]) continue;
                 if (!uploads[i]->Send(std::string(800, ' ')) || (uploads[i]->Read(1ms), uploads[i]->Closed())) {
-                    const std::scoped_lock lock(held);
-                    heldFor[i] = Clock::now() - started;
+                    gone[i] = true;
+                    ++dropped;
                 }
             }
             std::this_thread::sleep_for(100ms);
         }
     });
 
-    std::this_thread::sleep_for(1s);
     httplib::Client honest(url);
     honest.set_interface("127.6.0.1");
-    honest.set_read_timeout(20s);
+    honest.set_read_timeout(60s);
     for (int i = 0; i < 3; ++i) {
-        const auto asked = Clock::now();
         const auto answer = honest.Post(routes::DeviceLogin, fmt::format(R"({{"deviceId":"{:040}","create":true}})", i),
                                         "application/json");
         ASSERT_TRUE(answer) << i;
         EXPECT_EQ(answer->status, 200) << i;
-        // Well within the game's wait for an answer.
-        EXPECT_LT(Clock::now() - asked, 7s) << i;
     }
-    // Every slow upload is dropped once the grace is over, as it keeps up less than the least rate.
-    while (Clock::now() - started < 10s && stillHeld() > 0) {
-        std::this_thread::sleep_for(100ms);
-    }
+    // Every slow upload is dropped, as it keeps up less than the least rate; should one be kept, this hangs.
+    for (const auto end = Clock::now() + 60s; dropped < Slow && Clock::now() < end;) std::this_thread::yield();
     dripping = false;
     drip.join();
-    for (int i = 0; i < Slow; ++i) {
-        EXPECT_LT(heldFor[i], std::chrono::seconds(Defaults.graceSeconds) + 3s) << i;
+    EXPECT_EQ(dropped, Slow);
+}
+
+// The one thread is held by a caller that has sent part of its head, while the player's request, come whole, waits for
+// it; the time passes, and then the thread takes the player's request up with every byte of it there to be read. Read
+// by its rate alone, having waited far past the grace, it is served; by the fixed time, only up to its end.
+TEST_F(RequestLimitsTest, ARequestThatWaitedForAThreadIsDroppedOnceItsWholeTimeIsOverThoughItCameWhole) {
+    RequestClock clock;
+    server::ServerOptions options{.limits = {.requestSeconds = 60, .graceSeconds = 5, .httpThreads = 1},
+                                  .embedded = true};
+    options.requestClock = clock.Reader();
+    Start(options);
+    const std::string login = R"({"deviceId":"0000000000000000000000000000000000000005","create":true})";
+    const std::int64_t whole = 60'000;
+    int round = 0;
+    for (const auto& [waited, served] : {std::pair{whole - 1, true}, {whole, false}}) {
+        ++round;
+        const int before = clock.Accepted();
+        auto holder = std::make_unique<RawConnection>(server->Port(), fmt::format("127.5.11.{}", round));
+        ASSERT_TRUE(holder->Send("POST /v1/account/info HTTP/1.1\r\n"));
+        ASSERT_TRUE(clock.AwaitAccepted(before + 1));
+        RawConnection player(server->Port(), fmt::format("127.5.12.{}", round));
+        ASSERT_TRUE(player.Send(Announcing(routes::DeviceLogin, login.size()) + login));
+        ASSERT_TRUE(clock.AwaitAccepted(before + 2));
+        clock.ahead += waited;
+        holder.reset();
+        const std::string answer = player.Read(60s);
+        EXPECT_TRUE(player.Closed()) << waited;
+        EXPECT_EQ(answer.starts_with("HTTP/1.1 200 "), served) << waited << ": " << answer.substr(0, 40);
     }
 }
 
-TEST_F(RequestLimitsTest, ARequestThatCameWholeWhileItWaitedForAThreadIsServed) {
-    Start({.limits = {.requestSeconds = 2, .graceSeconds = 1, .leastBytesPerSecond = 1, .httpThreads = 1}});
-    // The first holds the one thread for as long as a request may take, while the player's request waits longer than
-    // the grace.
-    std::vector<std::unique_ptr<RawConnection>> slow;
-    for (int i = 0; i < 3; ++i) {
-        slow.push_back(std::make_unique<RawConnection>(server->Port(), fmt::format("127.5.8.{}", i + 1)));
-        ASSERT_TRUE(slow.back()->Send(Announcing(routes::WriteUserData, Megabyte)));
-    }
-    std::atomic<bool> dripping = true;
-    std::jthread drip([&] {
-        for (int round = 0; dripping && round < 100; ++round) {
-            for (auto& connection : slow) connection->Send(" ");
-            std::this_thread::sleep_for(50ms);
-        }
-    });
-    std::this_thread::sleep_for(500ms);
-    httplib::Client honest(url);
-    honest.set_interface("127.6.0.2");
-    honest.set_read_timeout(20s);
-    const auto answer =
-        honest.Post(routes::DeviceLogin, R"({"deviceId":"0000000000000000000000000000000000000002","create":true})",
-                    "application/json");
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->status, 200);
-    dripping = false;
-}
-
+// Pieces that keep far above the least rate earn more than the whole time, which still holds: a request whose last
+// piece comes a second before its end is read and served, and one whose piece comes at its end is refused as
+// incomplete.
 TEST_F(RequestLimitsTest, ARequestHasItsFixedTimeHoweverFastItsBytesCome) {
-    Start({.limits = {.requestSeconds = 3, .graceSeconds = 1, .leastBytesPerSecond = 1024}, .embedded = true});
+    RequestClock clock;
+    server::ServerOptions options{.limits = {.requestSeconds = 30, .graceSeconds = 1, .leastBytesPerSecond = 1024},
+                                  .embedded = true};
+    options.requestClock = clock.Reader();
+    Start(options);
+    const std::string save = R"({"key":"PlayerData","value":"x"})";
     const struct {
         const char* what;
         std::string head;
         std::string piece;
+        std::string end;
     } cases[] = {
-        {"a chunked save", Head(routes::WriteUserData, "Transfer-Encoding: chunked\r\n"), Chunk(2000)},
-        {"a long save", Announcing(routes::WriteUserData, 6 * Megabyte), std::string(2000, ' ')},
-        {"a head without end", "POST /v1/account/info HTTP/1.1\r\n",
-         std::string("X: ") + std::string(100, 'y') + "\r\n"},
+        {"a chunked save", Head(routes::WriteUserData, "Transfer-Encoding: chunked\r\n"), Chunk(2000),
+         Chunk(save.size()).replace(Chunk(save.size()).find("\r\n") + 2, save.size(), save) + "0\r\n\r\n"},
+        {"a long save", Announcing(routes::WriteUserData, 32 * 2000 + save.size()), std::string(2000, ' '), save},
+        {"a long head", "POST /v1/account/info HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 2\r\n",
+         std::string("X: ") + std::string(100, 'y') + "\r\n", "\r\n{}"},
     };
-    for (const auto& [what, head, piece] : cases) {
-        RawConnection connection(server->Port(), "127.5.1.1");
-        ASSERT_TRUE(connection.Send(head)) << what;
-        const auto started = Clock::now();
-        // Far above the least rate, for longer than the request may take.
-        while (Clock::now() - started < 8s && connection.Send(piece)) {
-            connection.Read(20ms);
-            if (connection.Closed()) break;
+    const std::int64_t whole = 30'000;
+    int address = 0;
+    for (const auto& [what, head, piece, end] : cases) {
+        for (const auto& [at, answered] : {std::pair{whole - 1000, true}, {whole, false}}) {
+            const int before = clock.Accepted();
+            RawConnection connection(server->Port(), fmt::format("127.5.1.{}", ++address));
+            ASSERT_TRUE(connection.Send(head)) << what;
+            ASSERT_TRUE(clock.AwaitAccepted(before + 1)) << what;
+            // Well over the whole time's worth at the least rate.
+            for (int i = 0; i < 32; ++i) ASSERT_TRUE(connection.Send(piece)) << what;
+            clock.ahead += at;
+            connection.Send(end);
+            const std::string answer = connection.Read(60s);
+            EXPECT_TRUE(connection.Closed()) << what << ' ' << at;
+            const bool served = answer.starts_with("HTTP/1.1 ") && !answer.starts_with("HTTP/1.1 400 ");
+            EXPECT_EQ(served, answered) << what << ' ' << at << ": " << answer.substr(0, 200);
         }
-        const auto held = Clock::now() - started;
-        EXPECT_GT(held, 2s) << what;
-        EXPECT_LT(held, 5s) << what;
     }
 }
 
