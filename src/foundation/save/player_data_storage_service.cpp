@@ -281,9 +281,9 @@ void PlayerDataStorageService::ApplyPlayerDataAndLoad(std::shared_ptr<PlayerData
     if (IsNewerVersion(*_local) && _files.IsExist(FileName)) engine::MoveAside(_files.GetTotalPath(FileName), "newer");
 
     // Another account's progress, or progress left for a new game, may be the only copy there is; and a cloud copy
-    // that takes the place of the device's may come from a server that lost what the device holds.
-    _keepFileAside = _fileAccount && (_fileDropped || model->Meta.playFabId != *_fileAccount ||
-                                      (model != _local && model->ToJson() != _local->ToJson()));
+    // that takes the place of the device's may come from a server that lost what the device holds (one equal to the
+    // device's comes here as the device's own).
+    _keepFileAside = _fileAccount && (_fileDropped || model->Meta.playFabId != *_fileAccount || model != _local);
 
     VersionMigration::Migrate(*model, *version);
     // Services may still point into the model that goes, until they have heard `Loaded`.
