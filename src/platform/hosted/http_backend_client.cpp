@@ -14,8 +14,6 @@ Json ToJson(const Registration& registration) {
         {{"username", registration.username}, {"email", registration.email}, {"password", registration.password}});
 }
 
-/// A failure that a later attempt may not meet: no answer, a busy server or one of its own faults. A certificate
-/// that is not trusted yet counts among them by its status.
 /// The most that a player id may take. Ours take 16; the game shows it, and stamps it into every save.
 constexpr std::size_t MaxPlayerIdBytes = 64;
 
@@ -29,6 +27,8 @@ const std::string& PlayerIdOf(const Json& answer) {
     return id;
 }
 
+/// A failure that a later attempt may not meet: no answer, a busy server or one of its own faults. A certificate
+/// that is not trusted yet counts among them by its status.
 bool IsPassing(const ServiceError& error) {
     return error.code == ErrorCode::Unreachable || error.code == ErrorCode::RateLimited || error.httpStatus >= 500;
 }
