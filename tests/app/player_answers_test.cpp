@@ -1,4 +1,5 @@
 #include "economy/currencies/currency_service.h"
+#include "economy/loot/loot_item.h"
 #include "engine/core/json.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -8,9 +9,13 @@
 #include "engine/ui/inspector.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui.h"
+#include "foundation/state/game_state_context_service.h"
+#include "hero/hero_service.h"
 #include "hero/movement/interactable.h"
 #include "hero/movement/target_control_service.h"
 #include "online/online_fixture.h"
+#include "progression/quests/quest_items.h"
+#include "progression/tutorial/commands.h"
 #include "progression/tutorial/direction_fairy.h"
 #include "world/enemies/enemy_npc_controller.h"
 
@@ -104,9 +109,9 @@ TEST_F(PlayerAnswers, TheTwoSavesShowWhatChoosingOneLoses) {
     for (const char* side : {"CloudSave", "LocalSave"}) {
         SCOPED_TRACE(side);
         EXPECT_TRUE(Differs(side, "gems"));
-        for (const char* same : {"modified-date", "combat-level", "gold", "quest", "game-version"})
+        for (const char* same : {"modified-date", "combat-level", "gold", "quests-done", "game-version"})
             EXPECT_FALSE(Differs(side, same)) << same;
-        EXPECT_NE(game->TextOf(std::string(side) + "/quest"), "-");
+        EXPECT_NE(game->TextOf(std::string(side) + "/quests-done"), "");
     }
     if (const char* shots = std::getenv("HEARTHWARD_SHOTS")) game->Shot(std::string(shots) + "/two_saves.png");
     game->Click("local-load");
@@ -212,6 +217,38 @@ TEST(Guidance, TheHandAndANameLeadWhereATapOpens) {
         "the window to open", [&] { return game.IsShown("CraftingWindow"); }, 10);
 }
 
+// A hint at an entry of a list stands beside its hand, and covers none of the other entries.
+TEST(Guidance, AHintInAListCoversNoOtherEntry) {
+    for (const engine::Vec2 size : {engine::Vec2{1024, 768}, engine::Vec2{1280, 720}}) {
+        SCOPED_TRACE(size.x);
+        support::TemporaryFolder folder;
+        playtest::Options options = InFolder(folder);
+        options.screenSize = size;
+        playtest::Driver game(options);
+        game.Start();
+        game.GoTo("1.0");
+        DismissPopups(game);
+        game.Reach("Shopkeeper");
+        game.UntilShown("InventoryWindow");
+        // The lesson of the shop, as the story runs it on every tick, here beside the quest of the first area.
+        LearnToShopCommand lesson(quest_items::Straw);
+        GameStateContextService::Instance->ExecuteCommand(lesson);
+        game.Step();
+        GameStateContextService::Instance->ExecuteCommand(lesson);
+        engine::ui::Element* hint = engine::ui::FindShown("Guidance/instructions");
+        ASSERT_NE(hint, nullptr);
+        const engine::Rect words = hint->WorldRect();
+        int entries = 0;
+        for (engine::ui::Element* entry : engine::ui::FindAllShown(".shopItem")) {
+            ++entries;
+            const std::string name = engine::ui::TextWithin(*entry);
+            if (name.starts_with("Straw")) continue;
+            EXPECT_FALSE(words.Overlaps(entry->WorldRect())) << name;
+        }
+        EXPECT_GT(entries, 2);
+    }
+}
+
 // Every name over something that a tap opens stands for it, and a tap beside a fox takes the fox, in every scene.
 TEST(Guidance, EveryNameAndEveryFoxTakesItsTap) {
     support::TemporaryFolder folder;
@@ -249,6 +286,84 @@ TEST(Guidance, EveryNameAndEveryFoxTakesItsTap) {
             EXPECT_LE(distance(*taken, beside), distance(body, beside));
         }
     }
+}
+
+// What the player sees stays readable: the hero's name does not run into a character's, and a portal's badge at the
+// screen's side is read whole, on a narrow screen and on a wide one.
+TEST(WhatThePlayerSees, NamesAndBadgesStayReadable) {
+    for (const engine::Vec2 size : {engine::Vec2{1024, 768}, engine::Vec2{2560, 1080}}) {
+        SCOPED_TRACE(size.x);
+        support::TemporaryFolder folder;
+        playtest::Options options = InFolder(folder);
+        options.screenSize = size;
+        playtest::Driver game(options);
+        game.Start();
+        game.GoTo("1.0");
+        DismissPopups(game);
+        const float width = engine::ui::PanelSize().x;
+        for (const engine::ui::Element* badge : engine::ui::FindAllShown("Requirement/needed")) {
+            const engine::Rect pill = badge->Parent()->WorldRect();
+            EXPECT_TRUE((pill.x >= 0 && pill.Max().x <= width) || pill.Max().x <= 0 || pill.x >= width)
+                << badge->Parent()->WorldRect().x;
+        }
+        game.Reach("Shopkeeper");
+        game.UntilShown("InventoryWindow");
+        game.Click("InventoryWindow/.buttonClose");
+        game.Wait(1);
+        const engine::Rect hero = engine::World::FindByName("Player")
+                                      ->FindChild("NamePlate/Text")
+                                      ->GetComponent<engine::WorldText>()
+                                      ->Bounds();
+        const engine::Rect shop =
+            engine::World::FindByName("Shopkeeper")->FindChild("Title")->GetComponent<engine::WorldText>()->Bounds();
+        const bool oneLine = hero.y < shop.Max().y && shop.y < hero.Max().y;
+        const float gap = std::max(shop.x - hero.Max().x, hero.x - shop.Max().x);
+        EXPECT_TRUE(!oneLine || gap > 2 * hero.height) << gap;
+    }
+}
+
+// The step that asks for Auto-Fight points at its button, and the loot of the first kills is told how to pick up.
+// The offer of the season waits for the time away to be collected, and each gain says what it counts.
+TEST(WhatThePlayerSees, EveryStepPointsAtWhatToTapAndNothingLiesOverIt) {
+    support::TemporaryFolder folder;
+    playtest::Options options = InFolder(folder);
+    options.now = engine::DateTime::FromCivil(2026, 12, 5, 12);
+    playtest::Driver game(options);
+    game.Start();
+    for (int fox = 1; fox <= 3; ++fox) {
+        game.Reach("Fox");
+        game.UntilText("QuestTracker", fox < 3 ? std::to_string(fox) + "/3" : "Tap to claim");
+    }
+    game.Click("ActiveQuest");
+    game.UntilShown("Rewards/fade");
+    game.Wait(2);  // The rewards come in one by one before a tap takes them.
+    game.Click("Rewards/fade");
+    const engine::Rect button = engine::ui::FindShown("Hud/AutoFight")->WorldRect();
+    const auto pointsAtButton = [&] {
+        const auto& target = DirectionFairy::Instance->Target();
+        return target && button.Contains(target->Center()) && game.IsShown("Guidance/cursor");
+    };
+    game.Until("the hand at Auto-Fight", pointsAtButton, 10);
+    const bool lootLies =
+        std::ranges::any_of(engine::World::FindAll<LootItem>(), [](const LootItem* loot) { return !loot->Picked; });
+    EXPECT_TRUE(lootLies);
+    EXPECT_TRUE(game.IsShown("HowToLoot"));
+    game.ClickAt(engine::ui::PanelToScreen(button.Center()));
+    game.Until(
+        "the fighting", [] { return HeroService::Instance->IsAutoFighting; }, 5);
+    game.Wait(2);
+    EXPECT_FALSE(pointsAtButton());
+    EXPECT_TRUE(HeroService::Instance->IsAutoFighting);
+
+    game.GoTo("1.0");
+    game.Wait(65);
+    game.Relaunch(engine::TimeSpan::FromHours(5));
+    game.Start();
+    game.UntilShown("OfflineProgress/Button");
+    EXPECT_FALSE(game.IsShown("Offer/gemshop-btn"));
+    EXPECT_THAT(game.TextOf("ImageContainer"), testing::AllOf(HasSubstr("Experience"), HasSubstr("Kills")));
+    game.Click("OfflineProgress/Button");
+    game.UntilShown("Offer/gemshop-btn");
 }
 
 }  // namespace

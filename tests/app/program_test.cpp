@@ -148,6 +148,19 @@ protected:
         const engine::Bitmap picture = screen.Picture();
         // The rewards are shown under a title in the gold of the theme.
         if (Count(picture, 0xffd75e, {440, 200, 400, 80}) > 1000) return screen.Click(640, 495);  // Tap to continue.
+        const auto onTheBar = [](const std::optional<std::pair<int, int>>& hand) {
+            return hand && hand->second > VirtualScreen::Height * 3 / 4;
+        };
+        if (const auto hand = Hand(picture); onTheBar(hand)) {
+            // Over the bottom bar it points down at a button, such as Fight. Tapped again before a busy game has drawn
+            // the hand's next place, the fighting would stop.
+            screen.Click(hand->first, VirtualScreen::Height - 40);
+            const auto deadline = std::chrono::steady_clock::now() + 10s;
+            while (onTheBar(Hand(screen.Picture())) && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(100ms);
+            }
+            return;
+        }
         if (const auto hand = Hand(picture)) {
             // Over the world it points at a fox or a portal below it; over the quest, at the quest.
             const auto [x, y] = *hand;

@@ -87,7 +87,7 @@ TEST_F(Windows, OfflineGainsOverAWindowLeaveNoStateBehind) {
     OfflineProgressService::OfflineGained.Raise(
         {.time = engine::TimeSpan::FromMinutes(24 * 60 + 5), .xp = 120, .gold = 0.5f, .kills = 3});
     EXPECT_EQ(game.TextOf("OfflineTime"), "1 day 5 minutes");
-    EXPECT_EQ(game.TextOf("ImageContainer"), "120 3");
+    EXPECT_EQ(game.TextOf("ImageContainer"), "120 Experience 3 Kills");
     DidoriService::Instance->didoriLinks->resetPopup->Show();  // It lies under the gains, but on top of the stack.
     game.Tap("OfflineProgress/Button");
     game.Tap("ResetPopup/ButtonClose");

@@ -25,6 +25,8 @@ public:
     /// Takes this very object out, wherever it lies.
     void WithdrawState(const IState& state);
     IState& GetState() const { return *_states.back(); }
+    /// Null while the stack is empty.
+    const IState* Top() const { return _states.empty() ? nullptr : _states.back().get(); }
     /// Only the main hero is guided: with another one selected, nothing happens.
     void ExecuteCommand(ICommand& command);
     void ExecuteCommand(ICommand&& command) { ExecuteCommand(command); }

@@ -11,8 +11,6 @@
 #include "foundation/util/string_extensions.h"
 #include "progression/achievements/counting_conditions.h"
 #include "progression/cards/enemy_card.h"
-#include "progression/quests/quest_config.h"
-#include "progression/quests/quest_database.h"
 #include "progression/tutorial/states.h"
 
 namespace game {
@@ -33,15 +31,6 @@ float Amount(const std::vector<std::shared_ptr<CurrencyData>>& currencies, Curre
         if (currency && currency->name == type) amount += currency->current;
     }
     return amount;
-}
-
-/// The story quest that the hero is on, by the name the quest tracker shows.
-std::string QuestStep(const HeroModel& hero) {
-    const auto* quests = DatabaseRegistry::Get<QuestDatabase>();
-    for (const auto& [guid, progress] : hero.Progress.activeQuests) {
-        if (const QuestConfig* quest = quests ? quests->GetByGuid(guid) : nullptr) return quest->QuestName;
-    }
-    return {};
 }
 
 /// The seconds of play that the game counts for its achievements, which run on across the tiers.
@@ -66,7 +55,7 @@ std::vector<std::pair<std::string, std::string>> ChooseSavePopup::Facts(PlayerDa
         {"combat-level", std::to_string(combat == hero.skillModels.end() ? 0 : (*combat)->currentLevel)},
         {"gold", whole(Amount(hero.Currencies, CurrencyType::Gold))},
         {"gems", whole(Amount(save.Currency.Currencies, CurrencyType::Gem))},
-        {"quest", QuestStep(hero)},
+        {"quests-done", std::to_string(hero.Progress.completedQuests.size())},
         {"time-played", played < 60 ? "" : StringExtensions::ToDurationWords(engine::TimeSpan::FromSeconds(played))},
         {"action", hero.OfflineProgress.action},
         {"uniquename", TargetName(hero.OfflineProgress.entityUniqueName)},

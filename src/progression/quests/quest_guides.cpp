@@ -1,9 +1,13 @@
 #include "progression/quests/quest_guides.h"
 
+#include <algorithm>
+
+#include "economy/loot/loot_item.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_document.h"
 #include "foundation/scene_names.h"
 #include "foundation/state/game_state_context_service.h"
+#include "hero/hero_service.h"
 #include "ports/hud.h"
 #include "progression/quests/quest_goals.h"
 #include "progression/quests/quest_items.h"
@@ -59,6 +63,26 @@ private:
     engine::Handle<engine::GameObject> _howToLoot;
 };
 
+/// The note on how to pick up loot, for as long as loot of the first kills lies on the ground.
+class LootOnTheGround {
+public:
+    void Update() {
+        const auto lying = [](const LootItem* loot) { return !loot->Picked && !loot->manualDropped; };
+        Show(std::ranges::any_of(engine::World::FindAll<LootItem>(), lying));
+    }
+    void Show(bool shown) {
+        if (!_note) {
+            for (auto* document : engine::World::FindAll<engine::ui::UIDocument>(true)) {
+                if (document->ObjectName() == "HowToLoot") _note = &document->GetObject();
+            }
+        }
+        if (_note) _note->SetActive(shown);
+    }
+
+private:
+    engine::Handle<engine::GameObject> _note;
+};
+
 }  // namespace
 
 Guide Teach(Lesson lesson) {
@@ -91,7 +115,24 @@ Guide ByScene(std::vector<SceneLesson> lessons) {
 }
 
 Guide OpenFirstPortal() {
-    Guide guide = TeachThenClaim(make_shared<InteractWithGameObjectCommand>("Portal"));
+    const Lesson toPortal = make_shared<InteractWithGameObjectCommand>("Portal");
+    // The HUD's helper over the button says what to do, which the hand's own words would cover.
+    const Lesson autoFight = make_shared<LearnToAutoCommand>(false, "");
+    const auto loot = make_shared<LootOnTheGround>();
+    Guide guide = TeachThenClaim(toPortal);
+    // The hand points at Auto-Fight until it is on, and then on to the portal that the kills open.
+    guide.lead = [=, handAtButton = make_shared<bool>(false)](std::int64_t) {
+        const bool fighting = HeroService::Instance && HeroService::Instance->IsAutoFighting;
+        // A portal that cannot be pointed at yet leaves the hand where it was, which must not stay on the button.
+        if (fighting && std::exchange(*handAtButton, false)) DirectionFairy::Stop();
+        Run(fighting ? toPortal : autoFight);
+        if (!fighting) *handAtButton = true;
+        loot->Update();
+    };
+    guide.finish = [loot, claim = guide.finish] {
+        loot->Show(false);
+        claim();
+    };
     guide.accept = [](bool completedOnMain) {
         if (!completedOnMain && IHud::Instance) IHud::Instance->ShowAutoHelper(true);
     };

@@ -49,6 +49,10 @@ TutorialCommand::Strategy TutorialCommand::Receiver(std::string name, std::strin
     return Show<ShowTapOnGameObjectStrategy>(std::move(name), PointerStyle{std::move(text), Above, _isBlocking});
 }
 
+PointerStyle TutorialCommand::Listed(std::string text) const {
+    return {.Instructions = std::move(text), .AtTop = Below, .Blocking = _isBlocking, .Aside = true};
+}
+
 TutorialCommand::Strategy TutorialCommand::BarButton(const IState& state, std::string name, std::string text) const {
     // The bar stays in sight over a window, but a hint at it would lie over the window: it waits until that closes.
     if (!As<NoWindowsOpenState>(state)) return nullptr;
@@ -62,7 +66,8 @@ TutorialCommand::Strategy InventoryCommand::Teach(const IState& state) const {
 
 TutorialCommand::Strategy InventoryCommand::Conclude(const IState& state) const {
     if (!As<InventoryOpenState>(state)) return TutorialCommand::Conclude(state);
-    return Element(ItemManagementUI, "Close", {Text("Tap to Close"), Below, _isBlocking});
+    // The hand on the cross says enough; words under it would cover the bag's tabs.
+    return Element(ItemManagementUI, "Close", {"", Below, _isBlocking});
 }
 
 TutorialCommand::Strategy EquipCommand::TeachInside(const InventoryOpenState& inventory) const {
@@ -96,7 +101,7 @@ TutorialCommand::Strategy LevelUpTalentCommand::Teach(const IState& state) const
 
 TutorialCommand::Strategy LevelUpTalentCommand::Conclude(const IState& state) const {
     if (!As<TalentsOpenState>(state)) return TutorialCommand::Conclude(state);
-    return Element(TalentsUi, "Close", {"Tap to Close", Below, _isBlocking}, FadeSelector);
+    return Element(TalentsUi, "Close", {"", Below, _isBlocking}, FadeSelector);
 }
 
 TutorialCommand::Strategy LearnToCraftCommand::Teach(const IState& state) const {
@@ -118,7 +123,7 @@ TutorialCommand::Strategy LearnToShopCommand::Teach(const IState& state) const {
     if (const auto* shop = As<ShopOpenState>(state)) {
         if (shop->SelectedItem() == _itemToBuy)
             return Element(ItemManagementUI, "ShopButton", {"", Below, _isBlocking});
-        return Show<ShowTapOnShopItemStrategy>(_itemToBuy, PointerStyle{"Select Item", Below, _isBlocking});
+        return Show<ShowTapOnShopItemStrategy>(_itemToBuy, Listed("Select Item"));
     }
     return As<NoWindowsOpenState>(state) ? Receiver("Shop") : nullptr;
 }
@@ -153,7 +158,7 @@ TutorialCommand::Strategy LearnToAutoCommand::Teach(const IState& state) const {
     if (const auto* world = As<NoWindowsOpenState>(state); world && world->IsAutoFighting()) {
         return Show<ShowTapOnGameObjectStrategy>(std::string("PortalText"), PointerStyle{"Kills to open", Above});
     }
-    return BarButton(state, "AutoFight", "Enable Auto-Fight");
+    return BarButton(state, "AutoFight", _instructions);
 }
 
 TutorialCommand::Strategy GetQuestRewardsCommand::Teach(const IState& state) const {

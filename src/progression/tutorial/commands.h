@@ -10,6 +10,7 @@
 namespace game {
 
 class InventoryOpenState;
+struct PointerStyle;
 
 /// One lesson of the story. Run again and again, it points at the next thing to tap, whichever window is open.
 class TutorialCommand : public ICommand {
@@ -33,6 +34,8 @@ protected:
     Strategy Receiver(std::string name, std::string text = {}) const;
     /// A button of the bottom bar, as long as no shop, station or pop-up is in the way.
     Strategy BarButton(const IState& state, std::string name, std::string text) const;
+    /// At an entry of a list, whose next entries the text must not cover.
+    PointerStyle Listed(std::string text) const;
 
     bool _isBlocking;
 };
@@ -145,10 +148,14 @@ private:
 
 class LearnToAutoCommand : public TutorialCommand {
 public:
-    explicit LearnToAutoCommand(bool isBlocking = false) : TutorialCommand(isBlocking) {}
+    /// `instructions`: beside the hand at the button, empty where the HUD's own helper says it.
+    explicit LearnToAutoCommand(bool isBlocking = false, std::string instructions = "Enable Auto-Fight")
+        : TutorialCommand(isBlocking), _instructions(std::move(instructions)) {}
 
 private:
     Strategy Teach(const IState& state) const override;
+
+    std::string _instructions;
 };
 
 class GetQuestRewardsCommand : public TutorialCommand {

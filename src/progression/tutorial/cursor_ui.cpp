@@ -25,6 +25,8 @@ constexpr int FirstTapDelayMs = 1000;
 constexpr float HandInset = 60, InstructionsInset = 300;
 /// The room that the hand and the instruction take above or below the target.
 constexpr float PointerHeight = 220;
+/// Between the hand and its instruction, and how far the two reach into the target, as the style sheet has them.
+constexpr float StackGap = 14, StackReach = 44;
 
 void Place(engine::ui::Element& element, const engine::Rect& box) {
     element.SetStyle(Prop::Left, Px(box.x));
@@ -94,13 +96,14 @@ void CursorUI::Show(const engine::Rect& target, const PointerStyle& style) {
     Place(*_blockerLeft, {-horizontal, -vertical, horizontal, FadeSize});
     Place(*_blockerRight, {target.width, -vertical, horizontal, FadeSize});
 
-    PlacePointer(target, style.AtTop);
+    PlacePointer(target, style);
     if (!style.Instructions.empty()) _instructions->SetText(style.Instructions);
     _instructions->SetDisplay(!style.Instructions.empty());
 }
 
 // The hand stays on the screen even when its target does not, and so shows which way to go.
-void CursorUI::PlacePointer(const engine::Rect& target, bool atTop) {
+void CursorUI::PlacePointer(const engine::Rect& target, const PointerStyle& style) {
+    const bool atTop = style.AtTop;
     const engine::Vec2 panel = engine::ui::PanelSize();
     const engine::Vec2 center = target.Center();
     const engine::Vec2 tip{engine::Clamp(center.x, HandInset, panel.x - HandInset),
@@ -110,7 +113,17 @@ void CursorUI::PlacePointer(const engine::Rect& target, bool atTop) {
     _pointer->EnableClass("pastLeft", target.Max().x < 0);
     _pointer->EnableClass("pastRight", target.x > panel.x);
     _pointer->SetTranslate(tip - center);
-    _instructions->SetTranslate({engine::Clamp(tip.x, InstructionsInset, panel.x - InstructionsInset) - tip.x, 0});
+    if (!style.Aside) {
+        _instructions->SetTranslate({engine::Clamp(tip.x, InstructionsInset, panel.x - InstructionsInset) - tip.x, 0});
+        return;
+    }
+    // Level with the target, beside the hand: the next entries, which the hand reaches over, stay clear. The stack
+    // puts the text beyond the hand; the sizes are those of the last layout, which the next placement has right.
+    const engine::Vec2 hand = _cursor->WorldRect().Size(), words = _instructions->WorldRect().Size();
+    const float side = tip.x < panel.x / 2 ? 1.f : -1.f;
+    const float across = side * (hand.x / 2 + StackGap + words.x / 2);
+    const float beyond = hand.y + StackGap + words.y / 2 - StackReach;
+    _instructions->SetTranslate({across, atTop ? target.height / 2 + beyond : -target.height / 2 - beyond});
 }
 
 bool CursorUI::IsOnPointer(engine::Vec2 point) const {

@@ -20,6 +20,9 @@ struct PointerStyle {
     bool AtTop = false;
     /// Taps outside the target are blocked.
     bool Blocking = false;
+    /// The text stands level with the target and beside the hand, towards the middle of the screen, rather than
+    /// beyond the hand: in a list, the text beyond the hand would cover the next entries.
+    bool Aside = false;
 };
 
 /// The tutorial's overlay: it darkens all but one rectangle, and shows a tapping hand and an instruction beside it.
@@ -44,7 +47,7 @@ protected:
     void Start() override;
 
 private:
-    void PlacePointer(const engine::Rect& target, bool atTop);
+    void PlacePointer(const engine::Rect& target, const PointerStyle& style);
     engine::Routine TakeTapsAgain();
 
     engine::ui::Element* _fadeContainer = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/ui/ui_document.h"
+#include "foundation/state/game_state_context_service.h"
+#include "progression/tutorial/states.h"
 #include "ui/framework/ui_controller_base.h"
 #include "ui/framework/window_base.h"
 
@@ -28,6 +30,14 @@ public:
     void Hide() override { _root->SetDisplay(false); }
 
 protected:
+    // A pop-up that the player must answer first, such as the time away, may open over it at the start: the view
+    // waits unseen until that is answered, so that the two do not lie over each other.
+    void LateUpdate() override {
+        const auto* stack = GameStateContextService::Instance;
+        const bool waiting = stack && dynamic_cast<const BlockingPopupState*>(stack->Top());
+        if (_root->IsDisplayed()) _root->SetVisible(!waiting);
+    }
+
     void Awake() override {
         _root = RequireComponent<engine::ui::UIDocument>().Root();
         _root->SetDisplay(false);

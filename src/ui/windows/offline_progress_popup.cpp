@@ -18,11 +18,15 @@ AfkGainVisual::AfkGainVisual() : Element("afkItemContainer") {
     Add("afkOuterGlow");
     _icon = Add<engine::ui::Image>(nullptr, "afkGainIcon");
     _count = Add<engine::ui::Label>("", "afkGainCount");
+    _caption = Add<engine::ui::Label>("", "afkGainCaption");
 }
 
-void AfkGainVisual::Hold(const engine::Sprite* sprite, float amount) {
+void AfkGainVisual::Hold(const engine::Sprite* sprite, float amount, const std::string& caption) {
     _icon->SetImage(sprite);
     _count->SetText(StringExtensions::ToReadableFormat(amount));
+    // A bare number beside another says nothing of what it counts.
+    _caption->SetText(caption);
+    _caption->SetDisplay(!caption.empty());
 }
 
 OfflineProgressPopup::OfflineProgressPopup() : _state(std::make_shared<BlockingPopupState>()) {}
@@ -46,14 +50,14 @@ void OfflineProgressPopup::Show(const std::string& duration, const OfflineGain& 
     if (!std::exchange(_isActive, true)) GameStateContextService::Instance->AddState(_state);
     _offlineTime->SetText(duration);
     _gainsContainer->Clear();
-    const auto add = [this](const engine::Sprite* icon, auto amount) {
-        _gainsContainer->Add<AfkGainVisual>()->Hold(icon, static_cast<float>(amount));
+    const auto add = [this](const engine::Sprite* icon, auto amount, const std::string& caption) {
+        _gainsContainer->Add<AfkGainVisual>()->Hold(icon, static_cast<float>(amount), caption);
     };
-    if (gain.gold > 1) add(_goldIcon, gain.gold);
-    add(_experienceIcon, gain.xp);
-    add(_mobKillIcon, gain.kills);
+    if (gain.gold > 1) add(_goldIcon, gain.gold, "Gold");
+    add(_experienceIcon, gain.xp, "Experience");
+    add(_mobKillIcon, gain.kills, "Kills");
     if (gain.drops) {
-        for (const auto& [item, count] : *gain.drops) add(item->sprite, count);
+        for (const auto& [item, count] : *gain.drops) add(item->sprite, count, item->GetName());
     }
     _root->SetDisplay(true);
 }

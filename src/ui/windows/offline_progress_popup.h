@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/ui/label.h"
 
@@ -12,11 +14,13 @@ struct OfflineGain;
 class AfkGainVisual : public engine::ui::Element {
 public:
     AfkGainVisual();
-    void Hold(const engine::Sprite* sprite, float amount);
+    /// `caption` says what the amount counts, such as "Kills".
+    void Hold(const engine::Sprite* sprite, float amount, const std::string& caption = {});
 
 private:
     Element* _icon;
     engine::ui::Label* _count;
+    engine::ui::Label* _caption;
 };
 
 /// Shows what the hero earned while away. Only collecting closes it.

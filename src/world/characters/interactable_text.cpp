@@ -1,6 +1,7 @@
 #include "world/characters/interactable_text.h"
 
 #include "engine/render/sprite.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/ui.h"
 #include "world/layout_check.h"
 
@@ -30,7 +31,13 @@ void InteractableText::LateUpdate() {
 }
 
 void InteractableText::Place() {
-    _container->SetTranslate(engine::ui::WorldToPanel(textPosition->Position()));
+    engine::Vec2 point = engine::ui::WorldToPanel(textPosition->Position());
+    // A badge that comes into sight is read whole, as the names are, though its object stands at the screen's side;
+    // one wholly beyond the side stays there with its object.
+    const float half = _text->Parent()->WorldRect().width / 2, width = engine::ui::PanelSize().x;
+    if (point.x + half > 0 && point.x - half < width && width > 2 * half)
+        point.x = engine::Clamp(point.x, half, width - half);
+    _container->SetTranslate(point);
 }
 
 void InteractableText::Set(const std::string& text) {
