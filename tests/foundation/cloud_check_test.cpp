@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "foundation/config/scenes_without_save_config.h"
+#include "foundation/save/data_file_handler_service.h"
 #include "foundation/save/file_data_handler.h"
+#include "foundation/save/player_data_storage_service.h"
+#include "foundation/save/save_problem.h"
+#include "foundation/time/ntp_time_service.h"
 #include "platform/cloud_files.h"
+#include "platform/hosted/udp_time_socket.h"
 #include "platform/protocol/routes.h"
+#include "ports/games_account.h"
 #include "support/sandbox.h"
 
 namespace game {
@@ -15,6 +22,7 @@ class DescribedFiles : public platform::CloudFiles {
 public:
     std::optional<platform::CloudFileInfo> info;
     ErrorCode error = ErrorCode::NotFound;
+    int reads = 0;
 
     bool IsSignedIn() const override { return true; }
     void Describe(const std::string&, platform::Reply<platform::CloudFileInfo> reply) override {
@@ -23,7 +31,10 @@ public:
             reply(platform::ServiceError::Of(error, "no"));
         };
     }
-    void Read(const std::string&, platform::Reply<std::string> reply) override { reply(std::string()); }
+    void Read(const std::string&, platform::Reply<std::string> reply) override {
+        ++reads;
+        reply(std::string());
+    }
     void Write(const std::string&, std::string, platform::Reply<> reply) override { reply(platform::Done{}); }
 
     void Answer() {
@@ -72,6 +83,47 @@ TEST(CloudCheck, AFileLargerThanAWriteCouldTakeBackOrAnAnswerCouldBringIsNotRead
         if (info) {
             EXPECT_EQ(check->size, info->size);
         }
+    }
+}
+
+/// A player signed in with the device's games profile, so that the start asks the file store for its copy.
+class SignedInGames : public IGamesAccount {
+public:
+    bool HasGamesToken() const override { return true; }
+};
+
+// The start, given the store's word that its copy is larger than it could take back, reads none of it and says so.
+TEST(CloudCheck, TheStartReadsNoCloudCopyLargerThanTheStoreCouldTakeBackAndSaysSo) {
+    support::Sandbox sandbox;
+    support::CapturedLog log;
+    DescribedFiles store;
+    platform::UdpTimeSocket socket;
+    NtpTimeService clock(socket, "", 0);
+    DataFileHandlerService files(sandbox.data.Path());
+    FileDataHandler others(sandbox.data.Path(), store);
+    ScenesWithoutSaveConfig scenes;
+    const SignedInGames games;
+    PlayerDataStorageService storage(clock, files, others, scenes);
+    const auto tooLarge = [&] {
+        return std::ranges::count_if(storage.Problems(), [](const SaveProblem& problem) {
+            return problem.kind == SaveProblem::Kind::CloudCopyTooLarge;
+        });
+    };
+    for (const auto& [size, read] : {std::pair{1000, true}, {1001, false}}) {
+        store.info = platform::CloudFileInfo{size, 1000};
+        store.reads = 0;
+        const auto problemsBefore = tooLarge();
+        bool loaded = false;
+        const engine::Object listener;
+        storage.UnitySaveLoaded.Subscribe(&listener, [&] { loaded = true; });
+        storage.LoadUnitySaveAsync();
+        for (int frame = 0; frame < 20 && !loaded; ++frame) {
+            store.Answer();
+            sandbox.Step();
+        }
+        ASSERT_TRUE(loaded) << size;
+        EXPECT_EQ(store.reads > 0, read) << size;
+        EXPECT_EQ(tooLarge() - problemsBefore, read ? 0 : 1) << size;
     }
 }
 
