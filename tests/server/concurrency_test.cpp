@@ -3,6 +3,7 @@
 
 #include "platform/protocol/routes.h"
 #include "server/caller.h"
+#include "server/records.h"
 #include "server/refusal.h"
 #include "server/server_fixture.h"
 #include "server/storage_quota.h"
@@ -35,6 +36,23 @@ protected:
     std::atomic<std::int64_t> now = 1'800'000'000;
     server::Server server;
 };
+
+// An operator's command that the server's writes keep out past its patience changes nothing, and says why, which the
+// program passes on; the same command goes through once the database is free.
+TEST(Concurrency, ACommandKeptOutPastItsPatienceChangesNothingAndSaysSo) {
+    const support::TemporaryFolder folder;
+    server::Records server(folder.Path(), server::Durability::ProcessCrash);
+    server.database.Run("INSERT INTO accounts(id, email) VALUES('A', 'a@example.com')");
+    const std::string token = server.tokens.Issue(server::TokenKind::Recovery, "A");
+    server::Records command(folder.Path(), server::Durability::PowerLoss, server::SystemClock, {},
+                            std::chrono::milliseconds(50));
+    {
+        const server::Database::Transaction writing(server.database);
+        EXPECT_THROW(command.accounts.FinishRecovery(token, "new secret"), server::DatabaseBusy);
+    }
+    EXPECT_EQ(server.tokens.SubjectOf(server::TokenKind::Recovery, token), "A") << "the token was spent for nothing";
+    EXPECT_EQ(command.accounts.FinishRecovery(token, "new secret"), "A");
+}
 
 // The server's workers share one connection to the database, and the operator's commands open another.
 TEST(Concurrency, WritesAtOnceOverOneConnectionOrTwoNeverTakeAnOwnerPastItsQuota) {

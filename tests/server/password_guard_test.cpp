@@ -1,3 +1,4 @@
+#include <array>
 #include <atomic>
 #include <barrier>
 #include <functional>
@@ -408,37 +409,55 @@ TEST_F(PasswordGuardTest, AnAccountLogsInAmongTheOwnersAsOftenAsAnOwnerWouldAMin
 }
 
 TEST(PasswordGuard, OwnersTakeAndGiveBackTheirPlacesFromManyThreadsAtOnce) {
-    // The guard alone, with hashes that cost nothing, so that the places change hands as fast as threads can go.
+    // The guard alone, with hashes that cost next to nothing, so that the places change hands as fast as threads can
+    // go: eight owners of each of four networks. A network holds one owners' place at a time, and its other owners
+    // hash among strangers, who have one place between them, so that no network ever has more than two hashing.
     const support::TemporaryFolder folder;
     server::Database database(folder.Path(), server::Durability::ProcessCrash);
     std::atomic<std::int64_t> now = 1000;
     server::PasswordGuard guard(
-        database, [&now] { return now.load(); }, server::Limits{});
-    constexpr int Threads = 8, NetworksEach = 8, Logins = 400;
-    const auto network = [](int t, int n) { return fmt::format("127.{}.{}.1", 10 + t, n + 1); };
+        database, [&now] { return now.load(); },
+        {.hashingAtOnce = 1, .hashesWaiting = 0, .ownersHashingAtOnce = 8, .ownersHashesWaiting = 0});
+    constexpr int Threads = 8, Networks = 4, Logins = 4000;
+    const auto network = [](int n) { return fmt::format("127.0.{}.1", 10 + n); };
+    const auto account = [](int t, int n) { return fmt::format("A{}-{}", t, n); };
     {
         server::Database::Transaction transaction(database);
         for (int t = 0; t < Threads; ++t) {
-            for (int n = 0; n < NetworksEach; ++n) {
-                const std::string id = fmt::format("A{}-{}", t, n);
-                database.Run("INSERT INTO accounts(id, email) VALUES(?, ?)", {id, id + "@x"});
-                guard.RememberNetwork(id, network(t, n));
+            for (int n = 0; n < Networks; ++n) {
+                database.Run("INSERT INTO accounts(id, email) VALUES(?1, ?1)", {account(t, n)});
+                guard.RememberNetwork(account(t, n), network(n));
             }
         }
         transaction.Commit();
     }
-    std::atomic<int> hashed = 0;
+    std::array<std::atomic<int>, Networks> hashing{};
+    std::atomic<int> most = 0, hashed = 0, busy = 0;
     OnThreads(Threads, [&](int t) {
         for (int i = 0; i < Logins; ++i) {
-            const int n = i % NetworksEach;
-            const std::string id = fmt::format("A{}-{}", t, n);
+            const int n = i % Networks;
             // Each account logs in less often than the owners' limit a minute.
             now += 3;
-            server::PasswordGuard::Pass pass = guard.AdmitLogin(id + "@x", id, network(t, n), {});
-            pass.Run([&] { hashed += pass.Hash([] { return 1; }); });
+            server::PasswordGuard::Pass pass = guard.AdmitLogin(account(t, n), account(t, n), network(n), {});
+            try {
+                pass.Run([&] {
+                    pass.Hash([&] {
+                        const int at = ++hashing[n];
+                        for (int seen = most; at > seen && !most.compare_exchange_weak(seen, at);) {
+                        }
+                        std::this_thread::yield();
+                        --hashing[n];
+                        return ++hashed;
+                    });
+                });
+            } catch (const server::Refusal&) {
+                ++busy;
+            }
         }
     });
-    EXPECT_EQ(hashed, Threads * Logins);
+    EXPECT_LE(most, 2) << "hashing at once from one network";
+    EXPECT_EQ(hashed + busy, Threads * Logins);
+    EXPECT_GT(hashed, Threads * Logins / 10);
     EXPECT_EQ(guard.HashesWaiting(), 0);
 }
 
