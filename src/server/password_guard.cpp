@@ -82,11 +82,14 @@ PasswordGuard::Pass PasswordGuard::AdmitLogin(std::string_view email, const std:
         return pass;
     }
     // An account that logs in more often than an owner would, or a block of addresses that holds many accounts of its
-    // own, hashes among strangers, so that neither can fill the owners' places.
+    // own, hashes among strangers and is served after newcomers, so that neither can fill the owners' places nor
+    // crowd out those who come for the first time.
     const std::string network = AddressBlock(origin);
     if (_ownersLogins.Take(playerId) == 0 && TakeOwnersPlace(network)) {
         pass._kind = WorkerShare::Kind::Owner;
         pass._ownersPlace = network;
+    } else {
+        pass._kind = WorkerShare::Kind::Other;
     }
     return pass;
 }

@@ -389,8 +389,8 @@ TEST_F(PasswordGuardTest, AnAddressGetsAFewRecoveryMailsAnHourWhateverTheOrigins
 }
 
 TEST_F(PasswordGuardTest, AnAccountLogsInAmongTheOwnersAsOftenAsAnOwnerWouldAMinute) {
-    // A place for strangers, which a guess holds, and one for owners; none to wait in.
-    Start(false, {.hashingAtOnce = 1, .hashesWaiting = 0, .ownersHashingAtOnce = 1, .ownersHashesWaiting = 0});
+    // A place for strangers, which a guess holds, and room for one to wait for it; a place for owners.
+    Start(false, {.hashingAtOnce = 1, .hashesWaiting = 1, .ownersHashingAtOnce = 1, .ownersHashesWaiting = 0});
     HeldPasswords hashes(server::PasswordStep::Hashing);
     server->GetRecords().accounts.HoldAt(hashes.Seam());
     hashes.Hold("127.20.1.1");
@@ -399,13 +399,22 @@ TEST_F(PasswordGuardTest, AnAccountLogsInAmongTheOwnersAsOftenAsAnOwnerWouldAMin
     // One at a time from the owner's network, so that the network's one place holds none back.
     constexpr int PerMinute = server::Limits{}.ownersLoginsPerMinute;
     for (int i = 0; i < PerMinute; ++i) ASSERT_EQ(Caller(url, "127.0.0.1").LogIn(Owner, Secret), 200) << i;
-    Caller owner(url, "127.0.0.1");
-    EXPECT_EQ(owner.LogIn(Owner, Secret), TooMany) << "one more a minute hashes among strangers";
-    EXPECT_EQ(owner.message, "The server is busy. Please try again in a moment.");
-    now += 60;
-    EXPECT_EQ(owner.LogIn(Owner, Secret), 200);
+    // One more a minute hashes among strangers, after those who come for the first time.
+    auto oneMore = std::async(std::launch::async, [&] {
+        Caller owner(url, "127.0.0.1");
+        return std::pair{owner.LogIn(Owner, Secret), owner.message};
+    });
+    ASSERT_TRUE(support::WaitUntil([&] { return server->GetRecords().accounts.HashesWaiting() == 1; }));
+    auto newcomer =
+        std::async(std::launch::async, [&] { return Caller(url, "127.30.1.1").Register("new@example.com"); });
+    const auto [status, message] = oneMore.get();
+    EXPECT_EQ(status, TooMany);
+    EXPECT_EQ(message, "The server is busy. Please try again in a moment.");
     hashes.LetGo("127.20.1.1");
     EXPECT_EQ(guess.get(), Refused);
+    EXPECT_EQ(newcomer.get(), 200);
+    now += 60;
+    EXPECT_EQ(Caller(url, "127.0.0.1").LogIn(Owner, Secret), 200);
 }
 
 TEST(PasswordGuard, OwnersTakeAndGiveBackTheirPlacesFromManyThreadsAtOnce) {
