@@ -8,6 +8,7 @@
 #include "engine/core/files.h"
 #include "server/caller.h"
 #include "server/client_address.h"
+#include "server/held_passwords.h"
 #include "server/records.h"
 #include "server/server_fixture.h"
 #include "server/worker_share.h"
@@ -295,37 +296,45 @@ TEST_F(PasswordLimitsTest, EachKindHashesAsManyAtOnceAsItsLimitsSay) {
     const std::string origins[] = {"127.0.0.1", "127.0.5.2", "127.0.6.2"};
     ASSERT_EQ(Caller(url, origins[1]).Register("bob@example.com", Secret), 200);
     ASSERT_EQ(Caller(url, origins[2]).Register("cy@example.com", Secret), 200);
-    // A place for strangers and none to wait in: of two strangers' logins at once, one now and then finds none; and
-    // owners, who may take the strangers' place as well as their own, now and then find none when they are three.
+    // A place for strangers and none to wait in: while one stranger hashes, the next finds none; owners, who may take
+    // the strangers' place as well as their own, find none when two of them hash.
     const char* const emails[] = {Owner, "bob@example.com", "cy@example.com"};
     const struct {
         const char* what;
         server::Limits limits;
         int callers;
         std::function<int(Caller&, int)> logIn;
+        int heldAnswer;
     } kinds[] = {
         {"strangers",
          {.hashingAtOnce = 1, .hashesWaiting = 0},
          2,
-         [](Caller& caller, int i) { return caller.LogIn(fmt::format("nobody{}@example.com", i), "guess"); }},
+         [](Caller& caller, int i) { return caller.LogIn(fmt::format("nobody{}@example.com", i), "guess"); },
+         Refused},
         {"owners",
          {.hashingAtOnce = 1, .hashesWaiting = 0, .ownersHashingAtOnce = 1, .ownersHashesWaiting = 0},
          3,
-         [&](Caller& caller, int i) { return caller.LogIn(emails[i % 3], Secret); }},
+         [&](Caller& caller, int i) { return caller.LogIn(emails[i], Secret); },
+         200},
     };
-    for (const auto& [what, limits, callers, logIn] : kinds) {
+    for (const auto& [what, limits, callers, logIn, heldAnswer] : kinds) {
         Start(false, 0, limits);
-        std::atomic<int> busy = 0;
-        {
-            std::vector<std::jthread> threads;
-            for (int t = 0; t < callers; ++t) {
-                threads.emplace_back([&, t] {
-                    Caller caller(url, origins[t]);
-                    for (int i = 0; i < 9; ++i) busy += logIn(caller, callers * i + t) == TooMany;
-                });
-            }
+        HeldPasswords hashes(server::PasswordStep::Hashing);
+        server->GetRecords().accounts.HoldAt(hashes.Seam());
+        std::vector<std::future<int>> held;
+        for (int t = 0; t + 1 < callers; ++t) {
+            hashes.Hold(origins[t]);
+            held.push_back(std::async(std::launch::async, [&, t] {
+                Caller caller(url, origins[t]);
+                return logIn(caller, t);
+            }));
+            ASSERT_TRUE(hashes.Reached(origins[t])) << what << ' ' << t;
         }
-        EXPECT_GT(busy, 0) << what;
+        Caller last(url, origins[callers - 1]);
+        EXPECT_EQ(logIn(last, callers - 1), TooMany) << what;
+        hashes.LetGoAll();
+        for (auto& answer : held) EXPECT_EQ(answer.get(), heldAnswer) << what;
+        EXPECT_EQ(logIn(last, callers - 1), heldAnswer) << what << ", once a place is free";
     }
 }
 

@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 using Stopwatch = std::chrono::steady_clock;
 namespace routes = platform::routes;
 
-enum class Crowd { None, OwnersOfManyNetworks, Guesses, IdleConnections, SlowHeads, SlowUploads };
+enum class Crowd { None, OwnersOfManyNetworks, Guesses, IdleConnections, SlowHeads, SlowUploads, OwnersOfSixNetworks };
 
 constexpr const char* Password = "correct horse";
 constexpr int Owners = 12;
@@ -96,9 +96,9 @@ void Crowding(Crowd crowd, int port, const std::string& session, const std::atom
 /// twenty networks of six accounts each, every account logging in to itself from its own address, one request at a
 /// time a network; 2, wrong passwords on 40 connections from twenty networks, each address changed before its own
 /// limit would slow it; 3, 40 connections from one address that send nothing; 4, 40 heads from one address that never
-/// end; 5, 40 saves of one account from one address, sent at 80 KB a second. Reports the median and the 99th
-/// percentile in milliseconds, and the refusals, of owners' logins from their own networks, of sign-ups and of first
-/// logins from new networks, each from a network without failures, and of a player's saves.
+/// end; 5, 40 saves of one account from one address, sent at 80 KB a second; 6, as 1 with six networks. Reports the
+/// median and the 99th percentile in milliseconds, and the refusals, of owners' logins from their own networks, of
+/// sign-ups and of first logins from new networks, each from a network without failures, and of a player's saves.
 void ServerHonestDuringACrowdFlood(benchmark::State& state) {
     const auto crowd = static_cast<Crowd>(state.range(0));
     const std::filesystem::path folder =
@@ -122,12 +122,14 @@ void ServerHonestDuringACrowdFlood(benchmark::State& state) {
     const std::string token = session ? engine::Json::Parse(session->body)["session"].AsString() : "";
     const httplib::Headers bearer{{"Authorization", "Bearer " + token}};
 
-    constexpr int Networks = 20, AccountsEach = 6;
+    const int Networks = crowd == Crowd::OwnersOfSixNetworks ? 6 : 20;
+    constexpr int AccountsEach = 6;
     const auto neighbour = [](int network, int account) { return fmt::format("n{}-{}@example.com", network, account); };
     const auto neighbourAddress = [](int network, int account) {
         return fmt::format("127.41.{}.{}", network + 1, account + 2);
     };
-    if (crowd == Crowd::OwnersOfManyNetworks) {
+    const bool neighbours = crowd == Crowd::OwnersOfManyNetworks || crowd == Crowd::OwnersOfSixNetworks;
+    if (neighbours) {
         for (int network = 0; network < Networks; ++network) {
             for (int a = 0; a < AccountsEach; ++a)
                 Post(*From(url, neighbourAddress(network, a)), routes::Register, Registration(neighbour(network, a)));
@@ -138,7 +140,7 @@ void ServerHonestDuringACrowdFlood(benchmark::State& state) {
     std::vector<std::thread> flood;
     for (int t = 0; t < 40; ++t) {
         flood.emplace_back([&, t] {
-            if (crowd == Crowd::OwnersOfManyNetworks && t < Networks) {
+            if (neighbours && t < Networks) {
                 std::vector<std::unique_ptr<httplib::Client>> own;
                 for (int a = 0; a < AccountsEach; ++a) own.push_back(From(url, neighbourAddress(t, a)));
                 for (int i = 0; flooding; ++i)
@@ -151,7 +153,7 @@ void ServerHonestDuringACrowdFlood(benchmark::State& state) {
                     for (int i = 0; i < 20 && flooding; ++i)
                         Post(*guesser, routes::EmailLogin, Login(fmt::format("v{}-{}@example.com", t, i), "guess"));
                 }
-            } else if (crowd >= Crowd::IdleConnections) {
+            } else if (crowd >= Crowd::IdleConnections && crowd <= Crowd::SlowUploads) {
                 Crowding(crowd, server->Port(), token, flooding);
             }
         });
@@ -193,7 +195,7 @@ void ServerHonestDuringACrowdFlood(benchmark::State& state) {
     }
 }
 BENCHMARK(ServerHonestDuringACrowdFlood)
-    ->DenseRange(0, 5)
+    ->DenseRange(0, 6)
     ->UseRealTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
