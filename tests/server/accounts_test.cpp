@@ -188,7 +188,8 @@ TEST_F(AccountsTest, ARequestThatGivesAKeyTwiceIsRefusedNamingIt) {
          R"({"deviceId":"0000000000000000000000000000000000000001","create":true,)"
          R"("create":false})",
          "create"},
-        {platform::routes::LinkDevice, R"([{"a":1},{"deviceId":"x","deviceId":"y"}])", "deviceId"},
+        {platform::routes::RunFunction,
+         R"({"name":"RedeemCoupon","argument":{"couponId":"A"},"more":[{"k":1},{"k":2,"k":3}]})", "k"},
     };
     for (const auto& [route, body, key] : cases) {
         const auto answer = client.Post(route, bearer, body, "application/json");
