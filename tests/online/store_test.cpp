@@ -327,7 +327,9 @@ TEST_F(Store, AnOfferIsAnnouncedOnceAndThenThePatchNotesOfANewerVersion) {
     const engine::TimeSpan untilOffer = Config<OfferDatabase>().offers.back()->StartTime() - engine::Clock::UtcNow();
     game->Relaunch(untilOffer + engine::TimeSpan::FromHours(1));
     game->Start();
-    EXPECT_TRUE(game->IsShown("gemshop-btn"));
+    // The offer waits until the time away has been collected.
+    if (game->IsShown("OfflineProgress/Button")) game->Click("OfflineProgress/Button");
+    game->UntilShown("gemshop-btn");
 
     PlayerDataModel older = Storage().Model();
     older.Meta.version = "0.999.0";
