@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "economy/production/recipe.h"
 #include "engine/assets/resources.h"
@@ -6,6 +7,7 @@
 #include "foundation/config/database_registry.h"
 #include "foundation/fixtures.h"
 #include "foundation/rich_save.h"
+#include "foundation/save/played_save_check.h"
 #include "progression/quests/quest_config.h"
 #include "progression/quests/quest_database.h"
 
@@ -163,15 +165,19 @@ const Row Rows[] = {
          Stripped(Other(save)).Find("Progress")->Set("killStatistics", Json::Object({{"boar", 3}}));
      },
      PlayedWithoutCurrency},
-    {"a fourth hero without visited scenes",
+    {"a fourth hero nowhere without visited scenes",
      [](Json& save) {
          Json fourth = Other(save);
+         fourth.Find("Progress")->Set("scene", "0");
          fourth.Find("Progress")->Set("visitedScenes", Json::Array());
          save.Find("Heroes")->Find("Heroes")->Items().push_back(std::move(fourth));
      },
      "Heroes.Heroes.3.Progress.visitedScenes: a hero who has played has visited no scene"},
-    {"another hero without visited scenes",
-     [](Json& save) { Other(save).Find("Progress")->Set("visitedScenes", Json::Array()); },
+    {"another hero nowhere without visited scenes",
+     [](Json& save) {
+         Other(save).Find("Progress")->Set("scene", "0");
+         Other(save).Find("Progress")->Set("visitedScenes", Json::Array());
+     },
      "Heroes.Heroes.0.Progress.visitedScenes: a hero who has played has visited no scene"},
     {"another hero without quests",
      [](Json& save) {
@@ -179,12 +185,6 @@ const Row Rows[] = {
          progress.Set("activeQuests", Json::Object()), progress.Set("completedQuests", Json::Array());
      },
      "Heroes.Heroes.0.Progress.activeQuests: a hero who has played holds no quest"},
-    {"another hero without completed quests",
-     [](Json& save) { Other(save).Find("Progress")->Set("completedQuests", Json::Array()); },
-     "Heroes.Heroes.0.Progress.completedQuests: the hero holds"},
-    {"the played hero without completed quests",
-     [](Json& save) { Selected(save).Find("Progress")->Set("completedQuests", Json::Array()); },
-     "Heroes.Heroes.1.Progress.completedQuests: the hero holds"},
     {"another hero without a name", [](Json& save) { Other(save).Remove("Name"); }, "Heroes.Heroes.0.Name: is missing"},
     {"the selected hero without a bag", [](Json& save) { Selected(save).Remove("inventory"); },
      "the selected hero has no bag"},
@@ -211,14 +211,6 @@ const Row Rows[] = {
      "InventoryProfile.stash: the stash has no slots"},
     {"no record of the cosmetics owned", [](Json& save) { save.Find("Purchases")->Remove("MtxIds"); },
      "Purchases.MtxIds: is missing"},
-    {"the skins that the pets wear lost",
-     [](Json& save) { save.Find("Pets")->Set("unlockedSkinGuids", Json::Array()); },
-     "Pets.unlockedSkinGuids: the account lacks the skin"},
-    {"a worn cosmetic that the account lacks", [](Json& save) { save.Find("Purchases")->Set("MtxIds", Json::Array()); },
-     "Purchases.MtxIds: the account lacks the cosmetic \"icy-wings\" that a hero wears"},
-    {"a cosmetic that the account lacks, worn by the selected hero",
-     [](Json& save) { Selected(save).Set("EquippedMtx", Json::Array({"luna-skin"})); },
-     "Purchases.MtxIds: the account lacks the cosmetic \"luna-skin\" that a hero wears"},
     // A null in a list of records.
     {"the played hero's gold as null", [](Json& save) { Gold(Selected(save)) = Json(); },
      "Heroes.Heroes.1.Currencies.3: is null"},
@@ -325,6 +317,119 @@ INSTANTIATE_TEST_SUITE_P(OfTheRichSave, PlayedSaveRule, testing::ValuesIn(Rows),
     }
     return name;
 });
+
+/// A breach that an older build could leave, and whose repair loses nothing: the read makes the save whole, says so
+/// once, and what it made reads back unmended.
+struct MendRow {
+    const char* what;
+    std::function<void(Json& save)> spoil;
+    const char* rule;
+    std::function<void(const PlayerDataModel& model)> expect;
+};
+
+bool Holds(const std::vector<std::string>& list, const std::string& value) {
+    return std::ranges::find(list, value) != list.end();
+}
+
+/// The quests before the one that the hero holds first are all completed, the earliest first.
+void CompletedUpTo(const HeroModel& hero) {
+    const auto* quests = DatabaseRegistry::Get<QuestDatabase>();
+    const QuestConfig* held = quests->GetByGuid(hero.Progress.activeQuests.begin()->first);
+    ASSERT_TRUE(held);
+    std::vector<std::string> before;
+    for (const QuestConfig* quest = quests->GetByQuestName("Q0killboars"); quest && quest != held;
+         quest = quest->nextQuest)
+        before.push_back(quest->Guid);
+    EXPECT_EQ(hero.Progress.completedQuests, before);
+}
+
+const MendRow Mends[] = {
+    {"another hero without completed quests",
+     [](Json& save) { Other(save).Find("Progress")->Set("completedQuests", Json::Array()); }, "QuestsFollowTheStory",
+     [](const PlayerDataModel& model) { CompletedUpTo(*model.Heroes.Heroes.at(0)); }},
+    {"the played hero without completed quests",
+     [](Json& save) { Selected(save).Find("Progress")->Set("completedQuests", Json::Array()); }, "QuestsFollowTheStory",
+     [](const PlayerDataModel& model) { CompletedUpTo(*model.Heroes.Heroes.at(1)); }},
+    {"another hero in its scene without visited scenes",
+     [](Json& save) { Other(save).Find("Progress")->Set("visitedScenes", Json::Array()); }, "AnotherHasVisitedItsScene",
+     [](const PlayerDataModel& model) {
+         const ProgressModel& progress = model.Heroes.Heroes.at(0)->Progress;
+         EXPECT_THAT(progress.visitedScenes, testing::ElementsAre(progress.scene));
+     }},
+    {"the skins that the pets wear lost",
+     [](Json& save) { save.Find("Pets")->Set("unlockedSkinGuids", Json::Array()); }, "EveryWornPetSkinIsOwned",
+     [](const PlayerDataModel& model) {
+         ASSERT_FALSE(model.Pets.petSaveData.empty());
+         for (const auto& pet : model.Pets.petSaveData) EXPECT_TRUE(Holds(model.Pets.unlockedSkinGuids, pet->skinGuid));
+     }},
+    {"a worn cosmetic that the account lacks", [](Json& save) { save.Find("Purchases")->Set("MtxIds", Json::Array()); },
+     "EveryWornCosmeticIsOwned",
+     [](const PlayerDataModel& model) { EXPECT_THAT(model.Purchases.MtxIds, testing::ElementsAre("icy-wings")); }},
+    {"a cosmetic that the account lacks, worn by the selected hero",
+     [](Json& save) { Selected(save).Set("EquippedMtx", Json::Array({"luna-skin"})); }, "EveryWornCosmeticIsOwned",
+     [](const PlayerDataModel& model) { EXPECT_TRUE(Holds(model.Purchases.MtxIds, "luna-skin")); }},
+};
+
+class PlayedSaveMend : public testing::TestWithParam<MendRow> {};
+
+TEST_P(PlayedSaveMend, MakesTheCopyWholeOnce) {
+    const RichSave& rich = TheRichSave();
+    playtest::Driver reading;  // For the items.
+    for (const bool cloud : {false, true}) {
+        SCOPED_TRACE(cloud ? "the cloud's copy" : "the device's copy");
+        Json save = cloud ? Json::Parse(rich.cloud) : rich.model;
+        GetParam().spoil(save);
+        std::vector<std::string> mended;
+        const auto model = PlayerDataModel::FromJsonMended(save.Dump(), mended);
+        ASSERT_THAT(mended, testing::Not(testing::IsEmpty()));
+        for (const std::string& line : mended)
+            EXPECT_THAT(line, testing::HasSubstr(fmt::format("({}), made whole", GetParam().rule)));
+        GetParam().expect(*model);
+        PlayerDataModel::FromJsonMended(model->ToJson(), mended);
+        EXPECT_THAT(mended, testing::IsEmpty()) << "what was made whole stays so";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OfTheRichSave, PlayedSaveMend, testing::ValuesIn(Mends), [](const auto& row) {
+    std::string name;
+    for (const char c : std::string_view(row.param.what)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    }
+    return name;
+});
+
+/// Every rule of the table is held to its kind by a row above: each that refuses refuses a spoil of the rich save, and
+/// each that makes whole mends one. A rule of the wrong kind, or one that finds nothing, fails here.
+TEST(PlayedSaveRules, EachRuleOfTheTableIsShownAtWork) {
+    const RichSave& rich = TheRichSave();
+    playtest::Driver reading;
+    std::set<std::string> refusedBy, mendedBy;
+    for (const Row& row : Rows) {
+        Json save = rich.model;
+        row.spoil(save);
+        try {
+            PlayerDataModel::FromJson(save.Dump());
+        } catch (const engine::JsonError& error) {
+            for (const SaveRule& rule : SaveRules()) {
+                if (std::string_view(error.what()).find(fmt::format("({})", rule.name)) != std::string_view::npos)
+                    refusedBy.insert(std::string(rule.name));
+            }
+        }
+    }
+    for (const MendRow& row : Mends) {
+        Json save = rich.model;
+        row.spoil(save);
+        std::vector<std::string> mended;
+        EXPECT_NO_THROW(PlayerDataModel::FromJsonMended(save.Dump(), mended)) << row.what;
+        if (!mended.empty()) mendedBy.insert(row.rule);
+    }
+    for (const SaveRule& rule : SaveRules()) {
+        SCOPED_TRACE(rule.name);
+        const bool refuses = rule.kind == SaveRuleKind::Refuse;
+        EXPECT_EQ(refusedBy.contains(std::string(rule.name)), refuses);
+        EXPECT_EQ(mendedBy.contains(std::string(rule.name)), !refuses);
+    }
+}
 
 /// A save from before the first release could name a slot both by its name and by its number. Each of the two helmets
 /// is kept exactly once: the later worn, the earlier waiting for room in the bag.
@@ -464,27 +569,34 @@ std::string Reading(const Json& save) {
 }
 
 /// The story's chains were reordered between releases, so a hero may hold a quest whose forerunner of today it has not
-/// completed; one before it is enough. Holding the first quest, a hero has completed none.
-TEST(PlayedSaveRules, AHeroHoldsAQuestOnlyWithOneBeforeItCompleted) {
+/// completed; one before it is enough, or one before it still held. Holding the first quest, a hero has completed none.
+/// A hero who holds a quest with none before it reached is past them all: the read marks them done.
+TEST(PlayedSaveRules, AHeroHoldsAQuestOnlyWithOneBeforeItReached) {
     Json save = TheRichSave().model;
     playtest::Driver reading;
     const auto* quests = DatabaseRegistry::Get<QuestDatabase>();
     const QuestConfig* first = quests->GetByQuestName("Q0killboars");
     ASSERT_TRUE(first && first->nextQuest && first->nextQuest->nextQuest);
+    const QuestConfig& second = *first->nextQuest;
+    const QuestConfig& third = *second.nextQuest;
     const auto holding = [&](const QuestConfig& active, Json completed) {
         Json& progress = *Other(save).Find("Progress");
         progress.Set("activeQuests", Json::Object({{active.Guid, "0"}}));
         progress.Set("completedQuests", std::move(completed));
-        return Reading(save);
+        std::vector<std::string> mended;
+        const auto model = PlayerDataModel::FromJsonMended(save.Dump(), mended);
+        return std::pair(model->Heroes.Heroes.at(0)->Progress.completedQuests, mended.size());
     };
-    EXPECT_EQ(holding(*first->nextQuest->nextQuest, Json::Array({first->Guid})), "read");
-    EXPECT_EQ(holding(*first, Json::Array()), "read");
-    EXPECT_THAT(holding(*first->nextQuest, Json::Array()),
-                testing::HasSubstr("Heroes.Heroes.0.Progress.completedQuests: the hero holds \"" +
-                                   first->nextQuest->Guid + "\" but has completed no quest before it"));
-    EXPECT_THAT(holding(*first, Json::Array({first->nextQuest->Guid})),
-                testing::HasSubstr("holds \"" + first->nextQuest->Guid + "\""))
-        << "a completed quest too was handed out after one before it";
+    using Completed = std::vector<std::string>;
+    EXPECT_EQ(holding(third, Json::Array({first->Guid})), std::pair(Completed{first->Guid}, std::size_t{0}));
+    EXPECT_EQ(holding(*first, Json::Array()), std::pair(Completed{}, std::size_t{0}));
+    EXPECT_EQ(holding(*first, Json::Array({second.Guid})), std::pair(Completed{second.Guid}, std::size_t{0}))
+        << "the first held, a later one completed before it, as a reordered chain leaves it";
+    EXPECT_EQ(holding(second, Json::Array()), std::pair(Completed{first->Guid}, std::size_t{1}));
+    EXPECT_EQ(holding(third, Json::Array()), std::pair(Completed{first->Guid, second.Guid}, std::size_t{1}));
+    EXPECT_EQ(holding(third, Json::Array({third.nextQuest->Guid})),
+              std::pair(Completed{third.nextQuest->Guid, first->Guid, second.Guid}, std::size_t{1}))
+        << "the completed quest after it has the held one before it";
 }
 
 /// Every load sets an achievement that the game knows at its first tier not claimed, so a tier is passed only once it
@@ -516,7 +628,8 @@ TEST(PlayedSaveRules, TheLeastThatAWriterEmitsIsRead) {
 }
 
 /// Sent to its first scene, the selected hero stands there before the scene has loaded and been counted; an earlier
-/// release wrote it so, as a save converted from the old format may be. Another hero was selected and has arrived.
+/// release wrote it so, as a save converted from the old format may be. Another hero was selected and has arrived, and
+/// one that stands in its scene without the visit counted has it counted.
 TEST(PlayedSaveRules, OnlyTheSelectedHeroMayStandWhereItHasNotArrived) {
     Json save = TheRichSave().model;
     playtest::Driver reading;
@@ -528,7 +641,10 @@ TEST(PlayedSaveRules, OnlyTheSelectedHeroMayStandWhereItHasNotArrived) {
     EXPECT_EQ(Reading(save), "read");
     Other(save).Set("inventory", Selected(save)["inventory"]);
     save.Find("Heroes")->Set("LastSelectedHero", 0);
-    EXPECT_THAT(Reading(save), testing::HasSubstr("Heroes.Heroes.1.Progress.visitedScenes: a hero who has played"));
+    std::vector<std::string> mended;
+    const auto model = PlayerDataModel::FromJsonMended(save.Dump(), mended);
+    EXPECT_THAT(mended, testing::ElementsAre(testing::HasSubstr("Heroes.Heroes.1.Progress.visitedScenes: a hero")));
+    EXPECT_THAT(model->Heroes.Heroes.at(1)->Progress.visitedScenes, testing::ElementsAre("1.2"));
 }
 
 /// Before the first release a reroll of a stat before the pet's first was read as replacing none; it is written so, and

@@ -5,7 +5,8 @@
 #include "foundation/save_spoils.h"
 
 // Every key path of a rich save that the game wrote is spoiled in each way that no writer produces, and read as the
-// start reads it. Either the copy is refused, or written back it is the save that the game wrote, field by field.
+// start reads it. Either the copy is refused, or it is made whole of what an older build could leave and stays so, or
+// written back it is the save that the game wrote, field by field.
 namespace game {
 namespace {
 
@@ -39,7 +40,7 @@ TEST_P(PlayedSaveSweep, RefusesEverySpoilOrReadsTheSaveWhole) {
     const Json written = Json::Parse(PlayerDataModel::FromJson(sound.Dump())->ToJson());
     ASSERT_EQ(Differences(sound, written), "") << "the sound save reads back as it was";
 
-    int spoiled = 0, refused = 0;
+    int spoiled = 0, refused = 0, madeWhole = 0;
     for (const Target& target : TargetsOf(sound)) {
         if (!InSection(target, section.first)) continue;
         for (const Spoil spoil : AllSpoils) {
@@ -48,13 +49,23 @@ TEST_P(PlayedSaveSweep, RefusesEverySpoilOrReadsTheSaveWhole) {
             ++spoiled;
             SCOPED_TRACE(fmt::format("{} {}", target.path, SpoilName(spoil)));
             std::shared_ptr<PlayerDataModel> model;
+            std::vector<std::string> mended;
             try {
-                model = PlayerDataModel::FromJson(save.Dump());
+                model = PlayerDataModel::FromJsonMended(save.Dump(), mended);
             } catch (const engine::JsonError&) {
                 ++refused;
                 continue;
             }
             const Json back = Json::Parse(model->ToJson());
+            if (!mended.empty()) {
+                // What an older build could leave is made whole, and stays so.
+                ++madeWhole;
+                std::vector<std::string> again;
+                const Json twice = Json::Parse(PlayerDataModel::FromJsonMended(back.Dump(), again)->ToJson());
+                EXPECT_THAT(again, testing::IsEmpty());
+                EXPECT_EQ(Differences(back, twice), "") << "made whole, but not read back as written";
+                continue;
+            }
             // Nothing is lost; or the spoil is what a writer also emits, for a player who has less, and reads so.
             const std::string lost = Differences(sound, back);
             if (!lost.empty() && IsWhatAWriterEmits(sound, target, spoil)) {
@@ -65,9 +76,11 @@ TEST_P(PlayedSaveSweep, RefusesEverySpoilOrReadsTheSaveWhole) {
         }
     }
     EXPECT_GT(spoiled, 0);
+    std::erase_if(log.lines, [](const std::string& line) { return line.starts_with("The save is mended: "); });
     EXPECT_THAT(log.lines, testing::IsEmpty()) << "nothing to say of a copy that is refused or read whole";
     RecordProperty("spoiled", spoiled);
     RecordProperty("refused", refused);
+    RecordProperty("madeWhole", madeWhole);
 }
 
 std::vector<Section> Sections() {

@@ -212,6 +212,21 @@ TEST(Storage, ANewerSaveIsNeitherLoadedNorWrittenOver) {
     EXPECT_EQ(engine::ReadFile(folder.Path() + "/data.sav"), newer);
 }
 
+/// A save is refused with the words of its own cause: only one of a newer version asks for an update.
+TEST(Storage, ASaveOfNoVersionIsNotCalledNewer) {
+    playtest::Driver game;
+    game.Wait(1);
+    auto model = std::make_shared<PlayerDataModel>();
+    model->Meta.version = "banana";
+    Storage().ApplyPlayerDataAndLoad(model);
+    game.Wait(1);
+    EXPECT_EQ(engine::World::SceneName(), "_init");
+    const std::string shown = game.Dump();
+    EXPECT_THAT(shown, testing::HasSubstr("Cannot load a save"));
+    EXPECT_THAT(shown, testing::HasSubstr("names no version of the game (\"banana\")"));
+    EXPECT_THAT(shown, testing::Not(testing::HasSubstr("newer")));
+}
+
 TEST(Storage, AFullDiskLeavesTheLastGoodSave) {
     playtest::Driver game;
     game.Start();

@@ -83,8 +83,7 @@ TEST_F(Guidance, ATapOnTheHandGoesToWhatItPointsAt) {
 
 TEST_F(Guidance, LeadsFromTownToTheSlimesAndTeachesAutoFight) {
     BootInTown();
-    Hero().Progress.activeQuests.Clear();
-    Hero().Progress.completedQuests = {Asset<QuestConfig>("Configs/Quests/Q3craftweapon").Guid};
+    CompleteTheStoryThrough("Configs/Quests/Q3craftweapon");
     Asset<QuestConfig>("Configs/Quests/Q3craftweapon").nextQuest = &Asset<QuestConfig>("Configs/Quests/Q6reachslime");
     Asset<QuestConfig>("Configs/Quests/Q6reachslime").nextQuest = &Asset<QuestConfig>("Configs/Quests/Q9killslime");
     Award("Items/CopperSword");
@@ -96,8 +95,7 @@ TEST_F(Guidance, LeadsFromTownToTheSlimesAndTeachesAutoFight) {
 
 TEST_F(Guidance, LeadsAPlayerWhoWentBackToTownToTheSlimesAgain) {
     BootInTown();
-    Hero().Progress.activeQuests.Clear();
-    Hero().Progress.completedQuests = {Asset<QuestConfig>("Configs/Quests/Q3craftweapon").Guid};
+    CompleteTheStoryThrough("Configs/Quests/Q3craftweapon");
     Asset<QuestConfig>("Configs/Quests/Q3craftweapon").nextQuest = &Asset<QuestConfig>("Configs/Quests/Q9killslime");
     Award("Items/CopperSword");
     PlayerEquipmentService::Instance->WearFromInventory(0);
@@ -183,8 +181,7 @@ TEST_F(Guidance, LeavesNoHandBehindWhereItsObjectWas) {
 TEST_F(Guidance, TeachesTheFirstTalent) {
     BootInTown();
     CurrencyService::Instance->Add(CurrencyType::TalentPoint, 1);
-    Hero().Progress.activeQuests.Clear();
-    Hero().Progress.completedQuests = {Asset<QuestConfig>("Configs/Quests/Q3craftweapon").Guid};
+    CompleteTheStoryThrough("Configs/Quests/Q3craftweapon");
     Asset<QuestConfig>("Configs/Quests/Q3craftweapon").nextQuest =
         &Asset<QuestConfig>("Configs/Quests/Q1leveluptalent");
     game->GoTo("1.1");
@@ -237,8 +234,7 @@ TEST_F(Guidance, HintsOutsideAnOpenWindowOrPopUpWaitUntilItCloses) {
     // The first talent's lesson points at the bar's button, which stays in sight over the windows.
     BootInTown(offers);
     CurrencyService::Instance->Add(CurrencyType::TalentPoint, 1);
-    Hero().Progress.activeQuests.Clear();
-    Hero().Progress.completedQuests = {Asset<QuestConfig>("Configs/Quests/Q3craftweapon").Guid};
+    CompleteTheStoryThrough("Configs/Quests/Q3craftweapon");
     Asset<QuestConfig>("Configs/Quests/Q3craftweapon").nextQuest =
         &Asset<QuestConfig>("Configs/Quests/Q1leveluptalent");
     game->GoTo("1.1");

@@ -27,6 +27,28 @@ TEST_F(Heroes, ASlotNeedsItsConditionAndNamesAreStoredClean) {
     EXPECT_EQ(engine::World::SceneName(), "1.2");
 }
 
+/// A save asked for while the services hear of the hero just switched to, as leaving a character's talk asks for one
+/// on the way to the hero's scene, would write that hero before its bag and skills are filled, and the next start would
+/// refuse the file. It is left to the save that the scene's load makes. The driver reads back every save.
+TEST_F(Heroes, NoSaveIsWrittenWhileAHeroSwitchIsAnnounced) {
+    BootInTown();
+    Save().Heroes.CreateNewHero("Second");
+    int asked = 0;
+    PlayerDataStorageService::Instance->ValidatingDataBeforeLoad.Subscribe(this, [&] {
+        ++asked;
+        PlayerDataStorageService::Instance->Save(true, true);
+    });
+    int written = 0;
+    PlayerDataStorageService::Instance->SaveWritten.Subscribe(this, [&] {
+        ++written;
+        EXPECT_EQ(Save().Heroes.CurrentHero().skillModels.size(), engine::EnumValues<SkillName>().size());
+    });
+    SwitchToHero(1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_GE(written, 1) << "the scene's load saves";
+    EXPECT_EQ(Hero().Name, "Second");
+}
+
 TEST_F(Heroes, TheFireAndThePetsMoveOnToAnotherSave) {
     BootInTown();
     PlayerDataStorageService::Instance->ApplyPlayerDataAndLoad(PlayerDataModel::FromJson(Save().ToJson()));

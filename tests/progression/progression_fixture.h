@@ -9,6 +9,7 @@
 #include "economy/trading/trader.h"
 #include "engine/scene/world.h"
 #include "progression/heroes/alternative_characters_service.h"
+#include "progression/quests/quest_config.h"
 #include "support/game_test.h"
 #include "support/sandbox.h"
 
@@ -25,6 +26,16 @@ protected:
     }
 
     static HeroModel& Hero() { return Save().Heroes.CurrentHero(); }
+    /// Marks the story done up to and with the quest, as a hero who played that far has it, and holds none.
+    static void CompleteTheStoryThrough(const std::string& questPath) {
+        const QuestConfig* last = &Asset<QuestConfig>(questPath);
+        std::vector<std::string>& completed = Hero().Progress.completedQuests;
+        completed.clear();
+        Hero().Progress.activeQuests.Clear();
+        for (const QuestConfig* quest = &Asset<QuestConfig>("Configs/Quests/Q0killboars"); quest;
+             quest = quest == last ? nullptr : quest->nextQuest)
+            completed.push_back(quest->Guid);
+    }
     static void Award(const std::string& path, float amount = 1) {
         ASSERT_TRUE(Trader::Add(Grant{{&Asset<TradableBase>(path), amount}}, false));
     }

@@ -28,8 +28,13 @@ protected:
     }
     static std::vector<QuestConfig*> Only(QuestsNames name) { return {&Quest(name)}; }
     /// Makes it the hero's only quest.
+    /// Completes the quests before it in the story, as a hero who reached it has them, and hands it out.
     static void JumpTo(QuestsNames name) {
         Hero().Progress.activeQuests.Clear();
+        std::vector<std::string>& completed = Hero().Progress.completedQuests;
+        for (const QuestConfig* quest = &Quest(Q0killboars); quest && quest->Name() != name; quest = quest->nextQuest) {
+            if (std::ranges::find(completed, quest->Guid) == completed.end()) completed.push_back(quest->Guid);
+        }
         Story().AddQuest(name);
     }
     void Tick() { game->Step(10); }

@@ -71,8 +71,13 @@ void WearTheBest(Dice& dice) {
 void Travel(Dice& dice, int oneIn) {
     ProgressModel& progress = PlayerDataStorageService::Instance->CurrentHero().Progress;
     progress.activeQuests.Clear();
-    for (const QuestConfig* quest : Resources::LoadAll<QuestConfig>("QuestsSystem")) {
-        if (!dice.OneIn(oneIn)) progress.completedQuests.push_back(quest->Guid);
+    const std::vector<QuestConfig*> quests = Resources::LoadAll<QuestConfig>("QuestsSystem");
+    for (const QuestConfig* quest : quests) {
+        // A quest is handed out once one before it is completed, so the first of each chain is done.
+        const bool first =
+            std::ranges::none_of(quests, [quest](const QuestConfig* other) { return other->nextQuest == quest; });
+        const bool leftToDo = dice.OneIn(oneIn);
+        if (first || !leftToDo) progress.completedQuests.push_back(quest->Guid);
     }
     for (const std::string& path : Resources::Instance->PathsUnder("Scenes")) {
         const std::string scene = path.substr(path.find('/') + 1);

@@ -9,12 +9,15 @@
 #include "engine/core/console.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/ui_document.h"
+#include "foundation/save/data_file_handler_service.h"
+#include "foundation/save/player_data_storage_service.h"
 #include "foundation/scenes/positioner_service.h"
 #include "playtest/sight.h"
 
@@ -48,6 +51,7 @@ Driver::Driver(Options options) : _options(std::move(options)), _ownsDataFolder(
 
 Driver::~Driver() {
     _app.reset();
+    _readBack.reset();
     std::error_code ignored;
     if (_ownsDataFolder) std::filesystem::remove_all(_options.dataFolder, ignored);
 }
@@ -63,6 +67,23 @@ void Driver::Launch() {
                                                         .serverUrl = _options.serverUrl,
                                                         .syncTime = false,
                                                         .beforeInstall = _options.beforeInstall});
+    _readBack = std::make_unique<engine::Object>();
+    if (auto* storage = game::PlayerDataStorageService::Instance)
+        storage->SaveWritten.Subscribe(_readBack.get(), [this] { ReadBack(); });
+}
+
+void Driver::ReadBack() {
+    if (!_readBackFailure.empty()) return;
+    std::vector<std::string> mended;
+    try {
+        game::DataFileHandlerService(_options.dataFolder).Load("data.sav", &mended);
+    } catch (const std::exception& error) {
+        _readBackFailure = fmt::format("The next start would refuse the save that the game wrote: {}", error.what());
+        return;
+    }
+    if (mended.empty()) return;
+    _readBackFailure = "The next start would have to mend the save that the game wrote:";
+    for (const std::string& line : mended) _readBackFailure += "\n" + line;
 }
 
 void Driver::Start(SaveChoice choice) {
@@ -106,6 +127,7 @@ void Driver::Quit() {
     Until("the game to quit", [this] { return _app->GetRuntime().HasQuit(); });
     _options.now = engine::Clock::UtcNow();
     _app.reset();
+    _readBack.reset();
     FailOnException();
 }
 
@@ -132,6 +154,7 @@ void Driver::Step(int frames) {
 }
 
 void Driver::FailOnException() {
+    if (!_readBackFailure.empty()) throw Failure(std::exchange(_readBackFailure, ""));
     if (std::exchange(_exceptionsSeen, engine::Log::ExceptionCount()) != engine::Log::ExceptionCount() &&
         !tolerateExceptions) {
         throw Failure("The game logged an exception");

@@ -12,7 +12,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Object;
+}  // namespace engine
 namespace game {
 class App;
 }
@@ -51,7 +52,9 @@ enum class SaveChoice {
 };
 
 /// Plays the whole real game without a window, at 30 frames a game second and as fast as it can. Services are reached
-/// through their `Instance`. An exception that the game logs throws `Failure` out of the call that played that frame.
+/// through their `Instance`. An exception that the game logs throws `Failure` out of the call that played that frame,
+/// and so does a save that the game wrote which its start would refuse, or would have to mend: each is read back as
+/// soon as it is written, through the start's own reader.
 class Driver {
 public:
     static constexpr float FrameSeconds = 1.f / 30;
@@ -112,6 +115,8 @@ public:
 
 private:
     void Launch();
+    /// Reads the save just written as the next start would, and notes why that start would not take it as it stands.
+    void ReadBack();
     engine::Vec2 Locate(const std::string& name);
     void WaitUntilPlayable();
     void FailOnException();
@@ -120,6 +125,10 @@ private:
     bool _ownsDataFolder = false;
     int _exceptionsSeen = 0;
     std::unique_ptr<game::App> _app;
+    /// Owns the read-back's subscription, and ends it with the game.
+    std::unique_ptr<engine::Object> _readBack;
+    /// Why a save that the game wrote would not be taken as it stands; empty while each is.
+    std::string _readBackFailure;
 };
 
 }  // namespace playtest

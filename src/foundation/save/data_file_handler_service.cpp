@@ -45,7 +45,8 @@ void DataFileHandlerService::SaveModel(const PlayerDataModel& model, const std::
     if (!existed) AnalyticsSystem::Log(AnalyticsEvent(EventNames::TestNewDataModel));
 }
 
-std::shared_ptr<PlayerDataModel> DataFileHandlerService::Load(const std::string& fileName) const {
+std::shared_ptr<PlayerDataModel> DataFileHandlerService::Load(const std::string& fileName,
+                                                              std::vector<std::string>* mended) const {
     const auto scrambled = engine::ReadFile(GetTotalPath(fileName));
     if (!scrambled) return nullptr;
     // A file that someone has opened and saved may have gained a newline or some spaces around the digits.
@@ -53,7 +54,8 @@ std::shared_ptr<PlayerDataModel> DataFileHandlerService::Load(const std::string&
     const auto last = scrambled->find_last_not_of(" \t\r\n");
     const std::string_view digits =
         first == std::string::npos ? std::string_view() : std::string_view(*scrambled).substr(first, last - first + 1);
-    return PlayerDataModel::FromJson(UnCrypt(digits));
+    std::vector<std::string> ignored;
+    return PlayerDataModel::FromJsonMended(UnCrypt(digits), mended ? *mended : ignored);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/service.h"
 
@@ -23,8 +24,10 @@ public:
     bool IsExist(const std::string& fileName) const;
     /// Throws when it fails, which leaves the earlier file as it was.
     void SaveModel(const PlayerDataModel& model, const std::string& fileName) const;
-    /// Null when there is no such file. Throws when there is one that holds no save.
-    std::shared_ptr<PlayerDataModel> Load(const std::string& fileName) const;
+    /// Null when there is no such file. Throws when there is one that holds no save. `mended` tells what the read made
+    /// whole of what an older build left (see `PlayerDataModel::FromJsonMended`).
+    std::shared_ptr<PlayerDataModel> Load(const std::string& fileName,
+                                          std::vector<std::string>* mended = nullptr) const;
 
 private:
     std::string _dataFolder;

@@ -9,6 +9,7 @@
 #include "engine/core/ordered_map.h"
 #include "foundation/enums.h"
 #include "foundation/save/item_detail.h"
+#include "foundation/scene_names.h"
 
 namespace engine {
 class Sprite;
@@ -53,7 +54,7 @@ struct StatusEffectSerializable {
 
 /// Where a hero is and has been, and their quests and kills.
 struct ProgressModel {
-    std::string scene = "0";
+    std::string scene = scenes::Nowhere;
     std::vector<std::string> visitedScenes;
     engine::OrderedMap<std::string, std::string> activeQuests;
     std::vector<std::string> completedQuests;

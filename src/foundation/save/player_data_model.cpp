@@ -6,10 +6,10 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
-#include "engine/core/version.h"
-#include "engine/scene/runtime.h"
+#include "foundation/save/played.h"
 #include "foundation/save/played_save_check.h"
 #include "foundation/save/record_fields.h"
+#include "foundation/save/save_version.h"
 
 namespace game {
 namespace {
@@ -26,30 +26,6 @@ bool EachHeroHoldsItsProgress(const engine::Json& save) {
 /// The most keys that a save may hold beside one another at its top: many times the records of today, for those that
 /// later versions add.
 constexpr std::size_t MaxRecords = 256;
-
-/// The first release. Its saves and those of every later one hold each field of their records, but for the fields that
-/// declare a later version of their own; saves from before it are read leniently.
-constexpr engine::Version EveryNeededFieldSince{{1, 0, -1, -1}};
-
-bool IsOfNewerVersion(const std::string& version) {
-    const auto app =
-        engine::Runtime::Instance ? engine::Version::Parse(engine::Runtime::Instance->AppVersion()) : std::nullopt;
-    const auto save = engine::Version::Parse(version);
-    return app && save && *save > *app;
-}
-
-/// Every save that has been written is stamped, and of a version; either one marks it as played.
-bool HasBeenPlayed(const MetaModel& meta) {
-    return meta.lastUpdated != 0 || !meta.version.empty();
-}
-
-/// Whether some hero has left the first scene, which only play does.
-bool SomeHeroHasPlayed(const engine::Json& save) {
-    const engine::Json& heroes = save["Heroes"]["Heroes"];
-    return heroes.IsArray() && std::ranges::any_of(heroes.Items(), [](const engine::Json& hero) {
-               return hero["Progress"]["scene"].IsString() && hero["Progress"]["scene"].AsString() != "0";
-           });
-}
 
 /// How a save must be read, judged by its `Meta` alone: a played save of a version that emits every needed field must
 /// hold them. A newer version may shape its records otherwise; such a save is refused for its version, and kept.
@@ -74,15 +50,16 @@ engine::ReadOptions OptionsFor(const engine::Json& save, bool converted) {
     engine::FromJson(stored.IsObject() ? stored : engine::Json::Object(), meta);
     // Every release has written a version with its stamp: read without them, a played save would pass for one from
     // before them all, and the old migrations would run over it.
-    if (!converted && !HasBeenPlayed(meta) && SomeHeroHasPlayed(save))
+    if (!converted && !played::Written(meta) && played::SomeHeroPlaced(save))
         throw engine::JsonError("Meta: holds no version or stamp, though a hero has played");
     if (!converted && meta.version.empty() && meta.lastUpdated != 0)
         throw engine::JsonError("Meta.version: is missing from a save that is stamped");
-    if (!HasBeenPlayed(meta) || meta.version.empty()) return {};
-    const auto version = engine::Version::Parse(meta.version);
+    if (!played::Written(meta) || meta.version.empty()) return {};
+    const auto version = SaveVersion::Of(meta.version);
     // Only a well-formed newer version asks for an update; any other text is no version that a writer puts there.
     if (!version) throw engine::JsonError(fmt::format("Meta.version: \"{}\" is no version number", meta.version));
-    return {.complete = *version >= EveryNeededFieldSince && !IsOfNewerVersion(meta.version), .version = *version};
+    return {.complete = *version >= SaveVersion::FirstRelease && !SaveVersion::IsNewer(meta.version),
+            .version = *version};
 }
 
 /// Moves each record that sits in the other's list to where the currency is kept, adding to a record already there, so
@@ -114,11 +91,18 @@ void KeepEachCurrencyWhereItBelongs(PlayerDataModel& model) {
 }  // namespace
 
 std::shared_ptr<PlayerDataModel> PlayerDataModel::FromJson(std::string_view text) {
+    std::vector<std::string> mended;
+    return FromJsonMended(text, mended);
+}
+
+std::shared_ptr<PlayerDataModel> PlayerDataModel::FromJsonMended(std::string_view text,
+                                                                 std::vector<std::string>& mended) {
     auto model = std::make_shared<PlayerDataModel>();
     const engine::Json save = engine::Json::Parse(text);
     const engine::ReadOptions options = OptionsFor(save, false);
     engine::FromJson(save, *model, options);
-    if (options.complete) CheckPlayedSave(save, *model);
+    // A newer version may shape its records otherwise; such a save is refused for its version, and kept as it is.
+    if (!SaveVersion::IsNewer(model->Meta.version)) mended = JudgeWholeSave(save, *model, options.complete);
     return model;
 }
 
@@ -127,6 +111,8 @@ std::shared_ptr<PlayerDataModel> PlayerDataModel::FromConversion(std::string_vie
     const engine::Json save = engine::Json::Parse(text);
     OptionsFor(save, true);  // Its version must still be one.
     engine::FromJson(save, *model);
+    // What an older build left is mended now, so that the next start reads the save that this one writes unmended.
+    JudgeWholeSave(save, *model, false);
     return model;
 }
 
@@ -153,10 +139,10 @@ void PlayerDataModel::Describe(engine::Fields& fields) {
     if (!fields.IsReading()) return;
     // Only a model that no save has written yet may be without its main hero. A hero without progress would have the
     // game begin anew over what the file holds.
-    const bool written = HasBeenPlayed(Meta);
+    const bool written = played::Written(Meta);
     fields.Check(!written || !Heroes.Heroes.empty(), "a save that has been played holds no hero");
     // A newer version may shape its heroes otherwise; such a save is refused for its version, and kept as it is.
-    if (written && !IsOfNewerVersion(Meta.version)) {
+    if (written && !SaveVersion::IsNewer(Meta.version)) {
         fields.Check(EachHeroHoldsItsProgress(fields.Source()), "a hero's record holds no Progress with its scene");
     }
     if (Heroes.HasHero(Heroes.LastSelectedHero)) KeepEachCurrencyWhereItBelongs(*this);

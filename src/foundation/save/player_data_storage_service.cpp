@@ -13,6 +13,7 @@
 #include "foundation/save/file_data_handler.h"
 #include "foundation/save/kept_cloud_copies.h"
 #include "foundation/save/legacy/legacy_conversion.h"
+#include "foundation/save/save_version.h"
 #include "foundation/save/version_migration.h"
 #include "foundation/signals.h"
 #include "foundation/time/ntp_time_service.h"
@@ -74,18 +75,39 @@ bool HoldsClearlyLess(const PlayerDataModel& copy, const PlayerDataModel& other)
 }
 
 bool IsNewerVersion(const PlayerDataModel& model) {
-    return VersionMigration::VersionOf(model) > engine::Version::Parse(engine::Runtime::Instance->AppVersion());
+    return SaveVersion::IsNewer(model.Meta.version);
 }
 
 /// Tells a save that this version cannot read yet from a damaged one.
 bool ClaimsNewerVersion(const std::string& json) {
     try {
-        return engine::Version::Parse(engine::Json::Parse(json)["Meta"]["version"].AsString()) >
-               engine::Version::Parse(engine::Runtime::Instance->AppVersion());
+        const engine::Json& version = engine::Json::Parse(json)["Meta"]["version"];
+        return version.IsString() && SaveVersion::IsNewer(version.AsString());
     } catch (const engine::JsonError&) {
         return false;
     }
 }
+
+/// Keeps the text of a copy that its read has made whole beside the save, under a name of its own, for the mend loses
+/// nothing but is the game's guess. Only what was mended depends on it.
+void KeepUnmended(const std::string& path, const std::string& text, const std::vector<std::string>& mended) {
+    if (mended.empty()) return;
+    std::string kept = path + ".unmended";
+    for (int copy = 2; engine::FileExists(kept); ++copy) kept = fmt::format("{}.unmended.{}", path, copy);
+    try {
+        engine::WriteFileSafely(kept, text);
+        Log::Info(fmt::format("The save was made whole as it was read; it was kept as it stood as {}", kept));
+    } catch (const engine::FileError& error) {
+        Log::Warning(fmt::format("The save was made whole as it was read, but not kept as it stood. {}", error.what()));
+    }
+}
+
+/// Holds the flag up while the model is announced, whatever a handler throws.
+struct Announcing {
+    explicit Announcing(bool& flag) : flag(flag) { flag = true; }
+    ~Announcing() { flag = false; }
+    bool& flag;
+};
 
 /// As "50 MB", rounded up, for a copy too large to read.
 std::string SizeInWords(std::int64_t bytes) {
@@ -124,7 +146,10 @@ void PlayerDataStorageService::LoadLocal() {
         _local = _otherStores.LoadLocal();
     } else {
         try {
-            _local = _files.Load(FileName);
+            std::vector<std::string> mended;
+            _local = _files.Load(FileName, &mended);
+            KeepUnmended(_files.GetTotalPath(FileName), engine::ReadFile(_files.GetTotalPath(FileName)).value_or(""),
+                         mended);
             if (!VersionMigration::VersionOf(*_local)) throw std::runtime_error("Its version is no version number");
             _fileAccount = _local->Meta.playFabId;
         } catch (const std::exception& error) {
@@ -169,12 +194,14 @@ void PlayerDataStorageService::JudgeBackendCopy(std::optional<std::string> json,
         AddProblem({SaveProblem::Kind::CloudCopyTooLarge, "", SizeInWords(_backendTooLarge)});
     } else if (_backendJson) {
         try {
-            auto copy = PlayerDataModel::FromJson(*_backendJson);
+            std::vector<std::string> mended;
+            auto copy = PlayerDataModel::FromJsonMended(*_backendJson, mended);
             // Every copy that the game sends names the account that it is sent to. Without that it would pass for
             // another account's save, and a new game would take the place of this one.
             if (copy->Meta.playFabId.empty()) throw engine::JsonError("Meta.playFabId: names no account");
             if (copy->Meta.playFabId != IBackendAccount::Instance->AccountId())
                 throw engine::JsonError("Meta.playFabId: names another account");
+            KeepUnmended(_files.GetTotalPath(FileName) + ".cloud", *_backendJson, mended);
             _backend = std::move(copy);
         } catch (const engine::JsonError& error) {
             _backendNewer = ClaimsNewerVersion(*_backendJson);
@@ -275,7 +302,11 @@ void PlayerDataStorageService::CheckDataDiff(std::shared_ptr<PlayerDataModel> cl
 
 void PlayerDataStorageService::ApplyPlayerDataAndLoad(std::shared_ptr<PlayerDataModel> model) {
     const auto version = VersionMigration::VersionOf(*model);
-    if (!version) return RefuseToLoad(fmt::format("\"{}\" is no version number.", model->Meta.version));
+    if (!version) {
+        return RefuseToLoad(
+            fmt::format("\"{}\" is no version number.", model->Meta.version),
+            fmt::format("The save names no version of the game (\"{}\"), so it cannot be read", model->Meta.version));
+    }
     if (IsNewerVersion(*model)) return RefuseToLoad(fmt::format("It is of the newer version {}.", model->Meta.version));
     // A cloud copy has won over a file that only a later version can read.
     if (IsNewerVersion(*_local) && _files.IsExist(FileName)) engine::MoveAside(_files.GetTotalPath(FileName), "newer");
@@ -290,9 +321,12 @@ void PlayerDataStorageService::ApplyPlayerDataAndLoad(std::shared_ptr<PlayerData
     const auto previous = std::exchange(_model, std::move(model));
     _saveTimeout = TimeSoftSave;
     _isLoaded = true;
-    ValidatingDataBeforeLoad.Raise();
-    GameService::Instance->StartGame();
-    Loaded.Raise();
+    {
+        const Announcing announcing(_announcing);
+        ValidatingDataBeforeLoad.Raise();
+        GameService::Instance->StartGame();
+        Loaded.Raise();
+    }
     AccountOfflineProgressService::Instance->Gain();
 }
 
@@ -302,10 +336,13 @@ void PlayerDataStorageService::BeginNewGame() {
     ApplyPlayerDataAndLoad(_isFirst ? _local : std::make_shared<PlayerDataModel>());
 }
 
-void PlayerDataStorageService::RefuseToLoad(const std::string& reason) {
+void PlayerDataStorageService::RefuseToLoad(const std::string& reason, const std::string& words) {
     Log::Error("The save is not loaded. " + reason);
     _isLoaded = false;
-    if (ILoginScreen::Instance) ILoginScreen::Instance->VersionError();
+    if (!ILoginScreen::Instance) return;
+    // Only a newer version is a cause that updating the game mends.
+    if (words.empty()) return ILoginScreen::Instance->VersionError();
+    ILoginScreen::Instance->CannotLoad(words);
 }
 
 void PlayerDataStorageService::LoadUnitySaveAsync() {
@@ -328,7 +365,11 @@ engine::Routine PlayerDataStorageService::FetchOnlineCopy() {
         } else if (check.result == SaveCheckResult::Exists) {
             const auto json = co_await _otherStores.LoadCloud(key);
             try {
-                if (json) _online = key == OldNameFile ? ConvertLegacySave(*json) : PlayerDataModel::FromJson(*json);
+                std::vector<std::string> mended;
+                if (json)
+                    _online =
+                        key == OldNameFile ? ConvertLegacySave(*json) : PlayerDataModel::FromJsonMended(*json, mended);
+                if (json) KeepUnmended(_files.GetTotalPath(FileName) + ".cloud", *json, mended);
             } catch (const engine::JsonError& error) {
                 Log::Error(fmt::format("The cloud save \"{}\" cannot be read. {}", key, error.what()));
                 if (key == CloudSaveName) KeepRefusedCloudCopy(*json);
@@ -339,6 +380,7 @@ engine::Routine PlayerDataStorageService::FetchOnlineCopy() {
 }
 
 void PlayerDataStorageService::Reload() {
+    const Announcing announcing(_announcing);
     ValidatingDataBeforeLoad.Raise();
     GameService::Instance->ResumeHero(scenes::Outskirts);
     Loaded.Raise();
@@ -359,7 +401,7 @@ bool PlayerDataStorageService::MaySave(bool isForceSave) const {
     const auto& heroes = _model->Heroes.Heroes;
     const bool begun =
         std::ranges::any_of(heroes, [](const auto& hero) { return hero->Progress.HasVisited(scenes::Town); });
-    return _isLoaded && (isForceSave || _saveTimeout <= 0) && begun &&
+    return _isLoaded && !_announcing && (isForceSave || _saveTimeout <= 0) && begun &&
            !_sceneLists.IsWithoutSave(engine::World::SceneName());
 }
 

@@ -99,7 +99,8 @@ public:
 private:
     void LoadLocal();
     void CheckDataDiff(std::shared_ptr<PlayerDataModel> cloud);
-    void RefuseToLoad(const std::string& reason);
+    /// `words`: what the title says of the cause; the update message of a newer version when empty.
+    void RefuseToLoad(const std::string& reason, const std::string& words = "");
     void JudgeBackendCopy(std::optional<std::string> json, std::int64_t tooLarge);
     void KeepRefusedCloudCopy(const std::string& json);
     void AddProblem(SaveProblem problem);
@@ -120,6 +121,9 @@ private:
     const ScenesWithoutSaveConfig& _sceneLists;
     std::shared_ptr<PlayerDataModel> _model, _local, _online;
     bool _isFirst = false, _isLoaded = false;
+    /// Services are hearing of the model, and those that have not yet heard have not filled their part of it: a save
+    /// now would write the hero as no load leaves it, such as the one just switched to without its bag or skills.
+    bool _announcing = false;
     std::string _keptAside, _keptCloudCopy, _cloudCopyNotKept;
     std::vector<SaveProblem> _problems;
     /// Those of `_problems` that the backend's copy brought, which go with it.

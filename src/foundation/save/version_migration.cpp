@@ -82,13 +82,13 @@ struct Step {
 constexpr Step Steps[] = {
     {{{0, 202, -1, -1}}, MigrateHunterVer0202},         {{{0, 204, -1, -1}}, MigrateOfflineProgressVer0204},
     {{{0, 204, -1, -1}}, MigrateEnhancementsVer0204},   {{{0, 204, -1, -1}}, MigrateCurrenciesVer0204},
-    {{{0, 206, -1, -1}}, MigrateInventorySlotsVer0206}, {{{1, 0, -1, -1}}, MigrateQuestProgressVer1},
+    {{{0, 206, -1, -1}}, MigrateInventorySlotsVer0206}, {SaveVersion::FirstRelease, MigrateQuestProgressVer1},
 };
 
 }  // namespace
 
 std::optional<engine::Version> VersionOf(const PlayerDataModel& model) {
-    return model.Meta.version.empty() ? Unversioned : engine::Version::Parse(model.Meta.version);
+    return SaveVersion::Of(model.Meta.version);
 }
 
 void Migrate(PlayerDataModel& model, engine::Version from) {

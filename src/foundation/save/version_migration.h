@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/version.h"
+#include "foundation/save/save_version.h"
 
 namespace game {
 struct PlayerDataModel;
@@ -12,7 +12,7 @@ struct PlayerDataModel;
 namespace game::VersionMigration {
 
 /// What a save that names no version counts as.
-inline constexpr engine::Version Unversioned{{0, 140, 0, -1}};
+inline constexpr engine::Version Unversioned = SaveVersion::Unversioned;
 
 /// None when the save's text is no version number, which makes it unreadable.
 std::optional<engine::Version> VersionOf(const PlayerDataModel& model);

@@ -123,8 +123,12 @@ void LoginScreenUiController::OfferNewGame() {
 }
 
 void LoginScreenUiController::VersionError() {
+    CannotLoad("Save has newer game's version. Please update your game");
+}
+
+void LoginScreenUiController::CannotLoad(const std::string& why) {
     _root->Require<Label>("error-h1")->SetText("Cannot load a save");
-    _root->Require<Label>("error-h2")->SetText("Save has newer game's version. Please update your game");
+    _root->Require<Label>("error-h2")->SetText(why);
     SetDisplay({"network-error"}, true);
     StopAwaitingForTap("");
 }

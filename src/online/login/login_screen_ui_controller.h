@@ -46,6 +46,7 @@ public:
     void SetError(const std::string& text);
     void OfferNewGame() override;
     void VersionError() override;
+    void CannotLoad(const std::string& why) override;
     /// The game cannot go on at all; its button quits.
     void ShowStartProblem(const std::string& title, const std::string& text);
     /// The start sequence cannot go on; the error panel says why.
