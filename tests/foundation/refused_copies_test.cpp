@@ -132,6 +132,30 @@ TEST(RefusedCopies, WhenNeitherCanBeReadTheTitleSaysWhereEachIsAndANewGameBegins
     }
 }
 
+/// The account's copy holds what an older build could leave: a hero holding a quest with none before it reached. It is
+/// made whole as it is read, not refused, and kept as it stood beside the file; the hero plays on with the quest.
+TEST(RefusedCopies, ACloudCopyThatAnOlderBuildLeftIsMadeWholeAndKeptAsItStood) {
+    support::TemporaryFolder folder;
+    PlayToTown(folder);
+    constexpr char Q9killslime[] = "e51000e8-ef01-54a3-83b5-ea92b1266b7d";
+    Json cloud = Json::Parse(CloudCopyIn(folder));
+    Json& progress = *cloud.Find("Heroes")->Find("Heroes")->Items().at(0).Find("Progress");
+    progress.Set("activeQuests", Json::Object({{Q9killslime, "0"}}));
+    progress.Set("completedQuests", Json::Array());
+    SetCloudCopy(folder, cloud.Dump());
+    RemoveKeptCopies(folder);
+
+    playtest::Driver game(InFolder(folder));
+    game.Start();
+    EXPECT_THAT(Storage().Problems(), testing::IsEmpty());
+    EXPECT_EQ(engine::ReadFile(folder.Path() + "/data.sav.cloud.unmended"), cloud.Dump());
+    EXPECT_FALSE(engine::FileExists(folder.Path() + "/data.sav.cloud"));
+    const ProgressModel& played = Storage().CurrentHero().Progress;
+    EXPECT_TRUE(played.activeQuests.Contains(Q9killslime));
+    EXPECT_FALSE(played.completedQuests.empty());
+    game.Quit();
+}
+
 // A copy larger than a write may carry is none that the game wrote, and the server could never take it back: played,
 // every save of it would be refused. It is refused like any copy that cannot be read, and the device's copy plays and
 // then takes its place.
