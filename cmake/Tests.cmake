@@ -3,8 +3,9 @@
 enable_testing()
 include(GoogleTest)
 
-# The longest case, a playthrough, takes under a minute; under the sanitizers, several.
-set(case_seconds 180)
+# The longest case, a playthrough, takes under a minute on a quiet machine; under the sanitizers, several. The limit only
+# ends a hang: on a machine whose every core is busy several times over, a playthrough in a real window took over 180 s.
+set(case_seconds 600)
 # Under the sanitizers, the window's system libraries leak a little at exit; that is not ours to mend.
 if(CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize")
   set(sanitized ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/leaks.supp")
