@@ -229,8 +229,12 @@ TEST_F(RequestLimitsTest, ARequestHasItsFixedTimeHoweverFastItsBytesCome) {
     }
 }
 
+// The system takes megabytes of an answer for a caller that never reads, as much as the largest answer or more, so
+// what the caller gets says nothing of the server; what does is that its one thread is free for the next caller long
+// before the whole time, by the rate of what the caller took rather than of what the system took.
 TEST_F(RequestLimitsTest, ACallerThatDoesNotReadItsAnswerIsDroppedOnceTheGraceIsOver) {
-    Start({.limits = {.requestSeconds = 20, .graceSeconds = 1}, .embedded = true});
+    Start({.limits = {.requestSeconds = 3600, .graceSeconds = 1, .leastBytesPerSecond = 8 * Kilobyte, .httpThreads = 1},
+           .embedded = true});
     // A device account that holds all the data it may, which its every login answers with.
     const std::string device = R"({"deviceId":"0000000000000000000000000000000000000003","create":true})";
     httplib::Client client(url);
@@ -245,11 +249,19 @@ TEST_F(RequestLimitsTest, ACallerThatDoesNotReadItsAnswerIsDroppedOnceTheGraceIs
 
     RawConnection reader(server->Port(), "127.5.9.1", 4 * Kilobyte);
     ASSERT_TRUE(reader.Send(Announcing(routes::DeviceLogin, device.size()) + device));
-    std::this_thread::sleep_for(4s);
-    // By now the server has given up on it, however much its own buffers took.
-    const std::string answer = reader.Read(3s);
+    // The player waits for the thread that the reader holds, which it has after a few seconds, or after an hour should
+    // the server wait for the reader.
+    httplib::Client player(url);
+    player.set_interface("127.5.9.2");
+    player.set_read_timeout(120s);
+    const auto served =
+        player.Post(routes::DeviceLogin, R"({"deviceId":"0000000000000000000000000000000000000004","create":true})",
+                    "application/json");
+    ASSERT_TRUE(served) << "the reader kept the thread";
+    EXPECT_EQ(served->status, 200);
+    // What the system took of the answer still comes, and then its end.
+    reader.Read(120s);
     EXPECT_TRUE(reader.Closed());
-    EXPECT_LT(answer.size(), 3000 * Kilobyte);
 }
 
 TEST_F(RequestLimitsTest, ABodyPastItsRoutesLimitIsRefusedBeforeItIsRead) {
