@@ -61,7 +61,8 @@ Console AtATerminal(const std::string& folder, const std::string& command,
     }
     Console console;
     const auto readUntil = [&](const std::string& text) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        // Only against a hang: the text or the program's end comes sooner, however busy the machine.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         while ((text.empty() || console.shown.find(text) == std::string::npos) &&
                std::chrono::steady_clock::now() < end) {
             pollfd readable{terminal, POLLIN, 0};

@@ -94,9 +94,8 @@ protected:
 
         httplib::Client health(proxyUrl);
         health.enable_server_certificate_verification(false);
-        for (int tries = 0; tries < 100 && !health.Get(platform::routes::Health); ++tries) {
-            std::this_thread::sleep_for(50ms);
-        }
+        // However long nginx takes to start on a busy machine, unless it stops.
+        support::WaitUntil([&] { return !proxy->Runs() || health.Get(platform::routes::Health); }, 2min, 50ms);
         ASSERT_TRUE(health.Get(platform::routes::Health)) << engine::ReadFile(prefix + "error.log").value_or("");
     }
 

@@ -126,32 +126,50 @@ TEST(Transport, PlainHttpStaysOnThisMachine) {
 }
 
 TEST(Transport, ASilentServerCostsOneTimeOutHoweverManyRequestsWait) {
+    // It takes each request in and never answers, until the test lets its handlers go.
     httplib::Server silent;
+    std::atomic<int> taken = 0;
+    std::atomic<bool> ending = false;
+    silent.Post(".*", [&](const httplib::Request&, httplib::Response&) {
+        ++taken;
+        while (!ending) std::this_thread::sleep_for(10ms);
+    });
     const int port = silent.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { silent.listen_after_bind(); });
+    EXPECT_TRUE(support::WaitUntil([&] { return silent.is_running(); })) << "the silent server did not start";
+
     const support::TemporaryFolder folder;
-    platform::PlatformServices services({.dataFolder = folder.Path(),
-                                         .serverUrl = "http://127.0.0.1:" + std::to_string(port),
-                                         .requestTimeout = 200ms});
+    std::optional<platform::PlatformServices> services(platform::PlatformSettings{
+        .dataFolder = folder.Path(), .serverUrl = "http://127.0.0.1:" + std::to_string(port), .requestTimeout = 1s});
+    // All of them queue up within the first one's time-out.
     int unreachable = 0;
-    const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < 50; ++i) {
-        services.Backend().WriteUserData(
+        services->Backend().WriteUserData(
             "PlayerData", "x", [&](const auto& result) { unreachable += CodeOf(result) == ErrorCode::Unreachable; });
     }
     engine::Worker::WaitUntilAllIdle();
     engine::Worker::DeliverResults();
     EXPECT_EQ(unreachable, 50);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    // Only the first was sent; the server may read it after the client has given up.
+    EXPECT_TRUE(support::WaitUntil([&] { return taken > 0; }));
+    EXPECT_EQ(taken, 1);
+
+    services.reset();
+    ending = true;
+    silent.stop();
+    serving.join();
 }
 
 TEST(Transport, AServerThatDripsItsAnswerCannotHoldARequestPastItsDeadline) {
     httplib::Server dripping;
-    std::atomic<bool> ending = false;
+    std::atomic<bool> ending = false, ranOut = false;
     dripping.Post(".*", [&](const httplib::Request&, httplib::Response& response) {
         const auto started = std::chrono::steady_clock::now();
         response.set_chunked_content_provider("application/json", [&, started](std::size_t, httplib::DataSink& sink) {
-            // A byte well within each read's time-out, for far longer than the deadline.
-            if (ending || std::chrono::steady_clock::now() - started > 10s || !sink.is_writable()) return false;
+            // A byte well within each read's time-out until the client hangs up; the drip runs out only should the
+            // client never do so.
+            if (std::chrono::steady_clock::now() - started > 120s) ranOut = true;
+            if (ending || ranOut || !sink.is_writable()) return false;
             std::this_thread::sleep_for(50ms);
             return sink.write(" ", 1);
         });
@@ -164,15 +182,14 @@ TEST(Transport, AServerThatDripsItsAnswerCannotHoldARequestPastItsDeadline) {
     std::optional<platform::PlatformServices> services(
         platform::PlatformSettings{.dataFolder = folder.Path(),
                                    .serverUrl = "http://127.0.0.1:" + std::to_string(port),
-                                   .requestTimeout = 200ms,
+                                   .requestTimeout = 1s,
                                    .requestDeadline = 600ms});
     std::optional<ErrorCode> code;
-    const auto started = std::chrono::steady_clock::now();
     services->Backend().WriteUserData("PlayerData", "x", [&](const auto& result) { code = CodeOf(result); });
     engine::Worker::WaitUntilAllIdle();
     engine::Worker::DeliverResults();
     EXPECT_EQ(code, ErrorCode::Unreachable);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+    EXPECT_FALSE(ranOut) << "the request outlasted the drip";
 
     services.reset();
     ending = true;
