@@ -268,8 +268,16 @@ TEST(Guidance, EveryNameAndEveryFoxTakesItsTap) {
             const engine::GameObject* whole = wholeOf(&name->GetObject());
             if (!whole->GetComponentInChildren<IInteractable>()) continue;
             ++names;
-            const engine::Collider* taken = TargetControlService::ObjectTappedAt(name->Bounds().Center());
-            EXPECT_TRUE(taken && wholeOf(&taken->GetObject()) == whole) << name->text;
+            const auto takes = [&](engine::Vec2 point) {
+                const engine::Collider* taken = TargetControlService::ObjectTappedAt(point);
+                return taken && wholeOf(&taken->GetObject()) == whole;
+            };
+            const engine::Rect plate = name->Bounds();
+            EXPECT_TRUE(takes(plate.Center())) << name->text;
+            // Just over it, where the guidance hand's fingertip stops, a fingertip's width and not beyond.
+            const engine::Vec2 top{plate.Center().x, plate.Max().y};
+            EXPECT_TRUE(takes(top + engine::Vec2{0, 0.24f})) << name->text;
+            EXPECT_FALSE(takes(top + engine::Vec2{0, 0.26f})) << name->text;
         }
         EXPECT_GT(names, 0);
         // Beside each fox, where no other stands nearer: foxes in a pack may overlap.
@@ -280,10 +288,14 @@ TEST(Guidance, EveryNameAndEveryFoxTakesItsTap) {
         };
         for (const EnemyNpcController* enemy : engine::World::FindAll<EnemyNpcController>()) {
             const engine::Collider& body = *enemy->GetComponent<engine::Collider>();
-            const engine::Vec2 beside = body.Bounds().Max() + engine::Vec2{0.3f, -0.2f};
+            const engine::Vec2 beside = body.Bounds().Max() + engine::Vec2{0.44f, -0.2f};
             const engine::Collider* taken = TargetControlService::ObjectTappedAt(beside);
             ASSERT_TRUE(taken && taken->GetComponent<EnemyNpcController>()) << enemy->GetObject().Name();
             EXPECT_LE(distance(*taken, beside), distance(body, beside));
+            // Past a fingertip's width it is the ground's, unless another fox stands nearer.
+            const engine::Vec2 past = body.Bounds().Max() + engine::Vec2{0.46f, -0.2f};
+            const engine::Collider* other = TargetControlService::ObjectTappedAt(past);
+            EXPECT_TRUE(!other || (other != &body && distance(*other, past) <= 0.45f));
         }
     }
 }
