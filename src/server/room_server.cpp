@@ -154,7 +154,7 @@ private:
         Forget(peer);
         const Time now = _options.now();
         if (_failures.Refuses(peer->address.host, now)) {
-            return enet_peer_disconnect_now(peer, static_cast<enet_uint32>(DisconnectCause::AuthenticationFailed));
+            return _transport->Disconnect(peer, static_cast<enet_uint32>(DisconnectCause::AuthenticationFailed));
         }
         Connection& connection = _connections[peer];
         connection.serial = ++_lastSerial;
@@ -340,7 +340,7 @@ private:
 
     /// The connection ends before the lobby tells the others, so that what it held is no longer counted then.
     void Drop(ENetPeer* peer, DisconnectCause cause) {
-        enet_peer_disconnect_now(peer, static_cast<enet_uint32>(cause));
+        _transport->Disconnect(peer, static_cast<enet_uint32>(cause));
         Forget(peer);
     }
 

@@ -126,6 +126,28 @@ bool RoomTransport::Send(ENetPeer* peer, std::string_view bytes, bool reliable) 
     return sent == 0;
 }
 
+void RoomTransport::Disconnect(ENetPeer* peer, std::uint32_t cause) {
+    if (peer->state == ENET_PEER_STATE_DISCONNECTED) return;
+    if (peer->state != ENET_PEER_STATE_ZOMBIE && peer->state != ENET_PEER_STATE_DISCONNECTING) {
+        // As the transport writes it: unsequenced, so that it needs no acknowledgement.
+        struct {
+            enet_uint8 header[2];
+            ENetProtocolDisconnect disconnect;
+        } datagram{};
+        const auto header = static_cast<enet_uint16>(peer->outgoingPeerID |
+                                                     (peer->outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
+        datagram.header[0] = static_cast<enet_uint8>(header >> 8);
+        datagram.header[1] = static_cast<enet_uint8>(header);
+        datagram.disconnect.header.command =
+            ENET_PROTOCOL_COMMAND_DISCONNECT | int{ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED};
+        datagram.disconnect.header.channelID = 0xFF;
+        datagram.disconnect.data = htonl(cause);
+        ENetBuffer buffer{&datagram, sizeof datagram};
+        enet_socket_send(_host->socket, &peer->address, &buffer, 1);
+    }
+    enet_peer_reset(peer);  // Frees what waits for it, which counts down its entry.
+}
+
 void RoomTransport::Unaccount(ENetPacket* packet) {
     Entry& entry = *static_cast<Entry*>(packet->userData);
     const Waiting cost = CostOf(packet->dataLength);

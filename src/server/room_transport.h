@@ -59,6 +59,9 @@ public:
 
     /// Whether the message went out or waits its turn; a failure is logged once for each connection.
     bool Send(_ENetPeer* peer, std::string_view bytes, bool reliable = true);
+    /// Ends the connection at once, telling the peer why in a datagram of its own. Unlike the transport's own way,
+    /// which sends everything waiting for every peer with it, this costs the same however full the table is.
+    void Disconnect(_ENetPeer* peer, std::uint32_t cause);
     /// What has been handed to the transport for the peer and not yet acknowledged (or, when it may be lost, sent).
     Waiting Unacknowledged(const _ENetPeer* peer) const;
     /// The same for every peer together.
