@@ -295,11 +295,12 @@ TEST_F(RoomLoadTest, AMemberWhoStopsAcknowledgingSmallCallsIsDroppedByTheirNumbe
 TEST_F(RoomLoadTest, PastTheServersWholeBoundOnlyTheMemberWithTheMostWaitingIsDropped) {
     constexpr std::size_t Bound = 300;
     RestartWith({.serverUnacknowledgedMessages = Bound}, RoomClock::Still);
-    Bot& loud = Seat(0, "den");
-    Bot& first = Seat(1, "den");
-    Bot& second = Seat(2, "den");
-    Bot& listener = Seat(3, "den");
-    // Two silent members, each far within its own bound: together they pass the server's, and one of them goes.
+    Bot& loud = Seat(0, "den", {10});
+    Bot& listener = Seat(1, "den", {10});
+    // Silent members, each far within its own bound: together they pass the server's, and one of them goes. The
+    // others are sent the same call after it, while it still holds what it held.
+    std::vector<Bot*> silent;
+    for (int i = 2; i < 6; ++i) silent.push_back(&Seat(i, "den", {10}));
     const std::vector<Bot*> pumped{&loud, &listener};
     const room::Call call{"", 1000, "M", {std::string(8, 's')}};
     // A few at a time, each heard before the next, so that the listener never has much waiting.
@@ -311,12 +312,15 @@ TEST_F(RoomLoadTest, PastTheServersWholeBoundOnlyTheMemberWithTheMostWaitingIsDr
         }
         return true;
     };
-    ASSERT_TRUE(sendAndHear(200));
-    ASSERT_TRUE(PumpUntil(pumped, [&] { return HeardLeave(loud, first.id) || HeardLeave(loud, second.id); }));
-    // The other holds less than the bound, and stays however much more it is sent within it.
-    ASSERT_TRUE(sendAndHear(50));
-    EXPECT_NE(HeardLeave(loud, first.id), HeardLeave(loud, second.id));
-    EXPECT_NE(HeardLeave(listener, first.id), HeardLeave(listener, second.id));
+    const auto gone = [&] {
+        return std::ranges::count_if(silent, [&](const Bot* bot) { return HeardLeave(loud, bot->id); });
+    };
+    // Four of them pass it at about 75 calls each; the three left hold less than it after 90.
+    ASSERT_TRUE(sendAndHear(80));
+    ASSERT_TRUE(PumpUntil(pumped, [&] { return gone() > 0; }));
+    ASSERT_TRUE(sendAndHear(10));
+    EXPECT_EQ(gone(), 1);
+    EXPECT_EQ(std::ranges::count_if(silent, [&](const Bot* bot) { return HeardLeave(listener, bot->id); }), 1);
     EXPECT_FALSE(loud.cause);
     EXPECT_FALSE(listener.cause);
 }
