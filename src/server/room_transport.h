@@ -72,6 +72,8 @@ public:
     /// Connections that sent more pings or commands than they may since last asked. Their datagrams are no longer
     /// read; the caller ends them.
     std::vector<_ENetPeer*> TakeOffenders();
+    /// How many there are to take, of which some may have left since.
+    std::size_t OffendersWaiting() const { return _offenders.size(); }
     /// Whether a handshake has begun since last asked.
     bool TakeHandshakesBegun();
 

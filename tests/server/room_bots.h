@@ -185,39 +185,42 @@ inline std::vector<enet_uint8> ConnectRequest(enet_uint32 connectId, int pings =
     return datagram;
 }
 
-/// Whether the server answers a datagram from `from`, told by what happens rather than by a wait: once a request from
-/// `fence` (an address that nothing else uses) has been answered, the datagram has been read, and once a second one
-/// has, which the server reads in a later turn, any answer to the datagram has come.
-inline bool IsAnswered(int port, const std::string& from, const std::vector<enet_uint8>& datagram,
-                       const std::string& fence) {
-    ENetAddress server{0, static_cast<enet_uint16>(port)};
+/// Waits until the server has read everything that reached it before this was called, and has sent every answer to
+/// it: a request from `fence` (an address that nothing else uses) is answered, and then a second one, which the server
+/// reads in a later turn. A deadline only guards against a hang.
+inline void Fence(int port, const std::string& fence) {
+    ENetAddress server{0, static_cast<enet_uint16>(port)}, local{0, 0};
     enet_address_set_host(&server, "127.0.0.1");
-    const auto open = [](const std::string& address) {
-        ENetAddress local{0, 0};
-        enet_address_set_host(&local, address.c_str());
-        const ENetSocket socket = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
-        enet_socket_bind(socket, &local);
-        return socket;
-    };
-    const auto send = [&](ENetSocket socket, const std::vector<enet_uint8>& bytes) {
-        ENetBuffer buffer{const_cast<enet_uint8*>(bytes.data()), bytes.size()};
-        enet_socket_send(socket, &server, &buffer, 1);
-    };
-    const ENetSocket tried = open(from), fenced = open(fence);
-    send(tried, datagram);
+    enet_address_set_host(&local, fence.c_str());
+    const ENetSocket socket = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+    enet_socket_bind(socket, &local);
     for (enet_uint32 connectId : {0xF0000001u, 0xF0000002u}) {
-        send(fenced, ConnectRequest(connectId));
-        // A deadline that only guards against a hang: the fence is answered at once.
+        std::vector<enet_uint8> request = ConnectRequest(connectId);
+        ENetBuffer buffer{request.data(), request.size()};
+        enet_socket_send(socket, &server, &buffer, 1);
         enet_uint32 wait = ENET_SOCKET_WAIT_RECEIVE;
-        if (enet_socket_wait(fenced, &wait, 30'000) != 0 || !(wait & ENET_SOCKET_WAIT_RECEIVE)) break;
+        if (enet_socket_wait(socket, &wait, 30'000) != 0 || !(wait & ENET_SOCKET_WAIT_RECEIVE)) break;
         unsigned char answer[1500];
-        while (recv(fenced, answer, sizeof answer, MSG_DONTWAIT) > 0) {
+        while (recv(socket, answer, sizeof answer, MSG_DONTWAIT) > 0) {
         }
     }
+    enet_socket_destroy(socket);
+}
+
+/// Whether the server answers a datagram from `from`, told by what happens rather than by a wait.
+inline bool IsAnswered(int port, const std::string& from, const std::vector<enet_uint8>& datagram,
+                       const std::string& fence) {
+    ENetAddress server{0, static_cast<enet_uint16>(port)}, local{0, 0};
+    enet_address_set_host(&server, "127.0.0.1");
+    enet_address_set_host(&local, from.c_str());
+    const ENetSocket tried = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+    enet_socket_bind(tried, &local);
+    ENetBuffer buffer{const_cast<enet_uint8*>(datagram.data()), datagram.size()};
+    enet_socket_send(tried, &server, &buffer, 1);
+    Fence(port, fence);
     unsigned char answer[1500];
     const bool answered = recv(tried, answer, sizeof answer, MSG_DONTWAIT) > 0;
     enet_socket_destroy(tried);
-    enet_socket_destroy(fenced);
     return answered;
 }
 

@@ -105,7 +105,7 @@ TEST_F(RoomLoadTest, AMemberWhoStopsAcknowledgingIsDroppedAndOtherRoomsGoOn) {
         const auto* gone = loud.Last<PlayerLeft>();
         return gone && gone->userId == silent.id;
     };
-    EXPECT_TRUE(PumpUntil(pumped, left, 3s, [&] {
+    EXPECT_TRUE(PumpUntil(pumped, left, 30s, [&] {
         ann.rooms.Update();
         bob.rooms.Update();
     }));
@@ -190,11 +190,16 @@ TEST_F(RoomLoadTest, AnAddressWhoseCredentialsKeepFailingIsRefusedBeforeTheyAreO
     RestartWith({}, RoomClock::Still);
     const std::string wrong = "wrong" + std::string(1, TokenSeparator) + server->GetRecords().RoomKeys().publicKey;
     Bot& guesser = AddBot(0, wrong);
-    // Whether the attempt was answered with a challenge; a refused address is not answered at all.
+    // Whether the attempt was answered with a challenge; a refused address is not answered at all, which shows once the
+    // server has answered a request sent after it.
+    int fences = 0;
     const auto attempt = [&] {
         guesser.Reconnect();
-        PumpUntil(
-            {&guesser}, [&] { return guesser.cause.has_value(); }, 1s);
+        enet_host_flush(guesser.host);
+        Fence(server->Port(), AddressOf(100 + fences++));
+        enet_uint32 wait = ENET_SOCKET_WAIT_RECEIVE;
+        if (enet_socket_wait(guesser.host->socket, &wait, 0) != 0 || !(wait & ENET_SOCKET_WAIT_RECEIVE)) return false;
+        EXPECT_TRUE(PumpUntil({&guesser}, [&] { return guesser.cause.has_value(); }));
         EXPECT_EQ(guesser.cause.has_value(), guesser.challenged);
         if (guesser.challenged) {
             EXPECT_EQ(guesser.cause, Failed);
@@ -356,8 +361,7 @@ TEST(RoomTransportOffenders, ANewcomerOnTheEntryOfAnOffenderIsNotTakenForIt) {
     Bot offender(transport->Port(), "127.0.0.1", "", "");
     ASSERT_TRUE(serviceUntil({&offender}, [&] { return offender.connected && connected; }));
     offender.Ping(20);
-    serviceUntil(
-        {}, [] { return false; }, 300ms);
+    ASSERT_TRUE(serviceUntil({}, [&] { return transport->OffendersWaiting() > 0; }));
     enet_peer_disconnect_now(connected, 0);  // As the server drops it for something else in the same turn.
     connected = nullptr;
     Bot newcomer(transport->Port(), "127.0.0.2", "", "");
@@ -365,8 +369,7 @@ TEST(RoomTransportOffenders, ANewcomerOnTheEntryOfAnOffenderIsNotTakenForIt) {
     EXPECT_TRUE(transport->TakeOffenders().empty());
     // Its own pings are counted afresh.
     newcomer.Ping(20);
-    serviceUntil(
-        {}, [] { return false; }, 300ms);
+    ASSERT_TRUE(serviceUntil({}, [&] { return transport->OffendersWaiting() > 0; }));
     EXPECT_EQ(transport->TakeOffenders(), std::vector<ENetPeer*>{connected});
 }
 
@@ -403,8 +406,12 @@ TEST(RoomServerChecks, AnAnswerForAConnectionThatHasEndedAdmitsNobody) {
     // A newcomer with a wrong token, most likely on the entry that the first one left.
     Bot second(rooms->Port(), "127.0.0.1", "ann", tokenOf("wrong"));
     ASSERT_TRUE(PumpUntil({&second}, [&] { return second.challenged; }));
-    PumpUntil(
-        {&second}, [] { return false; }, 200ms);  // Its credentials are in the queue behind the first's.
+    // Its credentials are in the queue behind the first's once the server has acknowledged them, since it takes in
+    // what a datagram brought before the checks' answers.
+    ASSERT_TRUE(PumpUntil({&second}, [&] {
+        return second.peer->reliableDataInTransit == 0 && enet_list_empty(&second.peer->sentReliableCommands) &&
+               enet_list_empty(&second.peer->outgoingCommands);
+    }));
     {
         const std::scoped_lock lock(mutex);
         answering = true;
