@@ -2,10 +2,12 @@
 
 #include <enet/enet.h>
 
+#include <utility>
+
 namespace server {
 
-HandshakeSweep::HandshakeSweep(ENetHost* host, Duration limit, Duration interval)
-    : _host(host), _limit(limit), _interval(interval), _seen(host->peerCount) {}
+HandshakeSweep::HandshakeSweep(ENetHost* host, Duration limit, Duration interval, std::function<void(ENetPeer*)> reset)
+    : _host(host), _limit(limit), _interval(interval), _reset(std::move(reset)), _seen(host->peerCount) {}
 
 std::size_t HandshakeSweep::Sweep(Time now, bool begun) {
     if (!begun && now < _nextWalk) return _underWay;
@@ -20,7 +22,7 @@ std::size_t HandshakeSweep::Sweep(Time now, bool begun) {
             seen = {true, peer.connectID, now};
             ++_underWay;
         } else if (now - seen.since > _limit) {
-            enet_peer_reset(&peer);  // Silently, since the address may be forged.
+            _reset(&peer);  // Silently, since the address may be forged.
             seen.inHandshake = false;
         } else {
             ++_underWay;

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct _ENetHost;
+struct _ENetPeer;
 
 namespace server {
 
@@ -20,7 +22,8 @@ public:
 
     /// Reading every entry costs more than each turn should, so the table is read once in `interval`, and at once when
     /// handshakes have begun, so that each is timed from about when it began.
-    HandshakeSweep(_ENetHost* host, Duration limit, Duration interval);
+    /// `reset` ends a handshake silently.
+    HandshakeSweep(_ENetHost* host, Duration limit, Duration interval, std::function<void(_ENetPeer*)> reset);
 
     /// Resets, silently, each entry in a handshake for longer than the limit, and returns how many are under way.
     std::size_t Sweep(Time now, bool begun);
@@ -34,6 +37,7 @@ private:
 
     _ENetHost* _host;
     Duration _limit, _interval;
+    std::function<void(_ENetPeer*)> _reset;
     /// By the entry's index in the table.
     std::vector<Seen> _seen;
     std::size_t _underWay = 0;

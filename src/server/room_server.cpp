@@ -81,7 +81,8 @@ public:
               [this](const std::string& userId, const std::string& packet) {
                   SendList(_peersByUser.at(userId), packet);
               }),
-          _handshakeSweep(_host, HandshakeLimit, HandshakeWalkInterval),
+          _handshakeSweep(_host, HandshakeLimit, HandshakeWalkInterval,
+                          [this](ENetPeer* peer) { _transport->Reset(peer); }),
           _failures(_options.limits.freeFailures, _options.limits.failureRefillSeconds) {
         _transport->SetRefusal([this](std::uint32_t address) { return _failures.Refuses(address, _options.now()); });
         _checks.emplace(
@@ -120,7 +121,7 @@ private:
                     Drop(peer, DisconnectCause::ProtocolViolation);
                 } else {
                     Forget(peer);
-                    enet_peer_reset(peer);
+                    _transport->Reset(peer);
                 }
             }
             TakeAnswers();
@@ -144,6 +145,7 @@ private:
             Greet(event.peer);
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             Forget(event.peer);
+            _transport->Release(event.peer);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             Receive(event.peer, {reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength});
             enet_packet_destroy(event.packet);

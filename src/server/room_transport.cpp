@@ -145,7 +145,16 @@ void RoomTransport::Disconnect(ENetPeer* peer, std::uint32_t cause) {
         ENetBuffer buffer{&datagram, sizeof datagram};
         enet_socket_send(_host->socket, &peer->address, &buffer, 1);
     }
+    Reset(peer);
+}
+
+void RoomTransport::Reset(ENetPeer* peer) {
     enet_peer_reset(peer);  // Frees what waits for it, which counts down its entry.
+    Release(peer);
+}
+
+void RoomTransport::Release(const ENetPeer* peer) {
+    _entries[static_cast<std::size_t>(peer - _host->peers)].released = true;
 }
 
 void RoomTransport::Unaccount(ENetPacket* packet) {
@@ -172,7 +181,7 @@ void RoomTransport::Admit(const ENetPeer* peer) {
 
 bool RoomTransport::IsAdmitted(const ENetPeer& peer) const {
     const Entry& entry = _entries[static_cast<std::size_t>(&peer - _host->peers)];
-    return entry.connectId == peer.connectID && entry.admitted;
+    return entry.connectId == peer.connectID && !entry.released && entry.admitted;
 }
 
 std::vector<ENetPeer*> RoomTransport::TakeOffenders() {
@@ -190,7 +199,7 @@ bool RoomTransport::TakeHandshakesBegun() {
 
 RoomTransport::Entry& RoomTransport::EntryOf(const ENetPeer* peer) {
     Entry& entry = _entries[static_cast<std::size_t>(peer - _host->peers)];
-    if (entry.connectId != peer->connectID) {
+    if (entry.connectId != peer->connectID || entry.released) {
         // A new connection on the entry; what is unacknowledged went with the last one's queues.
         entry = {this,
                  peer->connectID,

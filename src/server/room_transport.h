@@ -59,6 +59,11 @@ public:
 
     /// Whether the message went out or waits its turn; a failure is logged once for each connection.
     bool Send(_ENetPeer* peer, std::string_view bytes, bool reliable = true);
+    /// Ends a connection silently, as one from an address that may be forged, and releases its entry.
+    void Reset(_ENetPeer* peer);
+    /// The entry's connection has ended, so that nothing counted for it, but for what the transport still holds for
+    /// it, is taken for the next one's: a client may happen to ask with the same connection id.
+    void Release(const _ENetPeer* peer);
     /// Ends the connection at once, telling the peer why in a datagram of its own. Unlike the transport's own way,
     /// which sends everything waiting for every peer with it, this costs the same however full the table is.
     void Disconnect(_ENetPeer* peer, std::uint32_t cause);
@@ -101,6 +106,7 @@ private:
         Waiting waiting;
         bool offending = false;
         bool sendFailed = false;
+        bool released = false;
     };
 
     RoomTransport(_ENetHost* host, const RoomLimits& limits);

@@ -206,6 +206,26 @@ TEST(RoomTransportBudget, StrangersOfAnAddressAndOfANetworkHoldNoMoreThanTheirSh
     }
 }
 
+TEST(RoomTransportBudget, ANewcomerOnTheEntryOfADroppedOffenderIsNotTakenForItEvenWithItsConnectionId) {
+    // One entry, so that the newcomer takes the offender's; a client's connection id comes from a seed that two hosts
+    // made at one moment may share.
+    Turns turns({}, 1);
+    Bot offender(turns.transport->Port(), AddressOf(0), "", "");
+    ASSERT_TRUE(turns.Until({&offender}, [&] { return offender.connected && !turns.connected.empty(); }));
+    offender.Ping(20);
+    ASSERT_TRUE(turns.Until({}, [&] { return !turns.offenders.empty(); }));
+    const enet_uint32 connectId = turns.connected.front()->connectID;
+    turns.transport->Disconnect(turns.connected.front(), 0);
+    turns.connected.clear();
+    Bot newcomer(turns.transport->Port(), AddressOf(1), "", "");
+    newcomer.host->randomSeed = connectId - 1;
+    newcomer.Reconnect();
+    ASSERT_EQ(newcomer.peer->connectID, connectId);
+    ASSERT_TRUE(turns.Until({&newcomer}, [&] { return newcomer.connected && !turns.connected.empty(); }));
+    newcomer.Send(room::JoinLobby{});
+    EXPECT_TRUE(turns.Until({&newcomer}, [&] { return turns.received > 0; }));
+}
+
 TEST(RoomTransportBudget, WhatWaitsIsCountedWithWhatTheTransportAllocatesUntilItIsAcknowledged) {
     Turns turns;
     Bot bot(turns.transport->Port(), AddressOf(0), "", "");
