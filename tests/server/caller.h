@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/json.h"
@@ -17,6 +18,9 @@ public:
         _client.enable_server_certificate_verification(false);
         _client.set_keep_alive(true);
         _client.set_tcp_nodelay(true);
+        // A test may hold a request at a seam while it makes others; the time-out only ends a hang.
+        _client.set_read_timeout(std::chrono::minutes(2));
+        _client.set_write_timeout(std::chrono::minutes(2));
     }
 
     /// The HTTP status, or 0 when no answer came. The answer's message is kept in `message`.
