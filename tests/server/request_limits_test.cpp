@@ -233,24 +233,22 @@ TEST_F(RequestLimitsTest, ARequestHasItsFixedTimeHoweverFastItsBytesCome) {
 // what the caller gets says nothing of the server; what does is that its one thread is free for the next caller long
 // before the whole time, by the rate of what the caller took rather than of what the system took.
 TEST_F(RequestLimitsTest, ACallerThatDoesNotReadItsAnswerIsDroppedOnceTheGraceIsOver) {
-    Start({.limits = {.requestSeconds = 3600, .graceSeconds = 1, .leastBytesPerSecond = 8 * Kilobyte, .httpThreads = 1},
+    Start({.limits = {.requestSeconds = 3600, .graceSeconds = 5, .leastBytesPerSecond = 8 * Kilobyte, .httpThreads = 1},
            .embedded = true});
     // A device account that holds all the data it may, which its every login answers with.
     const std::string device = R"({"deviceId":"0000000000000000000000000000000000000003","create":true})";
-    httplib::Client client(url);
-    const auto login = client.Post(routes::DeviceLogin, device, "application/json");
+    const auto login = httplib::Client(url).Post(routes::DeviceLogin, device, "application/json");
     ASSERT_TRUE(login);
-    const httplib::Headers bearer{
-        {"Authorization", "Bearer " + engine::Json::Parse(login->body)["session"].AsString()}};
+    const std::string id = engine::Json::Parse(login->body)["playerId"].AsString();
     for (const char* key : {"a", "b", "c"}) {
-        const std::string save = fmt::format(R"({{"key":"{}","value":"{}"}})", key, std::string(1000 * Kilobyte, 'x'));
-        ASSERT_EQ(client.Post(routes::WriteUserData, bearer, save, "application/json")->status, 200) << key;
+        server->GetRecords().database.Run("INSERT INTO user_data VALUES(?, ?, ?)",
+                                          {id, key, std::string(1000 * Kilobyte, 'x')});
     }
 
     RawConnection reader(server->Port(), "127.5.9.1", 4 * Kilobyte);
     ASSERT_TRUE(reader.Send(Announcing(routes::DeviceLogin, device.size()) + device));
-    // The player waits for the thread that the reader holds, which it has after a few seconds, or after an hour should
-    // the server wait for the reader.
+    // The player waits for the thread that the reader holds, which it has once the grace is over, or after an hour
+    // should the server wait for the reader.
     httplib::Client player(url);
     player.set_interface("127.5.9.2");
     player.set_read_timeout(120s);
