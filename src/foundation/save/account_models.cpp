@@ -10,8 +10,7 @@ void InventoryModel::Describe(engine::Fields& fields) {
     Needed(fields, "stash", stash);
     DropEmptyTail(fields, stash);
     CompactPastSlots(fields, stash, MostSlots);
-    Needed(fields, "stashSlotsOpened", stashSlotsOpened);
-    NotBelowZero(fields, "stashSlotsOpened", stashSlotsOpened);
+    CountField(fields, "stashSlotsOpened", stashSlotsOpened);
 }
 
 void CurrencyModel::Describe(engine::Fields& fields) {
@@ -22,8 +21,7 @@ void CurrencyModel::Describe(engine::Fields& fields) {
     for (auto& [card, count] : cards) NotBelowZero(fields, "cards." + card, count);
     fields("tpTickets", tpTickets);
     if (tpTickets) NotBelowZero(fields, "tpTickets", *tpTickets);
-    Needed(fields, "failstacks", failstacks);
-    NotBelowZero(fields, "failstacks", failstacks);
+    CountField(fields, "failstacks", failstacks);
     fields("vendorBoughtItemsList", vendorBoughtItemsList);
     for (auto& [vendor, items] : vendorBoughtItemsList) {
         for (auto& [item, count] : items)
@@ -45,10 +43,8 @@ void MetaModel::Describe(engine::Fields& fields) {
 }
 
 void AnniversaryEventData::Describe(engine::Fields& fields) {
-    fields("phase", phase);
-    NotBelowZero(fields, "phase", phase);
-    fields("phaseState", phaseState);
-    NotBelowZero(fields, "phaseState", phaseState);
+    CountField(fields, "phase", phase);
+    CountField(fields, "phaseState", phaseState);
 }
 
 void EasterEventData::Describe(engine::Fields& fields) {
@@ -56,20 +52,15 @@ void EasterEventData::Describe(engine::Fields& fields) {
 }
 
 void SummerEventData::Describe(engine::Fields& fields) {
-    fields("todayKills", todayKills);
-    NotBelowZero(fields, "todayKills", todayKills);
-    fields("todayReplicaKills", todayReplicaKills);
-    NotBelowZero(fields, "todayReplicaKills", todayReplicaKills);
-    fields("timeFromLastSpawn", timeFromLastSpawn);
-    NotBelowZero(fields, "timeFromLastSpawn", timeFromLastSpawn);
+    CountField(fields, "todayKills", todayKills);
+    CountField(fields, "todayReplicaKills", todayReplicaKills);
+    CountField(fields, "timeFromLastSpawn", timeFromLastSpawn);
 }
 
 void EventsModel::Describe(engine::Fields& fields) {
     fields("sentEvents", sentEvents);
-    fields("eventLootedToday", eventLootedToday);
-    NotBelowZero(fields, "eventLootedToday", eventLootedToday);
-    fields("ticketsBoughtToday", ticketsBoughtToday);
-    NotBelowZero(fields, "ticketsBoughtToday", ticketsBoughtToday);
+    CountField(fields, "eventLootedToday", eventLootedToday);
+    CountField(fields, "ticketsBoughtToday", ticketsBoughtToday);
     fields("anniversaryEventData", anniversaryEventData);
     fields("easterEventData", easterEventData);
     fields("octoberEventData", octoberEventData);
@@ -90,8 +81,7 @@ void RerolledStat::Describe(engine::Fields& fields) {
 void TimedPerkState::Describe(engine::Fields& fields) {
     // A perk is applied by its id.
     NeededText(fields, "perkId", perkId);
-    fields("uses", uses);
-    NotBelowZero(fields, "uses", uses);
+    CountField(fields, "uses", uses);
 }
 
 std::shared_ptr<PetSaveData> PetSaveData::ForNewPet(std::string petName, int tier, std::string skinGuid) {
@@ -107,21 +97,15 @@ std::shared_ptr<PetSaveData> PetSaveData::ForNewPet(std::string petName, int tie
 void PetSaveData::Describe(engine::Fields& fields) {
     // A pet is made from its definition and saved under its name.
     NeededText(fields, "petName", petName);
-    fields("level", level);
-    NotBelowZero(fields, "level", level);
-    fields("currentXp", currentXp);
-    NotBelowZero(fields, "currentXp", currentXp);
-    fields("tier", tier);
-    NotBelowZero(fields, "tier", tier);
-    fields("tierXp", tierXp);
-    NotBelowZero(fields, "tierXp", tierXp);
+    CountField(fields, "level", level);
+    CountField(fields, "currentXp", currentXp);
+    CountField(fields, "tier", tier);
+    CountField(fields, "tierXp", tierXp);
     OmitEmpty(fields, "skinGuid", skinGuid);
     fields("locked", locked);
     // -1 for none.
-    fields("characterId", characterId);
-    Within(fields, "characterId", characterId, -1);
-    fields("petSlot", petSlot);
-    Within(fields, "petSlot", petSlot, -1);
+    BoundedField(fields, "characterId", characterId, -1);
+    BoundedField(fields, "petSlot", petSlot, -1);
     fields("isUnlocked", isUnlocked);
     fields("RerolledStat", RerolledStat);
     // Read from a save before the first release, such a reroll replaces no stat, and it is written as none.
@@ -136,8 +120,7 @@ void PetsModel::RemovePetBySO(std::string_view petName) {
 }
 
 void PetsModel::Describe(engine::Fields& fields) {
-    Needed(fields, "PetsBoughtSlots", PetsBoughtSlots);
-    Within(fields, "PetsBoughtSlots", PetsBoughtSlots, 0, MostBoughtSlots);
+    BoundedField(fields, "PetsBoughtSlots", PetsBoughtSlots, 0, MostBoughtSlots);
     Records(fields, "petSaveData", petSaveData);
     if (fields.IsReading()) {
         // A pet is made from its definition and saved under its name; a nameless one is nothing that play could show.
@@ -150,8 +133,7 @@ void PetsModel::Describe(engine::Fields& fields) {
 }
 
 void AchievementSaveData::Describe(engine::Fields& fields) {
-    fields("currentTier", currentTier);
-    NotBelowZero(fields, "currentTier", currentTier);
+    CountField(fields, "currentTier", currentTier);
     fields("claimedTiers", claimedTiers);
     // Looked up, not counted, since a damaged file may hold thousands.
     std::unordered_set<int> claimed;
@@ -185,28 +167,22 @@ void FlagsModel::Describe(engine::Fields& fields) {
 }
 
 void Talent::Describe(engine::Fields& fields) {
-    fields("Level", Level);
-    NotBelowZero(fields, "Level", Level);
+    CountField(fields, "Level", Level);
     OmitEmpty(fields, "_talentSystemGuid", talentSystemGuid);
 }
 
 void InfinityTowerData::Describe(engine::Fields& fields) {
-    fields("currentLevel", currentLevel);
-    NotBelowZero(fields, "currentLevel", currentLevel);
+    CountField(fields, "currentLevel", currentLevel);
     OmitEmpty(fields, "talents", talents);
-    fields("currency", currency);
-    NotBelowZero(fields, "currency", currency);
+    CountField(fields, "currency", currency);
 }
 
 void TowerData::Describe(engine::Fields& fields) {
-    Needed(fields, "lastCompletedFloor", lastCompletedFloor);
-    NotBelowZero(fields, "lastCompletedFloor", lastCompletedFloor);
+    CountField(fields, "lastCompletedFloor", lastCompletedFloor);
     // Far above any tower, and far below where counting on from it would overflow: bounding it loses nothing.
     if (fields.IsReading()) lastCompletedFloor = std::min(lastCompletedFloor, 1'000'000);
-    Needed(fields, "entranceTickets", entranceTickets);
-    NotBelowZero(fields, "entranceTickets", entranceTickets);
-    Needed(fields, "essence", essence);
-    NotBelowZero(fields, "essence", essence);
+    CountField(fields, "entranceTickets", entranceTickets);
+    CountField(fields, "essence", essence);
 }
 
 void SavedProcess::Describe(engine::Fields& fields) {
@@ -218,8 +194,7 @@ void SavedQueue::Describe(engine::Fields& fields) {
     NeededText(fields, "recipeGuid", recipeGuid);
     // Every queue that is saved runs; one without its process would be dropped.
     Needed(fields, "activeProcess", activeProcess);
-    fields("queuedProcessesCount", queuedProcessesCount);
-    NotBelowZero(fields, "queuedProcessesCount", queuedProcessesCount);
+    CountField(fields, "queuedProcessesCount", queuedProcessesCount);
     // A queue is saved only while it runs a process, and one of none would be dropped with the ore paid for it.
     PlayedWithin(fields, "queuedProcessesCount", queuedProcessesCount, 1);
 }
@@ -240,27 +215,22 @@ void ProcessingData::Describe(engine::Fields& fields) {
 }
 
 void ProgressProfileModel::Describe(engine::Fields& fields) {
-    fields("thisDayActivity", thisDayActivity);
-    NotBelowZero(fields, "thisDayActivity", thisDayActivity);
-    fields("thisDayClaimedRewards", thisDayClaimedRewards);
-    NotBelowZero(fields, "thisDayClaimedRewards", thisDayClaimedRewards);
+    CountField(fields, "thisDayActivity", thisDayActivity);
+    CountField(fields, "thisDayClaimedRewards", thisDayClaimedRewards);
     fields("lastAccountOfflineUpdated", lastAccountOfflineUpdated);
     Needed(fields, "Enhancements", Enhancements);
     for (auto& [enhancement, level] : Enhancements) NotBelowZero(fields, "Enhancements." + enhancement, level);
 }
 
 void PurchasesModel::Describe(engine::Fields& fields) {
-    fields("RiVavorHunterDiscount", RiVavorHunterDiscount);
-    NotBelowZero(fields, "RiVavorHunterDiscount", RiVavorHunterDiscount);
+    CountField(fields, "RiVavorHunterDiscount", RiVavorHunterDiscount);
     Needed(fields, "MtxIds", MtxIds);
     Needed(fields, "purchasedBundles", purchasedBundles);
 }
 
 void BonfireBurnerData::Describe(engine::Fields& fields) {
-    fields("rate", rate);
-    NotBelowZero(fields, "rate", rate);
-    Needed(fields, "fuel", fuel);
-    NotBelowZero(fields, "fuel", fuel);
+    CountField(fields, "rate", rate);
+    CountField(fields, "fuel", fuel);
 }
 
 void BonfireData::Describe(engine::Fields& fields) {

@@ -60,11 +60,10 @@ void CurrencyData::Describe(engine::Fields& fields) {
     // Without its name the record would pass for gold, and hide the real gold behind it.
     fields.Required("name", name);
     Needed(fields, "current", current);
-    Needed(fields, "total", total);
     // Paying may leave a trace below zero, but no more than that.
     if (IsComplete(fields)) fields.Check(current > -1, fmt::format("current: {} is below what paying leaves", current));
     if (fields.IsReading()) current = std::max(current, 0.f);
-    NotBelowZero(fields, "total", total);
+    CountField(fields, "total", total);
 }
 
 void SkillModel::Absorb(const SkillModel& other) {
@@ -72,11 +71,9 @@ void SkillModel::Absorb(const SkillModel& other) {
 }
 
 void SkillModel::Describe(engine::Fields& fields) {
-    Needed(fields, "currentXp", currentXp);
-    NotBelowZero(fields, "currentXp", currentXp);
-    Needed(fields, "currentLevel", currentLevel);
+    CountField(fields, "currentXp", currentXp);
     // Every skill starts at level 1, and the talent points earned are counted from there.
-    Within(fields, "currentLevel", currentLevel, 1);
+    BoundedField(fields, "currentLevel", currentLevel, 1);
     // Without it the record would pass for Combat, and hide the real one.
     fields.Required("ESkill", ESkill);
 }
@@ -84,9 +81,8 @@ void SkillModel::Describe(engine::Fields& fields) {
 void StatusEffectSerializable::Describe(engine::Fields& fields) {
     // An effect without its uid would be left out as unknown.
     NeededText(fields, "uid", uid);
-    fields("duration", duration);
     // Durations add up, but never to centuries.
-    Within(fields, "duration", duration, 0.0, 1e10);
+    BoundedField(fields, "duration", duration, 0.0, 1e10);
     fields("value", value);
 }
 
@@ -148,10 +144,8 @@ void HeroModel::Describe(engine::Fields& fields) {
     OneOfEach(fields, skillModels, &SkillModel::ESkill, "skillModels", &SkillModel::Absorb);
     Needed(fields, "activeEffects", activeEffects);
     Needed(fields, "equipment", equipment);
-    Needed(fields, "inventorySlotsOpened", inventorySlotsOpened);
-    NotBelowZero(fields, "inventorySlotsOpened", inventorySlotsOpened);
-    fields("inventoryWeightAdded", inventoryWeightAdded);
-    Within(fields, "inventoryWeightAdded", inventoryWeightAdded, std::int64_t{0});
+    CountField(fields, "inventorySlotsOpened", inventorySlotsOpened);
+    BoundedField(fields, "inventoryWeightAdded", inventoryWeightAdded, std::int64_t{0});
     OmitEmpty(fields, "inventory", inventory);
     DropEmptyTail(fields, inventory);
     CompactPastSlots(fields, inventory, MostSlots);
@@ -181,8 +175,7 @@ HeroModel& HeroesModel::CreateNewHero(std::string name) {
 
 void HeroesModel::Describe(engine::Fields& fields) {
     Needed(fields, "LastSelectedHero", LastSelectedHero);
-    fields("SlotsAvailable", SlotsAvailable);
-    Within(fields, "SlotsAvailable", SlotsAvailable, 1);
+    BoundedField(fields, "SlotsAvailable", SlotsAvailable, 1);
     Needed(fields, "Heroes", Heroes);
     // Any of these would have the game begin anew over the progress, so the copy is unreadable instead.
     fields.Check(std::ranges::find(Heroes, nullptr) == Heroes.end(), "a hero's record is null");

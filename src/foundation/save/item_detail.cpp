@@ -32,14 +32,11 @@ void ItemDetail::Describe(engine::Fields& fields) {
     }
 
     if (Item) itemGuid = Item->guid;
-    Needed(fields, "Amount", Amount);
     // A count below nothing would take from the other stacks of the item wherever they are added up.
-    NotBelowZero(fields, "Amount", Amount);
+    CountField(fields, "Amount", Amount);
     NeededText(fields, "itemGuid", itemGuid);
-    fields("Level", Level);
-    NotBelowZero(fields, "Level", Level);
-    Needed(fields, "EnhancementLevel", EnhancementLevel);
-    NotBelowZero(fields, "EnhancementLevel", EnhancementLevel);
+    CountField(fields, "Level", Level);
+    CountField(fields, "EnhancementLevel", EnhancementLevel);
     fields("Durability", Durability);
     if (Durability) NotBelowZero(fields, "Durability", *Durability);
     if (fields.IsReading()) {

@@ -137,6 +137,20 @@ inline void NotBelowZero(engine::Fields& fields, std::string_view key, float& am
     Within(fields, key, amount, 0.f);
 }
 
+/// A number field, declared with the range that writers emit: needed in a played save, and bounded as `Within` says.
+template <class T>
+void BoundedField(engine::Fields& fields, std::string_view key, T& value, T lowest,
+                  T highest = std::numeric_limits<T>::max()) {
+    fields(key, value);
+    Within(fields, key, value, lowest, highest);
+}
+
+/// A count field, declared as one that play never takes below 0.
+template <class T>
+void CountField(engine::Fields& fields, std::string_view key, T& value) {
+    BoundedField(fields, key, value, T{0});
+}
+
 /// What a quest's progress is written as: the count that its script keeps, or nothing for a quest without one.
 inline bool IsQuestProgress(std::string_view text) {
     const auto count = engine::TryParse<std::int64_t>(text);
