@@ -3,6 +3,8 @@
 #include "economy/skills/player_skills_service.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "engine/ui/element.h"
+#include "engine/ui/inspector.h"
 #include "online/fake_server.h"
 #include "online/presence/network_player_sync.h"
 #include "online/presence_fixture.h"
@@ -233,6 +235,51 @@ TEST_F(ForeignServer, AnAnswerThatCannotBeReadOffersToTryAgain) {
         LaunchAgainstFake(1);
         game->UntilShown("btn-login");
         EXPECT_FALSE(game->IsShown("retry-button"));
+        EXPECT_EQ(Saved(), before);
+    }
+}
+
+// The e-mail forms say the same of an answer that cannot be read, and name the server, where the player tries again.
+TEST_F(ForeignServer, TheEmailFormsNameTheServerWhoseAnswerCannotBeRead) {
+    PlayOnPhone();
+    const struct {
+        const char* way;
+        const char* route;
+        const char* form;
+        const char* button;
+        FakeAnswer answer;
+    } cases[] = {
+        {"a log-in answered with no JSON",
+         platform::routes::EmailLogin,
+         "login-container",
+         "button-login",
+         {200, "{\"playerId\": "}},
+        {"a log-in answered by a redirect",
+         platform::routes::EmailLogin,
+         "login-container",
+         "button-login",
+         {302, "", fake.Url() + platform::routes::EmailLogin}},
+        {"a sign-up answered by an empty player id",
+         platform::routes::Register,
+         "sign-up-container",
+         "button-sign-up",
+         {200, FakeServer::LoginAnswer("")}},
+    };
+    for (const auto& [way, route, form, button, answer] : cases) {
+        SCOPED_TRACE(way);
+        RestorePhone();
+        fake.On(platform::routes::DeviceLogin, FakeAnswer{200, FakeServer::LoginAnswer("a")});
+        fake.On(route, answer);
+        LaunchAgainstFake(1);
+        game->UntilShown("btn-login");
+        game->Tap("btn-login");
+        if (std::string_view(form) == "sign-up-container") game->Tap("sign-up-switch-button");
+        FillForm(*game, form, "ann@example.com", Password);
+        game->Tap(button);
+        const std::string field = std::string(form) + "/input-field-password";
+        game->UntilText(field, "could not be read");
+        EXPECT_THAT(game->TextOf(field), HasSubstr(fake.Url()));
+        EXPECT_TRUE(engine::ui::FindShown(std::string(form) + "/" + button)->IsEnabled());
         EXPECT_EQ(Saved(), before);
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/hosted/http_channel.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <atomic>
@@ -37,6 +38,7 @@ class HttpChannel::Connection {
 public:
     Connection(const ServerAddress& server, const Options& options)
         : _client(server.Url()),
+          _server(server.Url()),
           _timeout(options.timeout),
           _deadline(options.deadline),
           _watchdog([this](const std::stop_token& stop) { Watch(stop); }) {
@@ -112,7 +114,7 @@ private:
         }
     }
 
-    static Result<Json> Parse(int status, const std::string& answer) {
+    Result<Json> Parse(int status, const std::string& answer) const {
         try {
             Json json = Json::Parse(answer);
             if (status == 200) return json;
@@ -120,11 +122,12 @@ private:
         } catch (const engine::JsonError&) {
             // A gateway in front of the server answers for it when it cannot reach it.
             if (status == 502 || status == 503 || status == 504) return Unreachable();
-            return Unintelligible(status);
+            return Unintelligible(status, _server);
         }
     }
 
     httplib::Client _client;
+    const std::string _server;
     std::chrono::milliseconds _timeout, _deadline;
     Time _lastTimeout;
     std::atomic<bool> _abandoned = false;
@@ -139,7 +142,7 @@ private:
 };
 
 HttpChannel::HttpChannel(const ServerAddress& server, const Options& options)
-    : _connection(std::make_unique<Connection>(server, options)) {
+    : _serverUrl(server.Url()), _connection(std::make_unique<Connection>(server, options)) {
     // A server that hangs up in the middle of a request must not end the game.
     std::signal(SIGPIPE, SIG_IGN);
 }
@@ -153,8 +156,10 @@ HttpChannel::~HttpChannel() {
     drained.set_value();
 }
 
-ServiceError HttpChannel::Unintelligible(int httpStatus) {
-    ServiceError error = ServiceError::Of(ErrorCode::UnreadableAnswer, "The server's answer could not be read.");
+ServiceError HttpChannel::Unintelligible(int httpStatus, const std::string& server) {
+    ServiceError error =
+        ServiceError::Of(ErrorCode::UnreadableAnswer,
+                         fmt::format("The server at {} answered, but its answer could not be read.", server));
     error.httpStatus = httpStatus;
     return error;
 }
@@ -162,8 +167,9 @@ ServiceError HttpChannel::Unintelligible(int httpStatus) {
 void HttpChannel::PostRegardless(const char* route, const std::string& token, Json body, Reply<> reply) {
     Send(
         route, token, std::move(body),
-        [reply = std::move(reply)](const Result<Json>& answer) {
-            const Result<> result = Interpret<Done>(answer, [](const Json&) { return Done{}; });
+        [reply = std::move(reply), server = _serverUrl](const Result<Json>& answer) {
+            const Result<> result = Interpret<Done>(
+                answer, [](const Json&) { return Done{}; }, server);
             if (reply) reply(result);
         },
         true);

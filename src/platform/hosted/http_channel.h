@@ -30,10 +30,11 @@ public:
     /// `read` turns a successful answer into the reply's value, on the main thread.
     template <typename T, typename Read>
     void Post(const char* route, const std::string& token, engine::Json body, Reply<T> reply, Read read) {
-        Send(route, token, std::move(body), [reply = std::move(reply), read](const Result<engine::Json>& answer) {
-            const Result<T> result = Interpret<T>(answer, read);
-            if (reply) reply(result);
-        });
+        Send(route, token, std::move(body),
+             [reply = std::move(reply), read, server = _serverUrl](const Result<engine::Json>& answer) {
+                 const Result<T> result = Interpret<T>(answer, read, server);
+                 if (reply) reply(result);
+             });
     }
 
     void Post(const char* route, const std::string& token, engine::Json body, Reply<> reply) {
@@ -48,20 +49,22 @@ private:
     class Connection;
 
     template <typename T, typename Read>
-    static Result<T> Interpret(const Result<engine::Json>& answer, const Read& read) {
+    static Result<T> Interpret(const Result<engine::Json>& answer, const Read& read, const std::string& server) {
         if (!answer) return answer.Error();
         try {
             return read(*answer);
         } catch (const engine::JsonError&) {
-            return Unintelligible(200);
+            return Unintelligible(200, server);
         }
     }
 
-    /// An answer came, with that status, but not one that the request is answered by.
-    static ServiceError Unintelligible(int httpStatus);
+    /// An answer came from `server`, with that status, but not one that the request is answered by. Its words name the
+    /// server, for the player may not know which one the game asks.
+    static ServiceError Unintelligible(int httpStatus, const std::string& server);
     void Send(const char* route, std::string token, engine::Json body, Reply<engine::Json> reply,
               bool regardless = false);
 
+    std::string _serverUrl;
     std::unique_ptr<Connection> _connection;
     std::unique_ptr<engine::Worker> _worker = std::make_unique<engine::Worker>();
 };
