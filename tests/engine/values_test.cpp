@@ -76,6 +76,8 @@ TEST(Text, PrintableCleansAndCutsAtACharacter) {
         {"a\x1b[0m\r\n\x7f\xc2\x9f\u200f\u202a\u2067b", 64, "a [0m" + std::string(7, ' ') + "b"},
         {"\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80 \xe2\x82", 64,
          "   " + std::string(4, ' ') + std::string(5, ' ') + "  "},
+        {"a\x01\x1f\xc2\xa0\u200d\u2068b", 64, "a  \xc2\xa0\u200d b"},
+        {"\xe0\x80\xaf|\xf0\x80\x80\xaf|", 64, "   |    |"},
         {"\xf0\x9f\x99\x82", 4, "\xf0\x9f\x99\x82"},
         {"abcd", 2, ".."},
         {"", 0, ""},

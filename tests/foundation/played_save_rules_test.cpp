@@ -568,6 +568,15 @@ std::string Reading(const Json& save) {
     }
 }
 
+// A save from before the first release is read leniently, but not one that names a record twice.
+TEST(PlayedSaveRules, ASaveReadLenientlyNamesEachRecordOnce) {
+    playtest::Driver reading;
+    Json save = Json::Object({{"Meta", Json::Object()}, {"Pets", Json::Object()}});
+    EXPECT_EQ(Reading(save), "read");
+    save.Members().push_back({"Pets", Json::Object()});
+    EXPECT_EQ(Reading(save), "the key \"Pets\" is repeated");
+}
+
 /// The story's chains were reordered between releases, so a hero may hold a quest whose forerunner of today it has not
 /// completed; one before it is enough, or one before it still held. Holding the first quest, a hero has completed none.
 /// A hero who holds a quest with none before it reached is past them all: the read marks them done.

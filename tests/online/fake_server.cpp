@@ -74,8 +74,8 @@ struct FakeRoomServer::Host {
     ENetHost* host = nullptr;
 };
 
-FakeRoomServer::FakeRoomServer(int port, std::string member)
-    : _host(std::make_unique<Host>()), _member(std::move(member)) {
+FakeRoomServer::FakeRoomServer(int port, std::string member, std::vector<std::string> present)
+    : _host(std::make_unique<Host>()), _member(std::move(member)), _present(std::move(present)) {
     ENetAddress address{};
     enet_address_set_host_ip(&address, "127.0.0.1");
     address.port = static_cast<enet_uint16>(port);
@@ -136,7 +136,10 @@ void FakeRoomServer::Serve() {
         } else if (std::holds_alternative<JoinLobby>(*message)) {
             send(event.peer, Encode<ServerMessage>(RoomList{}));
         } else if (const auto* join = std::get_if<JoinOrCreate>(&*message)) {
-            send(event.peer, Encode<ServerMessage>(Joined{join->name, {platform::RoomPlayer{_member, {}}}}));
+            Joined joined{join->name, {}};
+            for (const std::string& id : _present) joined.players.push_back({id, {}});
+            joined.players.push_back({_member, {}});
+            send(event.peer, Encode<ServerMessage>(joined));
             seated = event.peer;
             _seated = true;
         } else if (const auto* call = std::get_if<Call>(&*message)) {

@@ -58,8 +58,8 @@ private:
 /// and then sends what the test gives it, all at once. It counts what the game sends.
 class FakeRoomServer {
 public:
-    /// `member` is the id that the game is seated with.
-    FakeRoomServer(int port, std::string member);
+    /// `member` is the id that the game is seated with; the room names those `present` before it.
+    FakeRoomServer(int port, std::string member, std::vector<std::string> present = {});
     ~FakeRoomServer();
     FakeRoomServer(const FakeRoomServer&) = delete;
     FakeRoomServer& operator=(const FakeRoomServer&) = delete;
@@ -77,6 +77,7 @@ private:
     struct Host;
     std::unique_ptr<Host> _host;
     std::string _member;
+    std::vector<std::string> _present;
     mutable std::mutex _mutex;
     std::vector<std::string> _outbox;
     bool _seated = false;

@@ -1,10 +1,12 @@
 #include <filesystem>
 
 #include "economy/skills/player_skills_service.h"
+#include "economy/storages/player_equipment_service.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/ui/element.h"
 #include "engine/ui/inspector.h"
+#include "engine/ui/label.h"
 #include "online/fake_server.h"
 #include "online/presence/network_player_sync.h"
 #include "online/presence_fixture.h"
@@ -52,6 +54,9 @@ protected:
         CurrencyService::Instance->Add(CurrencyType::Gold, 3854);
         Give("Straw", 3);
         Give("Coal", 2);
+        Save().InventoryProfile.stash.at(0) = std::make_shared<ItemDetail>(ItemNamed("Coal"), 4);
+        ASSERT_TRUE(
+            PlayerEquipmentService::Instance->Equip(std::make_shared<ItemDetail>(ItemNamed("StarterHelmet")), true));
         ASSERT_GT(PlayerSkillsService::Instance->GetLevelBySkillName(SkillName::Combat), 1);
         Storage().Save(true);
         game->Quit();
@@ -93,17 +98,63 @@ std::string Restamped(const std::string& json, double hours, const std::function
     return save.Dump();
 }
 
-void LoseLevelsAndGold(engine::Json& save) {
+void LoseLevels(engine::Json& save) {
     for (engine::Json& hero : save.Find("Heroes")->Find("Heroes")->Items()) {
         for (engine::Json& skill : hero.Find("skillModels")->Items()) {
             if (skill["ESkill"].AsInt64() != static_cast<int>(SkillName::Combat)) continue;
             skill.Set("currentLevel", 1);
             skill.Set("currentXp", 0.f);
         }
+    }
+}
+
+void LoseGold(engine::Json& save) {
+    for (engine::Json& hero : save.Find("Heroes")->Find("Heroes")->Items()) {
         for (engine::Json& currency : hero.Find("Currencies")->Items()) {
             if (currency["name"].AsInt64() == static_cast<int>(CurrencyType::Gold)) currency.Set("current", 0.f);
         }
     }
+}
+
+void LoseLevelsAndGold(engine::Json& save) {
+    LoseLevels(save);
+    LoseGold(save);
+}
+
+void Empty(engine::Json& slots) {
+    for (engine::Json& slot : slots.Items()) slot = engine::Json();
+}
+
+void LoseWhatIsCarried(engine::Json& save) {
+    for (engine::Json& hero : save.Find("Heroes")->Find("Heroes")->Items()) Empty(*hero.Find("inventory"));
+}
+
+void LoseWhatIsWorn(engine::Json& save) {
+    for (engine::Json& hero : save.Find("Heroes")->Find("Heroes")->Items()) {
+        for (auto& [slot, worn] : hero.Find("equipment")->Members()) worn = engine::Json();
+    }
+}
+
+void LoseTheStash(engine::Json& save) {
+    Empty(*save.Find("InventoryProfile")->Find("stash"));
+}
+
+/// Each change in turn.
+std::function<void(engine::Json&)> All(std::vector<void (*)(engine::Json&)> changes) {
+    return [changes](engine::Json& save) {
+        for (const auto change : changes) change(save);
+    };
+}
+
+/// How many slots of the save hold a worn item, or an item in the stash.
+std::size_t Filled(const engine::Json& slots) {
+    std::size_t filled = 0;
+    if (slots.IsObject()) {
+        for (const auto& [slot, item] : slots.Members()) filled += !item.IsNull();
+    } else {
+        for (const engine::Json& item : slots.Items()) filled += !item.IsNull();
+    }
+    return filled;
 }
 
 engine::Json& CurrencyOf(engine::Json& save, CurrencyType type) {
@@ -114,25 +165,23 @@ engine::Json& CurrencyOf(engine::Json& save, CurrencyType type) {
 }
 
 void LoseTheProgress(engine::Json& save) {
-    LoseLevelsAndGold(save);
-    const auto empty = [](engine::Json& slots) {
-        for (engine::Json& slot : slots.Items()) slot = engine::Json();
-    };
-    for (engine::Json& hero : save.Find("Heroes")->Find("Heroes")->Items()) {
-        empty(*hero.Find("inventory"));
-        for (auto& [slot, worn] : hero.Find("equipment")->Members()) worn = engine::Json();
-    }
-    empty(*save.Find("InventoryProfile")->Find("stash"));
+    All({LoseLevelsAndGold, LoseWhatIsCarried, LoseWhatIsWorn, LoseTheStash})(save);
 }
 
 // A copy from the server that takes the device's place is kept beside it first, whatever the server sends; and a copy
 // that lost the progress, or one stamped past the device's clock, is the player's to choose, as an older one is.
 TEST_F(ForeignServer, ACloudCopyNeverTakesTheProgressOnTheDevice) {
     PlayOnPhone();
+    // Each kind of item counts, which takes some of each on the device.
+    const engine::Json device = engine::Json::Parse(played);
+    ASSERT_GT(Filled(device["InventoryProfile"]["stash"]), 0u);
+    ASSERT_GT(Filled(device["Heroes"]["Heroes"].Items()[0]["equipment"]), 0u);
     const struct {
         const char* way;
         std::function<std::string(const std::string&)> copy;
         bool asks;
+        /// Hours after the day on which the phone was played, by the clock of the start.
+        double clock = 12 * 24;
     } cases[] = {
         {"the hero at the start, stamped eleven days later",
          [](const std::string& json) { return Restamped(json, 11 * 24, LoseTheProgress); }, true},
@@ -155,13 +204,43 @@ TEST_F(ForeignServer, ACloudCopyNeverTakesTheProgressOnTheDevice) {
          false},
         {"less of the levels and gold but as many items, stamped a day later",
          [](const std::string& json) { return Restamped(json, 24, LoseLevelsAndGold); }, false},
+        {"as high a level but less gold and fewer items, stamped a day later",
+         [](const std::string& json) {
+             return Restamped(json, 24, All({LoseGold, LoseWhatIsCarried}));
+         },
+         false},
+        {"as much gold but lower levels and fewer items, stamped a day later",
+         [](const std::string& json) {
+             return Restamped(json, 24, All({LoseLevels, LoseWhatIsCarried}));
+         },
+         false},
+        {"less of the levels and gold, and nothing in the stash, stamped a day later",
+         [](const std::string& json) {
+             return Restamped(json, 24, All({LoseLevelsAndGold, LoseTheStash}));
+         },
+         true},
+        {"less of the levels and gold, and nothing worn, stamped a day later",
+         [](const std::string& json) {
+             return Restamped(json, 24, All({LoseLevelsAndGold, LoseWhatIsWorn}));
+         },
+         true},
+        // The device's own save is the latest that it knows of, though its clock now says otherwise.
+        {"further progress stamped just after the device's save, on a clock that was set back an hour",
+         [](const std::string& json) {
+             return Restamped(json, 0, [](engine::Json& save) {
+                 const auto saved = engine::DateTime::FromBinary(save["Meta"]["lastUpdated"].AsInt64());
+                 save.Find("Meta")->Set("lastUpdated", saved.AddSeconds(5 * 60).ToBinary());
+                 CurrencyOf(save, CurrencyType::Gold).Set("current", 4000.f);
+             });
+         },
+         false, -1},
     };
-    for (const auto& [way, copyOf, asks] : cases) {
+    for (const auto& [way, copyOf, asks, clock] : cases) {
         SCOPED_TRACE(way);
         RestorePhone();
         const std::string copy = copyOf(played);
         fake.On(platform::routes::DeviceLogin, FakeAnswer{200, FakeServer::LoginAnswer(Account, &copy)});
-        LaunchAgainstFake(12 * 24);
+        LaunchAgainstFake(clock);
         game->UntilText("status", "Tap to continue");
         game->Tap("tap-awaiter");
         if (asks) {
@@ -204,10 +283,12 @@ TEST_F(ForeignServer, AnAnswerThatCannotBeReadOffersToTryAgain) {
         {"a redirect to itself", {302, "", redirect}},
         {"an empty player id", {200, FakeServer::LoginAnswer("")}},
         {"a player id with a space", {200, FakeServer::LoginAnswer("AN N")}},
+        {"a player id with a delete", {200, FakeServer::LoginAnswer("AN\x7fN")}},
         {"a player id of 65 characters", {200, FakeServer::LoginAnswer(std::string(65, 'A'))}},
         {"a player id of 4 MB", {200, FakeServer::LoginAnswer(std::string(4 << 20, 'A'))}},
         {"a session that is empty", {200, R"({"playerId":"ANN","session":"","userData":{}})"}},
         {"an error code past any number", {400, R"({"code":99999999999,"message":"no"})"}},
+        {"an error code below any number", {400, R"({"code":-99999999999,"message":"no"})"}},
     };
     for (const auto& [way, answer] : cases) {
         SCOPED_TRACE(way);
@@ -284,6 +365,35 @@ TEST_F(ForeignServer, TheEmailFormsNameTheServerWhoseAnswerCannotBeRead) {
     }
 }
 
+// The details of a refusal are cut as its message is, and no more of them are kept than the forms could show.
+TEST_F(ForeignServer, ARefusalsDetailsAreCutAndFew) {
+    PlayOnPhone();
+    const std::string words(400, 'w');
+    platform::ServiceError refusal = platform::ServiceError::Of(platform::ErrorCode::InvalidParams, "Refused");
+    refusal.details.emplace();
+    for (int field = 0; field < 20; ++field)
+        refusal.details->emplace_back(fmt::format("f{}{}", field, words), std::vector<std::string>(10, words));
+    std::string shown = "Refused";
+    const std::string cut = std::string(297, 'w') + "...";
+    for (int field = 0; field < 8; ++field) {
+        const std::string name = fmt::format("f{}{}", field, std::string(297 - 2, 'w')) + "...";
+        for (int message = 0; message < 4; ++message) shown += "\n" + name + ": " + cut;
+    }
+    fake.On(platform::routes::DeviceLogin, FakeAnswer{200, FakeServer::LoginAnswer("a")});
+    fake.On(platform::routes::EmailLogin, FakeAnswer{400, platform::ErrorToJson(refusal).Dump()});
+    LaunchAgainstFake(1);
+    game->UntilShown("btn-login");
+    game->Tap("btn-login");
+    FillForm(*game, "login-container", "ann@example.com", Password);
+    game->Tap("button-login");
+    game->UntilShown("login-container/input-field-password/.error-text");
+    const auto* label =
+        dynamic_cast<engine::ui::Label*>(engine::ui::FindShown("login-container/input-field-password/.error-text"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text(), shown);
+    EXPECT_EQ(Saved(), before);
+}
+
 // What a server says is shown in a few hundred characters, without what would steer a terminal or turn the text.
 TEST_F(ForeignServer, AServersWordsAreCutAndCleaned) {
     PlayOnPhone();
@@ -292,11 +402,9 @@ TEST_F(ForeignServer, AServersWordsAreCutAndCleaned) {
         std::string message;
         std::string shown;
     } cases[] = {
-        {"12 MB of words", std::string(12 << 20, 'w'), std::string(platform::MaxMessageBytes - 3, 'w') + "..."},
-        {"just as many as are kept", std::string(platform::MaxMessageBytes, 'w'),
-         std::string(platform::MaxMessageBytes, 'w')},
-        {"one more than are kept", std::string(platform::MaxMessageBytes + 1, 'w'),
-         std::string(platform::MaxMessageBytes - 3, 'w') + "..."},
+        {"12 MB of words", std::string(12 << 20, 'w'), std::string(297, 'w') + "..."},
+        {"just as many as are kept", std::string(300, 'w'), std::string(300, 'w')},
+        {"one more than are kept", std::string(301, 'w'), std::string(297, 'w') + "..."},
         {"control characters", "Wait\x1b[2J\r\n\t\x7f \xc2\x85 now", "Wait [2J" + std::string(7, ' ') + "now"},
         // They never reach the game as they were sent: the JSON that carries them reads each as a mark of its own.
         {"bytes that are no UTF-8", "Wait \xff\xc0\x80 \xe2\x82 now", "Wait \ufffd\ufffd\ufffd \ufffd\ufffd now"},
@@ -340,6 +448,28 @@ TEST_F(ForeignServer, ACopyOfTooManyKeysIsRefusedAndKept) {
             EXPECT_EQ(kept, (std::map<std::string, std::string>{{"data.sav.cloud", platform::Fingerprint(text)}}));
         }
     }
+}
+
+// A room that names its members twice, or more of them than it seats, is joined with each of them once and no more
+// than the scene's room seats; the player keeps a seat, though the room names it last.
+TEST_F(ForeignServer, AJoinedRoomSeatsEachMemberOnceAndTheMostThatItSeats) {
+    PlayOnPhone();
+    fake.On(platform::routes::AccountInfo, FakeAnswer{200, R"({"username":"ann"})"});
+    const std::string token = "a secret." + platform::SealKeys::Generate().publicKey;
+    fake.On(platform::routes::RoomToken, FakeAnswer{200, engine::Json::Object({{"token", token}}).Dump()});
+    fake.On(platform::routes::DeviceLogin, FakeAnswer{200, FakeServer::LoginAnswer(Account, &played)});
+    std::vector<std::string> present(3, "BOB");
+    for (int i = 0; i < 20; ++i) present.push_back(fmt::format("p{}", i));
+    FakeRoomServer rooms(fake.Port(), Account, present);
+    LaunchAgainstFake(1);
+    game->UntilText("status", "Tap to continue");
+    game->Tap("tap-awaiter");
+    game->UntilScene("1.0");
+    ASSERT_TRUE(PlayUntil(*game, [&] { return Rooms().InRoom() && rooms.HasSeated(); }));
+    std::vector<std::string> seated;
+    for (const platform::RoomPlayer& player : Rooms().CurrentRoom()->players) seated.push_back(player.userId);
+    EXPECT_EQ(seated, (std::vector<std::string>{"BOB", "p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", Account}));
+    EXPECT_TRUE(KeptBeside(phone).empty());
 }
 
 // A burst from the room server is taken a few messages a frame, and nothing of it is lost; the room seats no more than
@@ -414,7 +544,7 @@ TEST_F(ForeignServer, ABurstFromTheRoomServerIsTakenAFewAFrame) {
         EXPECT_EQ(calls, introductions);
         if (moves > 1) {
             EXPECT_EQ(moves, 2000);
-            EXPECT_EQ(mostInAFrame, platform::RoomClient::MaxEventsPerUpdate);
+            EXPECT_EQ(mostInAFrame, 64);
         }
         EXPECT_EQ(KeptBeside(phone).size(), 0u);
     }
