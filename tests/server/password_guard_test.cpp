@@ -269,16 +269,17 @@ TEST_F(PasswordGuardTest, FailuresAtAddressesWithoutAnAccountKeepNoCeiling) {
 TEST_F(PasswordGuardTest, TheOwnersNetworksStayWithTheAccountThroughARestartAndASignUpFlood) {
     // The owner logs in from nine networks; the latest eight are kept.
     for (int n = 1; n <= 9; ++n) ASSERT_EQ(Caller(url, fmt::format("127.0.1.{}", n)).LogIn(Owner, Secret), 200) << n;
-    Start(true, {.signUpsPerMinute = 1'000'000});
-    // More new device accounts than any count of accounts kept in memory would hold, from a few networks.
-    const Stopwatch::time_point until = Stopwatch::now() + std::chrono::seconds(120);
+    // Memory that remembers a few hundred accounts or origins, so that a few thousand new device accounts from a few
+    // networks are more than it could hold.
+    constexpr int Remembered = 400, Threads = 8, EachMakes = 2 * Remembered / Threads + 50;
+    Start(true,
+          {.signUpsPerMinute = 1'000'000, .originsRemembered = Remembered, .signUpOriginsRemembered = Remembered});
     std::atomic<int> made = 0;
-    OnThreads(8, [&](int t) {
+    OnThreads(Threads, [&](int t) {
         Caller farm(url, fmt::format("127.0.2.{}", t + 1));
-        for (int i = 0; i < 2'700 && Stopwatch::now() < until; ++i)
-            made += farm.LogInDevice(fmt::format("{:02}{:038}", t, i)) == 200;
+        for (int i = 0; i < EachMakes; ++i) made += farm.LogInDevice(fmt::format("{:02}{:038}", t, i)) == 200;
     });
-    ASSERT_GT(made, 20'000);
+    ASSERT_EQ(made, Threads * EachMakes);
     Guess(Owner, 21);
     ASSERT_EQ(Caller(url, "127.0.9.1").LogIn(Owner, Secret), TooMany);
     EXPECT_EQ(Caller(url, "127.0.1.1").LogIn(Owner, Secret), TooMany) << "the oldest of nine networks";
