@@ -5,10 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <regex>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/files.h"
 #include "server/limits.h"
@@ -238,6 +241,16 @@ TEST(ServerProgram, ItsLimitsAreTheOnesTheDocsQuoteAndTheServerKeeps) {
         }
         const std::size_t stray = section.find_first_of("0123456789");
         EXPECT_EQ(stray, std::string::npos) << "a figure not from the table: " << section.substr(stray, 60);
+    }
+    // The documented proxy holds the server's own shares of connections.
+    const auto figureOf = [](std::string_view option) {
+        const auto& table = server::LimitTable();
+        const auto row = std::ranges::find_if(table, [&](const server::LimitRow& one) { return one.option == option; });
+        return row == table.end() ? -1 : row->standalone;
+    };
+    for (const auto& [zone, option] : {std::pair{"hearthward_connections", "connections-per-address"},
+                                       std::pair{"hearthward_networks", "connections-per-network"}}) {
+        EXPECT_NE(docs.find(fmt::format("limit_conn {} {};", zone, figureOf(option))), std::string::npos) << option;
     }
     // Each column is what a server of its kind is given without options.
     const server::Limits builtIn = server::Limits::BuiltIn(), program = server::Limits::Program(),
