@@ -1,6 +1,12 @@
+#include <array>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "engine/core/files.h"
 #include "server/caller.h"
 #include "server/client_address.h"
+#include "server/open_connections.h"
 #include "server/raw_connection.h"
 #include "server/server_fixture.h"
 #include "support/wait.h"
@@ -123,10 +129,10 @@ TEST_F(OriginTest, AnAddressAndANetworkHoldOnlyTheirShareOfConnections) {
     EXPECT_TRUE(turnedAway("127.30.0.1")) << "the address holds its share";
     held.push_back(std::make_unique<RawConnection>(port, "127.30.0.2"));
     EXPECT_TRUE(turnedAway("127.30.0.3")) << "the network holds its share";
-    // A trusted proxy speaks for many, and another network has its own share.
+    // A trusted proxy speaks for many, and the next /24 network has its own share.
     std::vector<std::unique_ptr<RawConnection>> proxied;
     for (int i = 0; i < 4; ++i) proxied.push_back(std::make_unique<RawConnection>(port, "127.30.0.9"));
-    RawConnection elsewhere(port, "127.31.0.1");
+    RawConnection elsewhere(port, "127.30.1.1");
     EXPECT_TRUE(served(elsewhere));
     for (auto& connection : proxied) EXPECT_TRUE(served(*connection));
     // Each connection held within the share is served when it speaks, and its end makes room for another.
@@ -137,6 +143,42 @@ TEST_F(OriginTest, AnAddressAndANetworkHoldOnlyTheirShareOfConnections) {
         return served(again);
     }));
     for (auto& connection : held) EXPECT_TRUE(served(*connection));
+}
+
+// Connections open and close from many threads at once, on addresses of a few networks; none takes an address or a
+// network past its share, and every one that closes gives its place back.
+TEST(OpenConnections, EachShareHoldsFromManyThreadsAtOnce) {
+    constexpr std::size_t PerAddress = 2, PerNetwork = 3;
+    constexpr int Threads = 8, Networks = 16, Rounds = 20'000;
+    server::OpenConnections connections(PerAddress, PerNetwork);
+    // Counted between a connection's opening and its closing, so never more than the shares hold.
+    std::array<std::atomic<std::size_t>, Networks * 4> byAddress{};
+    std::array<std::atomic<std::size_t>, Networks> byNetwork{};
+    std::atomic<bool> past = false;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < Rounds; ++i) {
+                const int network = (i + t) % Networks, host = t % 4;
+                const auto address = static_cast<std::uint32_t>(0x7f000000 | network << 8 | host);
+                if (!connections.Open(address)) continue;
+                past = past || ++byAddress[network * 4 + host] > PerAddress || ++byNetwork[network] > PerNetwork;
+                --byAddress[network * 4 + host];
+                --byNetwork[network];
+                connections.Close(address);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_FALSE(past);
+    // All given back: each network takes its share again, and no more.
+    for (int network = 0; network < Networks; ++network) {
+        const auto at = [&](int host) { return static_cast<std::uint32_t>(0x7f000000 | network << 8 | host); };
+        EXPECT_TRUE(connections.Open(at(0)) && connections.Open(at(0))) << network;
+        EXPECT_FALSE(connections.Open(at(0))) << network;
+        EXPECT_TRUE(connections.Open(at(1))) << network;
+        EXPECT_FALSE(connections.Open(at(2))) << network;
+    }
 }
 
 TEST_F(OriginTest, AConnectionThatSendsNothingGivesItsThreadToOneThatWaits) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -163,14 +164,21 @@ TEST(ServerProgram, TheOperatorsCommandsWorkOnARunningServer) {
 
 TEST(ServerProgram, TheOperatorsCommandsRefuseWhatNobodyCouldUseSayingWhyInPlainText) {
     const support::TemporaryFolder folder;
+    // An expiry is the start of its day, so today's has passed too.
+    const std::chrono::year_month_day day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+    const std::string today = fmt::format("{:04}-{:02}-{:02}", static_cast<int>(day.year()),
+                                          static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+    const std::string todayPassed = today + " has passed";
     const struct {
         std::vector<std::string> arguments;
         const char* named;
         int status;
     } cases[] = {
         {{"add-coupon", "C10", "currency:Gem:5", "--expires", "2001-01-01"}, "2001-01-01 has passed", 2},
+        {{"add-coupon", "C14", "currency:Gem:5", "--expires", today}, todayPassed.c_str(), 2},
         {{"add-coupon", "C\x1b[31mX", "currency:Gem:5"}, "\"C\\x1b[31mX\" holds a control character", 2},
         {{"add-coupon", "C\x07", "currency:Gem:5"}, "\\x07", 2},
+        {{"add-coupon", "C\x7f", "currency:Gem:5"}, "\\x7f", 2},
         {{"add-coupon",
           "C\xc2\x9b"
           "1m",
@@ -187,7 +195,7 @@ TEST(ServerProgram, TheOperatorsCommandsRefuseWhatNobodyCouldUseSayingWhyInPlain
         Program refused(folder.Path(), arguments);
         const std::string line = refused.ReadLine();
         EXPECT_THAT(line, testing::HasSubstr(named)) << arguments[1];
-        EXPECT_EQ(line.find_first_of("\x1b\x07\xff"), std::string::npos) << line;
+        EXPECT_EQ(line.find_first_of("\x1b\x07\x7f\xff"), std::string::npos) << line;
         EXPECT_EQ(refused.End(), status) << line;
     }
     // Nothing of them was stored, while a code of letters beyond ASCII and a later expiry are taken.

@@ -7,12 +7,14 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/protocol/error_json.h"
 #include "platform/protocol/routes.h"
 #include "server/raw_connection.h"
 #include "server/server_fixture.h"
+#include "support/wait.h"
 
 namespace server_tests {
 namespace {
@@ -29,6 +31,8 @@ constexpr bool MemoryIsTheServers = false;
 constexpr bool MemoryIsTheServers = true;
 #endif
 const server::Limits Defaults;
+
+constexpr char Health[] = "GET /health HTTP/1.1\r\nHost: x\r\n\r\n";
 
 std::string Chunk(std::size_t size) {
     return fmt::format("{:x}\r\n{}\r\n", size, std::string(size, ' '));
@@ -84,6 +88,7 @@ public:
                 const std::scoped_lock lock(_mutex);
                 if (!_acceptor) _acceptor = std::this_thread::get_id();
                 if (*_acceptor == std::this_thread::get_id()) ++_accepted;
+                ++_reads;
             }
             return _start + std::chrono::milliseconds(ahead.load());
         };
@@ -91,6 +96,11 @@ public:
     int Accepted() {
         const std::scoped_lock lock(_mutex);
         return _accepted;
+    }
+    /// The times read on the workers' threads; each read after `ahead` moved sees where it moved to.
+    int ReadByWorkers() {
+        const std::scoped_lock lock(_mutex);
+        return _reads - _accepted;
     }
     /// Until the server has accepted this many in all; false should it hang.
     bool AwaitAccepted(int count) {
@@ -108,6 +118,7 @@ private:
     std::mutex _mutex;
     std::optional<std::thread::id> _acceptor;
     int _accepted = 0;
+    int _reads = 0;
 };
 
 TEST_F(RequestLimitsTest, SlowUploadsFromManyAddressesLeaveHonestPlayersServed) {
@@ -184,6 +195,63 @@ TEST_F(RequestLimitsTest, ARequestThatWaitedForAThreadIsDroppedOnceItsWholeTimeI
         const std::string answer = player.Read(60s);
         EXPECT_TRUE(player.Closed()) << waited;
         EXPECT_EQ(answer.starts_with("HTTP/1.1 200 "), served) << waited << ": " << answer.substr(0, 40);
+    }
+}
+
+// A connection that has sent nothing gives up its thread once it has been idle for its time, and only to one that
+// waits for a thread; before that, with nobody waiting, or once it has begun its request, it is served when it speaks.
+TEST_F(RequestLimitsTest, AConnectionThatSendsNothingGivesWayAtItsIdleTimeAndOnlyToOneThatWaits) {
+    RequestClock clock;
+    server::ServerOptions options{
+        .limits = {.requestSeconds = 3600, .graceSeconds = 3600, .httpThreads = 1, .idleSeconds = 5}, .embedded = true};
+    options.requestClock = clock.Reader();
+    Start(options);
+    const std::int64_t idle = 5'000;
+    const struct {
+        std::int64_t at;
+        bool othersWait;
+        bool begun;
+        bool givesWay;
+    } cases[] = {{idle - 1, true, false, false},
+                 {idle + 60'000, false, false, false},
+                 {idle, true, true, false},
+                 {idle, true, false, true}};
+    int round = 0;
+    for (const auto& [at, othersWait, begun, givesWay] : cases) {
+        ++round;
+        const int before = clock.Accepted();
+        RawConnection holder(server->Port(), fmt::format("127.5.21.{}", round));
+        // On loopback the bytes are there before the server looks for them.
+        if (begun) {
+            ASSERT_TRUE(holder.Send("GET /health HTTP/1.1\r\n"));
+        }
+        ASSERT_TRUE(clock.AwaitAccepted(before + 1));
+        std::optional<RawConnection> player;
+        if (othersWait) {
+            player.emplace(server->Port(), fmt::format("127.5.22.{}", round));
+            ASSERT_TRUE(player->Send(Health));
+            ASSERT_TRUE(clock.AwaitAccepted(before + 2));
+        }
+        clock.ahead += at;
+        if (givesWay) {
+            EXPECT_EQ(player->Status(60s), 200) << at;
+            EXPECT_EQ(holder.Read(60s), "") << at;
+            EXPECT_TRUE(holder.Closed()) << at;
+            continue;
+        }
+        // Whether it gives way is asked each time it finds nothing to read, after two reads of the time: a silent
+        // connection asks at every look, reading the time a third time for it, and one that has begun asks once its
+        // next bytes are read, the time read once for those.
+        const int reads = clock.ReadByWorkers();
+        if (begun) {
+            ASSERT_TRUE(holder.Send("Host: x\r\n"));
+        }
+        ASSERT_TRUE(support::WaitUntil([&] { return clock.ReadByWorkers() >= reads + (begun ? 3 : 4); })) << at;
+        ASSERT_TRUE(holder.Send(begun ? "\r\n" : Health));
+        EXPECT_EQ(holder.Status(60s), 200) << at;
+        if (player) {
+            EXPECT_EQ(player->Status(60s), 200) << at;
+        }
     }
 }
 
