@@ -79,28 +79,39 @@ private:
 };
 
 /// The clock of the server's requests, which stands still unless the test moves it, and counts the connections that the
-/// server has taken in, as it reads the time of each on the thread that accepts them.
+/// server has taken in, as it reads the time of each on the thread that accepts them. The server's threads may still
+/// read it as the server stops, after the test's own copy has gone, so they share what it counts.
 class RequestClock {
+    struct Counts {
+        const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+        std::atomic<std::int64_t> ahead = 0;
+        std::mutex mutex;
+        std::optional<std::thread::id> acceptor;
+        int accepted = 0;
+        int reads = 0;
+    };
+    const std::shared_ptr<Counts> _counts = std::make_shared<Counts>();
+
 public:
     server::SteadyClock Reader() {
-        return [this] {
+        return [counts = _counts] {
             {
-                const std::scoped_lock lock(_mutex);
-                if (!_acceptor) _acceptor = std::this_thread::get_id();
-                if (*_acceptor == std::this_thread::get_id()) ++_accepted;
-                ++_reads;
+                const std::scoped_lock lock(counts->mutex);
+                if (!counts->acceptor) counts->acceptor = std::this_thread::get_id();
+                if (*counts->acceptor == std::this_thread::get_id()) ++counts->accepted;
+                ++counts->reads;
             }
-            return _start + std::chrono::milliseconds(ahead.load());
+            return counts->start + std::chrono::milliseconds(counts->ahead.load());
         };
     }
     int Accepted() {
-        const std::scoped_lock lock(_mutex);
-        return _accepted;
+        const std::scoped_lock lock(_counts->mutex);
+        return _counts->accepted;
     }
     /// The times read on the workers' threads; each read after `ahead` moved sees where it moved to.
     int ReadByWorkers() {
-        const std::scoped_lock lock(_mutex);
-        return _reads - _accepted;
+        const std::scoped_lock lock(_counts->mutex);
+        return _counts->reads - _counts->accepted;
     }
     /// Until the server has accepted this many in all; false should it hang.
     bool AwaitAccepted(int count) {
@@ -111,14 +122,7 @@ public:
         return true;
     }
 
-    std::atomic<std::int64_t> ahead = 0;
-
-private:
-    const std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
-    std::mutex _mutex;
-    std::optional<std::thread::id> _acceptor;
-    int _accepted = 0;
-    int _reads = 0;
+    std::atomic<std::int64_t>& ahead = _counts->ahead;
 };
 
 TEST_F(RequestLimitsTest, SlowUploadsFromManyAddressesLeaveHonestPlayersServed) {
