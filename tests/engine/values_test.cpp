@@ -43,6 +43,14 @@ TEST(Json, RoundTripsRecordsExactly) {
     EXPECT_EQ(Json::Parse(Json("a\xff").Dump()).AsString(), "a\uFFFD");
 }
 
+// A member named in a parse that nothing keeps stays readable for as long as it is held.
+TEST(Json, AMemberOfAValueThatGoesOutlivesIt) {
+    const Json& version = Json::Parse(R"({"Meta":{"version":"1.0.0"}})")["Meta"]["version"];
+    EXPECT_EQ(version.AsString(), "1.0.0");
+    const Json& missing = Json::Parse("{}")["Meta"]["version"];
+    EXPECT_TRUE(missing.IsNull());
+}
+
 TEST(Json, NamesWhatIsWrong) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"slots":[null,{"share":"x"}]})", "slots.1.share: expected a number"},

@@ -198,10 +198,15 @@ const Json* Json::Find(std::string_view key) const {
     return const_cast<Json*>(this)->Find(key);
 }
 
-const Json& Json::operator[](std::string_view key) const {
+const Json& Json::operator[](std::string_view key) const& {
     static const Json null;
     const Json* value = Find(key);
     return value ? *value : null;
+}
+
+Json Json::operator[](std::string_view key) && {
+    Json* value = Find(key);
+    return value ? std::move(*value) : Json();
 }
 
 Json& Json::Set(std::string_view key, Json value) {

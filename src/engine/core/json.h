@@ -68,7 +68,9 @@ public:
     const Json* Find(std::string_view key) const;
     Json* Find(std::string_view key);
     /// A null value when this is no object or lacks the key.
-    const Json& operator[](std::string_view key) const;
+    const Json& operator[](std::string_view key) const&;
+    /// Of a value that is about to go, such as a parse's, the member itself, so that no reference outlives its value.
+    Json operator[](std::string_view key) &&;
     Json& Set(std::string_view key, Json value);
     void Remove(std::string_view key);
     void Push(Json item);
