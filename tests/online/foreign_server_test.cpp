@@ -365,6 +365,27 @@ TEST_F(ForeignServer, TheEmailFormsNameTheServerWhoseAnswerCannotBeRead) {
     }
 }
 
+// The games profile's sign-in names a player as the log-in does, or its answer cannot be read; the title never shows
+// what else a server put there.
+TEST_F(ForeignServer, TheGamesProfilesSignInNamesAPlayerOrCannotBeRead) {
+    PlayOnPhone();
+    fake.On(platform::routes::DeviceLogin, FakeAnswer{200, FakeServer::LoginAnswer("a")});
+    fake.On(platform::routes::GamesAuthCode, FakeAnswer{200, R"({"code":"a code"})"});
+    const std::string huge(4 << 20, 'A');
+    fake.On(platform::routes::SignInWithCode,
+            FakeAnswer{200, engine::Json::Object({{"playerId", huge}, {"token", "a token"}}).Dump()});
+    LaunchAgainstFake(1);
+    game->UntilShown("btn-login-gpgs");
+    game->Tap("btn-login-gpgs");
+    game->Tap("button-sign-in-gpgs");
+    game->UntilShown("SystemDialog/accept");
+    game->Tap("SystemDialog/accept");
+    game->UntilText("error-msg", "could not be read");
+    EXPECT_THAT(game->TextOf("error-msg"), HasSubstr(fake.Url()));
+    EXPECT_THAT(game->TextOf("unity-user-info"), Not(HasSubstr("AAAA")));
+    EXPECT_EQ(Saved(), before);
+}
+
 // The details of a refusal are cut as its message is, and no more of them are kept than the forms could show.
 TEST_F(ForeignServer, ARefusalsDetailsAreCutAndFew) {
     PlayOnPhone();

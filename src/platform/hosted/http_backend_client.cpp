@@ -14,19 +14,6 @@ Json ToJson(const Registration& registration) {
         {{"username", registration.username}, {"email", registration.email}, {"password", registration.password}});
 }
 
-/// The most that a player id may take. Ours take 16; the game shows it, and stamps it into every save.
-constexpr std::size_t MaxPlayerIdBytes = 64;
-
-/// An id that names an account: some letters, digits or signs, as a person could copy them.
-const std::string& PlayerIdOf(const Json& answer) {
-    const std::string& id = answer["playerId"].AsString();
-    const bool named = !id.empty() && id.size() <= MaxPlayerIdBytes &&
-                       std::ranges::all_of(id, [](const char c) { return c > ' ' && c < 0x7F; });
-    // An empty one would read as nobody logged in, and the save's account as another's.
-    if (!named) throw engine::JsonError("playerId: names no account");
-    return id;
-}
-
 /// A failure that a later attempt may not meet: no answer, a busy server or one of its own faults. A certificate
 /// that is not trusted yet counts among them by its status.
 bool IsPassing(const ServiceError& error) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <csignal>
@@ -140,6 +141,17 @@ private:
     /// Last, so that it ends first.
     std::jthread _watchdog;
 };
+
+const std::string& PlayerIdOf(const Json& answer) {
+    // Ours take 16; the game shows it, and stamps it into every save.
+    constexpr std::size_t MaxPlayerIdBytes = 64;
+    const std::string& id = answer["playerId"].AsString();
+    const bool named = !id.empty() && id.size() <= MaxPlayerIdBytes &&
+                       std::ranges::all_of(id, [](const char c) { return c > ' ' && c < 0x7F; });
+    // An empty one would read as nobody signed in, and the save's account as another's.
+    if (!named) throw engine::JsonError("playerId: names no account");
+    return id;
+}
 
 HttpChannel::HttpChannel(const ServerAddress& server, const Options& options)
     : _serverUrl(server.Url()), _connection(std::make_unique<Connection>(server, options)) {

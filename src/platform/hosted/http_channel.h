@@ -11,6 +11,10 @@
 
 namespace platform {
 
+/// The player that a sign-in's answer names: 1 to 64 visible ASCII characters, as a person could copy them. Throws
+/// `engine::JsonError` for any other, so that the answer reads as one that cannot be read.
+const std::string& PlayerIdOf(const engine::Json& answer);
+
 /// Sends JSON requests to the server one after the other, off the main thread. Each ends in an answer or an error.
 class HttpChannel : public engine::Object {
 public:

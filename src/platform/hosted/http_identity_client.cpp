@@ -76,8 +76,9 @@ void HttpIdentityClient::Write(const std::string& key, std::string content, Repl
 
 void HttpIdentityClient::SignIn(const char* route, Json body, Reply<> reply) {
     _channel.Post(route, "", std::move(body), std::move(reply), [this](const Json& answer) {
+        const std::string& id = PlayerIdOf(answer);
         StoreToken(answer["token"].AsString());
-        _playerId = answer["playerId"].AsString();
+        _playerId = id;
         return Done{};
     });
 }
