@@ -19,12 +19,16 @@ using engine::Vec2;
 
 class Movement : public HeroTest {
 protected:
-    void Pointer(InputEvent::Kind kind, Vec2 screenPoint) {
+    void Pointer(InputEvent::Kind kind, Vec2 screenPoint, double time = -1) {
+        Queue(kind, screenPoint, time);
+        game->Step();
+    }
+    static void Queue(InputEvent::Kind kind, Vec2 screenPoint, double time) {
         InputEvent event;
         event.kind = kind;
         event.position = screenPoint;
+        event.time = time;
         engine::Input::Instance->Queue(event);
-        game->Step();
     }
 };
 
@@ -90,6 +94,34 @@ TEST_F(Movement, SlowPressesAndDragsAreNotTaps) {
     game->Tap("AutoSpells");
     game->Wait(1);
     EXPECT_EQ(Hero().Position(), start);
+}
+
+TEST_F(Movement, APressAndItsReleaseAreTimedByTheirOwnStampsAndNotByFrames) {
+    struct Case {
+        double held;
+        /// The length of the one frame between the press and the release; none: both come in the same frame.
+        float frame;
+        bool isTap;
+    };
+    const Case cases[] = {{0.1, 0.5f, true}, {0.2, 0.5f, true}, {0.21, 0.5f, false}, {0.3, 0, false}};
+    const Vec2 points[] = {{16.5f, 0.5f}, {6.5f, 0.5f}};
+    // Stamped on a clock of their own, as the window's events are.
+    double stamp = 1000;
+    for (int i = 0; const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "held " << c.held << " s, frame " << c.frame << " s");
+        const Vec2 point = engine::Camera::Main()->WorldToScreen(points[i++ % 2]);
+        Queue(InputEvent::Kind::PointerDown, point, stamp);
+        if (c.frame > 0) {
+            game->Step();
+            game->SlowFrame(c.frame);
+        }
+        Pointer(InputEvent::Kind::PointerUp, point, stamp + c.held);
+        stamp += 10;
+        EXPECT_EQ(game->IsShown("TargetArrow"), c.isTap);
+        if (c.isTap)
+            game->Until(
+                "the tapped point", [this] { return !game->IsShown("TargetArrow"); }, 20);
+    }
 }
 
 TEST_F(Movement, TheTutorialsVeilLetsTapsThroughOnlyWhereNoButtonLies) {

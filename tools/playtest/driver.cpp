@@ -153,6 +153,12 @@ void Driver::Step(int frames) {
     }
 }
 
+void Driver::SlowFrame(float seconds) {
+    if (!_app) throw Failure("The game has quit");
+    _app->GetRuntime().Step(seconds);
+    FailOnException();
+}
+
 void Driver::FailOnException() {
     if (!_readBackFailure.empty()) throw Failure(std::exchange(_readBackFailure, ""));
     if (std::exchange(_exceptionsSeen, engine::Log::ExceptionCount()) != engine::Log::ExceptionCount() &&

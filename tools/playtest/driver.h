@@ -75,6 +75,8 @@ public:
     void Pause();
 
     void Step(int frames = 1);
+    /// One frame of that length, as a loaded machine draws them.
+    void SlowFrame(float seconds);
     void Wait(float seconds);
     /// Plays on until the condition holds, or fails naming `what`.
     void Until(const std::string& what, const std::function<bool()>& condition, float maxSeconds = 120);

@@ -11,6 +11,9 @@
 #include "engine/input/input.h"
 #include "engine/render/canvas.h"
 
+// Last: it brings the display server's macros.
+#include <SDL_syswm.h>
+
 namespace engine {
 namespace {
 
@@ -46,7 +49,7 @@ bool HasGraphicsCard() {
     return false;
 }
 
-std::optional<InputEvent> Translate(const SDL_Event& event, float windowHeight) {
+std::optional<InputEvent> TranslateKind(const SDL_Event& event, float windowHeight) {
     using enum InputEvent::Kind;
     const auto at = [windowHeight](int x, int y) { return Vec2{x + 0.5f, windowHeight - y - 0.5f}; };
     switch (event.type) {
@@ -70,6 +73,13 @@ std::optional<InputEvent> Translate(const SDL_Event& event, float windowHeight) 
     }
 }
 
+std::optional<InputEvent> Translate(const SDL_Event& event, float windowHeight) {
+    std::optional<InputEvent> translated = TranslateKind(event, windowHeight);
+    // Stamped as it happened, so that a slow frame does not stretch the time between a press and its release.
+    if (translated) translated->time = event.common.timestamp / 1000.0;
+    return translated;
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, Vec2 size, bool hidden) {
@@ -90,6 +100,7 @@ Window::Window(const std::string& title, Vec2 size, bool hidden) {
                                SDL_WINDOW_RESIZABLE | (hidden ? SDL_WINDOW_HIDDEN : 0));
     if (!_window) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(_window, MinimumWidth, MinimumHeight);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     _askedSize = size;
     if (knowsDisplay) _fitFrameUntil = SteadyClock::now() + FrameWait;
     FitFrame();
@@ -172,6 +183,23 @@ void Window::Run(Runtime& runtime) {
 }
 
 void Window::Handle(const SDL_Event& event, Runtime& runtime) {
+    if (event.type == SDL_SYSWMEVENT) {
+        _serverTime.reset();
+#if defined(SDL_VIDEO_DRIVER_X11)
+        const SDL_SysWMmsg& message = *event.syswm.msg;
+        if (message.subsystem == SDL_SYSWM_X11) {
+            // SDL stamps an event only when it reads it, after a slow frame, so that a quick click would seem held for
+            // the whole frame. The display server stamps the pointer's events as they happen.
+            const XEvent& server = message.msg.x11.event;
+            if (server.type == ButtonPress || server.type == ButtonRelease) {
+                _serverTime = static_cast<double>(server.xbutton.time) / 1000.0;
+            } else if (server.type == MotionNotify) {
+                _serverTime = static_cast<double>(server.xmotion.time) / 1000.0;
+            }
+        }
+#endif
+        return;
+    }
     if (event.type == SDL_QUIT) {
         runtime.RequestQuit();
     } else if (event.type == SDL_WINDOWEVENT) {
@@ -179,9 +207,21 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime) {
         if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             runtime.SetPaused(false);
         }
-    } else if (const auto input = Translate(event, Size().y)) {
+    } else if (auto input = Translate(event, Size().y)) {
+        if (const std::optional<double> time = ServerTime(event)) input->time = *time;
         Input::Instance->Queue(*input);
     }
+    _serverTime.reset();
+}
+
+std::optional<double> Window::ServerTime(const SDL_Event& event) {
+    const bool isPointer =
+        event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+    const std::optional<double> server = _serverTime;
+    if (!server || !isPointer) return std::nullopt;
+    // An event read at once shows the two clocks' difference; one read after a slow frame only adds to it.
+    _serverClockOffset = std::min(_serverClockOffset, event.common.timestamp / 1000.0 - *server);
+    return *server + _serverClockOffset;
 }
 
 void Window::Present(Runtime& runtime) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/runtime.h"
@@ -39,6 +41,8 @@ private:
     /// Places the window again, once, when the desktop tells of the frame it put around it.
     void FitFrame();
     void Handle(const SDL_Event& event, Runtime& runtime);
+    /// When the pointer's event happened by the display server's stamp, in seconds of SDL's clock, if it gave one.
+    std::optional<double> ServerTime(const SDL_Event& event);
     void Present(Runtime& runtime);
     bool IsVisible() const;
 
@@ -50,6 +54,10 @@ private:
     bool _showingFailed = false;
     Vec2 _askedSize;
     std::chrono::steady_clock::time_point _fitFrameUntil;
+    /// The display server's own stamp for the pointer's event that SDL delivers next, in its seconds.
+    std::optional<double> _serverTime;
+    /// SDL's clock less the display server's, as the most promptly read event showed it.
+    double _serverClockOffset = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace engine

@@ -1,13 +1,20 @@
 #include "engine/input/input.h"
 
+#include "engine/core/frame_time.h"
 #include "engine/core/log.h"
 
 namespace engine {
+
+void Input::Queue(InputEvent event) {
+    if (event.time < 0) event.time = Time::UnscaledNow();
+    _queue.push_back(std::move(event));
+}
 
 void Input::Dispatch() {
     if (_queue.empty()) return;
     for (const InputEvent& event : std::exchange(_queue, {})) {
         using enum InputEvent::Kind;
+        _eventTime = event.time;
         if (event.kind != KeyDown && event.kind != Text) _position = event.position;
         if (event.button == 0 && (event.kind == PointerDown || event.kind == PointerUp))
             _pressed = event.kind == PointerDown;

@@ -25,6 +25,9 @@ struct InputEvent {
     /// "Escape", "A", "F1"...
     std::string text;
     bool control = false;
+    /// When it happened, in seconds on its source's clock, which runs on while frames are slow; a press and its release
+    /// come from the same source. Negative: when it was queued, by the frame's real time.
+    double time = -1;
 };
 
 /// What lies over the world: the interface. The runtime updates it after `LateUpdate` and draws it last.
@@ -43,16 +46,19 @@ class Input : public Published<Input> {
 public:
     static Vec2 PointerPosition() { return Instance->_position; }
     static bool IsPressed() { return Instance->_pressed; }
+    /// When the event being handed out, or else the last one, happened.
+    static double EventTime() { return Instance->_eventTime; }
 
     Event<const InputEvent&> Received;
 
-    void Queue(InputEvent event) { _queue.push_back(std::move(event)); }
+    void Queue(InputEvent event);
     void Dispatch();
 
 private:
     std::vector<InputEvent> _queue;
     Vec2 _position;
     bool _pressed = false;
+    double _eventTime = 0;
 };
 
 /// A named input with its binding: "press", "position", or a key's name. It is silent until enabled.
@@ -64,6 +70,8 @@ public:
     void Disable();
     bool IsPressed() const { return _enabled && Input::IsPressed(); }
     Vec2 ReadPosition() const { return Input::PointerPosition(); }
+    /// When the input that raised the present event happened, as `InputEvent::time` has it.
+    double ReadTime() const { return Input::EventTime(); }
 
     /// A press starts and is cancelled; a key only starts. `Performed` follows `Started`, and every move of a position.
     Event<> Started, Performed, Canceled;

@@ -1,7 +1,6 @@
 #include "hero/movement/target_control_service.h"
 
 #include "economy/loot/loot_item.h"
-#include "engine/core/frame_time.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -27,6 +26,7 @@ using engine::Vec2;
 
 namespace {
 
+/// In seconds between a press and its release, as the input's own stamps have them: a slow frame adds nothing.
 constexpr float MaxTapTime = 0.2f;
 /// In screen pixels.
 constexpr float MaxTapDistance = 30;
@@ -101,7 +101,7 @@ void TargetControlService::OnPressStarted() {
     const Vec2 position = _positionAction.ReadPosition();
     const DirectionFairy* fairy = DirectionFairy::Instance;
     const bool onHand = fairy && fairy->IsOnHand(engine::ui::ScreenToPanel(position));
-    _touchStart = Touch{engine::Time::UnscaledNow(), position, onHand, onHand ? fairy->Receiver() : nullptr};
+    _touchStart = Touch{_pressAction.ReadTime(), position, onHand, onHand ? fairy->Receiver() : nullptr};
     _touchTookLoot = false;
 }
 
@@ -109,7 +109,7 @@ void TargetControlService::OnPressCanceled() {
     const std::optional<Touch> start = std::exchange(_touchStart, std::nullopt);
     if (!start || _heroService.isDead || !_heroService.View()) return;
     const Vec2 position = _positionAction.ReadPosition();
-    const auto held = static_cast<float>(engine::Time::UnscaledNow() - start->time);
+    const auto held = static_cast<float>(_pressAction.ReadTime() - start->time);
     if (held > MaxTapTime || engine::Distance(position, start->position) > MaxTapDistance) return;
     _pendingTap = TappedWorldPoint(position, start->onHand, start->pointedAt.Get());
 }
