@@ -307,7 +307,6 @@ TEST_F(ForeignServer, AnAnswerThatCannotBeReadOffersToTryAgain) {
         game->UntilText("status", "Tap to continue");
         EXPECT_EQ(PlayfabService::Instance->PlayFabId(), Account);
     }
-    // Ids the server may well issue read as they are.
     // Ids that a server may well issue are read as they are: as another account's than the save's.
     for (const std::string& id : {std::string("a"), std::string(64, 'Z'), std::string("peer-0_x.y")}) {
         SCOPED_TRACE(id);
