@@ -171,6 +171,34 @@ TEST_F(PasswordGuardTest, AnOwnerTakesAnyFreePlaceToHashAndTheWaitIsServedByKind
     EXPECT_EQ(hashes.TakeOrder(), (std::vector<std::string>{ann, bob, guessers[0], bob, newcomer, guessers[1]}));
 }
 
+// Owners on two addresses of one /24 share its one place of the owners' lane: while one hashes there, the other is
+// served among strangers, whose one place is taken, and turned away; an owner of another /24 takes the other place.
+TEST_F(PasswordGuardTest, OneBlockOfAddressesHoldsItsShareOfTheOwnersPlacesWhateverItsAddresses) {
+    Start(false, {.hashingAtOnce = 1, .hashesWaiting = 0, .ownersHashingAtOnce = 2, .ownersHashesWaiting = 0});
+    const std::string first = "127.0.7.1", second = "127.0.7.2", elsewhere = "127.0.8.1", stranger = "127.20.9.1";
+    for (const std::string& origin : {first, second, elsewhere})
+        ASSERT_EQ(Caller(url, origin).Register(origin + "@example.com", Secret), 200);
+    HeldPasswords hashes(server::PasswordStep::Hashing);
+    server->GetRecords().accounts.HoldAt(hashes.Seam());
+    std::vector<std::future<int>> held;
+    for (const std::string& origin : {first, stranger}) {
+        hashes.Hold(origin);
+        held.push_back(std::async(std::launch::async, [&, origin] {
+            Caller caller(url, origin);
+            return origin == stranger ? caller.LogIn("nobody@example.com", "guess")
+                                      : caller.LogIn(origin + "@example.com", Secret);
+        }));
+        ASSERT_TRUE(hashes.Reached(origin)) << origin;
+    }
+    Caller sameBlock(url, second);
+    EXPECT_EQ(sameBlock.LogIn(second + "@example.com", Secret), TooMany) << "its block's place is taken";
+    EXPECT_EQ(Caller(url, elsewhere).LogIn(elsewhere + "@example.com", Secret), 200) << "another block has its own";
+    hashes.LetGoAll();
+    EXPECT_EQ(held[0].get(), 200);
+    EXPECT_EQ(held[1].get(), Refused);
+    EXPECT_EQ(sameBlock.LogIn(second + "@example.com", Secret), 200) << "once the block's place is free";
+}
+
 TEST_F(PasswordGuardTest, ALoginUnderWayWhenARecoveryEndsOpensNoSessionThatOutlivesIt) {
     Start(false);
     HeldPasswords logins(server::PasswordStep::LoginHashed);
