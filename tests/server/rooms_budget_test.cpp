@@ -81,6 +81,8 @@ TEST(RoomTransportBudget, AClientsMessageIsReliableWholeAndLittleAheadOfTheOneAw
         {"a stranger's one further", Kind::Reliable, false, limits.strangerMessagesAhead + 1, 1, 0, true},
         {"a player's message as far ahead as it may be", Kind::Reliable, true, limits.memberMessagesAhead, 1, 0, false},
         {"a player's one further", Kind::Reliable, true, limits.memberMessagesAhead + 1, 1, 0, true},
+        {"a player's message far ahead, which the transport would still hold", Kind::Reliable, true, 0x4000, 1, 0,
+         true},
         {"a message as long as a client sends", Kind::Reliable, true, 2, room::MaxClientPacketBytes, 0, false},
         {"a byte longer", Kind::Reliable, true, 2, room::MaxClientPacketBytes + 1, 0, true},
         {"another channel", Kind::Reliable, true, 2, 1, 1, true},
@@ -343,6 +345,31 @@ TEST_F(RoomLoadTest, PastTheServersWholeBoundOnlyTheMemberWithTheMostWaitingIsDr
     EXPECT_EQ(std::ranges::count_if(silent, [&](const Bot* bot) { return HeardLeave(listener, bot->id); }), 1);
     EXPECT_FALSE(loud.cause);
     EXPECT_FALSE(listener.cause);
+}
+
+TEST_F(RoomLoadTest, PastTheServersWholeBoundInBytesTheMemberWithTheMostBytesWaitingIsDropped) {
+    // One silent member is sent many small calls, the other fewer large ones, so that the one with the most
+    // messages waiting is not the one with the most bytes.
+    constexpr std::size_t Bound = 40 * 1024;
+    RestartWith({.serverUnacknowledgedBytes = Bound}, RoomClock::Still);
+    Bot& loud = Seat(0, "den", {10});
+    Bot& large = Seat(1, "den", {10});
+    Bot& small = Seat(2, "den", {10});
+    const room::Call smallCall{small.id, 1000, "M", {std::string(8, 's')}};
+    const room::Call largeCall{large.id, 1000, "M", {std::string(800, 'l')}};
+    const auto costOf = [](const room::Call& call) {
+        return server::RoomTransport::CostOf(room::Encode<room::ServerMessage>(call).size()).bytes;
+    };
+    constexpr int Small = 60, Large = 60;
+    ASSERT_LT(Small * costOf(smallCall), Bound / 2);
+    ASSERT_GT(Large * costOf(largeCall), Bound);
+    for (int i = 0; i < Small; ++i) loud.Send(smallCall);
+    for (int i = 0; i < Large; ++i) loud.Send(largeCall);
+    // The others hear of a leaving in the order the server drops them.
+    ASSERT_TRUE(PumpUntil({&loud}, [&] { return HeardLeave(loud, large.id) || HeardLeave(loud, small.id); }));
+    EXPECT_TRUE(HeardLeave(loud, large.id));
+    EXPECT_FALSE(HeardLeave(loud, small.id));
+    EXPECT_FALSE(loud.cause);
 }
 
 TEST_F(RoomLoadTest, ALobbyMemberHearsOfChangesAtMostOnceAnInterval) {

@@ -115,7 +115,8 @@ TEST_F(RoomLoadTest, AMemberWhoStopsAcknowledgingIsDroppedAndOtherRoomsGoOn) {
 }
 
 TEST_F(RoomLoadTest, AMemberInTheLobbyOnASlowLinkIsSentTheLatestListAndKeepsItsConnection) {
-    RestartWith({.unacknowledgedBytes = 64 * 1024});
+    // Lists go out as often as the rooms change, so that only their being held keeps the member in.
+    RestartWith({.unacknowledgedBytes = 64 * 1024, .listIntervalMs = 0});
     for (int i = 0; i < 60; ++i) Seat(i, fmt::format("1.3_Room{}", i));
     Bot& slow = AddBot(60);
     ASSERT_TRUE(PumpUntil({&slow}, [&] { return slow.welcomed; }));
@@ -155,7 +156,7 @@ TEST_F(RoomLoadTest, AMemberInTheLobbyOnASlowLinkIsSentTheLatestListAndKeepsItsC
 TEST_F(RoomLoadTest, AListHeldForASlowMemberIsNotLostToAnotherAnswer) {
     // Each list is longer than a quarter of what a member may leave unacknowledged, so that once the slow member has
     // one that it has not acknowledged, every later one is held for it.
-    RestartWith({.unacknowledgedBytes = 16 * 1024});
+    RestartWith({.unacknowledgedBytes = 16 * 1024, .listIntervalMs = 0});
     for (int i = 0; i < 60; ++i) Seat(i, fmt::format("{:0>64}", i));
     Seat(60, "tiny", {1});
     Bot& slow = AddBot(61);
