@@ -109,9 +109,10 @@ TEST_F(PlayerAnswers, TheTwoSavesShowWhatChoosingOneLoses) {
     for (const char* side : {"CloudSave", "LocalSave"}) {
         SCOPED_TRACE(side);
         EXPECT_TRUE(Differs(side, "gems"));
-        for (const char* same : {"modified-date", "combat-level", "gold", "quests-done", "game-version"})
+        for (const char* same : {"modified-date", "combat-level", "gold", "quests-done", "quest-step", "game-version"})
             EXPECT_FALSE(Differs(side, same)) << same;
         EXPECT_NE(game->TextOf(std::string(side) + "/quests-done"), "");
+        EXPECT_THAT(game->TextOf(std::string(side) + "/quest-step"), testing::MatchesRegex("[0-9]+ / [0-9]+"));
     }
     if (const char* shots = std::getenv("HEARTHWARD_SHOTS")) game->Shot(std::string(shots) + "/two_saves.png");
     game->Click("local-load");

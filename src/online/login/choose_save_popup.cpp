@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/number_format.h"
 #include "engine/ui/ui.h"
@@ -11,6 +13,8 @@
 #include "foundation/util/string_extensions.h"
 #include "progression/achievements/counting_conditions.h"
 #include "progression/cards/enemy_card.h"
+#include "progression/quests/quest_config.h"
+#include "progression/quests/quest_database.h"
 #include "progression/tutorial/states.h"
 
 namespace game {
@@ -41,6 +45,17 @@ float SecondsPlayed(const PlayerDataModel& save) {
     return seconds;
 }
 
+/// How far the story quest under way has come, as its card counts it; beside the quests done it tells a copy a few
+/// kills behind from the other, which reads the same in every other fact.
+std::string QuestStep(const HeroModel& hero) {
+    const auto* quests = DatabaseRegistry::Get<QuestDatabase>();
+    for (const auto& [guid, progress] : hero.Progress.activeQuests) {
+        const QuestConfig* quest = quests ? quests->GetByGuid(guid) : nullptr;
+        if (quest && quest->goal > 0) return fmt::format("{} / {}", progress.empty() ? "0" : progress, quest->goal);
+    }
+    return "";
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> ChooseSavePopup::Facts(PlayerDataModel& save) {
@@ -56,6 +71,7 @@ std::vector<std::pair<std::string, std::string>> ChooseSavePopup::Facts(PlayerDa
         {"gold", whole(Amount(hero.Currencies, CurrencyType::Gold))},
         {"gems", whole(Amount(save.Currency.Currencies, CurrencyType::Gem))},
         {"quests-done", std::to_string(hero.Progress.completedQuests.size())},
+        {"quest-step", QuestStep(hero)},
         {"time-played", played < 60 ? "" : StringExtensions::ToDurationWords(engine::TimeSpan::FromSeconds(played))},
         {"action", hero.OfflineProgress.action},
         {"uniquename", TargetName(hero.OfflineProgress.entityUniqueName)},
