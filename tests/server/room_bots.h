@@ -30,12 +30,15 @@ inline std::string RoomTokenOf(server::Records& records, const std::string& id) 
 /// One room connection from an address of its choosing, which answers the challenge with what it is given and then
 /// sends what its test says, when it says: as a hostile client, or a crowd from many addresses, would.
 struct Bot {
-    /// `token` as the server issued it; one with a wrong secret makes well-formed credentials that fail.
-    Bot(int port, const std::string& from, std::string id_, std::string token_)
+    /// `token` as the server issued it; one with a wrong secret makes well-formed credentials that fail. A connection
+    /// id of one's choosing is one that another client seeded at the same moment would also ask with.
+    Bot(int port, const std::string& from, std::string id_, std::string token_,
+        std::optional<enet_uint32> connectId = std::nullopt)
         : id(std::move(id_)), token(std::move(token_)) {
         ENetAddress local{0, 0};
         enet_address_set_host(&local, from.c_str());
         host = enet_host_create(&local, 1, 1, 0, 0);
+        if (connectId) host->randomSeed = *connectId - 1;
         server = {0, static_cast<enet_uint16>(port)};
         enet_address_set_host(&server, "127.0.0.1");
         Reconnect();

@@ -372,6 +372,38 @@ TEST_F(RoomLoadTest, PastTheServersWholeBoundInBytesTheMemberWithTheMostBytesWai
     EXPECT_FALSE(loud.cause);
 }
 
+TEST_F(RoomLoadTest, ANewcomerOnTheEntryOfOneWhoLeftByItselfIsAStrangerEvenWithItsConnectionId) {
+    RestartWith({}, RoomClock::Still);
+    Bot& listener = Seat(0, "den");
+    Bot& gone = Seat(1, "den");
+    const enet_uint32 connectId = gone.peer->connectID;
+    const enet_uint16 entry = gone.peer->outgoingPeerID;
+    enet_peer_disconnect_now(gone.peer, 0);
+    ASSERT_TRUE(PumpUntil({&listener}, [&] { return HeardLeave(listener, gone.id); }));
+    Bot& newcomer = *bots.emplace_back(std::make_unique<Bot>(server->Port(), AddressOf(2), "", "", connectId));
+    ASSERT_EQ(newcomer.peer->connectID, connectId);
+    // The handshake alone: the challenge is left unanswered.
+    const auto service = [&] {
+        for (ENetEvent event; enet_host_service(newcomer.host, &event, 0) > 0;) {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            if (event.type == ENET_EVENT_TYPE_CONNECT) newcomer.connected = true;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) newcomer.cause = event.data;
+        }
+    };
+    ASSERT_TRUE(PumpUntil({}, [&] { return service(), newcomer.connected; }));
+    ASSERT_EQ(newcomer.peer->outgoingPeerID, entry);
+    // Further ahead than a stranger may send, though not than the one who left could; then a message in its turn.
+    const server::RoomLimits limits;
+    ENetProtocolSendReliable command{};
+    command.header = {ENET_PROTOCOL_COMMAND_SEND_RELIABLE | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE}, 0,
+                      htons(static_cast<enet_uint16>(limits.strangerMessagesAhead + 1))};
+    command.dataLength = htons(1);
+    SendCommand(newcomer, command, 1);
+    newcomer.Send(room::JoinLobby{});
+    ASSERT_TRUE(PumpUntil({}, [&] { return service(), newcomer.cause.has_value(); }));
+    EXPECT_EQ(newcomer.cause, Violation);
+}
+
 TEST_F(RoomLoadTest, ALobbyMemberHearsOfChangesAtMostOnceAnInterval) {
     RestartWith({.listIntervalMs = 2000}, RoomClock::Still);
     Bot& watcher = AddBot(0);
