@@ -100,9 +100,10 @@ TEST(RefusedCopies, WhenNeitherCanBeReadTheTitleSaysWhereEachIsAndANewGameBegins
             game.Tap("new-game-button");  // Offered at once, for the device holds no save that it can play.
             game.UntilText("error-msg", "New Game begins a new game");
             const std::string told = game.TextOf("error-msg");
-            EXPECT_THAT(told, HasSubstr("kept as " + path + ".cloud."));
+            EXPECT_THAT(told, HasSubstr("kept as " + path + ".cloud: "));
             if (!device.kept.empty()) {
-                EXPECT_THAT(told, HasSubstr("kept as " + device.kept + "."));
+                EXPECT_THAT(told, testing::AnyOf(HasSubstr("kept as " + device.kept + ": "),
+                                                 HasSubstr("kept as " + device.kept + ". ")));
             }
             EXPECT_THAT(told, HasSubstr(device.cause));
             EXPECT_TRUE(log.Contains("The cloud's copy of the save is kept as " + path + ".cloud"));
@@ -211,8 +212,8 @@ TEST(RefusedCopies, TheTitleSaysWhatGoingOnLoads) {
         {{}, ""},
         {{unwritten}, ""},
         {{device},
-         "The save on this device could not be read, and is kept as D. Going on loads your account's copy, if "
-         "it has one."},
+         "The save on this device could not be read, and is kept as D: no digits. Going on loads your account's "
+         "copy, if it has one."},
         {{old},
          "The old save on this device could not be read, and is kept as O. Going on loads your account's copy, "
          "if it has one, or else begins a new game."},
@@ -223,18 +224,25 @@ TEST(RefusedCopies, TheTitleSaysWhatGoingOnLoads) {
          "The cloud's copy of the save could not be read, and is kept as C. The cloud's copy of the save could not be "
          "read, nor kept on this device: the disk is full. Going on loads the save on this device, which then takes "
          "its place in the cloud."},
+        {{SaveProblem{Kind::CloudCopyUnreadable, "C", "Meta.playFabId: names another account"}},
+         "The cloud's copy of the save could not be read, and is kept as C: Meta.playFabId: names another account. "
+         "Going on loads the save on this device."},
         {{large},
          "The cloud's copy of the save is too large to be read (50 MB), and is not kept on this device. Going "
          "on loads the save on this device, which then takes its place in the cloud."},
         {{device, cloud, none},
-         "The save on this device could not be read, and is kept as D. The cloud's copy of the save could not be read, "
-         "and is kept as C. Neither copy can be read, so no save can be loaded. New Game begins a new game, and leaves "
-         "each copy where it is kept."},
+         "The save on this device could not be read, and is kept as D: no digits. The cloud's copy of the save could "
+         "not be read, and is kept as C. Neither copy can be read, so no save can be loaded. New Game begins a new "
+         "game, and leaves each copy where it is kept."},
     };
     for (const auto& [problems, told] : cases) {
         EXPECT_EQ(TitleSaveText(problems), told) << testing::PrintToString(problems.size());
     }
     EXPECT_EQ(SaveProblemText(unwritten), "Not saved: the disk is full");
+    // However much the reader said, the title shows a line of it, and no control characters.
+    const std::string told = SaveProblemText({Kind::DeviceCopyUnreadable, "D", "\x1b[2J" + std::string(5000, 'x')});
+    EXPECT_LT(told.size(), 400U);
+    EXPECT_EQ(told.find('\x1b'), std::string::npos);
 }
 
 }  // namespace

@@ -129,14 +129,14 @@ TEST(Storage, RefusedCloudCopiesAreKeptOnceTheFirstAndTheLatestThree) {
     SavedInTown(folder);
     const std::string kept = folder.Path() + "/data.sav.cloud";
     support::CapturedLog log;
-    EXPECT_THAT(StartWithTheCloudCopy(folder, "{"), testing::HasSubstr("kept as " + kept + "."));
-    EXPECT_THAT(StartWithTheCloudCopy(folder, "{}"), testing::HasSubstr("kept as " + kept + ".2."));
-    EXPECT_THAT(StartWithTheCloudCopy(folder, "{"), testing::HasSubstr("kept as " + kept + "."));
+    EXPECT_THAT(StartWithTheCloudCopy(folder, "{"), testing::HasSubstr("kept as " + kept + ":"));
+    EXPECT_THAT(StartWithTheCloudCopy(folder, "{}"), testing::HasSubstr("kept as " + kept + ".2:"));
+    EXPECT_THAT(StartWithTheCloudCopy(folder, "{"), testing::HasSubstr("kept as " + kept + ":"));
     for (int copy = 3; copy <= 7; ++copy) {
         EXPECT_THAT(StartWithTheCloudCopy(folder, fmt::format("[{}]", copy)),
-                    testing::HasSubstr(fmt::format("kept as {}.{}.", kept, copy)));
+                    testing::HasSubstr(fmt::format("kept as {}.{}:", kept, copy)));
     }
-    EXPECT_THAT(StartWithTheCloudCopy(folder, "[6]"), testing::HasSubstr("kept as " + kept + ".6."));
+    EXPECT_THAT(StartWithTheCloudCopy(folder, "[6]"), testing::HasSubstr("kept as " + kept + ".6:"));
     EXPECT_TRUE(log.Contains(fmt::format("The cloud's copy kept as {}.4 gives way to {}.7", kept, kept)));
 
     std::map<std::string, std::string> found;

@@ -317,9 +317,10 @@ TEST_F(Login, ABadCloudCopyNeverCostsTheLocalSaveAndIsNeverOverwrittenByAnEmptyO
     LogIn("ann@example.com", Password);
     // Trying again would fetch the same copy: the player may begin anew in its place, which it does not cost.
     game->UntilShown("new-game-button");
-    EXPECT_THAT(game->TextOf("error-msg"), HasSubstr("kept as " + tablet.Path() +
-                                                     "/data.sav.cloud. The account's copy is the only one, so no save "
-                                                     "can be loaded. New Game begins a new game"));
+    EXPECT_THAT(game->TextOf("error-msg"), HasSubstr("kept as " + tablet.Path() + "/data.sav.cloud: "));
+    EXPECT_THAT(
+        game->TextOf("error-msg"),
+        HasSubstr(". The account's copy is the only one, so no save can be loaded. New Game begins a new game"));
     EXPECT_FALSE(game->IsShown("tap-awaiter"));
     game->Quit();
     EXPECT_EQ(CloudSaveOf(id), "{damaged");
@@ -411,7 +412,7 @@ TEST_F(Login, AnUnreadableCopyInTheFileStoreIsKeptAndToldBesideTheSignInsOwnWord
     const std::string told = game->TextOf("error-msg");
     EXPECT_THAT(told, HasSubstr("Google Play Services save doesn't exist."));
     EXPECT_THAT(told, HasSubstr("The cloud's copy of the save could not be read, and is kept as " + phone.Path() +
-                                "/data.sav.cloud."));
+                                "/data.sav.cloud: "));
     EXPECT_EQ(engine::ReadFile(phone.Path() + "/data.sav.cloud"), "{not a save");
 }
 

@@ -208,7 +208,7 @@ void PlayerDataStorageService::JudgeBackendCopy(std::optional<std::string> json,
             if (_backendNewer) return;
             Log::Error(fmt::format("The backend's copy cannot be read. {}", error.what()));
             _backendRefused = true;
-            KeepRefusedCloudCopy(*_backendJson);
+            KeepRefusedCloudCopy(*_backendJson, error.what());
         }
     }
     if (_backendRefused && !LocalMayStandIn()) {
@@ -238,13 +238,13 @@ void PlayerDataStorageService::AddProblem(SaveProblem problem) {
     ProblemsChanged.Raise();
 }
 
-void PlayerDataStorageService::KeepRefusedCloudCopy(const std::string& json) {
+void PlayerDataStorageService::KeepRefusedCloudCopy(const std::string& json, const std::string& cause) {
     // The next cloud write replaces it, so the device keeps it, under a name of its own.
     try {
         _keptCloudCopy = KeptCloudCopies(_files.GetTotalPath(FileName)).Keep(json);
         _cloudCopyNotKept.clear();
         Log::Error("The cloud's copy of the save is kept as " + _keptCloudCopy);
-        AddProblem({SaveProblem::Kind::CloudCopyUnreadable, _keptCloudCopy, ""});
+        AddProblem({SaveProblem::Kind::CloudCopyUnreadable, _keptCloudCopy, cause});
     } catch (const engine::FileError& error) {
         // The next cloud write replaces it all the same, which the player must hear of before going on.
         _cloudCopyNotKept = WriteProblemOf(error);
@@ -372,7 +372,7 @@ engine::Routine PlayerDataStorageService::FetchOnlineCopy() {
                 if (json) KeepUnmended(_files.GetTotalPath(FileName) + ".cloud", *json, mended);
             } catch (const engine::JsonError& error) {
                 Log::Error(fmt::format("The cloud save \"{}\" cannot be read. {}", key, error.what()));
-                if (key == CloudSaveName) KeepRefusedCloudCopy(*json);
+                if (key == CloudSaveName) KeepRefusedCloudCopy(*json, error.what());
             }
         }
     }

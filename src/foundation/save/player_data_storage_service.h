@@ -102,7 +102,7 @@ private:
     /// `words`: what the title says of the cause; the update message of a newer version when empty.
     void RefuseToLoad(const std::string& reason, const std::string& words = "");
     void JudgeBackendCopy(std::optional<std::string> json, std::int64_t tooLarge);
-    void KeepRefusedCloudCopy(const std::string& json);
+    void KeepRefusedCloudCopy(const std::string& json, const std::string& cause);
     void AddProblem(SaveProblem problem);
     /// Holds why the file could not be written, or that it was; true when that changed.
     bool SetWriteProblem(const std::string& problem);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "foundation/save/write_problem.h"
 
 namespace game {
@@ -15,6 +16,9 @@ namespace game {
 namespace {
 
 using Kind = SaveProblem::Kind;
+
+/// The most of a reader's words on a refused copy that the title shows; the log holds them whole.
+constexpr std::size_t MostCauseBytes = 200;
 
 bool Has(const std::vector<SaveProblem>& problems, std::initializer_list<Kind> kinds) {
     return FindProblem(problems, kinds) != nullptr;
@@ -61,13 +65,18 @@ std::string WriteProblemOf(const engine::FileError& error) {
 }
 
 std::string SaveProblemText(const SaveProblem& problem) {
+    // A copy refused says why in the reader's own words, cut to what a title can hold, so that its cause is not
+    // mistaken for another's.
+    const std::string why = problem.cause.empty() ? "" : ": " + engine::Printable(problem.cause, MostCauseBytes);
     switch (problem.kind) {
         case Kind::DeviceCopyUnreadable:
-            return fmt::format("The save on this device could not be read, and is kept as {}.", problem.path);
+            return fmt::format("The save on this device could not be read, and is kept as {}{}.", problem.path, why);
         case Kind::OldSaveUnreadable:
-            return fmt::format("The old save on this device could not be read, and is kept as {}.", problem.path);
+            return fmt::format("The old save on this device could not be read, and is kept as {}{}.", problem.path,
+                               why);
         case Kind::CloudCopyUnreadable:
-            return fmt::format("The cloud's copy of the save could not be read, and is kept as {}.", problem.path);
+            return fmt::format("The cloud's copy of the save could not be read, and is kept as {}{}.", problem.path,
+                               why);
         case Kind::CloudCopyNotKept:
             return fmt::format("The cloud's copy of the save could not be read, nor kept on this device: {}.",
                                problem.cause);
