@@ -81,6 +81,9 @@ inline constexpr LimitFigure RoomStrangersPerAddress = Same(2);
 inline constexpr LimitFigure RoomStrangersPerNetwork = Same(4);
 inline constexpr LimitFigure RoomStrangerMessagesAhead = Same(4);
 inline constexpr LimitFigure RoomMemberMessagesAhead = Same(400);
+/// What the transport holds of a connection's messages that wait for one before them: as much as a client's transport
+/// has in flight, so that a player who lost a datagram loses nothing, and a full server holds no more than it sends.
+inline constexpr LimitFigure RoomHeldBytes = Same(64 * Kilobyte);
 inline constexpr LimitFigure RoomUnacknowledgedMessages = Same(1024);
 inline constexpr LimitFigure RoomUnacknowledgedBytes = Same(256 * Kilobyte);
 inline constexpr LimitFigure RoomServerUnacknowledgedMessages = Same(16 * 1024);

@@ -172,6 +172,9 @@ constexpr std::array Table{
         "Messages that a connection not yet admitted may send ahead of the one the server awaits; no fragments"),
     FixedRoomRow<&RoomLimits::memberMessagesAhead>("room-member-messages-ahead", "", limit::RoomMemberMessagesAhead,
                                                    "The same for a player in the rooms"),
+    FixedRoomRow<&RoomLimits::heldBytes, Kilobyte>(
+        "room-held-size", "KB", limit::RoomHeldBytes,
+        "What the server holds of those messages for one connection; past it, one is dropped unacknowledged"),
     FixedRoomRow<&RoomLimits::unacknowledgedMessages>(
         "room-unacknowledged-messages", "", limit::RoomUnacknowledgedMessages,
         "Messages that a player may leave unacknowledged before the connection is dropped"),

@@ -73,6 +73,11 @@ struct RoomLimits {
     /// for a player what the message allowance lets come at once on a link that lost a datagram.
     std::size_t strangerMessagesAhead = limit::RoomStrangerMessagesAhead.builtIn;
     std::size_t memberMessagesAhead = limit::RoomMemberMessagesAhead.builtIn;
+    /// The bytes of those messages that the transport holds for one connection. Past them it drops a message
+    /// unacknowledged, which its sender sends again. A client's transport has no more than this unacknowledged, so the
+    /// message that one lost is taken in; a connection holds this, and the players of a full server together no more
+    /// than what it may leave unacknowledged.
+    std::size_t heldBytes = limit::RoomHeldBytes.builtIn;
     /// Connections of one address, and of one /24 network, that have not been admitted yet, so that forged or silent
     /// handshakes from a few hundred networks cannot take the table's every entry, nor one address its network's
     /// share. A player is admitted within a round trip or two; one that finds no room asks again. 0 for no limit.

@@ -66,7 +66,7 @@ std::unique_ptr<RoomTransport> RoomTransport::Open(const std::string& address, i
     if (!host) return nullptr;
     // What clients may send; what the server sends is held to its own limit, raised only while it sends.
     host->maximumPacketSize = platform::room::MaxClientPacketBytes;
-    host->maximumWaitingData = 256 * platform::room::MaxClientPacketBytes;
+    host->maximumWaitingData = limits.heldBytes;
     // Enforced before a connection takes an entry, so that strangers from one address cannot fill the server.
     if (limits.connectionsPerAddress > 0) host->duplicatePeers = limits.connectionsPerAddress;
     host->intercept = [](ENetHost* intercepted, ENetEvent* event) { return Intercept(intercepted, event); };

@@ -347,6 +347,71 @@ TEST_F(RoomLoadTest, PastTheServersWholeBoundOnlyTheMemberWithTheMostWaitingIsDr
     EXPECT_FALSE(listener.cause);
 }
 
+TEST(RoomTransportBudget, WhatAPlayerSendsAheadOfAMissingMessageIsHeldToItsBound) {
+    // The whole server's players together hold no more than it may leave unacknowledged itself.
+    const server::RoomLimits limits;
+    EXPECT_LE(server::limit::RoomPlayers.standalone * server::limit::RoomHeldBytes.standalone,
+              server::limit::RoomServerUnacknowledgedBytes.standalone);
+    EXPECT_LE(server::limit::RoomPlayers.builtIn * server::limit::RoomHeldBytes.builtIn,
+              server::limit::RoomServerUnacknowledgedBytes.builtIn);
+    // Messages as long as a client sends, the first one never: the bound is reached within the allowance ahead.
+    const std::size_t length = room::MaxClientPacketBytes;
+    const std::size_t fit = limits.heldBytes / length;
+    ASSERT_EQ(fit * length, limits.heldBytes);
+    ASSERT_LT(fit + 1, limits.memberMessagesAhead);
+    Turns turns(limits);
+    Bot bot(turns.transport->Port(), AddressOf(0), "", "");
+    ASSERT_TRUE(turns.Until({&bot}, [&] { return bot.connected && !turns.connected.empty(); }));
+    ENetPeer* peer = turns.connected.front();
+    turns.transport->Admit(peer);
+    const auto sendAhead = [&](std::size_t ahead, std::size_t bytes) {
+        ENetProtocolSendReliable command{};
+        command.header = {ENET_PROTOCOL_COMMAND_SEND_RELIABLE | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE}, 0,
+                          htons(static_cast<enet_uint16>(ahead))};
+        command.dataLength = htons(static_cast<enet_uint16>(bytes));
+        SendCommand(bot, command, bytes);
+    };
+    // Up to the bound, each is held; a message after it and a further one are not.
+    for (std::size_t ahead = 2; ahead < fit + 2; ++ahead) sendAhead(ahead, length);
+    ASSERT_TRUE(turns.Until({&bot}, [&] { return peer->totalWaitingData >= limits.heldBytes; }));
+    EXPECT_EQ(peer->totalWaitingData, limits.heldBytes);
+    sendAhead(fit + 2, 1);
+    sendAhead(fit + 3, length);
+    turns.Turn();
+    turns.Turn();
+    EXPECT_EQ(peer->totalWaitingData, limits.heldBytes);
+    EXPECT_EQ(peer->state, ENET_PEER_STATE_CONNECTED);
+    EXPECT_TRUE(turns.offenders.empty());
+    EXPECT_EQ(turns.received, 0);
+}
+
+TEST(RoomTransportBudget, APlayerWhoLostAMessageLosesNothingWithinWhatItsTransportHasInFlight) {
+    const server::RoomLimits limits;
+    const std::size_t length = room::MaxClientPacketBytes;
+    const std::size_t inFlight = limits.heldBytes / length;
+    Turns turns(limits);
+    Bot bot(turns.transport->Port(), AddressOf(0), "", "");
+    ASSERT_TRUE(turns.Until({&bot}, [&] { return bot.connected && !turns.connected.empty(); }));
+    // A client's transport leaves no more than its window unacknowledged, which the bound holds whole.
+    EXPECT_LE(bot.peer->windowSize, limits.heldBytes);
+    ENetPeer* peer = turns.connected.front();
+    turns.transport->Admit(peer);
+    const auto send = [&](std::size_t sequence) {
+        ENetProtocolSendReliable command{};
+        command.header = {ENET_PROTOCOL_COMMAND_SEND_RELIABLE | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE}, 0,
+                          htons(static_cast<enet_uint16>(sequence))};
+        command.dataLength = htons(static_cast<enet_uint16>(length));
+        SendCommand(bot, command, length);
+    };
+    // A window's worth in flight, the first of it lost and then sent again.
+    for (std::size_t sequence = 2; sequence <= inFlight; ++sequence) send(sequence);
+    ASSERT_TRUE(turns.Until({&bot}, [&] { return peer->totalWaitingData == (inFlight - 1) * length; }));
+    send(1);
+    ASSERT_TRUE(turns.Until({&bot}, [&] { return turns.received == static_cast<int>(inFlight); }));
+    EXPECT_EQ(peer->totalWaitingData, 0u);
+    EXPECT_TRUE(turns.offenders.empty());
+}
+
 TEST_F(RoomLoadTest, PastTheServersWholeBoundInBytesTheMemberWithTheMostBytesWaitingIsDropped) {
     // One silent member is sent many small calls, the other fewer large ones, so that the one with the most
     // messages waiting is not the one with the most bytes.
