@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/text.h"
 #include "foundation/fixtures.h"
@@ -174,6 +175,48 @@ TEST(OldSaves, AReleasedSaveIsMadeWholeOnceAndKeptAsItStood) {
         EXPECT_TRUE(Storage().CurrentHero().Progress.activeQuests.Contains(Q9killslime));
     }
     EXPECT_FALSE(engine::FileExists(kept + ".2"));
+}
+
+/// The driver reads back each save that the game writes as the next start would, and fails the test that plays on when
+/// that start would refuse the save, or would have to mend it, naming the rule and where it is broken.
+TEST(ReadBack, FailsTheGameThatWritesWhatTheNextStartWouldNotTakeWhole) {
+    const struct {
+        const char* what;
+        std::function<void(PlayerDataModel& model)> spoil;
+        const char* failure;
+    } rows[] = {
+        {"a save without the account's event tickets",
+         [](PlayerDataModel& model) {
+             std::erase_if(model.Currency.Currencies,
+                           [](const auto& record) { return record->name == CurrencyType::EventTicket; });
+         },
+         "would refuse the save that the game wrote: Currency.Currencies: the account lacks the record of EventTicket "
+         "(TheAccountHoldsItsEventTickets)"},
+        {"a save whose hero wears a cosmetic that the account lacks",
+         [](PlayerDataModel& model) { model.Heroes.CurrentHero().EquippedMtx.push_back("luna-skin"); },
+         "would have to mend the save that the game wrote:\nPurchases.MtxIds: the account lacks the cosmetic "
+         "\"luna-skin\" that a hero wears (EveryWornCosmeticIsOwned), made whole"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const support::TemporaryFolder folder;
+        folder.Write(
+            "data.sav",
+            DataFileHandlerService::Crypt(
+                Layout("1.0.0", Json::Array({Hero("1.0", Json::Array({"1.0"}), Held(Q0killboars), Json::Array())}))
+                    .Dump()));
+        playtest::Driver game(InFolder(folder));
+        game.Start();
+        game.Wait(1);
+        row.spoil(Storage().Model());
+        Storage().Save(true);
+        try {
+            game.Step();
+            ADD_FAILURE() << "the driver played on";
+        } catch (const playtest::Failure& failure) {
+            EXPECT_THAT(failure.what(), testing::HasSubstr(row.failure));
+        }
+    }
 }
 
 }  // namespace

@@ -188,6 +188,8 @@ const Row Rows[] = {
     {"another hero without a name", [](Json& save) { Other(save).Remove("Name"); }, "Heroes.Heroes.0.Name: is missing"},
     {"the selected hero without a bag", [](Json& save) { Selected(save).Remove("inventory"); },
      "the selected hero has no bag"},
+    {"the selected hero with a bag of no slots", [](Json& save) { Selected(save).Set("inventory", Json::Array()); },
+     "Heroes.Heroes.1.inventory: the selected hero has no bag"},
     // The account's records, which every load fills before any save.
     {"the account with no currency", [](Json& save) { save.Find("Currency")->Set("Currencies", Json::Array()); },
      "Currency.Currencies: the account lacks the record of EventTicket"},
