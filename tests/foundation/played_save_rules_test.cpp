@@ -608,6 +608,9 @@ TEST(PlayedSaveRules, AHeroHoldsAQuestOnlyWithOneBeforeItReached) {
     EXPECT_EQ(holding(third, Json::Array({third.nextQuest->Guid})),
               std::pair(Completed{third.nextQuest->Guid, first->Guid, second.Guid}, std::size_t{1}))
         << "the completed quest after it has the held one before it";
+    EXPECT_EQ(holding(*third.nextQuest, Json::Array({third.Guid})),
+              std::pair(Completed{third.Guid, first->Guid, second.Guid}, std::size_t{1}))
+        << "a completed quest, too, has the quests before it done";
 }
 
 /// Every load sets an achievement that the game knows at its first tier not claimed, so a tier is passed only once it
