@@ -653,6 +653,9 @@ TEST(PlayedSaveRules, OnlyTheSelectedHeroMayStandWhereItHasNotArrived) {
     }
     Other(save).Find("Progress")->Set("visitedScenes", Json::Array({"1.2"}));
     EXPECT_EQ(Reading(save), "read");
+    std::vector<std::string> onItsWay;
+    PlayerDataModel::FromJsonMended(save.Dump(), onItsWay);
+    EXPECT_THAT(onItsWay, testing::IsEmpty()) << "the selected hero on its way is given no visit";
     Other(save).Set("inventory", Selected(save)["inventory"]);
     save.Find("Heroes")->Set("LastSelectedHero", 0);
     std::vector<std::string> mended;
