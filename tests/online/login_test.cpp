@@ -362,6 +362,31 @@ TEST_F(Login, AfterAnAccountWhoseCopyCannotBeReadAnotherPlaysItsOwn) {
     EXPECT_EQ(CloudSaveOf(other.playerId), "{damaged");
 }
 
+// The games profile's copy holds what an older build could leave: a hero holding a quest with none before it reached.
+// It is made whole as it is read, and kept beside the save as it stood.
+TEST_F(Login, AGamesProfileCopyThatAnOlderBuildLeftIsMadeWholeAndKeptAsItStood) {
+    Launch(phone);
+    PlayToTown();
+    constexpr char Q9killslime[] = "e51000e8-ef01-54a3-83b5-ea92b1266b7d";
+    PlayerDataModel save = Storage().Model();
+    game->Quit();
+    save.Meta.playFabId.clear();
+    ProgressModel& progress = save.Heroes.CurrentHero().Progress;
+    progress.activeQuests.Clear();
+    progress.activeQuests.Add(Q9killslime, "0");
+    progress.completedQuests.clear();
+    const std::string left = save.ToJson();
+    SeedGamesSave(tablet, left);
+
+    Launch(tablet);
+    SignInWithGamesProfile("SystemDialog/accept");
+    game->UntilScene("1.0");
+    EXPECT_EQ(engine::ReadFile(tablet.Path() + "/data.sav.cloud.unmended"), left);
+    const ProgressModel& played = Storage().CurrentHero().Progress;
+    EXPECT_TRUE(played.activeQuests.Contains(Q9killslime));
+    EXPECT_FALSE(played.completedQuests.empty());
+}
+
 TEST_F(Login, TheGamesProfileBringsOnlyASaveThatHasNoAccountYet) {
     Launch(phone);
     SignInWithGamesProfile("SystemDialog/decline");
