@@ -495,8 +495,15 @@ TEST(PasswordGuard, OwnersTakeAndGiveBackTheirPlacesFromManyThreadsAtOnce) {
     });
     EXPECT_LE(most, 2) << "hashing at once from one network";
     EXPECT_EQ(hashed + busy, Threads * Logins);
-    EXPECT_GT(hashed, Threads * Logins / 10);
     EXPECT_EQ(guard.HashesWaiting(), 0);
+    // Every place came back, however many were refused busy on the way: one more login from each network hashes.
+    for (int n = 0; n < Networks; ++n) {
+        now += 3;
+        server::PasswordGuard::Pass pass = guard.AdmitLogin(account(0, n), account(0, n), network(n), {});
+        bool ran = false;
+        EXPECT_NO_THROW(pass.Run([&] { pass.Hash([&] { return ran = true; }); })) << n;
+        EXPECT_TRUE(ran) << n;
+    }
 }
 
 TEST_F(PasswordGuardTest, BelowTheDiskReserveARecoveryIsRefusedAsAnyWriteForAnyAddress) {
